@@ -1,0 +1,30 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error, Failure };
+
+/// The one log of the program. A message below the filter is dropped; any other goes to the sink (standard error
+/// unless replaced) and to the hook. The hook and the filter last as long as the current run.
+struct Log {
+    using Receiver = std::function<void(LogLevel level, const std::string& message)>;
+
+    static void Write(LogLevel level, const std::string& message);
+    static void Info(const std::string& message) { Write(LogLevel::Info, message); }
+    static void Warning(const std::string& message) { Write(LogLevel::Warning, message); }
+    static void Error(const std::string& message) { Write(LogLevel::Error, message); }
+
+    static void SetFilter(LogLevel lowest);
+    static LogLevel Filter();
+    static void SetHook(Receiver hook);
+    /// An empty sink restores standard error.
+    static void SetSink(Receiver sink);
+};
+
+}  // namespace engine
