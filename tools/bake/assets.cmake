@@ -31,6 +31,12 @@ add_custom_command(OUTPUT ${TARNWICK_ASSET_DIR}/art/index.txt
     COMMENT "Writing the picture index" VERBATIM)
 list(APPEND baked ${TARNWICK_ASSET_DIR}/art/index.txt)
 
+add_custom_command(OUTPUT ${TARNWICK_ASSET_DIR}/icon.png
+    COMMAND tarnwick-bake icon ${sources}/art/app ${packages} ${TARNWICK_ASSET_DIR}/icon.png
+    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/app.index
+    COMMENT "Baking the icon" VERBATIM)
+list(APPEND baked ${TARNWICK_ASSET_DIR}/icon.png)
+
 function(copy_asset from to)
     add_custom_command(OUTPUT ${TARNWICK_ASSET_DIR}/${to}
         COMMAND ${CMAKE_COMMAND} -E copy ${from} ${TARNWICK_ASSET_DIR}/${to}

@@ -56,6 +56,10 @@ void DrawSheet(Arguments arguments) {
     SavePng(sheet, arguments[2]);
 }
 
+void BakeIcon(Arguments arguments) {
+    SavePng(PaintGroup(arguments[0], arguments[1]).pictures.at(0).bitmap, arguments[2]);
+}
+
 struct Command {
     std::string_view name;
     std::string_view usage;
@@ -66,6 +70,7 @@ struct Command {
 constexpr Command Commands[] = {
     {"group", "GROUP_FOLDER NODE_MODULES ART_FOLDER INDEX_PART", 4, BakeGroup},
     {"index", "INDEX INDEX_PART...", 2, BakeIndex},
+    {"icon", "GROUP_FOLDER NODE_MODULES PNG", 3, BakeIcon},
     {"sheet", "GROUP_FOLDER NODE_MODULES PNG", 3, DrawSheet},
 };
 

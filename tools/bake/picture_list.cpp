@@ -75,7 +75,7 @@ std::vector<Recipe> ReadPictureList(const std::filesystem::path& file) {
     const json list = json::parse(ReadFile(file));
     std::vector<Recipe> recipes;
     for (const auto& [name, own] : list.items()) {
-        if (name == "$defaults") continue;
+        if (name.starts_with('$')) continue;
         try {
             json entry = list.value("$defaults", json::object());
             entry.update(LongForm(own));
@@ -84,7 +84,9 @@ std::vector<Recipe> ReadPictureList(const std::filesystem::path& file) {
                 recipes.push_back(recipe);
                 continue;
             }
-            for (const auto& [key, params] : entry["each"].items()) recipes.push_back(Variant(recipe, key, params));
+            const json& variants =
+                entry["each"].is_string() ? list.at(entry["each"].get<std::string>()) : entry["each"];
+            for (const auto& [key, params] : variants.items()) recipes.push_back(Variant(recipe, key, params));
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("{}: {}", name, error.what()));
         }
