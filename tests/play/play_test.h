@@ -1,0 +1,24 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "driver.h"
+
+namespace Qelv {
+
+/// A new install of the whole game in a folder of its own. The test fails when any boundary caught a failure.
+class PlayTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Starts the game on the test's data folder (whatever `options` names), and accepts the consent screen.
+    Driver& Start(Driver::Options options = {});
+    /// Runs a command that must succeed, and returns its answer.
+    std::string Do(const std::string& command);
+
+    std::string dataDir;
+    std::unique_ptr<Driver> game;
+};
+
+}  // namespace Qelv

@@ -1,0 +1,7 @@
+#include "gallery/gallery.h"
+
+namespace Qelv {
+
+void AddDebugPictures(Gallery& /*gallery*/) {}
+
+}  // namespace Qelv

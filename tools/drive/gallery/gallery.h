@@ -1,0 +1,35 @@
+#pragma once
+
+#include "driver.h"
+
+namespace Qelv {
+
+/// Pictures of every screen and popup. Each entry gets a game of its own, as a returning player at the home screen
+/// of level 27, arranges what it wants to show, and is photographed after its animations have had a moment.
+class Gallery {
+public:
+    using Arrange = std::function<void(Driver&)>;
+
+    /// Named after the class shown, with a suffix for a variant: "PopupGetReward_chest".
+    void Add(std::string name, Arrange arrange);
+
+    /// Writes the entries whose name contains `filter` and returns their names. The driver's own game is quit
+    /// meanwhile and started again.
+    static std::vector<std::string> Write(Driver& driver, const std::string& folder, const std::string& filter);
+
+private:
+    std::vector<std::pair<std::string, Arrange>> m_Entries;
+};
+
+// One for each file of this folder.
+void AddKitPictures(Gallery& gallery);
+void AddUiPictures(Gallery& gallery);
+void AddBoardPictures(Gallery& gallery);
+void AddGoodsSortPictures(Gallery& gallery);
+void AddFlowPictures(Gallery& gallery);
+void AddHomePictures(Gallery& gallery);
+void AddAdsPictures(Gallery& gallery);
+void AddShopPictures(Gallery& gallery);
+void AddDebugPictures(Gallery& gallery);
+
+}  // namespace Qelv

@@ -1,0 +1,7 @@
+#include "gallery/gallery.h"
+
+namespace Qelv {
+
+void AddHomePictures(Gallery& /*gallery*/) {}
+
+}  // namespace Qelv

@@ -1,0 +1,7 @@
+#include "gallery/gallery.h"
+
+namespace Qelv {
+
+void AddKitPictures(Gallery& /*gallery*/) {}
+
+}  // namespace Qelv

@@ -1,0 +1,7 @@
+#include "gallery/gallery.h"
+
+namespace Qelv {
+
+void AddShopPictures(Gallery& /*gallery*/) {}
+
+}  // namespace Qelv
