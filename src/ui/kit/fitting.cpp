@@ -1,0 +1,33 @@
+#include "ui/kit/fitting.h"
+
+#include "ui/kit/theme.h"
+
+namespace Qelv::kit {
+
+void ShrinkToParent::Arrange() {
+    const float room = std::max(1.0f, node().Parent()->Size().x - 2 * m_Margin);
+    node().SetLocalScale(room / std::max(room, node().Size().x));
+}
+
+void CoverParent::Arrange() {
+    const Vec2 scale = node().Parent()->Size() / m_Shape;
+    node().SetSize(m_Shape * std::max(scale.x, scale.y));
+}
+
+bool IsRow(const Node& node) {
+    const auto* stack = node.Find<StackLayout>();
+    return stack && stack->axis == Axis::Horizontal;
+}
+
+float InnerWidth(const Node& node) {
+    const auto* fitter = node.Find<SizeFitter>();
+    if (IsRow(node) || (fitter && fitter->fitWidth)) return 0;
+    if (const auto* grid = node.Find<GridLayout>()) return grid->cellSize.x;
+
+    // A node that stretches has no width until it is under a canvas.
+    const float width = node.Size().x > 0 ? node.Size().x : theme::ContentWidth;
+    const auto* group = node.Find<LayoutGroup>();
+    return std::min(width - (group ? group->padding.left + group->padding.right : 0), theme::ContentWidth);
+}
+
+}  // namespace Qelv::kit
