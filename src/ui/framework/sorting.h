@@ -1,0 +1,26 @@
+#pragma once
+
+/// What is drawn over what in the UI, from the bottom to the top.
+namespace Qelv::sorting {
+
+inline constexpr int kDefaultLayer = 0;
+inline constexpr int kPopupLayer = 1;
+
+// Orders on the default layer, where screens have 0.
+inline constexpr int kHeader = 10;
+
+// Orders on the popup layer.
+inline constexpr int kPopupsBehindNavigation = -2;
+inline constexpr int kNavigation = -1;
+inline constexpr int kPopups = 0;
+inline constexpr int kHeaderOnTop = 1;
+inline constexpr int kEffects = 20;
+inline constexpr int kTransition = 30;
+inline constexpr int kToast = 40;
+
+// Cameras. Those of the boards lie between these two.
+inline constexpr float kWallCameraDepth = -100;
+inline constexpr float kUiCameraDepth = 10;
+inline constexpr int kWallLayer = 30;
+
+}  // namespace Qelv::sorting
