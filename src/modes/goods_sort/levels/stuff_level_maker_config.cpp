@@ -1,0 +1,73 @@
+#include "modes/goods_sort/levels/stuff_level_maker_config.h"
+
+#include "core/engine.h"
+
+namespace Qelv::StuffMode {
+namespace {
+
+template <class Row>
+const Row* FindBy(const std::vector<Row>& rows, int Row::*key, int value) {
+    const auto found = std::ranges::find(rows, value, key);
+    return found == rows.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+void StuffLevelMakerData::Fields(FieldTable& table) {
+    RECORD_FIELDS(table, index, itemsTripleGroup, itemTemp, itemLocked, normalShelf, lockedShelf, tempShelf, time,
+                  isHard, isBlindMode, blind_percent, movingShelf);
+}
+
+void StuffLevelMakerData::Validate() const {
+    Require(itemsTripleGroup > 0, "itemsTripleGroup", "must be above 0");
+    Require(time > 0, "time", "must be above 0");
+    Require(blind_percent >= 0 && blind_percent <= 100, "blind_percent", "must be from 0 to 100");
+}
+
+void StuffShelfLayoutData::Fields(FieldTable& table) {
+    RECORD_FIELDS(table, normalAndLockedShelf, type1, type2, type3, type4, type5, type6, type7);
+}
+
+std::string StuffShelfLayoutData::GetType(int typeValue, int& newValue) const {
+    std::vector<std::string> types{type1, type2, type3, type4, type5, type6, type7};
+    std::erase_if(types, [](const std::string& type) { return type.find_first_not_of(" \t\r\n") == type.npos; });
+    const int position = typeValue < std::ssize(types) ? typeValue : 0;
+    newValue = position + 1;
+    return types.at(position);
+}
+
+void StuffShelfCustomLayout::Fields(FieldTable& table) {
+    RECORD_FIELDS(table, level, layout);
+}
+
+void StuffLevelMakerConfig::Fields(FieldTable& table) {
+    RECORD_FIELDS(table, levelStartChange, levelLoopStart, levelLoopStartValue, levelMakerDatas, shelfLayoutData,
+                  customLayoutData, googleDocLevelMakerDatasUrl, googleDocShelfLayoutDatasUrl);
+}
+
+StuffLevelMakerConfig::Turn StuffLevelMakerConfig::TurnOf(int levelIndex) const {
+    const int row = levelIndex - levelStartChange + 2;
+    if (levelLoopStart < 2 || row < levelLoopStart) return {row, false};
+    const int loopLength = levelLoopStart - levelLoopStartValue;
+    const int pastEnd = row - levelLoopStart;
+    return {levelLoopStartValue + (loopLength > 0 ? pastEnd % loopLength : pastEnd), true};
+}
+
+const StuffLevelMakerData* StuffLevelMakerConfig::FindRow(int index) const {
+    return FindBy(levelMakerDatas, &StuffLevelMakerData::index, index);
+}
+
+const StuffShelfLayoutData* StuffLevelMakerConfig::FindLayouts(int normalAndLockedShelf) const {
+    return FindBy(shelfLayoutData, &StuffShelfLayoutData::normalAndLockedShelf, normalAndLockedShelf);
+}
+
+const StuffShelfCustomLayout* StuffLevelMakerConfig::FindCustomLayout(int index) const {
+    return FindBy(customLayoutData, &StuffShelfCustomLayout::level, index);
+}
+
+StuffLevelMakerConfig& LevelSet::operator*() const {
+    if (!m_Tables) m_Tables = LoadConfig<StuffLevelMakerConfig>(path);
+    return *m_Tables;
+}
+
+}  // namespace Qelv::StuffMode
