@@ -37,6 +37,21 @@ add_custom_command(OUTPUT ${TARNWICK_ASSET_DIR}/icon.png
     COMMENT "Baking the icon" VERBATIM)
 list(APPEND baked ${TARNWICK_ASSET_DIR}/icon.png)
 
+# Music is compressed; effects are not, so that they load at once.
+file(GLOB scores CONFIGURE_DEPENDS ${sources}/sound/*.json)
+foreach(score IN LISTS scores)
+    cmake_path(GET score STEM name)
+    set(sound ${TARNWICK_ASSET_DIR}/sound/${name}.wav)
+    if(name MATCHES "^background")
+        cmake_path(REPLACE_EXTENSION sound .ogg)
+    endif()
+    add_custom_command(OUTPUT ${sound}
+        COMMAND tarnwick-bake sound ${score} ${sound}
+        DEPENDS tarnwick-bake ${score}
+        COMMENT "Baking the sound ${name}" VERBATIM)
+    list(APPEND baked ${sound})
+endforeach()
+
 function(copy_asset from to)
     add_custom_command(OUTPUT ${TARNWICK_ASSET_DIR}/${to}
         COMMAND ${CMAKE_COMMAND} -E copy ${from} ${TARNWICK_ASSET_DIR}/${to}

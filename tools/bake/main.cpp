@@ -6,6 +6,7 @@
 #include <span>
 
 #include "atlas.h"
+#include "synth.h"
 #include "system.h"
 
 namespace {
@@ -60,6 +61,10 @@ void BakeIcon(Arguments arguments) {
     SavePng(PaintGroup(arguments[0], arguments[1]).pictures.at(0).bitmap, arguments[2]);
 }
 
+void BakeSound(Arguments arguments) {
+    SaveSound(Perform(ReadScore(arguments[0])), arguments[1]);
+}
+
 struct Command {
     std::string_view name;
     std::string_view usage;
@@ -71,6 +76,7 @@ constexpr Command Commands[] = {
     {"group", "GROUP_FOLDER NODE_MODULES ART_FOLDER INDEX_PART", 4, BakeGroup},
     {"index", "INDEX INDEX_PART...", 2, BakeIndex},
     {"icon", "GROUP_FOLDER NODE_MODULES PNG", 3, BakeIcon},
+    {"sound", "SCORE SOUND_FILE", 2, BakeSound},
     {"sheet", "GROUP_FOLDER NODE_MODULES PNG", 3, DrawSheet},
 };
 
