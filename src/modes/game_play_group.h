@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/base_behaviour.h"
+
+namespace Qelv {
+
+class ScreenUI;
+class StuffModeGroup;
+
+/// The root of gameplay for every mode. It refers to the boards, switches their cameras, and records which screen
+/// holds the game, from which the rest of the game learns whether a level was won. Its node is off while another
+/// board than tile match plays, so the other boards are not its children.
+class GamePlayGroup : public _BaseBehaviour, public IGroup {
+public:
+    Ref<Qelv::StuffModeGroup> groupStuff;
+    // TODO(balloon): groupBalloon, and the OrbitalCamera view of mainCamera
+    // TODO(good-sort): groupGoodSort
+    // TODO(tile-match): the tiles, tray, return area, undo history, hint wand and the views over them
+    Ref<Image> background;
+    Ref<ScreenUI> GameState;
+    Ref<Camera> mainCamera, uiCamera;
+    Ref<Node> transTileParent;
+
+    bool isPlaying = false;
+    int lastLevel = 0;
+    bool isTutorialPlay = false;
+    bool isTutorialLevel = false;
+    int idLevelTracking = 0;
+    bool hasWon = false;
+    int MoveCount = 0;
+    /// What IsWin said when the last level was closed. Unlike IsWin it doesn't change when a popup comes or goes.
+    bool isClosedLevelWon = false;
+
+    void LocateGroup() override;
+
+    void SetGameState(Ref<ScreenUI> screen);
+    /// Switches on the cameras of the current mode, and the others off.
+    void ActiveCameras();
+    /// Whether a win screen holds the game at this moment.
+    bool IsWin() const;
+    /// Records the result of the level that has just ended.
+    void CloseLevel() { isClosedLevelWon = IsWin(); }
+
+    void ClearBoard();
+    void SetTheme(int level);
+    void SetBoardPosition(Vec3 pos);
+    void SetFinishPlay();
+};
+
+}  // namespace Qelv
