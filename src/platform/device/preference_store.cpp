@@ -1,0 +1,218 @@
+#include "platform/device/preference_store.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/base/log.h"
+#include "platform/device/startup_error.h"
+
+namespace platform {
+namespace {
+
+struct DatabaseError : std::runtime_error {
+    DatabaseError(int code, const std::string& message) : std::runtime_error(message), code(code) {}
+
+    /// The plain error code is what a file with other tables than ours gives.
+    bool MeansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+
+    int code;
+};
+
+struct Release {
+    void operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, Release>;
+
+std::string TextAt(const Statement& row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), column));
+    return text ? std::string(text, sqlite3_column_bytes(row.get(), column)) : std::string();
+}
+
+PreferenceStore::Value ValueAt(const Statement& row, int column) {
+    switch (sqlite3_column_type(row.get(), column)) {
+        case SQLITE_INTEGER:
+            return sqlite3_column_int(row.get(), column);
+        case SQLITE_FLOAT:
+            return static_cast<float>(sqlite3_column_double(row.get(), column));
+        default:
+            return TextAt(row, column);
+    }
+}
+
+int Bind(const Statement& statement, int index, int value) {
+    return sqlite3_bind_int(statement.get(), index, value);
+}
+
+int Bind(const Statement& statement, int index, float value) {
+    return sqlite3_bind_double(statement.get(), index, value);
+}
+
+int Bind(const Statement& statement, int index, const std::string& value) {
+    return sqlite3_bind_text64(statement.get(), index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+}  // namespace
+
+/// The connection. Closing it rolls back an open transaction.
+class PreferenceStore::Database {
+public:
+    Database(const std::string& path, Durability durability) {
+        sqlite3* connection = nullptr;
+        const int code = sqlite3_open(path.c_str(), &connection);
+        m_Connection.reset(connection);
+        Check(code);
+        sqlite3_busy_timeout(connection, 100);
+        Run(durability == Durability::OnDisk ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+    }
+
+    void Run(const char* sql) { Check(sqlite3_exec(m_Connection.get(), sql, nullptr, nullptr, nullptr)); }
+
+    std::map<std::string, Value> ReadAll() {
+        const Statement verdict = Prepare("PRAGMA integrity_check(1)");
+        if (!Step(verdict) || TextAt(verdict, 0) != "ok") throw DatabaseError(SQLITE_CORRUPT, "inconsistent");
+
+        std::map<std::string, Value> entries;
+        // A run that was killed in its very first flush leaves a file with no table.
+        if (!Step(Prepare("SELECT 1 FROM sqlite_master"))) return entries;
+        const Statement rows = Prepare("SELECT name, value FROM prefs WHERE value IS NOT NULL");
+        while (Step(rows)) entries[TextAt(rows, 0)] = ValueAt(rows, 1);
+        return entries;
+    }
+
+    void Put(const std::string& name, const Value& value) {
+        const Statement statement = Prepare("INSERT OR REPLACE INTO prefs(name, value) VALUES(?, ?)");
+        Check(Bind(statement, 1, name));
+        Check(std::visit([&](const auto& held) { return Bind(statement, 2, held); }, value));
+        Step(statement);
+    }
+
+    void Remove(const std::string& name) {
+        const Statement statement = Prepare("DELETE FROM prefs WHERE name = ?");
+        Check(Bind(statement, 1, name));
+        Step(statement);
+    }
+
+private:
+    void Check(int code) const {
+        if (code != SQLITE_OK) throw DatabaseError(code, sqlite3_errmsg(m_Connection.get()));
+    }
+
+    Statement Prepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        Check(sqlite3_prepare_v2(m_Connection.get(), sql, -1, &statement, nullptr));
+        return Statement(statement);
+    }
+
+    bool Step(const Statement& statement) {
+        const int code = sqlite3_step(statement.get());
+        if (code != SQLITE_ROW && code != SQLITE_DONE) Check(code);
+        return code == SQLITE_ROW;
+    }
+
+    std::unique_ptr<sqlite3, Release> m_Connection;
+};
+
+PreferenceStore::PreferenceStore(std::string path, Durability durability)
+    : m_Path(std::move(path)), m_Durability(durability) {
+    if (!Exists(m_Path)) return;
+    try {
+        m_Database = std::make_unique<Database>(m_Path, m_Durability);
+        m_Entries = m_Database->ReadAll();
+    } catch (const DatabaseError& error) {
+        m_Database.reset();
+        if (!error.MeansDamage()) {
+            throw StartupError(fmt::format("Cannot read the saved game {}: {}.", m_Path, error.what()));
+        }
+        SetDamagedFileAside();
+        engine::Log::Error(fmt::format("The saved game is damaged ({}); kept as {}", error.what(), m_DamagedCopy));
+    }
+}
+
+PreferenceStore::~PreferenceStore() = default;
+
+bool PreferenceStore::Exists(const std::string& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    return error ? error != std::errc::no_such_file_or_directory : size > 0;
+}
+
+void PreferenceStore::SetDamagedFileAside() {
+    try {
+        m_DamagedCopy = MoveAside(m_Path);
+    } catch (const std::exception& error) {
+        throw StartupError(fmt::format("The saved game is damaged: {}.", error.what()));
+    }
+    // A journal belongs to its file, and may be what a repair needs.
+    std::rename((m_Path + "-journal").c_str(), (m_DamagedCopy + "-journal").c_str());
+}
+
+template <class T>
+T PreferenceStore::Get(const std::string& name, const T& defaultValue) const {
+    const auto found = m_Entries.find(name);
+    const T* value = found == m_Entries.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : defaultValue;
+}
+
+int PreferenceStore::GetInt(const std::string& name, int defaultValue) const {
+    return Get(name, defaultValue);
+}
+
+float PreferenceStore::GetFloat(const std::string& name, float defaultValue) const {
+    return Get(name, defaultValue);
+}
+
+std::string PreferenceStore::GetString(const std::string& name, const std::string& defaultValue) const {
+    return Get(name, defaultValue);
+}
+
+void PreferenceStore::Set(const std::string& name, Value value) {
+    const auto found = m_Entries.find(name);
+    if (found != m_Entries.end() && found->second == value) return;
+    m_Entries.insert_or_assign(name, std::move(value));
+    m_Changed.insert(name);
+}
+
+void PreferenceStore::DeleteKey(const std::string& name) {
+    if (m_Entries.erase(name) > 0) m_Changed.insert(name);
+}
+
+void PreferenceStore::DeleteAll() {
+    m_Entries.clear();
+    m_RewriteAll = true;
+}
+
+bool PreferenceStore::Flush() {
+    if (m_Changed.empty() && !m_RewriteAll) return true;
+    try {
+        Commit();
+    } catch (const DatabaseError& error) {
+        engine::Log::Error(fmt::format("Could not save to {}: {}", m_Path, error.what()));
+        // The file may be writable again, or gone, by the next try: that one starts from a new connection.
+        m_Database.reset();
+        m_RewriteAll = true;
+        return false;
+    }
+    m_Changed.clear();
+    m_RewriteAll = false;
+    ++m_CommitCount;
+    return true;
+}
+
+void PreferenceStore::Commit() {
+    if (!m_Database) m_Database = std::make_unique<Database>(m_Path, m_Durability);
+    m_Database->Run("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS prefs(name TEXT PRIMARY KEY, value)");
+    if (m_RewriteAll) m_Database->Run("DELETE FROM prefs");
+    for (const auto& name : m_Changed) {
+        if (!HasKey(name)) m_Database->Remove(name);
+    }
+    for (const auto& [name, value] : m_Entries) {
+        if (m_RewriteAll || m_Changed.contains(name)) m_Database->Put(name, value);
+    }
+    m_Database->Run("COMMIT");
+}
+
+}  // namespace platform

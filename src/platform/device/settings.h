@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+/// What settings.json in the data folder says: the keys of this installation and the hosts it may talk to. The keys
+/// and secrets are never logged, shown or put into a message.
+struct Settings {
+    /// With no save yet, missing keys are drawn at random and written back. With a save they cannot be replaced
+    /// without losing it, so the file is left alone. Throws StartupError for a file that cannot be used.
+    static Settings Load(const std::string& path, bool hasSave);
+
+    std::string passPhrase1;
+    std::string passPhrase2;
+    /// 16 hexadecimal digits.
+    std::string salt;
+    std::string supportKey;
+
+    /// The debug panel's daily code is derived from this; when empty, no code opens it.
+    std::string debugSecret;
+    /// Allows the game backend's server calls, which only the seeding tool makes.
+    std::string backendServerKey;
+
+    /// Scheme and host, such as "https://example.org". Requests to an empty one fail without leaving the device.
+    std::string gameApiHost;
+    std::string locationHost;
+    std::string trackingConsentHost;
+
+    /// Behave as on iOS rather than as on Android.
+    bool iosPaths = false;
+};
+
+}  // namespace platform

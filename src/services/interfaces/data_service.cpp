@@ -1,0 +1,35 @@
+#include "services/interfaces/data_service.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/log.h"
+
+namespace Qelv {
+
+bool IDataService::GetBool(const std::string& key, bool defaultValue) const {
+    const int value = GetInt(key, -1);
+    return value == -1 ? defaultValue : value != 0;
+}
+
+void IDataService::ReadObject(const std::string& key, const std::function<void(const std::string&)>& parse) {
+    const std::string text = GetString(key, "");
+    // Clearing a record by storing an empty text as an object leaves its two quotes.
+    if (text.empty() || text == "\"\"") return;
+    try {
+        parse(text);
+    } catch (const std::exception& error) {
+        engine::Log::Error(fmt::format("The record {} cannot be read and starts afresh; its text is kept as {}: {}",
+                                       key, KeepUnreadable(key, text), error.what()));
+    }
+}
+
+std::string IDataService::KeepUnreadable(const std::string& key, const std::string& text) {
+    std::string copyKey = key + ".unreadable";
+    for (int number = 2; GetString(copyKey, text) != text; ++number) {
+        copyKey = fmt::format("{}.unreadable{}", key, number);
+    }
+    SetString(copyKey, text);
+    return copyKey;
+}
+
+}  // namespace Qelv

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "services/interfaces/json_service.h"
+#include "services/interfaces/user_location.h"
+
+namespace Qelv {
+
+struct CountryInfoIP {
+    std::string ipAddress;
+    std::string countryCode;
+    std::string countryName;
+    std::string region;
+
+    void Fields(engine::FieldTable& table) { RECORD_FIELDS(table, ipAddress, countryCode, countryName, region); }
+};
+
+/// Finds the player's country from the device's public address, through the web service that the settings name. A
+/// failed request keeps the earlier answer. Its routines run on `taskRunner`, which must own it.
+class UserLocationIP final : public IUserLocation {
+public:
+    UserLocationIP(engine::Component& taskRunner, const IJsonService& json)
+        : m_TaskRunner(taskRunner), m_Jsoner(json) {}
+
+    void RequestInfo(ResultCallback callback) override;
+    std::string GetAddressInfo() const override { return m_Info.ipAddress; }
+    std::string GetCountryName() const override { return m_Info.countryName; }
+    std::string GetCountryCode() const override { return m_Info.countryCode; }
+    std::string GetRegion() const override;
+    bool IsRegionGDPR() const override { return GetRegion() == "gdpr"; }
+    bool IsHasInfo() const override { return m_IsHasInfo; }
+
+private:
+    engine::Routine Request(ResultCallback callback);
+    bool TakeAnswer(const std::string& body);
+
+    engine::Component& m_TaskRunner;
+    const IJsonService& m_Jsoner;
+    CountryInfoIP m_Info;
+    bool m_IsHasInfo = false;
+};
+
+}  // namespace Qelv

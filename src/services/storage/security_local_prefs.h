@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Qelv {
+
+/// The format of saved data. An entry's name is the MD5 of its key and a salt; its value is the text followed by the
+/// text's MD5, under AES-256-CBC, as Base64. The keys derive from the settings. The vector is fixed and the hash is
+/// weak: this keeps a save from casual editing and no more, and existing saves depend on both.
+/// An entry that is empty or fails its check reads as absent.
+class SecurityLocalPrefs {
+public:
+    static std::string MakeHash(const std::string& original);
+    static std::string EncryptBytes(const std::string& bytesToBeEncrypted);
+    static std::optional<std::string> DecryptBytes(const std::string& bytesToBeDecrypted);
+    /// To and from Base64.
+    static std::string Encrypt(const std::string& input);
+    static std::optional<std::string> Decrypt(const std::string& input);
+
+    static void SetInt(const std::string& key, int value);
+    static void SetLong(const std::string& key, std::int64_t value);
+    /// Keeps seven significant digits.
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+    static int GetInt(const std::string& key, int defaultValue);
+    static std::int64_t GetLong(const std::string& key, std::int64_t defaultValue);
+    static float GetFloat(const std::string& key, float defaultValue);
+    static std::string GetString(const std::string& key, const std::string& defaultValue);
+
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    /// The plain store's entries too.
+    static void DeleteAll();
+    static void Save();
+
+private:
+    static std::string EntryName(const std::string& key);
+    static void SetSecurityValue(const std::string& key, const std::string& value);
+    static std::string GetSecurityValue(const std::string& key);
+};
+
+}  // namespace Qelv
