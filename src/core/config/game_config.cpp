@@ -1,0 +1,87 @@
+#include "core/config/game_config.h"
+
+#include "core/config/reward_config.h"
+#include "core/registry/shared.h"
+#include "core/state/game.h"
+
+namespace Qelv {
+namespace {
+
+template <class T>
+T& Loaded(const std::shared_ptr<T>& config) {
+    if (!config) Fail(FullTypeName(TypeKey<T>()) + " is not loaded");
+    return *config;
+}
+
+int UnlockLevel(int withoutTutorial, int withTutorial) {
+    return Shared::Game().isSkipHelperTut ? withoutTutorial : withTutorial;
+}
+
+}  // namespace
+
+std::shared_ptr<GameConfig> GameConfig::Load() {
+    std::shared_ptr<GameConfig> config;
+    LoadShared(config, "config/game.json");
+
+    // Tables.
+    LoadShared(config->rewardConfig, "config/rewards.json");
+
+    // Templates.
+
+    return config;
+}
+
+void GameConfig::Fields(FieldTable& table) {
+    RECORD_FIELDS(table, ratingLevel, ratingInterval, CAM_OFFSET, RESULT_Z, homeAnimDuration);
+}
+
+void GameConfig::Validate() const {
+    Require(ratingInterval > 0, "ratingInterval", "must be above 0");
+    Require(homeAnimDuration >= 0, "homeAnimDuration", "must not be negative");
+}
+
+int GameConfig::UnlockLevelUndo() const {
+    return UnlockLevel(UNLOCK_LEVEL_UNDO_V1, UNLOCK_LEVEL_UNDO_V2);
+}
+
+int GameConfig::UnLockLevelShuffle() const {
+    return UnlockLevel(UNLOCK_LEVEL_SHUFFLE_V1, UNLOCK_LEVEL_SHUFFLE_V2);
+}
+
+int GameConfig::UnlockLevelHint() const {
+    return UnlockLevel(UNLOCK_LEVEL_HINT_V1, UNLOCK_LEVEL_HINT_V2);
+}
+
+int GameConfig::UnlockLevelReturn() const {
+    return UnlockLevel(UNLOCK_LEVEL_RETURN_V1, UNLOCK_LEVEL_RETURN_V2);
+}
+
+ShopConfig& GameConfig::shopConfig() const {
+    return Loaded(Shared::Game().isHaveUserSegment ? shopConfigSegment : shopConfigNormal);
+}
+
+DecorationConfig& GameConfig::decorationConfig() const {
+    const Game& game = Shared::Game();
+    if (game.isHaveCollection) return Loaded(decorationCollectionConfig);
+    return Loaded(game.isHaveEconomicBalance ? decorationEconomicConfig : decorationDefaultConfig);
+}
+
+DailyRewardConfig& GameConfig::DailyRewardConfig() const {
+    const Game& game = Shared::Game();
+    if (game.isHaveCollection) return Loaded(dailyRewardConfigV4Collection);
+    return Loaded(game.isHaveDailyQuestV2 ? dailyRewardConfigV2 : dailyRewardConfigV1);
+}
+
+LiveConfig& GameConfig::LiveConfig() const {
+    return Loaded(Shared::Game().isHaveLiveV2 ? liveConfigV2 : liveConfig);
+}
+
+LevelConfig& GameConfig::LevelConfig() const {
+    const Game& game = Shared::Game();
+    auto& base = Loaded(game.isLevelDifficultyV7 ? levelConfigV7 : levelConfigV6);
+    if (!game.isHaveLevelDraw) return base;
+    // TODO(tile-match): copy the first levelStartApply rows of base into the draw table, no more than both hold.
+    return Loaded(levelConfigDraw);
+}
+
+}  // namespace Qelv

@@ -1,0 +1,54 @@
+#include "core/events/event_param.h"
+
+#include <charconv>
+#include <utility>
+
+namespace Qelv {
+
+std::any EventValue::BoxObject(const Object* object) {
+    if (!object) return {};
+    return Ref<Object>(const_cast<Object*>(object));
+}
+
+std::optional<std::int64_t> EventValue::AsLong() const {
+    if (const auto* number = As<std::int64_t>()) return *number;
+    if (const auto* enumerator = As<Enumerator>()) return enumerator->number;
+    const auto* text = As<std::string>();
+    if (!text) return std::nullopt;
+    std::int64_t number = 0;
+    const char* end = text->data() + text->size();
+    const auto parsed = std::from_chars(text->data(), end, number);
+    return parsed.ec == std::errc() && parsed.ptr == end ? std::optional(number) : std::nullopt;
+}
+
+std::optional<int> EventValue::AsInt() const {
+    const auto number = AsLong();
+    return number && std::in_range<int>(*number) ? std::optional(static_cast<int>(*number)) : std::nullopt;
+}
+
+std::optional<bool> EventValue::AsBool() const {
+    const auto* flag = As<bool>();
+    return flag ? std::optional(*flag) : std::nullopt;
+}
+
+std::optional<float> EventValue::AsFloat() const {
+    if (const auto* number = As<float>()) return *number;
+    const auto whole = AsLong();
+    return whole ? std::optional(static_cast<float>(*whole)) : std::nullopt;
+}
+
+std::string EventValue::AsText() const {
+    if (const auto* text = As<std::string>()) return *text;
+    if (const auto* enumerator = As<Enumerator>()) return enumerator->name;
+    if (const auto* number = As<std::int64_t>()) return std::to_string(*number);
+    if (const auto* number = As<float>()) return fmt::to_string(*number);
+    if (const auto* flag = As<bool>()) return *flag ? "True" : "False";
+    return {};
+}
+
+Action EventValue::AsAction() const {
+    const auto* action = As<Action>();
+    return action ? *action : Action();
+}
+
+}  // namespace Qelv

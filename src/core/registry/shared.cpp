@@ -1,0 +1,125 @@
+#include "core/registry/shared.h"
+
+#include "core/config/game_config.h"
+#include "core/player/player_secret.h"
+#include "core/state/game.h"
+
+namespace Qelv {
+
+Game& Shared::Game() {
+    return Pool::Get<Qelv::Game>();
+}
+
+PlayerSecret& Shared::PlayerData() {
+    return Pool::Get<PlayerSecret>();
+}
+
+GameConfig& Shared::Config() {
+    return Pool::Get<GameConfig>();
+}
+
+ShopConfig& Shared::ShopConfigWCP() {
+    return Config().shopConfig();
+}
+
+PlayerSecretDailyChallenge& Shared::DataDailyChallenge() {
+    return Pool::Require<PlayerSecretDailyChallenge>();
+}
+
+UIGroup& Shared::UI() {
+    return Pool::Require<UIGroup>();
+}
+
+GamePlayGroup& Shared::GamePlay() {
+    return Pool::Require<GamePlayGroup>();
+}
+
+StuffModeGroup& Shared::StuffModeGroup() {
+    return Pool::Require<Qelv::StuffModeGroup>();
+}
+
+GoodSortGroup& Shared::GoodSortGroup() {
+    return Pool::Require<Qelv::GoodSortGroup>();
+}
+
+ServicesController& Shared::Services() {
+    return Controllers::Get<ServicesController>();
+}
+
+AdsController& Shared::AdsController() {
+    return Controllers::Get<Qelv::AdsController>();
+}
+
+CollectionController& Shared::CollectionController() {
+    return Controllers::Get<Qelv::CollectionController>();
+}
+
+DailyChallengeController& Shared::DailyChallenge() {
+    return Controllers::Get<DailyChallengeController>();
+}
+
+DailyRewardV2Controller& Shared::DailyRewardV2Controller() {
+    return Controllers::Get<Qelv::DailyRewardV2Controller>();
+}
+
+DailyTask::DailyTaskController& Shared::DailyTaskController() {
+    return Controllers::Get<DailyTask::DailyTaskController>();
+}
+
+EndlessTreasureController& Shared::EndlessTreasureController() {
+    return Controllers::Get<Qelv::EndlessTreasureController>();
+}
+
+FakeLeaderboard::FakeLeaderboardController& Shared::FakeLeaderboardController() {
+    return Controllers::Get<FakeLeaderboard::FakeLeaderboardController>();
+}
+
+InAppPurchaseController& Shared::InAppPurchaseController() {
+    return Controllers::Get<Qelv::InAppPurchaseController>();
+}
+
+LevelController& Shared::LevelController() {
+    return Controllers::Get<Qelv::LevelController>();
+}
+
+LiveController& Shared::LiveController() {
+    return Controllers::Get<Qelv::LiveController>();
+}
+
+MasterPassController& Shared::MasterPassController() {
+    return Controllers::Get<Qelv::MasterPassController>();
+}
+
+NotificationController& Shared::NotificationController() {
+    return Controllers::Get<Qelv::NotificationController>();
+}
+
+PiggyBankController& Shared::PiggyBankController() {
+    return Controllers::Get<Qelv::PiggyBankController>();
+}
+
+PlayfabController& Shared::PlayfabController() {
+    return Controllers::Get<Qelv::PlayfabController>();
+}
+
+Race::RaceController& Shared::RaceController() {
+    return Controllers::Get<Race::RaceController>();
+}
+
+ShopController& Shared::ShopController() {
+    return Controllers::Get<Qelv::ShopController>();
+}
+
+SoundController& Shared::SoundController() {
+    return Controllers::Get<Qelv::SoundController>();
+}
+
+TreasureIslandController& Shared::TreasureIslandController() {
+    return Controllers::Get<Qelv::TreasureIslandController>();
+}
+
+UserSegmentController& Shared::UserSegmentController() {
+    return Controllers::Get<Qelv::UserSegmentController>();
+}
+
+}  // namespace Qelv

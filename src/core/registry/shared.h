@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/registry/controllers.h"
+#include "core/registry/pool.h"
+
+namespace Qelv {
+
+class AdsController;
+class CollectionController;
+class DailyChallengeController;
+class DailyRewardV2Controller;
+class DataController;
+class EndlessTreasureController;
+class Game;
+class GameConfig;
+class GamePlayGroup;
+class GoodSortGroup;
+class InAppPurchaseController;
+class LevelController;
+class LiveController;
+class MasterPassController;
+class NotificationController;
+class PiggyBankController;
+class PlayerSecret;
+class PlayerSecretDailyChallenge;
+class PlayfabController;
+class ServicesController;
+class ShopConfig;
+class ShopController;
+class SoundController;
+class StuffModeGroup;
+class TreasureIslandController;
+class UIGroup;
+class UserSegmentController;
+namespace DailyTask {
+class DailyTaskController;
+}
+namespace FakeLeaderboard {
+class FakeLeaderboardController;
+}
+namespace Race {
+class RaceController;
+}
+
+/// The shared objects and feature controllers by name. Behaviours inherit these accessors; any other class may derive
+/// from this one too, or write `Shared::Game()`. Each throws when the thing is missing: to test for that, use
+/// `Controllers::Find<Qelv::X>()` or `Pool::Find<Qelv::X>()`. Where an accessor hides its type's name, the type is
+/// spelled with its namespace.
+struct Shared {
+    static Qelv::Game& Game();
+    static PlayerSecret& PlayerData();
+    static GameConfig& Config();
+    static ShopConfig& ShopConfigWCP();
+    static PlayerSecretDailyChallenge& DataDailyChallenge();
+
+    static UIGroup& UI();
+    static GamePlayGroup& GamePlay();
+    static Qelv::StuffModeGroup& StuffModeGroup();
+    static Qelv::GoodSortGroup& GoodSortGroup();
+
+    static ServicesController& Services();
+    static Qelv::AdsController& AdsController();
+    static Qelv::CollectionController& CollectionController();
+    static DailyChallengeController& DailyChallenge();
+    static Qelv::DailyRewardV2Controller& DailyRewardV2Controller();
+    static DailyTask::DailyTaskController& DailyTaskController();
+    static Qelv::EndlessTreasureController& EndlessTreasureController();
+    static FakeLeaderboard::FakeLeaderboardController& FakeLeaderboardController();
+    static Qelv::InAppPurchaseController& InAppPurchaseController();
+    static Qelv::LevelController& LevelController();
+    static Qelv::LiveController& LiveController();
+    static Qelv::MasterPassController& MasterPassController();
+    static Qelv::NotificationController& NotificationController();
+    static Qelv::PiggyBankController& PiggyBankController();
+    static Qelv::PlayfabController& PlayfabController();
+    static Race::RaceController& RaceController();
+    static Qelv::ShopController& ShopController();
+    static Qelv::SoundController& SoundController();
+    static Qelv::TreasureIslandController& TreasureIslandController();
+    static Qelv::UserSegmentController& UserSegmentController();
+};
+
+/// Marks the plain data objects.
+struct IData {};
+/// The accessors, under the name by which data objects know them.
+using IDataExt = Shared;
+
+}  // namespace Qelv
