@@ -10,7 +10,7 @@ class BlindModeConfig;
 class DailyRewardConfig;
 class DecorationConfig;
 class EventDisplayConfig;
-class GameThemeConfig;
+struct GameThemeConfig;
 class GoodSortConfig;
 class HelperItemConfig;
 class ItemConfig;
@@ -21,7 +21,7 @@ class LuckyWheelConfig;
 class PiggyBankConfig;
 class RewardConfig;
 class ShopConfig;
-class SoundConfig;
+struct SoundConfig;
 class SpecialLevelConfig;
 class StuffModeConfig;
 class TreasureIslandConfig;
@@ -55,13 +55,16 @@ public:
     /// Seconds that the header and the home icons take to show or hide.
     float homeAnimDuration = 0.5f;
 
-    std::shared_ptr<Qelv::LevelConfig> levelConfig, levelConfigVer2, levelConfigV3, levelConfigV6, levelConfigV7, levelConfigDraw;
+    std::shared_ptr<Qelv::LevelConfig> levelConfig, levelConfigVer2, levelConfigV3, levelConfigV6, levelConfigV7,
+        levelConfigDraw;
     std::shared_ptr<LevelDrawDataConfig> levelDrawDataConfig;
     std::shared_ptr<ItemConfig> itemConfig;
 
     Template tileObj;
     Template audioTemplate;
-    Template addSlotFxTemplate, tileMatchFxTemplate, stuffMatchFxTemplate, tileHintFxTemplate, tileReturnFxTemplate, iceVfxTemplate, touchVfxTemplate, cleanItemVfxTemplate, luckyVfxTemplate, rocketItemVfxTemplate, clearRocketItemVfxTemplate, fireworkVfxTemplate, claimVfxTemplate, spawnBlindVfxTemplate;
+    Template addSlotFxTemplate, tileMatchFxTemplate, stuffMatchFxTemplate, tileHintFxTemplate, tileReturnFxTemplate,
+        iceVfxTemplate, touchVfxTemplate, cleanItemVfxTemplate, luckyVfxTemplate, rocketItemVfxTemplate,
+        clearRocketItemVfxTemplate, fireworkVfxTemplate, claimVfxTemplate, spawnBlindVfxTemplate;
 
     std::shared_ptr<Qelv::DailyRewardConfig> dailyRewardConfigV1, dailyRewardConfigV2, dailyRewardConfigV4Collection;
     std::shared_ptr<SoundConfig> soundConfig;

@@ -15,7 +15,7 @@
 
 namespace Qelv {
 
-class PlayfabSaveData;
+struct PlayfabSaveData;
 
 /// For walking a collection of the record that may be null.
 template <class Collection>
@@ -36,7 +36,8 @@ Collection& OrCreate(std::optional<Collection>& collection) {
 class PlayerSecret : public IData {
 public:
     using AddType = LevelTrackingData::AddType;
-    static constexpr std::array<std::string_view, 4> DAILY_BUNDLES{"basichigh_1", "basichigh_2", "basiclow_1", "basiclow_2"};
+    static constexpr std::array<std::string_view, 4> DAILY_BUNDLES{"basichigh_1", "basichigh_2", "basiclow_1",
+                                                                   "basiclow_2"};
 
     bool IsFirstTime() const { return session == 1; }
     bool isLiveUnlimit() const;
@@ -52,10 +53,13 @@ public:
     // `isRA` marks a gain paid by a rewarded ad, `isIAP` one paid by the purchase of `iapID`.
     bool IsEnoughGold(int goldCheck) const { return gold >= goldCheck; }
     /// Gold never goes below 0.
-    void AddGold(int goldAdd, const std::string& action = {}, bool isRA = false, bool isIAP = false, const std::string& iapID = {});
+    void AddGold(int goldAdd, const std::string& action = {}, bool isRA = false, bool isIAP = false,
+                 const std::string& iapID = {});
     /// A count may go below 0: callers check it first.
-    void AddItem(int amount, RewardType type, const std::string& action = {}, bool isRA = false, bool isIAP = false, const std::string& iapID = {});
-    void GetRewards(const Reward& reward, const std::string& action = {}, bool isRA = false, bool isIAP = false, const std::string& iapID = {});
+    void AddItem(int amount, RewardType type, const std::string& action = {}, bool isRA = false, bool isIAP = false,
+                 const std::string& iapID = {});
+    void GetRewards(const Reward& reward, const std::string& action = {}, bool isRA = false, bool isIAP = false,
+                    const std::string& iapID = {});
     /// The count that a goods-sort helper or booster reward adds to; null for other types.
     int* ItemCount(RewardType type);
 
@@ -109,7 +113,8 @@ public:
     // The Auto forms take the current mode and level.
     void AddLevelTrackingDataAuto(HelperType helper, AddType addType);
     LevelTrackingData& GetLevelTrackingDataAuto(bool isDebug = false);
-    void AddLevelTrackingData(GameType levelType, HelperType helper, int levelNumber, int dailyID, int dailyMonth, AddType addType);
+    void AddLevelTrackingData(GameType levelType, HelperType helper, int levelNumber, int dailyID, int dailyMonth,
+                              AddType addType);
     LevelTrackingData& GetLevelTrackingData(GameType levelType, int levelNumber, int dailyID, int dailyMonth);
     void AddLevelTrackingPlayTime(GameType levelType, int levelNumber, int dailyID, int dailyMonth);
 
@@ -117,7 +122,7 @@ public:
 
     // --- Starts, money and lives
     std::int64_t lastTimeOpenGame = 0;
-    std::int64_t lastTickPlayTime = 0;  // the save before the latest
+    std::int64_t lastTickPlayTime = 0;   // the save before the latest
     std::int64_t startTickPlayTime = 0;  // the latest save
     std::optional<std::string> lastVersion;
     int session = 0;  // 1 during the first launch
@@ -127,14 +132,14 @@ public:
     std::int64_t lastTimeLive = 0;  // where regeneration counts from
     int lives = 5;
     std::int64_t liveUnlimitTime = 0;  // when unlimited lives end
-    int joinTournamentTime = 0;  // tournaments joined
+    int joinTournamentTime = 0;        // tournaments joined
 
     // --- Progress as the tracking events see it
-    int level = 1;  // tile match, from 1
-    int levelTracking = 1;  // levelStuff + 1
-    int levelFirstTime = 0;  // highest level whose first play was reported
+    int level = 1;                   // tile match, from 1
+    int levelTracking = 1;           // levelStuff + 1
+    int levelFirstTime = 0;          // highest level whose first play was reported
     int levelFirstTimeComplete = 0;  // the same for its first completion
-    int countPlayLevel = 0;  // tries of the current level
+    int countPlayLevel = 0;          // tries of the current level
     int sagaMapLevel = 1;
 
     // --- Tile-match helpers held
@@ -195,7 +200,7 @@ public:
     std::map<int, int> listBalloonContinueRACount;
 
     // --- Goods sort
-    int levelStuff = 0;  // from 0; the player sees one more
+    int levelStuff = 0;      // from 0; the player sees one more
     int bestLevelStuff = 0;  // gates unlocks, offers and segments
     bool isShowStuffDecoTut = false;
     bool isAutoShowGetMore = false;
@@ -278,7 +283,7 @@ public:
     int piggyBankCoin = 0;
     bool piggyBankShowFirstTime = false;
     int piggyBankReturnHomeTime = 0;
-    int piggyBankIAPTime = 0;  // piggy banks bought
+    int piggyBankIAPTime = 0;                       // piggy banks bought
     int lastLevelMidgameSegmentShowRemoveAds = -1;  // -1 is never
     int levelStartNonPay = 0;
     std::optional<std::vector<SegmentType>> segmentsHistories;

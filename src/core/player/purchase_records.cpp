@@ -3,7 +3,8 @@
 namespace Qelv {
 
 void InappProduct::Fields(FieldTable& table) {
-    RECORD_FIELDS(table, inappID, type, productType, title, bonusText, homeText, price, isPopup, isInShop, isInGame, priority, buyLimit, ifBuyOffer, ifNotBuyOffer, rewards);
+    RECORD_FIELDS(table, inappID, type, productType, title, bonusText, homeText, price, isPopup, isInShop, isInGame,
+                  priority, buyLimit, ifBuyOffer, ifNotBuyOffer, rewards);
     table.AddComputed("adjustID", [this] { return adjustID(); });
 }
 

@@ -6,8 +6,28 @@
 
 namespace Qelv {
 
-enum class RewardType { Gold, Undo, Shuffle, Hint, Return, HintStuff, FreezeStuff, RocketStuff, CleanStuff, NoAds, Boosterx2Gold, BoosterAddTime, BoosterSuperwand, Live, BoosterRandom, HelperRandom, LiveUpgrade, Card };
-ENUM_NAMES(RewardType, Gold, Undo, Shuffle, Hint, Return, HintStuff, FreezeStuff, RocketStuff, CleanStuff, NoAds, Boosterx2Gold, BoosterAddTime, BoosterSuperwand, Live, BoosterRandom, HelperRandom, LiveUpgrade, Card)
+enum class RewardType {
+    Gold,
+    Undo,
+    Shuffle,
+    Hint,
+    Return,
+    HintStuff,
+    FreezeStuff,
+    RocketStuff,
+    CleanStuff,
+    NoAds,
+    Boosterx2Gold,
+    BoosterAddTime,
+    BoosterSuperwand,
+    Live,
+    BoosterRandom,
+    HelperRandom,
+    LiveUpgrade,
+    Card
+};
+ENUM_NAMES(RewardType, Gold, Undo, Shuffle, Hint, Return, HintStuff, FreezeStuff, RocketStuff, CleanStuff, NoAds,
+           Boosterx2Gold, BoosterAddTime, BoosterSuperwand, Live, BoosterRandom, HelperRandom, LiveUpgrade, Card)
 
 /// Something that the player is given. Every feature describes its gifts as a list of these.
 struct Reward {

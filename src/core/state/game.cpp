@@ -59,7 +59,9 @@ bool Game::isNeedShowDailyNotif() const {
 }
 
 bool Game::IsNewLevelStuff() const {
-    return isNewLevelStuff || isNewLevelStuffV2 || isNewLevelStuffV3 || isNewLevelStuffV4 || isNewLevelStuffV5 || isNewLevelStuffV6 || isNewLevelStuffV7 || isNewLevelStuffV8 || isNewLevelStuffV9 || isNewLevelStuffV10 || isNewLevelStuffV12;
+    return isNewLevelStuff || isNewLevelStuffV2 || isNewLevelStuffV3 || isNewLevelStuffV4 || isNewLevelStuffV5 ||
+           isNewLevelStuffV6 || isNewLevelStuffV7 || isNewLevelStuffV8 || isNewLevelStuffV9 || isNewLevelStuffV10 ||
+           isNewLevelStuffV12;
 }
 
 int Game::GoldValueMultiply(int input) const {
@@ -84,7 +86,30 @@ bool Game::isUnlockedTileReturn() const {
 }
 
 void Game::Fields(FieldTable& table) {
-    RECORD_FIELDS(table, gameMode, gameLoseType, isDebugReset, emptyData, abVersion, currentLevel, timeDelayFullAds, timeStartLevel, timeEndLevel, isDelayShowHint, tutorialStep, isTutorial, isMilestoneLevel, numTileReturn, numUseContinue, numAddSlotLastTime, isWinBalloonFirstTime, numLoseBestNormalLevel, isHaveSagaMap, levelDifficultyVer, useLevelV6, isLevelDifficultyV7, haveAddSlot, haveAddSlotV2, haveIntroAndEffect, haveLevelStack, haveLockMode, isSkipHelperTut, isHaveShop, isHaveEndGameReward, goldReward, isHaveDailyChallenge, isHavePopupMidGame, isHaveLuckyWheel, isHaveTileReturn, gameDefaultSlot, isDebugButton, isHaveAddSlotRuleV2, isHaveBalloonMode, isHaveBlindLevel, isHaveStuffMode, isTestTimeOut, isNewLevelStuff, isNewLevelStuffV2, isNewLevelStuffV3, isNewLevelStuffV4, isNewLevelStuffV5, isNewLevelStuffV6, isNewLevelStuffV7, isNewLevelStuffV8, isNewLevelStuffV9, isNewLevelStuffV10, isNewLevelStuffV12, isDefaultLevelV2, isHaveLeaderboard, isHaveEndGameLeaderboard, isHaveEndGameLeaderboardV2, isHaveDecoration, isHaveLevelDraw, unlockHelperStuffHint, unlockHelperStuffClean, unlockHelperStuffRocket, isHelperV2, isHaveDailyReward, isHaveDailyRewardV2, isHaveHighlight, isHaveStartLevelPopup, isHaveIAPShop, isDisableIAPShopPopup, goldValueMultiply, isLevelFlowUpdate, moveSpeedItem, isEndGameRewardV3, isHaveTreasureIsland, isHaveTreasureIslandV2, isHaveUserSegment, isHavePopupMidegameSegment, isHaveUserSegmentV2, isShowDebugPanel, isTestPopupMidgame, isHaveGoodSortMode, isHavePiggyBank, isHelperV3, isHaveLive, isHaveLiveV2, isHaveDailyQuest, isHaveDailyQuestV2, isHaveRemoveCombo10, isHaveMasterPass, isTestItemError, isFixedLevel, isHaveSoldOut, isHaveLevelRace, isHaveBlindMode, LevelStartSFA, isHaveEndlessTreasure, isHaveNewFlowEndGame, isHaveNewFlowEndGameV2, isAddNewItem, isNotiV2, isNewAnim, isLimitContinueRA, isHaveNavigation, isHaveUnlockShelfGold, isHaveEconomicBalance, isHaveWinStreak, isHaveRemoveDecorationReward, isHaveDecorationRewardProgress, isHaveComboRocketSetting, isHaveUnlockItem, isHaveMovingShelf, movingShelfSpeed, isHaveEventInfoInStartPopup, isHaveEmptyShelf, isHaveBlindModeV2, isHaveLuckyWheelStuff, isHaveAdsBreak, isHaveSFAv2, isHaveCollection, isHaveEndgameRewardBalance, isHaveDailyBundles, isHaveLeaderboardV3, isLeaderboardV3CheatUser);
+    RECORD_FIELDS(
+        table, gameMode, gameLoseType, isDebugReset, emptyData, abVersion, currentLevel, timeDelayFullAds,
+        timeStartLevel, timeEndLevel, isDelayShowHint, tutorialStep, isTutorial, isMilestoneLevel, numTileReturn,
+        numUseContinue, numAddSlotLastTime, isWinBalloonFirstTime, numLoseBestNormalLevel, isHaveSagaMap,
+        levelDifficultyVer, useLevelV6, isLevelDifficultyV7, haveAddSlot, haveAddSlotV2, haveIntroAndEffect,
+        haveLevelStack, haveLockMode, isSkipHelperTut, isHaveShop, isHaveEndGameReward, goldReward,
+        isHaveDailyChallenge, isHavePopupMidGame, isHaveLuckyWheel, isHaveTileReturn, gameDefaultSlot, isDebugButton,
+        isHaveAddSlotRuleV2, isHaveBalloonMode, isHaveBlindLevel, isHaveStuffMode, isTestTimeOut, isNewLevelStuff,
+        isNewLevelStuffV2, isNewLevelStuffV3, isNewLevelStuffV4, isNewLevelStuffV5, isNewLevelStuffV6,
+        isNewLevelStuffV7, isNewLevelStuffV8, isNewLevelStuffV9, isNewLevelStuffV10, isNewLevelStuffV12,
+        isDefaultLevelV2, isHaveLeaderboard, isHaveEndGameLeaderboard, isHaveEndGameLeaderboardV2, isHaveDecoration,
+        isHaveLevelDraw, unlockHelperStuffHint, unlockHelperStuffClean, unlockHelperStuffRocket, isHelperV2,
+        isHaveDailyReward, isHaveDailyRewardV2, isHaveHighlight, isHaveStartLevelPopup, isHaveIAPShop,
+        isDisableIAPShopPopup, goldValueMultiply, isLevelFlowUpdate, moveSpeedItem, isEndGameRewardV3,
+        isHaveTreasureIsland, isHaveTreasureIslandV2, isHaveUserSegment, isHavePopupMidegameSegment,
+        isHaveUserSegmentV2, isShowDebugPanel, isTestPopupMidgame, isHaveGoodSortMode, isHavePiggyBank, isHelperV3,
+        isHaveLive, isHaveLiveV2, isHaveDailyQuest, isHaveDailyQuestV2, isHaveRemoveCombo10, isHaveMasterPass,
+        isTestItemError, isFixedLevel, isHaveSoldOut, isHaveLevelRace, isHaveBlindMode, LevelStartSFA,
+        isHaveEndlessTreasure, isHaveNewFlowEndGame, isHaveNewFlowEndGameV2, isAddNewItem, isNotiV2, isNewAnim,
+        isLimitContinueRA, isHaveNavigation, isHaveUnlockShelfGold, isHaveEconomicBalance, isHaveWinStreak,
+        isHaveRemoveDecorationReward, isHaveDecorationRewardProgress, isHaveComboRocketSetting, isHaveUnlockItem,
+        isHaveMovingShelf, movingShelfSpeed, isHaveEventInfoInStartPopup, isHaveEmptyShelf, isHaveBlindModeV2,
+        isHaveLuckyWheelStuff, isHaveAdsBreak, isHaveSFAv2, isHaveCollection, isHaveEndgameRewardBalance,
+        isHaveDailyBundles, isHaveLeaderboardV3, isLeaderboardV3CheatUser);
 }
 
 }  // namespace Qelv

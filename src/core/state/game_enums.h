@@ -16,7 +16,22 @@ enum class GameLoseType { OutOfTime, OutOfSlot };
 ENUM_NAMES(GameLoseType, OutOfTime, OutOfSlot)
 
 /// The helpers and boosters of all modes. Clean-up and rocket stand the other way round in RewardType.
-enum class HelperType { StuffHint, StuffFreeze, StuffAddTime, Undo, Shuffle, Hint, ReturnTiles, StuffCleanUp, StuffRocket, Boosterx2Gold, BoosterAddTime, BoosterSuperWand, GoodSortUnlockShelf };
-ENUM_NAMES(HelperType, StuffHint, StuffFreeze, StuffAddTime, Undo, Shuffle, Hint, ReturnTiles, StuffCleanUp, StuffRocket, Boosterx2Gold, BoosterAddTime, BoosterSuperWand, GoodSortUnlockShelf)
+enum class HelperType {
+    StuffHint,
+    StuffFreeze,
+    StuffAddTime,
+    Undo,
+    Shuffle,
+    Hint,
+    ReturnTiles,
+    StuffCleanUp,
+    StuffRocket,
+    Boosterx2Gold,
+    BoosterAddTime,
+    BoosterSuperWand,
+    GoodSortUnlockShelf
+};
+ENUM_NAMES(HelperType, StuffHint, StuffFreeze, StuffAddTime, Undo, Shuffle, Hint, ReturnTiles, StuffCleanUp,
+           StuffRocket, Boosterx2Gold, BoosterAddTime, BoosterSuperWand, GoodSortUnlockShelf)
 
 }  // namespace Qelv

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/framework/base_behaviour.h"
+#include "core/base_behaviour.h"
 
 namespace Qelv {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/framework/base_behaviour.h"
+#include "core/base_behaviour.h"
 
 namespace Qelv {
 
