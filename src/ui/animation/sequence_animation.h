@@ -11,9 +11,21 @@ enum class TriggerType { OnEnable, Start, ViaScript };
 /// one before. They hold their places for a moment, leave the layout for the slide, and rejoin it at the end.
 class SlideIn {
 public:
-    /// The wait and the start of the slides go into `timeline`; the slides get `id`. With no items nothing completes.
-    static void Play(const Sequence& timeline, const std::vector<Ref<Node>>& items, int direction,
-                     const std::string& id, Action beforeSlide, Action onComplete);
+    /// The wait goes into `timeline` and the slides get `id`. With no items `onComplete` never runs.
+    void Play(const Sequence& timeline, const std::vector<Ref<Node>>& items, int direction, const std::string& id,
+              Action beforeSlide, Action onComplete);
+    /// Puts the items of a slide that was killed where they were going.
+    void Settle();
+
+private:
+    struct Item {
+        Ref<Node> node;
+        std::optional<Vec2> place;
+    };
+
+    void StartSlides(int direction, const std::string& id, const Action& onComplete);
+
+    std::vector<Item> m_Items;
 };
 
 /// Keeps its node out of the slide of the list that it is in.
@@ -40,6 +52,9 @@ protected:
 
 private:
     void SetFitterEnabled(bool isEnabled);
+
+    SlideIn m_SlideIn;
+    bool m_IsFitterHeld = false;
 };
 
 /// Nodes that pop in together.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/animation/pop_in.h"
+#include "ui/animation/sequence_animation.h"
 #include "ui/framework/screen_ui.h"
 
 namespace Qelv {
@@ -44,7 +44,7 @@ public:
     void SetActive(bool isActive) override;
     virtual void OnHideClick() { Hide(); }
     /// Every popup hears every game event, showing or not.
-    virtual void OnEventRaise(const std::string& /*gameEvent*/, const EventParam& /*param*/) {}
+    virtual void OnEventRaise(std::string_view /*gameEvent*/, const EventParam& /*param*/) {}
     /// How the popup queue shows this popup. One that needs the entry's arguments overrides it, and answers false,
     /// showing nothing, when something is missing: the queue then goes on to the next entry.
     virtual bool ShowQueued(const PopupStackData& entry);
@@ -61,15 +61,18 @@ protected:
     virtual void HandleHideAnimation();
 
 private:
+    void StopAnimation();
     void ResetLook();
     void SetTakesClicks(bool takesClicks);
     Sequence NewAnimation();
     void SpringIn(const Sequence& animation);
+    void PopObjectsIn(const Sequence& animation);
     void FadeOut(const Sequence& animation);
     void FinishHide();
     void HandBackNavigation();
 
     PopIn m_PopIn;
+    SlideIn m_SlideIn;
 };
 
 }  // namespace Qelv

@@ -5,15 +5,12 @@
 namespace Qelv {
 
 /// Turns the game events that ask for a screen into screen changes.
-class UIController : public _BaseBehaviour,
-                     public IController,
+class UIController : public BaseController<UIController>,
                      public IEventListener,
                      public IEventAwake,
                      public IEventStart {
 public:
-    void LocateController() override;
-    void OnEventRaise(const std::string& gameEvent, const EventParam& param) override;
-    bool IsActive() const override { return node().ActiveSelf(); }
+    void OnEventRaise(std::string_view gameEvent, const EventParam& param) override;
     void BehaviourAwake() override {}
     void BehaviourStart() override {}
 

@@ -37,7 +37,7 @@ public:
     void LocateGroup() override;
     void BehaviourStart();
     /// Hands the event to every popup.
-    void OnEventRaise(const std::string& gameEvent, const EventParam& param);
+    void OnEventRaise(std::string_view gameEvent, const EventParam& param);
 
     SCREEN_ACCESSOR(ScreenInGameStuffMode)
     SCREEN_ACCESSOR(ScreenLevelWin)

@@ -14,15 +14,12 @@ struct AudioInfo {
 };
 
 /// Plays effects and music from two pools of sources, and follows the player's sound and music switches.
-class SoundController : public _BaseBehaviour,
-                        public IController,
+class SoundController : public BaseController<SoundController>,
                         public IEventListener,
                         public IEventAwake,
                         public IEventStart {
 public:
-    void LocateController() override;
-    void OnEventRaise(const std::string& gameEvent, const EventParam& param) override;
-    bool IsActive() const override { return node().ActiveSelf(); }
+    void OnEventRaise(std::string_view gameEvent, const EventParam& param) override;
     void BehaviourAwake() override {}
     void BehaviourStart() override;
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/engine.h"
+
+namespace Qelv {
+
+/// Sizes the orthographic camera on its node so that a width of the scene, chosen by the screen's shape, just fills
+/// the screen.
+class CameraMathWidth : public Component {
+public:
+    float sceneWidth = 10;
+    float camOffset = 0;
+    /// The screen's height over its width.
+    float ratio = 0;
+
+    void SettingSceneWith();
+
+protected:
+    void Start() override { SettingSceneWith(); }
+
+private:
+    void Update() override;
+};
+
+}  // namespace Qelv
