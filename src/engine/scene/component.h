@@ -19,6 +19,9 @@ public:
     /// Valid from the constructor on.
     Node& node() const { return *m_Node; }
 
+    /// Whether it gets its ticks while the application is frozen.
+    bool runsWhileFrozen = false;
+
     bool IsEnabled() const { return m_IsEnabled; }
     void SetEnabled(bool isEnabled);
     bool IsActiveAndEnabled() const;
