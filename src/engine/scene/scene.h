@@ -47,7 +47,6 @@ private:
     void DestroyDoomed();
     void Clear();
 
-    int m_NodeCount = 0;
     int m_WakeHolds = 0;
     bool m_IsReloadDue = false;
     Action m_Builder;
