@@ -60,6 +60,7 @@ private:
     void Update() override;
     Part& PartNamed(const std::string& name);
     void Apply();
+    void Rest(const std::string& name, const Part& part) const;
 
     std::map<std::string, Part> m_Parts;
     std::string m_Current;

@@ -44,7 +44,11 @@ public:
 
 private:
     struct Cache;
-    std::unique_ptr<Cache> m_Cache;
+
+    /// Made on first use: most texts are on screens that never open.
+    Cache& GetCache() const;
+
+    mutable std::unique_ptr<Cache> m_Cache;
 };
 
 }  // namespace engine

@@ -69,12 +69,16 @@ private:
     };
 
     void Update() override;
+    void Move(float seconds);
+    void RunCycle(float seconds);
     void Emit(int count);
 
     std::vector<Particle> m_Particles;
     float m_Time = 0;
     float m_Owed = 0;
     bool m_IsEmitting = false;
+    /// A burst waits for the next update, by when whoever started it has put the emitter in its place.
+    bool m_IsBurstDue = false;
 };
 
 }  // namespace engine

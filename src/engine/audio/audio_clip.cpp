@@ -1,0 +1,68 @@
+#include <fmt/core.h>
+
+#include <map>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/sound_file.h"
+#include "engine/base/assets.h"
+#include "engine/base/run_local.h"
+
+namespace engine {
+namespace {
+
+struct KnownLengths {
+    std::map<std::string, float> byName;
+};
+
+/// The little-endian number at `offset` from where a marker was found, or 0 when the file doesn't reach there.
+double NumberAt(std::string_view bytes, std::size_t marker, std::size_t offset) {
+    if (marker == std::string_view::npos || marker + offset + 4 > bytes.size()) return 0;
+    double value = 0;
+    for (int i = 3; i >= 0; --i) value = value * 256 + static_cast<unsigned char>(bytes[marker + offset + i]);
+    return value;
+}
+
+/// A wave file gives its bytes of sound and its bytes a second; an Ogg file its samples (in the last page's header)
+/// and its samples a second.
+float ReadLength(const std::string& file) {
+    const std::string bytes = Assets::Read(file);
+    const bool isOgg = IsMusicFile(file);
+    const double amount = isOgg ? NumberAt(bytes, bytes.rfind("OggS"), 6) : NumberAt(bytes, bytes.find("data"), 4);
+    const double rate = isOgg ? NumberAt(bytes, bytes.find("vorbis"), 11) : NumberAt(bytes, bytes.find("fmt "), 16);
+    if (rate <= 0) throw FatalError(Assets::Path(file) + " is damaged");
+    return static_cast<float>(amount / rate);
+}
+
+}  // namespace
+
+std::string FindSoundFile(std::string_view name) {
+    for (const char* extension : {"wav", "ogg"}) {
+        std::string file = fmt::format("sound/{}.{}", name, extension);
+        if (Assets::Exists(file)) return file;
+    }
+    return {};
+}
+
+AudioClip::AudioClip(std::string_view name) : m_Name(name) {
+    if (FindSoundFile(name).empty()) Fail(fmt::format("There is no sound named '{}'", name));
+}
+
+float AudioClip::Length() const {
+    if (!*this) return 0;
+    auto& lengths = RunLocal<KnownLengths>().byName;
+    if (!lengths.contains(m_Name)) lengths.emplace(m_Name, ReadLength(FindSoundFile(m_Name)));
+    return lengths.at(m_Name);
+}
+
+void Codec<AudioClip>::Write(JsonWriter& out, const AudioClip& value) {
+    value ? out.Text(value.Name()) : out.Null();
+}
+
+void Codec<AudioClip>::Read(const JsonReader& in, AudioClip& value) {
+    if (!in.IsNull() && FindSoundFile(in.Text()).empty()) {
+        in.Refuse(fmt::format("there is no sound named '{}'", in.Text()));
+    }
+    value = in.IsNull() ? AudioClip() : AudioClip(in.Text());
+}
+
+}  // namespace engine

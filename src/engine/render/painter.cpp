@@ -1,0 +1,124 @@
+#include "engine/render/painter.h"
+
+#include <algorithm>
+
+#include "engine/canvas/canvas.h"
+
+namespace engine {
+namespace {
+
+constexpr float kNearestDistance = 0.01f;
+
+/// The half-size pages serve until they would be visibly enlarged.
+SpriteIndex::Detail DetailFor(Vec2 viewportSize) {
+    const Vec2 scale = viewportSize / kDesignSize;
+    return std::min(scale.x, scale.y) > 0.55f ? SpriteIndex::kFull : SpriteIndex::kHalf;
+}
+
+/// One of a nine-slice's three columns or rows: where it lies, and which part of the picture it shows.
+struct Band {
+    float from = 0, to = 0, partFrom = 0, partTo = 0;
+
+    Band Within(float min, float max) const {
+        const float start = std::max(from, min), end = std::min(to, max);
+        if (end <= start) return {};
+        const auto partAt = [&](float at) { return Lerp(partFrom, partTo, (at - from) / (to - from)); };
+        return {start, end, partAt(start), partAt(end)};
+    }
+};
+
+std::array<Band, 3> Bands(float from, float to, float lowBorder, float highBorder, float pictureSize, float scale) {
+    const float low = from + lowBorder * scale, high = std::max(low, to - highBorder * scale);
+    const float lowPart = lowBorder / pictureSize, highPart = 1 - highBorder / pictureSize;
+    return {{{from, low, 0, lowPart}, {low, high, lowPart, highPart}, {high, to, highPart, 1}}};
+}
+
+}  // namespace
+
+Painter::Painter(DrawList& list, const Camera& camera)
+    : m_List(list), m_Index(SpriteIndex::Current()), m_Projection(camera), m_Detail(DetailFor(list.Viewport().Size())) {
+    m_Plain = m_Index.pictures.at(Sprite("white").Index()).places[m_Detail];
+    m_Plain.from = m_Plain.to = (m_Plain.from + m_Plain.to) / 2.0f;
+}
+
+void Painter::Begin(const Node& node, float alpha, const Rect* worldClip) {
+    m_Pose = node.WorldPose();
+    m_Alpha = alpha;
+    m_Clip = m_List.Viewport();
+    if (!worldClip) return;
+    const Vec2 a = ToWindow({worldClip->min, m_Pose.origin.z}), b = ToWindow({worldClip->max, m_Pose.origin.z});
+    m_Clip = {glm::max(m_Clip.min, glm::min(a, b)), glm::min(m_Clip.max, glm::max(a, b))};
+}
+
+void Painter::Picture(Sprite sprite, const Rect& area, Color color, const Rect& part) {
+    const Corner corners[] = {{{area.min, 0}, part.min},
+                              {{area.max.x, area.min.y, 0}, {part.max.x, part.min.y}},
+                              {{area.max, 0}, part.max},
+                              {{area.min.x, area.max.y, 0}, {part.min.x, part.max.y}}};
+    Polygon(sprite, corners, color);
+}
+
+void Painter::Sliced(Sprite sprite, const Rect& area, Color color, float borderScale, const Rect& shown) {
+    const Insets border = sprite.Border();
+    const Vec2 size = sprite ? sprite.Size() : Vec2(1);
+    const Vec2 borders(border.left + border.right, border.bottom + border.top);
+    for (int axis = 0; axis < 2; ++axis) {
+        if (borders[axis] > 0) borderScale = std::min(borderScale, area.Size()[axis] / borders[axis]);
+    }
+    for (Band row : Bands(area.min.y, area.max.y, border.bottom, border.top, size.y, borderScale)) {
+        row = row.Within(shown.min.y, shown.max.y);
+        if (row.from == row.to) continue;
+        for (Band column : Bands(area.min.x, area.max.x, border.left, border.right, size.x, borderScale)) {
+            column = column.Within(shown.min.x, shown.max.x);
+            if (column.from == column.to) continue;
+            Picture(sprite, {{column.from, row.from}, {column.to, row.to}}, color,
+                    {{column.partFrom, row.partFrom}, {column.partTo, row.partTo}});
+        }
+    }
+}
+
+void Painter::Polygon(Sprite sprite, std::span<const Corner> corners, Color color) {
+    Add(sprite ? m_Index.pictures.at(sprite.Index()).places[m_Detail] : m_Plain, corners, color);
+}
+
+void Painter::TexturedPolygon(TextureId texture, std::span<const Corner> corners, Color color) {
+    Add({texture, {0, 0}, {1, 1}}, corners, color);
+}
+
+void Painter::Add(const SpriteIndex::Place& place, std::span<const Corner> corners, Color color) {
+    const Vec4 channels(Clamp01(color.r), Clamp01(color.g), Clamp01(color.b), Clamp01(color.a * m_Alpha));
+    const glm::u8vec4 bytes(channels * 255.0f + 0.5f);
+    if (bytes.a == 0) return;
+    m_Vertices.clear();
+    for (const Corner& corner : corners) {
+        const Vec3 seen = ToWindow(m_Pose.Point(corner.position));
+        if (!m_Projection.IsFlat() && seen.z < kNearestDistance) return;
+        m_Vertices.push_back({Vec2(seen), bytes, place.from + (place.to - place.from) * corner.point});
+    }
+    m_List.AddPolygon(place.page, m_Vertices, m_Clip);
+}
+
+float Painter::PixelsPerUnit() const {
+    // Measured over many units, since one design pixel is too small a step in the world for a float.
+    constexpr float kSpan = 64;
+    const Vec2 origin = ToWindow(m_Pose.origin);
+    const auto length = [&](Vec3 axis) { return glm::distance(Vec2(ToWindow(m_Pose.origin + axis * kSpan)), origin); };
+    return std::max(length(m_Pose.x), length(m_Pose.y)) / kSpan;
+}
+
+bool Painter::IsVisible(const Rect& area) const {
+    Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vec2 corner : {area.min, area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)}) {
+        const Vec2 seen = ToWindow(m_Pose.Point({corner, 0}));
+        bounds = {glm::min(bounds.min, seen), glm::max(bounds.max, seen)};
+    }
+    return bounds.Overlaps(m_Clip);
+}
+
+Vec3 Painter::ToWindow(Vec3 world) const {
+    const Vec3 seen = m_Projection.ToViewport(world);
+    const Rect& viewport = m_List.Viewport();
+    return {Lerp(viewport.min.x, viewport.max.x, seen.x), Lerp(viewport.max.y, viewport.min.y, seen.y), seen.z};
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/projection.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_index.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+/// What a Drawable draws with. It takes shapes in the node's own space and puts them, as one camera sees them, into
+/// the frame's DrawList. An empty Sprite stands for a plain colour.
+class Painter {
+public:
+    /// A corner of a polygon, and the point of the picture that it shows: (0, 0) is the picture's bottom left.
+    struct Corner {
+        Vec3 position{};
+        Vec2 point{};
+    };
+
+    static constexpr Rect kWhole{{0, 0}, {1, 1}};
+
+    Painter(DrawList& list, const Camera& camera);
+
+    /// Draws `part` of the picture over `area`.
+    void Picture(Sprite sprite, const Rect& area, Color color, const Rect& part = kWhole);
+    /// Stretches the picture between its borders, which are drawn `borderScale` units to the design pixel and shrink
+    /// to fit. Only what lies within `shown` is drawn.
+    void Sliced(Sprite sprite, const Rect& area, Color color, float borderScale, const Rect& shown);
+    /// The polygon must be convex.
+    void Polygon(Sprite sprite, std::span<const Corner> corners, Color color);
+    /// The same with texture coordinates for points.
+    void TexturedPolygon(TextureId texture, std::span<const Corner> corners, Color color);
+
+    /// Mirrors whatever this drawable draws from now on.
+    void MirrorX() { m_Pose.x = -m_Pose.x; }
+
+    /// How many window pixels a unit of the node's space takes, along its longer axis.
+    float PixelsPerUnit() const;
+    bool IsVisible(const Rect& area) const;
+    /// What the groups above the node leave of every colour's alpha.
+    float Alpha() const { return m_Alpha; }
+
+    /// Sets the node to draw for, with the alpha of its groups and its clipping rectangle in the world, if any.
+    void Begin(const Node& node, float alpha, const Rect* worldClip);
+    float DistanceTo(Vec3 world) const { return m_Projection.Distance(world); }
+
+private:
+    /// Window pixels, and the distance in front of the camera.
+    Vec3 ToWindow(Vec3 world) const;
+    void Add(const SpriteIndex::Place& place, std::span<const Corner> corners, Color color);
+
+    DrawList& m_List;
+    const SpriteIndex& m_Index;
+    Projection m_Projection;
+    SpriteIndex::Detail m_Detail;
+    SpriteIndex::Place m_Plain;
+    Pose m_Pose;
+    float m_Alpha = 1;
+    Rect m_Clip;
+    std::vector<Vertex> m_Vertices;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/scene_painter.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+/// Draws the scene into a window, and owns the textures for that. An atlas page is loaded when something on it is
+/// first drawn, and dropped again once it has long been out of sight.
+class Renderer {
+public:
+    /// The window must outlive it.
+    Renderer(SDL_Window* window, bool waitsForDisplay);
+    ~Renderer();
+
+    /// In pixels, which on a high-density display are more than the window's points.
+    Vec2 OutputSize() const;
+    /// Draws a frame, to be shown by Present or read by SavePng.
+    void Draw();
+    void Present();
+    void SavePng(const std::string& path);
+
+private:
+    struct Free {
+        void operator()(SDL_Renderer* renderer) const;
+        void operator()(SDL_Texture* texture) const;
+    };
+    struct Texture {
+        std::unique_ptr<SDL_Texture, Free> handle;
+        glm::ivec2 size{};
+        double lastUsed = 0;
+    };
+
+    SDL_Texture* Prepare(TextureId id);
+    Texture Create(glm::ivec2 size) const;
+    Texture LoadPage(TextureId page) const;
+    void DropUnusedPages();
+
+    std::unique_ptr<SDL_Renderer, Free> m_Renderer;
+    std::map<TextureId, Texture> m_Textures;
+    ScenePainter m_Painter;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/render/sprite_index.h"
+
+#include <sstream>
+
+#include "engine/base/assets.h"
+#include "engine/base/failure.h"
+#include "engine/base/run_local.h"
+
+namespace engine {
+
+SpriteIndex::SpriteIndex() {
+    std::istringstream in(Assets::Read("art/index.txt"));
+    for (std::string kind; in >> kind;) {
+        if (kind == "page") {
+            Page& page = pages.emplace_back();
+            in >> page.file >> page.width >> page.height;
+            if (page.width <= 0 || page.height <= 0) in.setstate(std::ios::failbit);
+            m_PageByFile[page.file] = static_cast<int>(pages.size()) - 1;
+        } else if (kind == "picture") {
+            ReadPicture(in);
+        } else {
+            in.setstate(std::ios::failbit);
+        }
+        if (!in) throw FatalError(Assets::Path("art/index.txt") + " is damaged");
+    }
+}
+
+const SpriteIndex& SpriteIndex::Current() {
+    return RunLocal<SpriteIndex>();
+}
+
+int SpriteIndex::Find(std::string_view name) const {
+    const auto found = m_PictureByName.find(name);
+    return found == m_PictureByName.end() ? -1 : found->second;
+}
+
+void SpriteIndex::ReadPicture(std::istream& in) {
+    Picture& picture = pictures.emplace_back();
+    std::string group;
+    in >> picture.name >> group >> picture.size.x >> picture.size.y >> picture.pivot.x >> picture.pivot.y;
+    in >> picture.border.left >> picture.border.top >> picture.border.right >> picture.border.bottom;
+    for (Place& place : picture.places) place = ReadPlace(in);
+    m_PictureByName[picture.name] = static_cast<int>(pictures.size()) - 1;
+}
+
+SpriteIndex::Place SpriteIndex::ReadPlace(std::istream& in) const {
+    std::string file;
+    float x = 0, y = 0, width = 0, height = 0;
+    in >> file >> x >> y >> width >> height;
+    const auto found = m_PageByFile.find(file);
+    if (found == m_PageByFile.end()) {
+        in.setstate(std::ios::failbit);
+        return {};
+    }
+    const Page& page = pages[found->second];
+    const Vec2 pageSize(page.width, page.height);
+    return {found->second, Vec2(x, y + height) / pageSize, Vec2(x + width, y) / pageSize};
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+/// What the baking wrote about every picture and atlas page (see docs/assets.md). It holds no pixels.
+class SpriteIndex {
+public:
+    /// The two sizes at which everything is baked.
+    enum Detail { kHalf, kFull };
+
+    struct Page {
+        std::string file;
+        int width = 0, height = 0;
+    };
+    /// Texture coordinates of the picture's bottom left and top right corners.
+    struct Place {
+        int page = 0;
+        Vec2 from{}, to{};
+    };
+    struct Picture {
+        std::string name;
+        Vec2 size{}, pivot{};
+        Insets border;
+        std::array<Place, 2> places;
+    };
+
+    /// Reads the index; a missing or damaged one is a FatalError.
+    SpriteIndex();
+    static const SpriteIndex& Current();
+
+    /// -1 when there is no such picture.
+    int Find(std::string_view name) const;
+
+    std::vector<Page> pages;
+    std::vector<Picture> pictures;
+
+private:
+    void ReadPicture(std::istream& in);
+    Place ReadPlace(std::istream& in) const;
+
+    std::map<std::string, int, std::less<>> m_PictureByName, m_PageByFile;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/base/math.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+/// An open window of the system, or one in memory that needs no display. Failing to open is a FatalError.
+class NativeWindow {
+public:
+    struct Offscreen {};
+
+    /// Without a size it is upright, in the design's proportions, and as tall as the display allows.
+    NativeWindow(const std::string& title, std::optional<Vec2> size);
+    NativeWindow(Offscreen, Vec2 size);
+    ~NativeWindow();
+    NativeWindow(const NativeWindow&) = delete;
+    NativeWindow& operator=(const NativeWindow&) = delete;
+
+    SDL_Window* Get() const { return m_Window; }
+
+private:
+    void Open(const std::string& title, glm::ivec2 size, std::uint32_t flags);
+
+    SDL_Window* m_Window = nullptr;
+};
+
+}  // namespace engine
