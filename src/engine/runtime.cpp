@@ -25,9 +25,13 @@ struct ApplicationState {
     bool isQuitRequested = false, hasQuit = false, isPaused = false, hasFocus = true, isFrozen = false;
 };
 
-ApplicationState& State() { return RunLocal<ApplicationState>(); }
+ApplicationState& State() {
+    return RunLocal<ApplicationState>();
+}
 
-Vec2 BarSize() { return glm::floor((Screen::WindowSize() - Screen::Size()) * 0.5f); }
+Vec2 BarSize() {
+    return glm::floor((Screen::WindowSize() - Screen::Size()) * 0.5f);
+}
 
 void AdvanceClocks(float realSeconds) {
     Clocks& clocks = RunLocal<Clocks>();
@@ -65,20 +69,22 @@ void Runtime::Step(float realSeconds) {
     scene.StartPending();
     Input::Process();
     for (double& owed = RunLocal<Clocks>().fixedOwed; owed >= Time::kFixedDelta; owed -= Time::kFixedDelta) {
-        scene.RunTick(Component::kFixedUpdate);
+        scene.RunTick(Scene::Tick::kFixedUpdate);
         RunRoutines(RoutineRunner::Moment::FixedStep);
     }
-    scene.RunTick(Component::kUpdate);
+    scene.RunTick(Scene::Tick::kUpdate);
     RunRoutines(RoutineRunner::Moment::Frame);
     if (!State().isFrozen) TweenPlayer::Current().Step(Time::Delta(), Time::UnscaledDelta());
-    scene.RunTick(Component::kLateUpdate);
+    scene.RunTick(Scene::Tick::kLateUpdate);
     LayoutPass::Run();
     RunRoutines(RoutineRunner::Moment::EndOfFrame);
     scene.EndFrame();
     RoutineRunner::Current().Sweep();
 }
 
-void Runtime::SkipRealTime(double seconds) { RunLocal<Clocks>().real += seconds; }
+void Runtime::SkipRealTime(double seconds) {
+    RunLocal<Clocks>().real += seconds;
+}
 
 void Runtime::DestroyScene() {
     Scene::Current().Clear();
@@ -98,18 +104,30 @@ void Runtime::Quit() {
     if (!std::exchange(State().hasQuit, true)) Scene::Current().NotifyQuit();
 }
 
-void Application::RequestQuit() { State().isQuitRequested = true; }
-bool Application::IsQuitRequested() { return State().isQuitRequested; }
-bool Application::IsPaused() { return State().isPaused; }
-void Application::SetFrozen(bool isFrozen) { State().isFrozen = isFrozen; }
-bool Application::IsFrozen() { return State().isFrozen; }
+void Application::RequestQuit() {
+    State().isQuitRequested = true;
+}
+bool Application::IsQuitRequested() {
+    return State().isQuitRequested;
+}
+bool Application::IsPaused() {
+    return State().isPaused;
+}
+void Application::SetFrozen(bool isFrozen) {
+    State().isFrozen = isFrozen;
+}
+bool Application::IsFrozen() {
+    return State().isFrozen;
+}
 
 Vec2 Screen::Size() {
     const Vec2 window = WindowSize();
     return glm::min(window, glm::round(Vec2(window.y * kWidestAspect, window.x / kNarrowestAspect)));
 }
 
-Vec2 Screen::WindowSize() { return State().windowSize; }
+Vec2 Screen::WindowSize() {
+    return State().windowSize;
+}
 
 void Screen::SetWindowSize(Vec2 pixels) {
     State().windowSize = glm::max(pixels, Vec2(2));
@@ -121,6 +139,8 @@ Vec2 Screen::FromWindow(Vec2 windowPixel) {
     return {inside.x, Height() - inside.y};
 }
 
-Vec2 Screen::ToWindow(Vec2 screenPoint) { return Vec2(screenPoint.x, Height() - screenPoint.y) + BarSize(); }
+Vec2 Screen::ToWindow(Vec2 screenPoint) {
+    return Vec2(screenPoint.x, Height() - screenPoint.y) + BarSize();
+}
 
 }  // namespace engine

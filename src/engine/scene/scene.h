@@ -37,8 +37,10 @@ private:
     friend class Node;
     friend class Runtime;
 
+    using Tick = Component::Tick;
+
     void StartPending();
-    void RunTick(Component::Tick tick);
+    void RunTick(Tick tick);
     void NotifyPause(bool isPaused);
     void NotifyFocus(bool hasFocus);
     void NotifyQuit();
