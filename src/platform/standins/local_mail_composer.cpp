@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/base/log.h"
 #include "platform/device/crypto.h"
@@ -28,7 +29,7 @@ std::string Section(const std::string& headers, const std::string& content) {
 
 std::string Attachment(const std::string& path) {
     constexpr size_t kBytesPerLine = 57;
-    const auto content = ReadFile(path);
+    const auto content = std::filesystem::is_regular_file(path) ? ReadFile(path) : std::nullopt;
     if (!content) return {};
     std::string lines;
     for (size_t at = 0; at < content->size(); at += kBytesPerLine) {

@@ -1,0 +1,41 @@
+#include "services/reminders/module_controller.h"
+
+#include "platform/device/preference_store.h"
+#include "platform/platform.h"
+#include "services/reminders/notification_behaviour.h"
+
+namespace Qelv {
+
+namespace {
+
+Ref<ModuleController>& LiveHost() {
+    return RunLocal<Ref<ModuleController>>();
+}
+
+}  // namespace
+
+void ModuleController::Build() {
+    Node& host = Scene::Create("ModuleController");
+    host.Add<ModuleController>();
+    host.AddChild("NotificationBehaviour").Add<NotificationBehaviour>();
+}
+
+ModuleController& ModuleController::Instance() {
+    return *LiveHost();
+}
+
+void ModuleController::Awake() {
+    if (LiveHost()) return node().Destroy();
+    LiveHost() = *this;
+    node().KeepAcrossLoads();
+    notificationBehaviour = node().FindBelow<NotificationBehaviour>(Search::IncludeInactive);
+    InitConstParam();
+}
+
+void ModuleController::InitConstParam() {
+    Time::SetTargetFrameRate(60);
+    const bool logsEverything = platform::Platform::Current().Prefs().GetInt(LOG_ENABLED_KEY) == 1;
+    Log::SetFilter(logsEverything ? LogLevel::Info : LogLevel::Warning);
+}
+
+}  // namespace Qelv

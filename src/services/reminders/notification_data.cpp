@@ -1,0 +1,45 @@
+#include "services/reminders/notification_data.h"
+
+#include "core/random/random_utils.h"
+#include "engine/base/assets.h"
+
+namespace Qelv {
+
+std::optional<NotificationData> NotificationData::Load() {
+    constexpr std::string_view kPath = "config/NotificationData.json";
+    if (!Assets::Exists(kPath)) return std::nullopt;
+    return LoadConfig<NotificationData>(kPath);
+}
+
+std::string NotificationData::RandomMessage() const {
+    return RandomUtils::Sample(listMgs);
+}
+
+std::optional<NotificationInfo> NotificationData::GetOneMessage(NotificationType type) const {
+    const auto rows = GetMessage(type);
+    if (rows.empty()) return std::nullopt;
+    return RandomUtils::Sample(rows);
+}
+
+std::vector<NotificationInfo> NotificationData::GetMessage(NotificationType type) const {
+    std::vector<NotificationInfo> rows = listInfo;
+    std::erase_if(rows, [type](const NotificationInfo& row) { return row.type != type; });
+    return rows;
+}
+
+NotificationInfo NotificationData::GetMessage(int id) const {
+    const NotificationInfo& row = listInfo.at(id);
+    return row.message.empty() ? NotificationInfo{.id = "-1", .message = RandomMessage()} : row;
+}
+
+TimeSpan NotificationData::GetTimeSpan(int id) const {
+    const NotificationInfo& row = listInfo.at(id);
+    if (row.timeType == NotificationTimeType::Second) return TimeSpan::FromSeconds(row.time);
+    return row.timeType == NotificationTimeType::Hour ? TimeSpan::FromHours(row.time) : TimeSpan::FromDays(row.time);
+}
+
+bool NotificationData::HasRow(const std::string& id) const {
+    return std::ranges::find(listInfo, id, &NotificationInfo::id) != listInfo.end();
+}
+
+}  // namespace Qelv

@@ -1,0 +1,137 @@
+#include "platform/device/preference_store.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/scratch_folder.h"
+
+namespace platform {
+namespace {
+
+class PreferenceStoreTest : public testing::Test {
+protected:
+    ScratchFolder folder;
+    std::string path = folder.File("prefs.db");
+};
+
+TEST_F(PreferenceStoreTest, KeepsWhatWasFlushedWithItsKind) {
+    const std::string awkward("a\0'); DROP TABLE prefs; --", 26);
+    {
+        PreferenceStore store(path);
+        store.SetInt("int", -5);
+        store.SetFloat("float", 1 / 3.0f);
+        store.SetFloat("whole", 2);
+        store.SetString("digits", "42");
+        store.SetString(awkward, awkward);
+        store.SetInt("deleted", 1);
+        ASSERT_TRUE(store.Flush());
+        store.DeleteKey("deleted");
+        ASSERT_TRUE(store.Flush());
+        store.SetInt("int", -5);
+        store.Flush();
+        EXPECT_EQ(store.CommitCount(), 2);
+        store.SetInt("unflushed", 1);
+    }
+    PreferenceStore store(path);
+    const std::map<std::string, PreferenceStore::Value> expected = {
+        {"int", -5}, {"float", 1 / 3.0f}, {"whole", 2.0f}, {"digits", "42"}, {awkward, awkward}};
+    EXPECT_EQ(store.Entries(), expected);
+    EXPECT_EQ(store.GetInt("digits", 7), 7);
+
+    store.DeleteAll();
+    store.SetInt("after", 1);
+    store.Flush();
+    EXPECT_EQ(PreferenceStore(path).Entries().size(), 1u);
+}
+
+TEST_F(PreferenceStoreTest, AFullDiskKeepsTheOldStateAndTheNextFlushCatchesUp) {
+    PreferenceStore store(path);
+    store.SetInt("gold", 1);
+    store.Flush();
+    store.SetInt("gold", 2);
+    store.SetString("big", std::string(1 << 20, 'x'));
+
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{64 << 10, limit.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool flushed = store.Flush();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(flushed);
+    EXPECT_EQ(PreferenceStore(path).GetInt("gold"), 1);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(PreferenceStore(path).Entries(), store.Entries());
+}
+
+TEST_F(PreferenceStoreTest, EveryDamagedFileIsKept) {
+    std::map<std::string, std::string> kept;
+    for (const bool cut : {false, true}) {
+        {
+            PreferenceStore store(path);
+            store.SetString("record", std::string(50000, 'x'));
+            store.Flush();
+        }
+        const std::string damaged = cut ? ReadFile(path)->substr(0, 20000) : "This is not a database at all.";
+        WriteFile(path, damaged);
+        const PreferenceStore store(path);
+        EXPECT_TRUE(store.Entries().empty());
+        kept[store.DamagedCopy()] = damaged;
+    }
+    EXPECT_EQ(kept.size(), 2u);
+    for (const auto& [copy, content] : kept) EXPECT_EQ(ReadFile(copy), content);
+}
+
+constexpr int kRecords = 6;
+
+std::string Record(int generation) {
+    return std::string(20000 + generation % 7 * 9000, static_cast<char>('a' + generation % 26));
+}
+
+/// Saves one generation after another, and reports each through the pipe once it is committed.
+[[noreturn]] void FlushForEver(const std::string& path, int pipe) {
+    PreferenceStore store(path, Durability::Cached);
+    for (int generation = store.GetInt("generation") + 1;; ++generation) {
+        store.SetInt("generation", generation);
+        for (int i = 0; i < kRecords; ++i) store.SetString(std::to_string(i), Record(generation));
+        if (!store.Flush() || write(pipe, &generation, sizeof generation) < 0) _exit(1);
+    }
+}
+
+TEST_F(PreferenceStoreTest, KilledDuringFlushesItReopensAsTheOldOrTheNewState) {
+    int committed = 0;
+    for (int round = 0; round < 60; ++round) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) FlushForEver(path, ends[1]);
+        close(ends[1]);
+        // The first rounds aim at the making of the file; the rest wait until the child is surely flushing.
+        const bool isFlushing = round < 10 || read(ends[0], &committed, sizeof committed) > 0;
+        usleep(round * 373 % 4000);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(ends[0], &committed, sizeof committed) > 0) continue;
+        close(ends[0]);
+        ASSERT_TRUE(isFlushing);
+
+        const PreferenceStore store(path);
+        const int generation = store.GetInt("generation");
+        ASSERT_EQ(store.DamagedCopy(), "");
+        ASSERT_THAT(generation, testing::AnyOf(committed, committed + 1));
+        for (int i = 0; i < kRecords; ++i) {
+            ASSERT_TRUE(store.GetString(std::to_string(i)) == (generation > 0 ? Record(generation) : ""));
+        }
+        committed = generation;
+    }
+}
+
+}  // namespace
+}  // namespace platform
