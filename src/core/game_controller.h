@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "core/base_behaviour.h"
+
+namespace Qelv {
+
+/// Turns the gameplay events into mode changes. It picks the first screen, starts a level of the right mode, closes it
+/// when it is won or lost, keeps the header current, and passes the events on to the UI.
+class GameController : public BaseController<GameController>, public IEventListener, public IEventAwake, public IEventStart, public IEventUpdate {
+public:
+    /// The interstitial counts that are reported as events of their own.
+    std::vector<int> ListEventInterAdjust;
+
+    void OnEventRaise(std::string_view gameEvent, const EventParam& param) override;
+    void BehaviourAwake() override;
+    void BehaviourStart() override;
+    void BehaviourUpdate(float deltaTime) override;
+
+    void OnNewGameStuff();
+    void OnNewGameBlindMode(int level);
+    /// Counts and reports the start of a level; the board calls it when it builds one.
+    void PushPlayLevelEvent();
+    void PushCompleteLevelEvent();
+
+private:
+    void HandleLevelEvent(std::string_view gameEvent, const EventParam& param);
+    void HandleStatusEvent(std::string_view gameEvent, const EventParam& param);
+    void StartGoodsSort(int level);
+    void OnGameOver();
+    void AdvanceGoodsSort();
+    void LoadReportedLevels();
+    void ShowFirstScreen();
+    void RestoreNoAds();
+    void AddClickSounds();
+
+    // The goods-sort levels whose play, first play and first completion are reported as events of their own.
+    std::vector<int> m_ListLevelAdjust;
+    std::vector<int> m_ListLevelFirstTimeAdjust;
+    std::vector<int> m_ListCompleteLevelFirstTimeAdjust;
+};
+
+}  // namespace Qelv
