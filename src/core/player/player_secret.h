@@ -104,8 +104,8 @@ public:
     void DailyBundlesInit();
 
     void AddUserVersion(const std::string& version, const std::string& abVersion, bool isForceSet = false);
-    /// Runs after every load.
-    void AfterInit();
+    /// Runs after every load. Nothing needs mending yet: a list that was stored as null already reads as empty.
+    void AfterInit() {}
     /// Runs before every write.
     void SaveLastPlayTime();
     DateTime GetLastPlayDateTime() const;

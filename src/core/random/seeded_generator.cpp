@@ -22,7 +22,7 @@ std::int32_t Lifted(std::int32_t value) {
 
 }  // namespace
 
-SeededGenerator::SeededGenerator() : SeededGenerator(Random::Range(0, kModulus)) {}
+SeededGenerator::SeededGenerator() : SeededGenerator(Random::Cosmetic().Range(0, kModulus)) {}
 
 SeededGenerator::SeededGenerator(int seed) {
     std::int32_t previous = kGoldenSeed - (seed == std::numeric_limits<int>::min() ? kModulus : std::abs(seed));

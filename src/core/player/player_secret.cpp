@@ -1,0 +1,147 @@
+#include "core/player/player_secret.h"
+
+#include "core/events/event_controller.h"
+#include "core/random/seeded_generator.h"
+#include "core/state/game.h"
+
+namespace Qelv {
+namespace {
+
+constexpr std::array kEarlyMilestones{10, 30, 60, 100};
+constexpr int kMilestoneInterval = 50;
+
+void AddOnce(std::vector<int>& list, int item) {
+    if (std::ranges::find(list, item) == list.end()) list.push_back(item);
+}
+
+template <class Key>
+int CountOf(const std::map<Key, int>& counts, Key key) {
+    const auto found = counts.find(key);
+    return found == counts.end() ? 0 : found->second;
+}
+
+}  // namespace
+
+void PlayerSecret::SetWinStreak(int value) {
+    winStreakBest = std::max(winStreakBest, value);
+    winStreak = value;
+    RaiseEvent(EventList::GamePlay::UPDATE_WIN_STREAK);
+}
+
+void PlayerSecret::AddLevel() {
+    ++level;
+    sagaMapLevel = std::max(sagaMapLevel, level);
+}
+
+void PlayerSecret::CompleteTutorial() {
+    isFinishTutorial = true;
+    RaiseEvent(EventList::SAVE_DATA);
+}
+
+bool PlayerSecret::IsMilestoneRewardLevel(int level) {
+    if (level > kEarlyMilestones.back()) return level % kMilestoneInterval == 0;
+    return GetNextMilestoneRewardLevel(level) == level;
+}
+
+int PlayerSecret::GetNextMilestoneRewardLevel(int level) {
+    const auto early = std::ranges::lower_bound(kEarlyMilestones, level);
+    return early != kEarlyMilestones.end() ? *early : (level / kMilestoneInterval + 1) * kMilestoneInterval;
+}
+
+bool PlayerSecret::IsMilestoneNotOpen(int milestoneLevel) const {
+    return std::ranges::find(lstLevelCollectMileStone, milestoneLevel) == lstLevelCollectMileStone.end();
+}
+
+void PlayerSecret::SetMusicState(bool isOn) {
+    isMusicTurnOn = isOn;
+    RaiseEvent(EventList::GamePlay::ON_MUSIC_SETTING, {this, isOn});
+}
+
+void PlayerSecret::SetSoundState(bool isOn) {
+    isSoundTurnOn = isOn;
+    RaiseEvent(EventList::GamePlay::ON_SOUND_SETTING, {this, isOn});
+}
+
+void PlayerSecret::CompleteBalloonLevel(int balloonLevel) {
+    AddOnce(listCompleteBalloonLevel, balloonLevel);
+}
+
+int PlayerSecret::GetBalloonUndoCount(int balloonLevel) const {
+    return CountOf(listBalloonUndoCount, balloonLevel);
+}
+
+int PlayerSecret::GetBalloonUndoRACount(int balloonLevel) const {
+    return CountOf(listBalloonUndoRACount, balloonLevel);
+}
+
+int PlayerSecret::GetBalloonCountContinueRA(int balloonLevel) const {
+    return CountOf(listBalloonContinueRACount, balloonLevel);
+}
+
+void PlayerSecret::UnlockTheme(int index) {
+    AddOnce(listThemeUnlocked, index);
+    themeSelected = index;
+}
+
+void PlayerSecret::UnlockBackground(int index) {
+    AddOnce(listBackgroundUnlocked, index);
+    backgroundSelected = index;
+}
+
+void PlayerSecret::UnlockChess(int index) {
+    AddOnce(listChessUnlocked, index);
+    chessSelected = index;
+}
+
+void PlayerSecret::UnlockEnemy(int index) {
+    AddOnce(listEnemyUnlocked, index);
+    enemySelected = index;
+}
+
+int PlayerSecret::GetBuiltDecoration(DecorType type) const {
+    return CountOf(builtDecoration, type);
+}
+
+void PlayerSecret::ClearDecorationData() {
+    currentDecorationScene = DecorationScene::Beach;
+    builtDecoration.clear();
+    ++countDecorLoop;
+}
+
+void PlayerSecret::RandomLoopRewards() {
+    using enum RewardType;
+    currentLoopRewards = {CleanStuff,     FreezeStuff,   HintStuff,       RocketStuff,
+                          BoosterAddTime, Boosterx2Gold, BoosterSuperwand};
+    SeededGenerator().Shuffle(currentLoopRewards);
+    currentLoopRewards.resize(Shared::Game().isHaveCollection ? 3 : 4);
+}
+
+void PlayerSecret::DailyBundlesInit() {
+    if (OrEmpty(DailyBundlesIDS).size() != 2) {
+        DailyBundlesIDS = std::vector<std::string>{"basiclow_2", "basichigh_1"};
+    } else if (DateTime::Clamped(DailyBundlesLastTime).Date() == Time::Today()) {
+        return;
+    } else {
+        // The list holds the two dear bundles, then the two cheap ones.
+        SeededGenerator generator;
+        DailyBundlesIDS->front() = DAILY_BUNDLES.at(generator.Next(0, 2));
+        DailyBundlesIDS->back() = DAILY_BUNDLES.at(generator.Next(2, 4));
+        generator.Shuffle(*DailyBundlesIDS);
+    }
+    DailyBundlesLastTime = Time::Now().Ticks();
+}
+
+void PlayerSecret::AddUserVersion(const std::string& version, const std::string& abVersion, bool isForceSet) {
+    if (isForceSet || !dictUserVersion.contains(version)) dictUserVersion[version] = abVersion;
+}
+
+void PlayerSecret::SaveLastPlayTime() {
+    lastTickPlayTime = std::max(lastTickPlayTime, startTickPlayTime);
+    startTickPlayTime = std::max(lastTickPlayTime, Time::Now().Ticks());
+}
+
+DateTime PlayerSecret::GetLastPlayDateTime() const {
+    return lastTickPlayTime != 0 ? DateTime::Clamped(lastTickPlayTime) : Time::Now();
+}
+
+}  // namespace Qelv
