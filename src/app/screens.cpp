@@ -1,8 +1,17 @@
 #include "app/main_scene.h"
-#include "core/engine.h"
+#include "ui/framework/ui_root.h"
 
 namespace Qelv {
 
-void BuildScreens(Node& /*screens*/, Node& /*popups*/) {}
+// One line for each: `AddScreen<ScreenLevelWin>(screens);` or `AddScreen<PopupRating>(popups);`.
+void BuildScreens([[maybe_unused]] Node& screens, [[maybe_unused]] Node& popups) {
+    // Goods sort
+
+    // Level flow
+
+    // Home, lives and decoration
+
+    // Shop and offers
+}
 
 }  // namespace Qelv

@@ -3,6 +3,7 @@
 #include "core/config/reward_config.h"
 #include "core/registry/shared.h"
 #include "core/state/game.h"
+#include "ui/sound/sound_config.h"
 
 namespace Qelv {
 namespace {
@@ -25,8 +26,10 @@ std::shared_ptr<GameConfig> GameConfig::Load() {
 
     // Tables.
     LoadShared(config->rewardConfig, "config/rewards.json");
+    LoadShared(config->soundConfig, "config/sounds.json");
 
     // Templates.
+    config->audioTemplate = Template("Sound", [](Node& player) { player.Add<AudioSource>(); });
 
     return config;
 }

@@ -27,6 +27,8 @@ private:
 
     void Spawn(const Burst& burst, Action callback);
     Node& NewPicture(Vec3 position);
+    Vec3 StartPoint(const Burst& burst) const;
+    Vec3 ScatterPoint(const Burst& burst) const;
 };
 
 }  // namespace Qelv

@@ -27,6 +27,8 @@ public:
     /// The parent of flying effects: as large as the canvas, and above the popups.
     Ref<Node> PanelEffect;
     Ref<Node> PanelDebug;
+    /// Set by the debug panel once its code has been given. Test keys work only then.
+    bool isDebugUnlocked = false;
     Ref<Text> txtDebugUserSegment;
     Ref<Popups> popups;
     /// The parent of the full screens.
@@ -65,6 +67,8 @@ public:
     void HideAllScreens();
     void HideScreen(ScreenUI& screen, bool isUseEffect);
     int CountScreenShowing();
+    /// In the order in which they are drawn.
+    std::vector<Ref<ScreenUI>> ListScreenShowing();
     bool IsPauseGame();
     std::vector<Ref<BasePopup>> ListPopupShowing();
     bool IsShowPopups();

@@ -36,6 +36,8 @@ public:
     Ref<Text> txtHammer;
     Ref<Node> m_PanelHammer, m_TransHammerIcon, m_PanelSetting;
     Ref<Button> m_btnSetting;
+    /// A gear at home, a pause sign in a level.
+    Ref<Image> m_imgSetting;
     Ref<Node> m_panelFakeSpace, m_panelLuckyWheel;
     Ref<Text> txtLuckyWheel;
     Ref<Node> m_PanelTimeObj, m_PanelLevelObj, m_PanelTimeFreezeObj;
@@ -139,6 +141,8 @@ private:
     void OnLiveAddClick();
     void ShowUnlessWon(Node& panel, bool isActive);
     void ResetClockPulse();
+    float SlideDistance() const;
+    Vec2 RestingPosition(Node& part);
     Node& BoosterTarget(HelperType helperType);
     void LockLevelButtons(bool isLocked);
 

@@ -28,6 +28,8 @@ public:
     static constexpr int SIZE_NAVIGATION = 231;
 
     Ref<Canvas> m_canvas;
+    /// The row that the tabs share.
+    Ref<Node> m_tabs;
     NavigationButton m_btnHome, m_btnShop, m_btnLeaderboard, m_btnCollection, m_btnComingSoon;
     Sprite m_sprSelect, m_sprUnSelect;
     Ref<Node> m_panelHomeHint, m_panelLeaderboardHint, m_panelCollectionHint, m_panelComingSonHint;

@@ -1,0 +1,72 @@
+#include "ui/framework/popup_stack.h"
+
+#include <algorithm>
+
+#include "ui/framework/ui_group.h"
+
+namespace Qelv {
+namespace {
+
+int PriorityOf(const BasePopup& popup) {
+    constexpr std::pair<std::string_view, int> kPriorities[] = {
+        {"PopupFakeLeaderboardResult", -1},
+        {"PopupIAPOffer", 0},
+        {"PopupNoAds", 0},
+        {"PopupDailyBundles", 0},
+        {"PopupIsland", 1},
+        {"PopupLevelRace", 2},
+        {"PopupPiggyBank", 3},
+    };
+    constexpr int kAnyOther = 4;
+    for (const auto& [className, priority] : kPriorities) {
+        if (className == popup.ClassName()) return priority;
+    }
+    return kAnyOther;
+}
+
+}  // namespace
+
+void PopupStack::AddPopup(BasePopup& popup) {
+    AddPopup(PopupStackData{.popup = popup});
+}
+
+void PopupStack::AddPopup(PopupStackData entry) {
+    Log::Info("<color=yellow>AddPopup</color> " + entry.popup->node().name);
+    entry.orderIndex = PriorityOf(entry.popup);
+    RemovaPopup(entry.popup);
+    popupStacks.push_back(std::move(entry));
+    std::ranges::stable_sort(popupStacks, std::greater(), &PopupStackData::orderIndex);
+}
+
+void PopupStack::ShowPopup() {
+    Log::Info(fmt::format("<color=yellow>ShowPOpup</color> {}", isShow ? "True" : "False"));
+    if (Shared::UI().IsShowing("PopupMasterPass") || Shared::UI().IsShowing("PopupMasterPassPurchase")) return;
+
+    while (!popupStacks.empty()) {
+        const PopupStackData entry = popupStacks.back();
+        const PopupStackData previous = std::exchange(currentPopup, entry);
+        popupStacks.pop_back();
+        if (entry.popup->ShowQueued(entry)) {
+            isShow = true;
+            return;
+        }
+        Log::Warning("Skipped the queued " + entry.popup->node().name);
+        currentPopup = previous;
+    }
+    isShow = false;
+}
+
+void PopupStack::OnHide(BasePopup& popup) {
+    if (currentPopup.popup == &popup) ShowPopup();
+}
+
+void PopupStack::RemovaPopup(BasePopup& popup) {
+    std::erase_if(popupStacks, [&](const PopupStackData& entry) { return entry.popup == &popup; });
+}
+
+void PopupStack::ClearPopup() {
+    isShow = false;
+    popupStacks.clear();
+}
+
+}  // namespace Qelv
