@@ -14,6 +14,8 @@ struct Face {
 constexpr Face kSquareFace{11, 10, 30};
 constexpr Face kRoundFace{6, 6, 0};
 constexpr Face kFlatFace{0, 0, 16};
+/// The height of a button whose text is drawn at its own size.
+constexpr float kUsualButtonHeight = 156;
 
 Widget<ButtonParts> BlankButton(const Box& parent, std::string name, std::string_view picture, Vec2 size, Face face) {
     const Box button = parent.Picture(picture, size).Named(std::move(name));
@@ -35,7 +37,8 @@ Widget<ButtonParts> Box::Button(std::string name, const theme::Colour& colour, s
                                 std::string text) const {
     const Vec2 size = IsRow(node()) ? theme::HalfButton : theme::WideButton;
     auto button = BlankButton(*this, std::move(name), Coloured("button", colour), size, kSquareFace);
-    if (!picture.empty()) button.icon = button.content.Picture(picture, 92);
+    button.content.Get<ShrinkToParent>().usualHeight = kUsualButtonHeight;
+    if (!picture.empty()) button.icon = button.content.Picture(picture, 88);
     button.label = button.content.Label(std::move(text), theme::Action.On(colour));
     return button;
 }

@@ -5,8 +5,10 @@
 namespace Qelv::kit {
 
 void ShrinkToParent::Arrange() {
-    const float room = std::max(1.0f, node().Parent()->Size().x - 2 * m_Margin);
-    node().SetLocalScale(room / std::max(room, node().Size().x));
+    const Vec2 parent = node().Parent()->Size();
+    const float wanted = usualHeight > 0 ? std::clamp(parent.y / usualHeight, 0.8f, 1.3f) : 1;
+    const float room = std::max(1.0f, parent.x - 2 * m_Margin);
+    node().SetLocalScale(std::min(wanted, room / std::max(1.0f, node().Size().x)));
 }
 
 void CoverParent::Arrange() {

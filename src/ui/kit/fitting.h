@@ -10,6 +10,9 @@ class ShrinkToParent : public Layout {
 public:
     explicit ShrinkToParent(float margin) : m_Margin(margin) {}
 
+    /// When set, the node also grows or shrinks a little as the parent is taller or lower than this.
+    float usualHeight = 0;
+
 private:
     void Arrange() override;
 

@@ -128,8 +128,8 @@ Widget<IconLabelParts> Box::RewardTile(std::string_view picture, std::string amo
     const Box tile = Picture("tile", Vec2(size)).Named("reward");
     tile.Get<Image>().borderScale = std::min(1.0f, size / 200);
     const Box icon = tile.Picture(picture, size * 0.7f).At(anchor::Centre, {0, size * 0.06f});
-    const Box label = tile.Label(std::move(amount), theme::Number.Sized(size * 0.27f));
-    return {tile, {icon, label.At(anchor::Bottom, {0, size * 0.13f})}};
+    const Box label = tile.Label(std::move(amount), theme::Number.Sized(size * 0.27f)).Size(size * 0.86f, 0);
+    return {tile, {icon, label.At(anchor::Bottom, {0, size * 0.17f})}};
 }
 
 Box Box::Tooltip(std::string text, float width, Vec2 tail) const {
@@ -179,12 +179,12 @@ Box Box::Sparkles(Vec2 area) const {
 
 Widget<IconLabelParts> Box::Showcase(std::string_view picture, float size, std::string amount) const {
     const Box showcase = Group("showcase", Vec2(size * 1.25f));
-    showcase.Rays(size * 1.9f, Color::Rgb(0xffc933));
-    showcase.Glow(size * 1.5f);
+    showcase.Rays(size * 1.75f, Color::Rgb(0xffc933));
+    showcase.Glow(size * 1.8f);
     const Box icon = showcase.Picture(picture, size);
     showcase.Sparkles(Vec2(size * 1.15f));
     const Box label = showcase.Label(std::move(amount), theme::Title.Sized(size * 0.27f));
-    return {showcase, {icon, label.At(anchor::Bottom, {0, size * 0.14f})}};
+    return {showcase, {icon, label.At(anchor::Bottom, {0, size * 0.09f})}};
 }
 
 }  // namespace Qelv::kit
