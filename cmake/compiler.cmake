@@ -31,3 +31,4 @@ endif()
 set(TARNWICK_COMMON_HEADERS
     <algorithm> <array> <cmath> <coroutine> <functional> <map> <memory> <optional> <set> <span> <string>
     <unordered_map> <vector> <any> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+set(TARNWICK_GAME_HEADERS ${TARNWICK_COMMON_HEADERS} <core/core.h> <ui/framework/base_popup.h> <ui/framework/ui_group.h>)

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "driver.h"
+#include "temporary_folder.h"
 
 namespace Qelv {
 
@@ -19,6 +20,9 @@ protected:
 
     std::string dataDir;
     std::unique_ptr<Driver> game;
+
+private:
+    TemporaryFolder m_Folder;
 };
 
 }  // namespace Qelv

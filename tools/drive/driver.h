@@ -20,6 +20,8 @@ public:
         std::uint64_t seed = 1;
         Vec2 size{540, 1170};
         bool developer = false;
+        /// Stand-in scripts, as for the command `service`, that hold from the first moment of every start.
+        std::vector<std::pair<std::string, std::string>> scripts;
     };
     struct Reachable {
         std::string name;
@@ -58,8 +60,12 @@ public:
     std::vector<std::string> Showing() const;
     bool IsShowing(const std::string& className) const;
 
+    /// Random taps, drags, waits and absences.
+    void Monkey(int steps);
     void Shot(const std::string& file);
 
+    /// Gets past the consent screen of a new install, if it is there.
+    void AcceptConsent();
     /// Quits in order and starts again on the same data.
     void Restart();
     /// The same after a sudden end: whatever wasn't flushed is lost.
@@ -80,6 +86,7 @@ private:
     Options m_Options;
     std::unique_ptr<VirtualClock> m_Clock;
     std::unique_ptr<App> m_App;
+    Generator m_Chance;
 };
 
 }  // namespace Qelv

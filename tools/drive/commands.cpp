@@ -1,0 +1,163 @@
+// The driver's command lines. Each command is a row of the table at the end.
+
+#include <charconv>
+#include <cstdlib>
+
+#include "core/core.h"
+#include "driver.h"
+#include "engine/render/screenshot.h"
+#include "gallery/gallery.h"
+#include "platform/platform.h"
+
+namespace Qelv {
+namespace {
+
+/// One command being carried out: the words that follow its name, and the members of its answer.
+struct Call {
+    Driver& driver;
+    std::string_view rest;
+    JsonWriter& answer;
+
+    std::string OptionalWord() {
+        const std::string_view word = rest.substr(0, rest.find(' '));
+        rest.remove_prefix(std::min(rest.find_first_not_of(' ', word.size()), rest.size()));
+        return std::string(word);
+    }
+    std::string Word() {
+        if (rest.empty()) Fail("an argument is missing");
+        return OptionalWord();
+    }
+    std::string Rest() {
+        if (rest.empty()) Fail("an argument is missing");
+        return std::string(std::exchange(rest, {}));
+    }
+    double Number() {
+        const std::string word = Word();
+        double value = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error != std::errc() || *end || !std::isfinite(value)) Fail(word + " is not a number");
+        return value;
+    }
+    Vec2 Point() {
+        const double x = Number();
+        return {x, Number()};
+    }
+    template <class T>
+    void Answer(std::string_view name, const T& value) {
+        answer.Key(name);
+        Codec<T>::Write(answer, value);
+    }
+};
+
+struct ButtonAnswer {
+    std::string name;
+    int x, y, w, h;
+
+    void Fields(FieldTable& table) { RECORD_FIELDS(table, name, x, y, w, h); }
+};
+
+void Tap(Call& call) {
+    const bool isPoint = call.rest.find(' ') != std::string_view::npos && std::isdigit(call.rest.front() & 0x7f);
+    isPoint ? call.driver.TapAt(call.Point()) : call.driver.Tap(call.Rest());
+}
+
+void Drag(Call& call) {
+    const Vec2 from = call.Point();
+    call.driver.Drag(from, call.Point());
+}
+
+void Ui(Call& call) {
+    std::vector<ButtonAnswer> buttons;
+    for (const auto& [name, position, size] : call.driver.Buttons()) {
+        buttons.push_back(
+            {name, RoundToInt(position.x), RoundToInt(position.y), RoundToInt(size.x), RoundToInt(size.y)});
+    }
+    call.Answer("showing", call.driver.Showing());
+    call.Answer("texts", call.driver.Texts());
+    call.Answer("buttons", buttons);
+}
+
+void State(Call& call) {
+    call.Answer("player", Shared::PlayerData());
+    call.Answer("game", Shared::Game());
+    // TODO(goods-sort): answer "level" with the level record in play, or null
+}
+
+void Set(Call& call) {
+    const std::string path = call.Word();
+    const std::string record = path.substr(0, path.find('.'));
+    if (record != "player" && record != "game") Fail("the field must start with player. or game.");
+    const FieldTable table = record == "player" ? FieldsOf(Shared::PlayerData()) : FieldsOf(Shared::Game());
+    const Field* field = table.Find(path.substr(path.find('.') + 1));
+    if (!field) Fail("there is no field " + path);
+    field->SetJson(call.Rest());
+}
+
+void Service(Call& call) {
+    const std::string name = call.Word();
+    platform::Platform::Current().Script(name, call.Rest());
+}
+
+void Stats(Call& call) {
+    call.Answer("nodes", Scene::NodeCount());
+    call.Answer("tweens", tween::Count());
+    call.Answer("drawCalls", CountDrawCalls());
+    call.Answer("caught", CaughtFailures());
+}
+
+void WriteGallery(Call& call) {
+    const std::string folder = call.Word();
+    call.Answer("pictures", Gallery::Write(call.driver, folder, call.OptionalWord()));
+}
+
+const std::map<std::string, void (*)(Call&)> kCommands = {
+    {"wait", [](Call& call) { call.driver.Wait(static_cast<float>(call.Number())); }},
+    {"tap", Tap},
+    {"drag", Drag},
+    {"press", [](Call& call) { call.driver.Press(call.Point()); }},
+    {"move", [](Call& call) { call.driver.MoveTo(call.Point()); }},
+    {"release", [](Call& call) { call.driver.Release(call.Point()); }},
+    {"type", [](Call& call) { call.driver.Type(call.Rest()); }},
+    {"ui", Ui},
+    {"state", State},
+    {"set", Set},
+    {"raise", [](Call& call) { RaiseEvent(call.Word()); }},
+    {"away", [](Call& call) { call.driver.Away(call.Number()); }},
+    {"service", Service},
+    {"monkey", [](Call& call) { call.driver.Monkey(TruncateToInt(call.Number())); }},
+    {"stats", Stats},
+    {"shot", [](Call& call) { call.driver.Shot(call.Rest()); }},
+    {"gallery", WriteGallery},
+    {"skip", [](Call& call) { call.driver.SkipToLevel(std::max(TruncateToInt(call.Number()), 1)); }},
+    {"restart", [](Call& call) { call.driver.Restart(); }},
+    {"crash", [](Call&) { std::_Exit(EXIT_FAILURE); }},
+};
+
+JsonWriter BeginAnswer(bool isOk) {
+    JsonWriter answer;
+    answer.BeginObject();
+    answer.Key("ok");
+    answer.Bool(isOk);
+    return answer;
+}
+
+}  // namespace
+
+std::string Driver::Run(const std::string& line) {
+    JsonWriter answer = BeginAnswer(true);
+    Call call{*this, line, answer};
+    try {
+        const std::string name = call.OptionalWord();
+        if (!kCommands.contains(name)) Fail("there is no command " + name);
+        kCommands.at(name)(call);
+    } catch (const FatalError&) {
+        throw;
+    } catch (const std::exception& error) {
+        answer = BeginAnswer(false);
+        call.Answer("error", std::string(error.what()));
+    }
+    answer.EndObject();
+    return answer.Take();
+}
+
+}  // namespace Qelv

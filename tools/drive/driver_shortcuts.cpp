@@ -1,0 +1,32 @@
+// Ways to get a game into a known state without playing all the way there.
+
+#include "core/core.h"
+#include "driver.h"
+
+namespace Qelv {
+
+void Driver::AcceptConsent() {
+    // The consent service answers within a few frames; until then there is neither a panel nor a game.
+    WaitUntil([&] { return CanReach("btnAccept") || !Showing().empty(); }, 6);
+    if (CanReach("btnAccept")) TapWhenReady("btnAccept");
+    WaitUntil([&] { return !Showing().empty(); }, 1);
+}
+
+void Driver::SkipToLevel(int level) {
+    AcceptConsent();
+    PlayerSecret& player = Shared::PlayerData();
+    player.levelStuff = player.bestLevelStuff = player.levelFirstTime = player.levelFirstTimeComplete = level - 1;
+    player.levelTracking = player.sagaMapLevel = level;
+    player.hasRated = true;
+    player.isShowStuffDecoTut = player.isAutoShowGetMore = true;
+    player.isShowTutBoosterx2Gold = player.isShowTutBoosterAddTime = player.isShowTutBoosterSuperWand = true;
+    Restart();
+    Wait(2);
+    // Offers greet a returning player one after another.
+    while (CanReach("btnClose") && Showing().size() > 1) {
+        Tap("btnClose");
+        Wait(1);
+    }
+}
+
+}  // namespace Qelv

@@ -1,0 +1,53 @@
+#include "gallery/gallery.h"
+
+#include <filesystem>
+
+#include "temporary_folder.h"
+
+namespace Qelv {
+namespace {
+
+constexpr int kLevel = 27;
+constexpr float kSettleSeconds = 1.5f;
+
+void Photograph(Driver::Options options, const Gallery::Arrange& arrange, const std::string& file) {
+    const TemporaryFolder data;
+    options.dataDir = data.Path();
+    Driver driver(options);
+    driver.SkipToLevel(kLevel);
+    arrange(driver);
+    driver.Wait(kSettleSeconds);
+    driver.Shot(file);
+    if (CaughtFailures() > 0) Fail("a failure was caught");
+}
+
+}  // namespace
+
+void Gallery::Add(std::string name, Arrange arrange) {
+    m_Entries.emplace_back(std::move(name), std::move(arrange));
+}
+
+std::vector<std::string> Gallery::Write(Driver& driver, const std::string& folder, const std::string& filter) {
+    Gallery gallery;
+    for (const auto add : {AddKitPictures, AddUiPictures, AddBoardPictures, AddGoodsSortPictures, AddFlowPictures,
+                           AddHomePictures, AddAdsPictures, AddShopPictures, AddDebugPictures}) {
+        add(gallery);
+    }
+    std::filesystem::create_directories(folder);
+    driver.Quit();
+    std::vector<std::string> written, problems;
+    for (const auto& [name, arrange] : gallery.m_Entries) {
+        if (name.find(filter) == std::string::npos) continue;
+        try {
+            Photograph(driver.GetOptions(), arrange, fmt::format("{}/{}.png", folder, name));
+            written.push_back(name);
+        } catch (const std::exception& error) {
+            problems.push_back(fmt::format("{}: {}", name, error.what()));
+        }
+    }
+    driver.Launch();
+    if (!problems.empty()) Fail(fmt::format("{}", fmt::join(problems, "; ")));
+    return written;
+}
+
+}  // namespace Qelv
