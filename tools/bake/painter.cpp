@@ -99,6 +99,8 @@ private:
     static Picture HaloOf(const Picture& picture, const std::string& name) {
         Picture halo{picture.recipe, Halo(picture.bitmap, GlowMargin)};
         halo.recipe.name = name;
+        // A glow alone has no fine detail, and at half the size a whole group of them shares a page with its pictures.
+        if (name == picture.recipe.halo) halo.recipe.detail /= 2;
         halo.recipe.pivot = {(picture.recipe.pivot[0] * picture.bitmap.width + GlowMargin) / halo.bitmap.width,
                              (picture.recipe.pivot[1] * picture.bitmap.height + GlowMargin) / halo.bitmap.height};
         return halo;

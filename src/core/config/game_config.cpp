@@ -3,6 +3,8 @@
 #include "core/config/reward_config.h"
 #include "core/registry/shared.h"
 #include "core/state/game.h"
+#include "modes/goods_sort/levels/blind_mode_config.h"
+#include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "ui/sound/sound_config.h"
 
 namespace Qelv {
@@ -27,6 +29,8 @@ std::shared_ptr<GameConfig> GameConfig::Load() {
     // Tables.
     LoadShared(config->rewardConfig, "config/rewards.json");
     LoadShared(config->soundConfig, "config/sounds.json");
+    config->stuffModeConfig = std::make_shared<StuffModeConfig>(StuffModeConfig::Load());
+    config->blindModeConfig = std::make_shared<BlindModeConfig>(BlindModeConfig::Load());
 
     // Templates.
     config->audioTemplate = Template("Sound", [](Node& player) { player.Add<AudioSource>(); });

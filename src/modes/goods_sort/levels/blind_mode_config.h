@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class FieldTable;
-}
+#include "core/config/base_config.h"
 
 namespace Qelv {
 
@@ -28,7 +26,7 @@ struct DailyChallengeBlindData {
 
 /// The calendar of blind levels: which goods and which layout each day of the year has. The counts come from the
 /// generator's daily set, and the deal from the date.
-class BlindModeConfig {
+class BlindModeConfig : public BaseConfig {
 public:
     static BlindModeConfig Load();
 

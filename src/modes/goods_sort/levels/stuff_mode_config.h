@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/config/base_config.h"
 #include "engine/animation/ease.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
@@ -32,7 +33,7 @@ struct LevelGoldData {
 
 /// Everything that goods sorting is tuned and built from, and the source of its levels: the first ones are authored,
 /// and the rest come from the generator's tables for the player's level set.
-class StuffModeConfig {
+class StuffModeConfig : public BaseConfig {
 public:
     using Sprites = std::vector<engine::Sprite>;
 

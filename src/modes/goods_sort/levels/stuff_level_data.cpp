@@ -1,0 +1,36 @@
+#include "modes/goods_sort/levels/stuff_level_data.h"
+
+#include <set>
+
+#include "core/core.h"
+
+namespace Qelv::StuffMode {
+
+bool StuffLevelData::isHardLevel() const {
+    const Qelv::Game& game = Shared::Game();
+    if (game.isNewLevelStuffV5 || game.isNewLevelStuffV6) return isCustomHardLevel;
+    const auto has = [&](int code) { return std::ranges::count(board, code) > 0; };
+    return !itemsInLayerDatas.empty() && has(CellLocked) && has(CellStack);
+}
+
+int StuffLevelData::totalData() const {
+    return static_cast<int>(std::set(layerData.begin(), layerData.end()).size());
+}
+
+void StuffLevelData::Fields(FieldTable& table) {
+    RECORD_FIELDS(table, level, row, col, time, numberLayer, board, numberShelf, numberPerShelf, dataShelf, layerData,
+                  isCustomHardLevel, isBlindLevel, blindPercent, movingShelf, itemsInLayerDatas);
+}
+
+void StuffLevelData::Validate() const {
+    Require(std::ssize(board) == std::int64_t{row} * col, "board", "must have a cell for each row and column");
+    if (!itemsInLayerDatas.empty()) return;
+    const auto shelves = std::ranges::count(board, CellNormal) + std::ranges::count(board, CellLocked);
+    Require(std::ssize(layerData) == shelves * numberLayer * 3, "layerData", "must fill every layer of every shelf");
+}
+
+void StuffLevelDataInput::Fields(FieldTable& table) {
+    RECORD_FIELDS(table, Items);
+}
+
+}  // namespace Qelv::StuffMode
