@@ -10,6 +10,11 @@
 #include "platform/device/settings.h"
 #include "platform/device/vibrator.h"
 #include "platform/script_registry.h"
+#include "platform/standins/ads/local_bidding_sdk.h"
+#include "platform/standins/ads/local_consent_management.h"
+#include "platform/standins/ads/local_mediation_sdk.h"
+#include "platform/standins/analytics/analytics_journal.h"
+#include "platform/standins/analytics/local_analytics.h"
 #include "platform/standins/local_advertising_id.h"
 #include "platform/standins/local_game_backend.h"
 #include "platform/standins/local_mail_composer.h"
@@ -48,6 +53,13 @@ struct Platform::StandIns {
     LocalMailComposer mail{platform};
     LocalNotificationCenter notifications{platform};
     LocalReviewManager review{platform};
+    LocalMediationSdk mediation{platform};
+    LocalBiddingSdk bidding{platform};
+    LocalConsentManagement consentManagement{platform};
+    AnalyticsJournal journal{platform};
+    LocalSocialSdk social{platform, journal};
+    LocalAppAnalyticsSdk appAnalytics{platform, journal};
+    LocalAttributionSdk attribution{journal};
 };
 
 Platform::Platform(PlatformOptions options) : m_Options(std::move(options)) {
@@ -95,6 +107,7 @@ void Platform::Update() {
     Http().Update();
     for (const auto& action : std::exchange(m_Later, {})) engine::Guard("a service's answer", action);
     engine::Guard("a reminder", [this] { m_StandIns->notifications.DeliverDue(); });
+    Later([this] { m_StandIns->mediation.Update(); });
 }
 
 void Platform::Later(std::function<void()> action) {
@@ -127,6 +140,14 @@ IGameBackendServer& Platform::BackendServer() { return m_StandIns->backend; }
 IMailComposer& Platform::Mail() { return m_StandIns->mail; }
 INotificationCenter& Platform::Notifications() { return m_StandIns->notifications; }
 IReviewManager& Platform::Review() { return m_StandIns->review; }
+
+IMediationSdk& Platform::Mediation() { return m_StandIns->mediation; }
+IBiddingSdk& Platform::Bidding() { return m_StandIns->bidding; }
+IConsentManagementSdk& Platform::ConsentManagement() { return m_StandIns->consentManagement; }
+ISocialSdk& Platform::Social() { return m_StandIns->social; }
+IAppAnalyticsSdk& Platform::AppAnalytics() { return m_StandIns->appAnalytics; }
+IAttributionSdk& Platform::Attribution() { return m_StandIns->attribution; }
+AnalyticsJournal& Platform::Journal() { return m_StandIns->journal; }
 // clang-format on
 
 }  // namespace platform

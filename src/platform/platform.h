@@ -19,12 +19,19 @@ class ScriptRegistry;
 class Vibrator;
 struct Settings;
 
+class AnalyticsJournal;
 class IAdvertisingId;
+class IAppAnalyticsSdk;
+class IAttributionSdk;
+class IBiddingSdk;
+class IConsentManagementSdk;
 class IGameBackend;
 class IGameBackendServer;
 class IMailComposer;
+class IMediationSdk;
 class INotificationCenter;
 class IReviewManager;
+class ISocialSdk;
 
 struct PlatformOptions {
     /// Empty for the user's usual folder.
@@ -86,6 +93,14 @@ public:
     IMailComposer& Mail();
     INotificationCenter& Notifications();
     IReviewManager& Review();
+
+    IMediationSdk& Mediation();
+    IBiddingSdk& Bidding();
+    IConsentManagementSdk& ConsentManagement();
+    ISocialSdk& Social();
+    IAppAnalyticsSdk& AppAnalytics();
+    IAttributionSdk& Attribution();
+    AnalyticsJournal& Journal();
 
 private:
     struct Facilities;

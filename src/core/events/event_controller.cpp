@@ -1,8 +1,10 @@
 #include "core/events/event_controller.h"
 
+#include "ads_analytics/consent/consent_controller.h"
 #include "core/registry/controllers.h"
 #include "core/scene/camera_helper.h"
 #include "engine/render/camera.h"
+#include "services/hub/services_controller.h"
 
 namespace Qelv {
 namespace {
@@ -96,8 +98,13 @@ void EventController::Awake() {
     RegisterControllers();
     for (const auto& group : Scene::FindAll<IGroup>()) group->LocateGroup();
 
-    // TODO(ads): with a ConsentController in the scene, deactivate this node until its flow is done.
-    InitFromAwake();
+    ConsentController* consent = Scene::Find<ConsentController>();
+    if (!consent) return InitFromAwake();
+    node().SetActive(false);
+    consent->StartGetConsent(*Controllers::Get<ServicesController>().config, WhileAlive(*this, [this] {
+        node().SetActive(true);
+        InitFromAwake();
+    }));
 }
 
 std::vector<Ref<Node>> EventController::ControllerNodes() const {

@@ -22,5 +22,8 @@ inline constexpr int kToast = 40;
 inline constexpr float kWallCameraDepth = -100;
 inline constexpr float kUiCameraDepth = 10;
 inline constexpr int kWallLayer = 30;
+// The consent screen is above the whole UI, and only ads are above that.
+inline constexpr float kConsentCameraDepth = 800;
+inline constexpr int kConsentLayer = 27;
 
 }  // namespace Qelv::sorting
