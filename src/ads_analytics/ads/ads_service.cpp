@@ -30,7 +30,7 @@ void AdsMock::Show(AdsEnum, AdsCallback showCallback) {
 }
 
 float AdsMock::GetBannerHeight() const {
-    return platform::DeviceInfo::Dpi(Screen::Width(), Screen::Height()) / 160 * 50;
+    return platform::DeviceInfo::Dpi() / 160 * 50;
 }
 
 }  // namespace Qelv

@@ -5,6 +5,7 @@
 #include "ads_analytics/ads/ads_config.h"
 #include "ads_analytics/ads/ads_service.h"
 #include "ads_analytics/analytics/analytic_event.h"
+#include "engine/base/failure.h"
 #include "platform/standins/ads/bidding_sdk.h"
 #include "platform/standins/ads/mediation_sdk.h"
 
@@ -79,7 +80,8 @@ private:
     void ListenToBanner();
     void ListenTo(FullScreen& ad);
 
-    platform::IBiddingSdk::RequestId Bid(const Units& units, platform::IBiddingSdk::Request request, engine::Action next);
+    platform::IBiddingSdk::RequestId Bid(const Units& units, platform::IBiddingSdk::Request request,
+                                         engine::Action next);
     void LoadBanner(AdsEnum position, AdsCallback callback);
     void LoadFullScreen(FullScreen& ad, AdsCallback callback);
     void LoadDirectly(FullScreen& ad, AdsCallback callback);

@@ -109,7 +109,7 @@ void AdjustAnalyticEventConfig::Param::Fields(FieldTable& table) {
 }
 
 const AdjustAnalyticEventConfig& AdjustController::Table() {
-    return Controllers::Get<ServicesController>().config.EventTable();
+    return Controllers::Get<ServicesController>().config->EventTable();
 }
 
 }  // namespace Qelv

@@ -1,6 +1,8 @@
 #include "services/reminders/notification_behaviour.h"
 
+#include "ads_analytics/tracking/home_events.h"
 #include "core/state/game.h"
+#include "services/hub/services_controller.h"
 #include "services/storage/parse_number.h"
 
 namespace Qelv {
@@ -31,14 +33,12 @@ void NotificationBehaviour::Init() {
     m_IsInit = true;
     const std::string lastIntent = Notification().GetLastNotificationIntent();
     if (ParseWholeText<int>(lastIntent) && IsReminderId(lastIntent)) {
-        // TODO(ads): push NotifOpen with noti_id = lastIntent
+        Shared::Services().PushEvent(TrackingEvent::NotifOpen{lastIntent});
     }
 }
 
 void NotificationBehaviour::OnNotificationReceived(const std::string& id) {
-    if (IsReminderId(id)) {
-        // TODO(ads): push NotifSent with noti_id = id
-    }
+    if (IsReminderId(id)) Shared::Services().PushEvent(TrackingEvent::NotifSent{id});
 }
 
 bool NotificationBehaviour::IsReminderId(const std::string& id) {

@@ -22,7 +22,8 @@ struct FormatTerms {
 };
 
 const FormatTerms& TermsOf(AdFormat format) {
-    static constexpr std::array<FormatTerms, 3> kTerms{{{"BANNER", 0.0002, 0}, {"INTER", 0.008, 3}, {"REWARDED", 0.015, 5}}};
+    static constexpr std::array<FormatTerms, 3> kTerms{
+        {{"BANNER", 0.0002, 0}, {"INTER", 0.008, 3}, {"REWARDED", 0.015, 5}}};
     return kTerms.at(static_cast<int>(format));
 }
 
@@ -35,8 +36,12 @@ LocalMediationSdk::LocalMediationSdk(Platform& platform) : m_Platform(platform),
 void LocalMediationSdk::AddScripts() {
     using enum Outcome;
     ScriptRegistry& scripts = m_Platform.Scripts();
-    for (const auto& choice : {std::pair{"ok", Ok}, {"no-fill", NoFill}, {"fail", FailShow}, {"silent", Silent},
-                               {"watched", Watched}, {"closed-early", ClosedEarly}}) {
+    for (const auto& choice : {std::pair{"ok", Ok},
+                               {"no-fill", NoFill},
+                               {"fail", FailShow},
+                               {"silent", Silent},
+                               {"watched", Watched},
+                               {"closed-early", ClosedEarly}}) {
         scripts.Add("ads", choice.first, [this, outcome = choice.second] {
             m_Outcome = outcome;
             m_Answers.SetSilent(outcome == Silent);
@@ -142,7 +147,8 @@ void LocalMediationSdk::UpdateBanner() {
     if (isWatchable && Time::RealSinceStart() >= m_Banner.refreshTime) LoadBanner();
 
     const bool isVisible = isWatchable && m_Banner.isFilled;
-    if (isVisible && !m_BannerView) m_BannerView = BannerAdView::Create([this] { Notices(AdFormat::Banner).clicked(); });
+    if (isVisible && !m_BannerView)
+        m_BannerView = BannerAdView::Create([this] { Notices(AdFormat::Banner).clicked(); });
     if (m_BannerView) m_BannerView->node().SetActive(isVisible);
     if (!isVisible) return;
     m_BannerView->Arrange(m_Banner.position == BannerPosition::TopCentre, m_Banner.background);
@@ -150,7 +156,7 @@ void LocalMediationSdk::UpdateBanner() {
 }
 
 float LocalMediationSdk::ScreenDensity() const {
-    return DeviceInfo::Dpi(engine::Screen::Width(), engine::Screen::Height()) / 160;
+    return DeviceInfo::Dpi() / 160;
 }
 
 void LocalMediationSdk::PayRevenue(AdFormat format, const std::string& unit) {
