@@ -36,7 +36,6 @@ private:
         Quat rotation = kNoRotation;
     };
 
-    void Awake() override;
     Vec3 PointOnCircle(float r, float angle) const;
     void RestoreWand();
 

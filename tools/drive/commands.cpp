@@ -7,6 +7,9 @@
 #include "driver.h"
 #include "engine/render/screenshot.h"
 #include "gallery/gallery.h"
+#include "goods_sort_bot.h"
+#include "modes/goods_sort/board/stuff_mode_group.h"
+#include "modes/goods_sort/levels/stuff_level_data.h"
 #include "platform/platform.h"
 
 namespace Qelv {
@@ -80,7 +83,15 @@ void Ui(Call& call) {
 void State(Call& call) {
     call.Answer("player", Shared::PlayerData());
     call.Answer("game", Shared::Game());
-    // TODO(goods-sort): answer "level" with the level record in play, or null
+    const StuffModeGroup& board = Shared::StuffModeGroup();
+    call.Answer("level", board.node().ActiveSelf() ? board.currentLevel : nullptr);
+}
+
+void Solve(Call& call) {
+    const SolveResult result = SolveLevel(call.driver);
+    call.Answer("won", result.won);
+    call.Answer("moves", result.moves);
+    call.Answer("deals", result.deals);
 }
 
 void Set(Call& call) {
@@ -125,6 +136,7 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
     {"away", [](Call& call) { call.driver.Away(call.Number()); }},
     {"service", Service},
     {"monkey", [](Call& call) { call.driver.Monkey(TruncateToInt(call.Number())); }},
+    {"solve", Solve},
     {"stats", Stats},
     {"shot", [](Call& call) { call.driver.Shot(call.Rest()); }},
     {"gallery", WriteGallery},

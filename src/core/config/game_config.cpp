@@ -3,6 +3,8 @@
 #include "core/config/reward_config.h"
 #include "core/registry/shared.h"
 #include "core/state/game.h"
+#include "modes/game_theme_config.h"
+#include "modes/goods_sort/board/board_templates.h"
 #include "modes/goods_sort/levels/blind_mode_config.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "ui/sound/sound_config.h"
@@ -29,10 +31,12 @@ std::shared_ptr<GameConfig> GameConfig::Load() {
     // Tables.
     LoadShared(config->rewardConfig, "config/rewards.json");
     LoadShared(config->soundConfig, "config/sounds.json");
+    LoadShared(config->gameThemeConfig, "config/themes.json");
     config->stuffModeConfig = std::make_shared<StuffModeConfig>(StuffModeConfig::Load());
     config->blindModeConfig = std::make_shared<BlindModeConfig>(BlindModeConfig::Load());
 
     // Templates.
+    StuffMode::BindBoardTemplates(*config);
     config->audioTemplate = Template("Sound", [](Node& player) { player.Add<AudioSource>(); });
 
     return config;

@@ -44,8 +44,8 @@ public:
     Ref<Camera> mainCamera;
     Ref<StuffGroupScaler> scaler;
     Ref<SpriteRenderer> m_wall;
+    /// The picture and the words that praise a combo, side by side under one node.
     Ref<SpriteRenderer> m_txt_combo;
-    /// Praises a combo in words when the combo table has no picture for it.
     Ref<Text> m_txt_comboWords;
     Ref<StuffTutorial> m_stuffTut;
     Ref<HintGroup> hintGroup;
@@ -183,6 +183,8 @@ protected:
     void Start() override;
 
 private:
+    /// With this little time left the screen turns red.
+    static constexpr int kWarningSeconds = 10;
     struct WandPayout;
 
     void CancelRunningWork();
@@ -202,7 +204,7 @@ private:
     void OpenLocks(int count);
     void RaiseCombo(Ref<IStuffContainer> shelf, int sets);
     void ShowPraise(Vec3 position, const std::string& text, Sprite picture);
-    void StartComboHelper();
+    void StartComboHelper(bool isRocket);
     void EndComboReward();
     void WithdrawComboAnnouncement();
     void ShowGoldEarn();
@@ -216,14 +218,18 @@ private:
     void TickClock(float dt);
     void TickIdleHint(float dt);
     void TickCombo(float dt);
+    void ShowTimeAndWarning();
     void OnTimeOut();
     void HighlightHelper(bool isShow);
 
     void BeginHelper();
     void EndHelper();
+    /// Wraps a callback that is handed to the UI, so that it does nothing once this level is over.
+    Action ForThisLevel(Action action) const;
     std::vector<Ref<IStuffContainer>> HelperCandidates() const;
     Ref<StuffItem> LiftOut(IStuffContainer& shelf, int kind);
     std::vector<Ref<StuffItem>> GatherHintSet();
+    std::vector<Ref<StuffItem>> GatherSuperWandSets();
     void PayGathered(const std::vector<Ref<StuffItem>>& items, const WandPayout& payout);
     void ChangeGoods(const GoodRecords& goods, int kind);
     void OnRocketHit(const GoodRecord& good, int order, int goldBefore);

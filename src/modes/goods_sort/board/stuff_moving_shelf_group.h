@@ -8,6 +8,9 @@ namespace Qelv::StuffMode {
 
 struct StuffLevelData;
 
+/// The unit vector along which shelves move.
+Vec3 Heading(MOVE_DIRECT direction);
+
 /// The lines of a level that move, read from a text such as "R_2_4" (rows 2 and 4) or "C_2" (the middle column).
 struct MovingLines {
     bool isRow = false;

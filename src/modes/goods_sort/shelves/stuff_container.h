@@ -56,6 +56,8 @@ public:
 
 protected:
     void Start() override;
+    /// Whether its buy buttons answer: only in a running level, and not on a shelf that has closed.
+    bool CanBuy() const;
 
 private:
     std::optional<int> NearestFreeSlot(const StuffItem& item) const;

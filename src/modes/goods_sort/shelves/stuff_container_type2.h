@@ -14,7 +14,6 @@ public:
 
     int ITEM_PER_LAYER() const override { return 1; }
     void RenderLayersTop(bool firstTime, bool skipLayerTop) override;
-    bool GetItemByIDAndDestroy(int id, Vec3& pos) override;
     void UpdateUIView() override;
     void CheckNullLayer() override {}
     void SetSoldOut(bool isDelay) override;

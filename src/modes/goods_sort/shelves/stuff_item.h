@@ -44,6 +44,8 @@ public:
     /// Drops into place as its layer comes forward, shedding its cover if it has one.
     void PlayComeForward();
     void PlayDropAnim();
+    /// Grows and glows, as a good that a wand has taken.
+    void PlayEnchanted();
     /// Slides into a slot of the shelf that has taken it.
     void MoveToSlot(Vec3 localPosition);
     /// Puts a held good back at once.
@@ -61,19 +63,22 @@ protected:
     void OnDisable() override;
 
 private:
-    /// A dragged good stays under the finger while its shelf moves on.
-    class Follower;
-
+    void LateUpdate() override;
     bool IsTouchRefused() const;
     bool HasBlindLook() const;
     Vec3 FingerInWorld(Vec2 screenPoint) const;
+    void ApplyLook(bool isActive);
+    void SetDepth(float depth);
     void Lift();
     void LetGo();
     void FlyBack();
 
     Vec3 m_offset{};
     Vec3 curPosition{};
-    Ref<Follower> m_follower;
+    /// Degrees by which it swings behind the finger.
+    float m_lean = 0;
+    float m_lastX = 0;
+    Tween m_pulse;
     Ref<Particles> m_objFxLucky;
     bool m_isActive = false;
     bool m_isBlind = false;

@@ -1,0 +1,48 @@
+#include "modes/game_play_group.h"
+
+#include "core/core.h"
+#include "modes/game_theme_config.h"
+#include "modes/goods_sort/board/stuff_mode_group.h"
+#include "ui/framework/screen_ui.h"
+
+namespace Qelv {
+
+void GamePlayGroup::LocateGroup() {
+    Pool::Set(this);
+}
+
+void GamePlayGroup::SetGameState(Ref<ScreenUI> screen) {
+    GameState = screen;
+    ActiveCameras();
+}
+
+void GamePlayGroup::ActiveCameras() {
+    if (mainCamera) mainCamera->node().SetActive(Game().gameMode == GameMode::TripleTile);
+    if (groupStuff) groupStuff->mainCamera->node().SetActive(Game().IsStuffGame());
+    // TODO(balloon): the balloon's two cameras are on exactly in balloon mode
+    // TODO(good-sort): its camera is on in good-sort mode, off in goods sort, and otherwise left as it is
+}
+
+bool GamePlayGroup::IsWin() const {
+    if (!GameState) return false;
+    const std::string screen = GameState->TypeName();
+    return screen == "ScreenLevelWin" || screen == "ScreenLevelWinDailyChallenge";
+}
+
+void GamePlayGroup::ClearBoard() {
+    for (Node& tile : transTileParent->Children()) tile.SetActive(false);
+}
+
+void GamePlayGroup::SetTheme(int level) {
+    background->sprite = Config().gameThemeConfig->GetCurrentBackground(level);
+}
+
+void GamePlayGroup::SetBoardPosition(Vec3 pos) {
+    transTileParent->SetPosition(pos);
+}
+
+void GamePlayGroup::SetFinishPlay() {
+    RaiseEvent(EventList::GamePlay::LEVEL_WIN);
+}
+
+}  // namespace Qelv

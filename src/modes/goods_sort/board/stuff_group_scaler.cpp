@@ -1,0 +1,36 @@
+#include "modes/goods_sort/board/stuff_group_scaler.h"
+
+#include <algorithm>
+
+#include "modes/goods_sort/board/board_geometry.h"
+
+namespace Qelv {
+
+void StuffGroupScaler::Frame(float bottom, float top) {
+    m_bottom = bottom;
+    m_top = top;
+    Fit();
+}
+
+void StuffGroupScaler::Update() {
+    if (Screen::Size() != m_fittedScreen) Fit();
+}
+
+void StuffGroupScaler::Fit() {
+    using StuffMode::kBottomMargin, StuffMode::kTopMargin;
+    m_fittedScreen = Screen::Size();
+    if (!m_baseSize) m_baseSize = stuffCamera->orthographicSize;
+
+    // On a narrow screen the canvas grows taller by this factor too.
+    const float narrowness = std::max(1.0f, referenceSize.x / referenceSize.y / stuffCamera->Aspect());
+    const float screenPixels = referenceSize.y * narrowness;
+    const float freeShare = 1 - (kTopMargin + kBottomMargin) / screenPixels;
+    const float halfHeight = std::max(*m_baseSize * narrowness, (m_top - m_bottom) / 2 / freeShare);
+    stuffCamera->orthographicSize = halfHeight;
+
+    Vec3 position = stuffCamera->node().Position();
+    position.y = (m_top + m_bottom) / 2 - (kBottomMargin - kTopMargin) / screenPixels * halfHeight;
+    stuffCamera->node().SetPosition(position);
+}
+
+}  // namespace Qelv

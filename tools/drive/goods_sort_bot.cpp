@@ -1,0 +1,189 @@
+#include "goods_sort_bot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "core/core.h"
+#include "engine/input/input.h"
+#include "modes/goods_sort/board/stuff_mode_group.h"
+#include "modes/goods_sort/board/stuff_moving_shelf_group.h"
+#include "modes/goods_sort/shelves/stuff_container_empty.h"
+#include "solver/solver.h"
+
+namespace Qelv {
+namespace {
+
+constexpr int kMostDeals = 8;
+constexpr int kMostPlans = 100;
+constexpr float kSecondsPerMove = 0.6f;
+/// Longer than any moving shelf takes to come round.
+constexpr float kLongestWait = 120;
+
+StuffModeGroup& Board() {
+    return Shared::StuffModeGroup();
+}
+
+/// Closes the popups and tutorials that a level opens with. The continue offers are left to the caller.
+void PutAwayPopups(Driver& driver) {
+    for (int round = 0; round < 6 && Board().m_isStartGame; ++round) {
+        const auto buttons = {"btnGotit", "buttonClaim", "buttonHideTut", "btnClose"};
+        const auto button = std::ranges::find_if(buttons, [&](const char* name) { return driver.CanReach(name); });
+        if (button == buttons.end()) return;
+        driver.Tap(*button);
+        driver.Wait(2);
+    }
+}
+
+solver::Passage PassageOf(const IStuffContainer& shelf) {
+    const StuffMode::StuffMovingShelfGroup& lines = Board().stuffMovingShelfGroup;
+    for (const auto& [direction, loops] : lines.dicMovingShelf) {
+        for (const auto& loop : loops) {
+            if (std::ranges::none_of(loop, [&](const IStuffContainer& other) { return &other == &shelf; })) continue;
+            const Vec2 heading(StuffMode::Heading(direction));
+            const float reach = lines.isRow ? 3.6f : 6;
+            const float along =
+                glm::dot(Vec2(shelf.node().Position() - Board().mainCamera->node().Position()), heading);
+            const float length = std::abs(glm::dot(StuffMode::kCellSize, heading)) * static_cast<float>(loop.size());
+            const float speed = lines.MOVE_SPEED();
+            return {.period = length / speed, .start = (-reach - along) / speed, .length = 2 * reach / speed};
+        }
+    }
+    return {};
+}
+
+solver::Shelf Describe(const IStuffContainer& shelf) {
+    solver::Shelf result;
+    for (const GoodRecords& layer : shelf.ItemsDatas) {
+        for (const GoodRecord& good : layer) result.goods.push_back(good ? good->idView : 0);
+    }
+    const auto* normal = dynamic_cast<const StuffContainer*>(&shelf);
+    using enum solver::ShelfType;
+    result.type = !normal ? Stack : shelf.IsMovingShelf ? Moving : Normal;
+    result.locks = normal ? normal->LockNUmber() : 0;
+    result.passage = PassageOf(shelf);
+    return result;
+}
+
+/// Plays one deal.
+class Bot {
+public:
+    Bot(Driver& driver, int& moves) : m_Driver(driver), m_Moves(moves) {}
+
+    /// False when it sees no way on in a level that is still running.
+    bool Play() {
+        for (int plans = 0; plans < kMostPlans; ++plans) {
+            if (!Settle()) return true;
+            const auto plan = solver::Solve(Look(), {.secondsPerMove = kSecondsPerMove});
+            if (!plan) return false;
+            for (const solver::Move& move : *plan) {
+                if (!Make(move)) break;
+            }
+        }
+        return false;
+    }
+
+private:
+    static std::vector<Ref<IStuffContainer>> ShelvesInPlay() {
+        auto shelves = Board().AllShelves();
+        std::erase_if(shelves, [](const IStuffContainer& shelf) {
+            const auto* spare = dynamic_cast<const StuffContainerEmpty*>(&shelf);
+            const bool isForSale = spare && spare->CurrentUnlockNumber() < 3 && !shelf.IsHaveItem();
+            return shelf.IsClosed() || isForSale || (shelf.IsMovingShelf && !shelf.IsHaveItem());
+        });
+        return shelves;
+    }
+
+    solver::Position Look() {
+        m_Shelves = ShelvesInPlay();
+        solver::Position position;
+        for (const IStuffContainer& shelf : m_Shelves) {
+            if (Board().m_stuffContainerLockCurrent.Get() == &shelf) position.lockTarget = std::ssize(position.shelves);
+            position.shelves.push_back(Describe(shelf));
+        }
+        return position;
+    }
+
+    /// Waits until the board is at rest; false when the level has stopped.
+    bool Settle() {
+        m_Driver.WaitUntil([] { return !Board().IsBoardBusy() && !Board().IsCombo10; });
+        if (Board().m_isPauseGame) PutAwayPopups(m_Driver);
+        return Board().m_isStartGame && !Board().m_isPauseGame;
+    }
+
+    bool WaitForGood(const IStuffContainer& shelf, const solver::Move& move) {
+        if (move.fromSlot >= std::ssize(shelf.m_itemLayerCurrent)) return false;
+        const Ref<StuffItem> good = shelf.m_itemLayerCurrent[move.fromSlot];
+        if (!good || good->ItemData->idView != move.kind || shelf.IsLock()) return false;
+        const auto isInReach = [&] {
+            const Vec2 point = Screen::FromWindow(SlotPixel(shelf, move.fromSlot));
+            const Vec2 margin{Screen::Width() * 0.02f, 0};
+            return Rect{margin, Screen::Size() - margin}.Contains(point) && Input::HitTest(point) == &good->node();
+        };
+        return m_Driver.WaitUntil([&] { return !Board().m_isStartGame || isInReach(); },
+                                  shelf.IsMovingShelf ? kLongestWait : 1) &&
+               Board().m_isStartGame;
+    }
+
+    /// False when the rest of the plan can't be trusted.
+    bool Make(const solver::Move& move) {
+        const IStuffContainer& from = m_Shelves.at(move.from);
+        const IStuffContainer& to = m_Shelves.at(move.to);
+        if (to.IsClosed() || to.IsLock() || !WaitForGood(from, move)) return false;
+        const int expectedGoods = Board().RemainItems() - (move.clears ? 3 : 0);
+        const Ref<StuffItem> good = from.m_itemLayerCurrent[move.fromSlot];
+        DragGood(m_Driver, from, move.fromSlot, to, move.toSlot);
+        ++m_Moves;
+        if (!Settle() || (good && good->Parent != &to)) return false;
+        const bool isOtherLockDrawn = move.assumedLockTarget >= 0 && Board().m_stuffContainerLockCurrent.Get() !=
+                                                                         m_Shelves.at(move.assumedLockTarget).Get();
+        return Board().RemainItems() == expectedGoods && !isOtherLockDrawn;
+    }
+
+    Driver& m_Driver;
+    int& m_Moves;
+    std::vector<Ref<IStuffContainer>> m_Shelves;
+};
+
+}  // namespace
+
+Vec2 SlotPixel(const IStuffContainer& shelf, int slot) {
+    const Vec3 middleOfGood = shelf.m_itemPositions.at(slot)->Position() + Vec3{0, 0.6f, 0};
+    return Screen::ToWindow(Vec2(Board().mainCamera->WorldToScreen(middleOfGood)));
+}
+
+void DragGood(Driver& driver, const IStuffContainer& from, int fromSlot, const IStuffContainer& to, int toSlot) {
+    driver.Drag(SlotPixel(from, fromSlot), SlotPixel(to, toSlot));
+}
+
+void StartLevel(Driver& driver) {
+    RaiseEvent(EventList::GamePlay::STUFF_NEW_GAME_FROM_STARTPOPUP);
+    Board().StartGameManual();
+    driver.Wait(1);
+    PutAwayPopups(driver);
+}
+
+void StartLevel(Driver& driver, const StuffMode::StuffLevelData& level) {
+    StartLevel(driver);
+    Board().CreateGame(level);
+    Board().StartGameManual();
+    driver.Wait(0.5f);
+    PutAwayPopups(driver);
+}
+
+SolveResult SolveLevel(Driver& driver) {
+    if (!Board().node().ActiveSelf() || !Board().m_isStartGame) Fail("no goods-sort level is running");
+    SolveResult result;
+    PutAwayPopups(driver);
+    while (!Bot(driver, result.moves).Play() && Shared::Game().gameMode == GameMode::Stuff &&
+           result.deals < kMostDeals) {
+        ++result.deals;
+        StartLevel(driver);
+    }
+    result.won = Board().m_isEndgame;
+    // The win may be announced a moment after the last clear.
+    if (result.won) driver.Wait(0.6f);
+    return result;
+}
+
+}  // namespace Qelv

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "driver.h"
+
+namespace Qelv {
+
+class IStuffContainer;
+
+namespace StuffMode {
+struct StuffLevelData;
+}
+
+struct SolveResult {
+    bool won = false;
+    /// Drags made, over all deals.
+    int moves = 0;
+    int deals = 1;
+};
+
+/// Plays the running goods-sort level to its end with real drags and no helper. It sees every layer, plans again
+/// whenever the board isn't what it expected, and has the level dealt again when it finds no way to win.
+SolveResult SolveLevel(Driver& driver);
+
+/// The window pixel at which a finger holds the good of this slot, or lets one go over it.
+Vec2 SlotPixel(const IStuffContainer& shelf, int slot);
+void DragGood(Driver& driver, const IStuffContainer& from, int fromSlot, const IStuffContainer& to, int toSlot);
+
+/// Starts the player's next level without the level-start popup, and puts away what it opens with.
+void StartLevel(Driver& driver);
+/// The same with a board of the caller's own.
+void StartLevel(Driver& driver, const StuffMode::StuffLevelData& level);
+
+}  // namespace Qelv
