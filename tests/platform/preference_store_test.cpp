@@ -36,6 +36,7 @@ TEST_F(PreferenceStoreTest, KeepsWhatWasFlushedWithItsKind) {
         EXPECT_EQ(store.CommitCount(), 2);
         store.SetInt("unflushed", 1);
     }
+    EXPECT_FALSE(ReadFile(path + "-wal")) << "a closed store is one file";
     PreferenceStore store(path);
     const std::map<std::string, PreferenceStore::Value> expected = {
         {"int", -5}, {"float", 1 / 3.0f}, {"whole", 2.0f}, {"digits", "42"}, {awkward, awkward}};
@@ -95,8 +96,8 @@ std::string Record(int generation) {
 }
 
 /// Saves one generation after another, and reports each through the pipe once it is committed.
-[[noreturn]] void FlushForEver(const std::string& path, int pipe) {
-    PreferenceStore store(path, Durability::Cached);
+[[noreturn]] void FlushForEver(const std::string& path, Durability durability, int pipe) {
+    PreferenceStore store(path, durability);
     for (int generation = store.GetInt("generation") + 1;; ++generation) {
         store.SetInt("generation", generation);
         for (int i = 0; i < kRecords; ++i) store.SetString(std::to_string(i), Record(generation));
@@ -111,7 +112,7 @@ TEST_F(PreferenceStoreTest, KilledDuringFlushesItReopensAsTheOldOrTheNewState) {
         ASSERT_EQ(pipe(ends), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) FlushForEver(path, ends[1]);
+        if (child == 0) FlushForEver(path, round % 3 == 2 ? Durability::Cached : Durability::OnDisk, ends[1]);
         close(ends[1]);
         // The first rounds aim at the making of the file; the rest wait until the child is surely flushing.
         const bool isFlushing = round < 10 || read(ends[0], &committed, sizeof committed) > 0;

@@ -1,6 +1,7 @@
 #include "platform/device/crypto.h"
 #include "platform/platform_test.h"
 #include "services/extras/daily_mission_module.h"
+#include "services/extras/load_resource_service.h"
 #include "services/extras/score_module.h"
 #include "services/extras/zip_utils.h"
 #include "services/null_modules/leader_board_mock.h"
@@ -87,6 +88,16 @@ TEST_F(ExtrasTest, NoZipEntryLandsOutsideTheTargetFolder) {
     EXPECT_TRUE(fs::is_directory(folder.File("out/d")));
     EXPECT_THAT(FileText("out/e/f"), testing::MatchesRegex("(shelf){20}"));
     EXPECT_ANY_THROW(ZipUtils::ExtractZipFile(archive.substr(0, 100), folder.File("out")));
+}
+
+TEST_F(ExtrasTest, APictureThatIsNotThereLoadsAsNothing) {
+    for (const char* path : {"", "art", "no_such_picture", "config/NotificationData.json"}) {
+        EXPECT_FALSE(BinaryLoadResource().LoadTexture(path) || AssetLoadResource().LoadTexture(path)) << path;
+    }
+    EXPECT_TRUE(AssetLoadResource().LoadTexture("coin"));
+    const auto icon = std::get<platform::DecodedImage>(BinaryLoadResource().LoadTexture("icon.png").value());
+    EXPECT_GT(icon.width, 1);
+    EXPECT_EQ(icon.rgba.size(), 4u * icon.width * icon.height);
 }
 
 }  // namespace

@@ -58,15 +58,34 @@ int Bind(const Statement& statement, int index, const std::string& value) {
 }  // namespace
 
 /// The connection. Closing it rolls back an open transaction.
+///
+/// A commit that waits for the disk costs a frame or two with the usual journal and about a millisecond with a
+/// write-ahead log. The log is therefore used from the first write, and folded back in at the end: a game that was
+/// closed in order leaves one plain file, which can be copied alone and read in a read-only folder.
 class PreferenceStore::Database {
 public:
-    Database(const std::string& path, Durability durability) {
+    Database(const std::string& path, Durability durability) : m_Durability(durability) {
         sqlite3* connection = nullptr;
         const int code = sqlite3_open(path.c_str(), &connection);
         m_Connection.reset(connection);
         Check(code);
         sqlite3_busy_timeout(connection, 100);
+        // Merely looking at a damaged file must not write its log into it.
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         Run(durability == Durability::OnDisk ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+    }
+
+    ~Database() {
+        if (!m_HasWritten) return;
+        // If this fails the log stays, and the next start reads it.
+        sqlite3_db_config(m_Connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        sqlite3_exec(m_Connection.get(), "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+    }
+
+    void Begin() {
+        if (!m_HasWritten && m_Durability == Durability::OnDisk) Run("PRAGMA journal_mode = WAL");
+        m_HasWritten = true;
+        Run("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS prefs(name TEXT PRIMARY KEY, value)");
     }
 
     void Run(const char* sql) { Check(sqlite3_exec(m_Connection.get(), sql, nullptr, nullptr, nullptr)); }
@@ -114,6 +133,8 @@ private:
     }
 
     std::unique_ptr<sqlite3, Release> m_Connection;
+    Durability m_Durability;
+    bool m_HasWritten = false;
 };
 
 PreferenceStore::PreferenceStore(std::string path, Durability durability)
@@ -147,7 +168,9 @@ void PreferenceStore::SetDamagedFileAside() {
         throw StartupError(fmt::format("The saved game is damaged: {}.", error.what()));
     }
     // A journal belongs to its file, and may be what a repair needs.
-    std::rename((m_Path + "-journal").c_str(), (m_DamagedCopy + "-journal").c_str());
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        std::rename((m_Path + suffix).c_str(), (m_DamagedCopy + suffix).c_str());
+    }
 }
 
 template <class T>
@@ -204,7 +227,7 @@ bool PreferenceStore::Flush() {
 
 void PreferenceStore::Commit() {
     if (!m_Database) m_Database = std::make_unique<Database>(m_Path, m_Durability);
-    m_Database->Run("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS prefs(name TEXT PRIMARY KEY, value)");
+    m_Database->Begin();
     if (m_RewriteAll) m_Database->Run("DELETE FROM prefs");
     for (const auto& name : m_Changed) {
         if (!HasKey(name)) m_Database->Remove(name);

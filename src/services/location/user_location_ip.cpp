@@ -58,7 +58,7 @@ std::string UserLocationIP::GetRegion() const {
 
 Routine UserLocationIP::Request(ResultCallback callback) {
     auto& device = platform::Platform::Current();
-    const auto reply = device.Http().Get(device.Settings().locationHost + "/json/");
+    const auto reply = device.Http().Get(device.Settings().locationHost + REQUEST_INFO_URL);
     while (!reply->isDone) co_await NextFrame();
 
     if (!reply->Succeeded()) Log::Info("Error get location info: " + reply->error);

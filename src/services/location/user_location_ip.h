@@ -19,6 +19,11 @@ struct CountryInfoIP {
 /// failed request keeps the earlier answer. Its routines run on `taskRunner`, which must own it.
 class UserLocationIP final : public IUserLocation {
 public:
+    /// On the location service's host.
+    static constexpr const char* REQUEST_INFO_URL = "/json/";
+    /// The game API's own endpoint for the same question, which is not asked at present.
+    static constexpr const char* REQUEST_INFO_URL_2 = "/helper/get_country";
+
     UserLocationIP(engine::Component& taskRunner, const IJsonService& json)
         : m_TaskRunner(taskRunner), m_Jsoner(json) {}
 

@@ -24,7 +24,7 @@ std::optional<DateTime> LocalTimeOf(std::int64_t unixSeconds) {
 TimeServerModule::TimeServerModule(Component& taskRunner) : serverURL(DefaultURL()), m_TaskRunner(taskRunner) {}
 
 std::string TimeServerModule::DefaultURL() {
-    return platform::Platform::Current().Settings().gameApiHost + "/helper/get_time_utc";
+    return platform::Platform::Current().Settings().gameApiHost + REQUEST_URL;
 }
 
 void TimeServerModule::RequestTimeAuto(float delayTime, ResultCallback callback) {

@@ -11,6 +11,9 @@ namespace Qelv {
 /// on `taskRunner`, which must own it.
 class TimeServerModule final : public ITimeServer {
 public:
+    /// On the game API's host.
+    static constexpr const char* REQUEST_URL = "/helper/get_time_utc";
+
     explicit TimeServerModule(engine::Component& taskRunner);
 
     /// The time endpoint on the host that the settings name.
