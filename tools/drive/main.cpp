@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/window_size.h"
 #include "driver.h"
 
 namespace {
@@ -9,14 +10,6 @@ engine::DateTime ParseNow(const std::string& text) {
     const auto now = engine::DateTime::ParseIso(text);
     if (!now) engine::Fail("--now must be a time such as 2026-03-10T15:00:00");
     return *now;
-}
-
-engine::Vec2 ParseSize(const std::string& text) {
-    int width = 0, height = 0;
-    char extra = 0;
-    const bool isSize = std::sscanf(text.c_str(), "%4dx%4d%c", &width, &height, &extra) == 2;
-    if (!isSize || width < 90 || height < 90) engine::Fail("--size must be a size such as 540x1170");
-    return {width, height};
 }
 
 }  // namespace
@@ -28,7 +21,7 @@ int main(int argc, char** argv) {
     line.add_option_function<std::string>(
         "--now", [&](const std::string& text) { options.now = ParseNow(text); }, "The wall clock at the start");
     line.add_option_function<std::string>(
-        "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "The window, as WxH");
+        "--size", [&](const std::string& text) { options.size = Qelv::ParseWindowSize(text); }, "The window, as WxH");
     line.add_option("--seed", options.seed, "The seed of all chance");
     line.add_option("--service", options.scripts, "A stand-in and its outcome, from the first moment on");
     line.add_flag("--developer", options.developer, "Unlocks the debug panel");

@@ -30,7 +30,7 @@ constexpr Likeness kLikenesses[] = {
     {U"\u2192\u25b6", '>'},
     {U"\u2605\u2606\u2b50", '*'},
     {U"\u2715\u2716", 'x'},
-    {U"àáâãäåāăąạảấầẩẫậắằẳẵặ", 'a'},
+    {U"āăąạảấầẩẫậắằẳẵặ", 'a'},
     {U"ćĉċč", 'c'},
     {U"ďđ", 'd'},
     {U"ēĕėęěẹẻẽếềểễệ", 'e'},
@@ -144,6 +144,11 @@ char32_t Typeface::Substitute(char32_t code) const {
     if (code >= ' ' && (code <= '~' || FileWith(code))) return code;
     for (const Likeness& likeness : kLikenesses) {
         if (likeness.missing.find(code) != std::u32string_view::npos) return likeness.shown;
+    }
+    // An accented capital comes just before its small letter.
+    for (const Likeness& likeness : kLikenesses) {
+        const bool isLetter = likeness.shown >= 'a' && code < 0x2000;
+        if (isLetter && likeness.missing.find(code + 1) != std::u32string_view::npos) return likeness.shown - 'a' + 'A';
     }
     return code < ' ' ? 0 : '?';
 }

@@ -1,0 +1,206 @@
+#include <imgui.h>
+
+#include "engine/base/random.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
+#include "engine/input/input.h"
+#include "engine/render/immediate_gui.h"
+#include "engine/render/scene_painter.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+/// Shapes are told apart by a number in their red channel.
+Color Mark(int number) {
+    return Color::Rgb(number << 16);
+}
+
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() {
+        Scene::Create("camera").SetPosition({0, 0, -10}).Add<Camera>();
+        canvas.Add<Canvas>(Canvas::CreateCamera("ui", 1));
+    }
+
+    static Image& Box(Node& parent, int mark, Vec2 size = {200, 200}) {
+        return parent.AddChild().SetSize(size).Add<Image>(Sprite(), Mark(mark));
+    }
+    static SpriteRenderer& Thing(Node& parent, int mark, int order, float z = 0) {
+        auto& thing = parent.AddChild().SetLocalPosition({0, 0, z}).Add<SpriteRenderer>(Sprite("white"), order);
+        thing.color = Mark(mark);
+        return thing;
+    }
+
+    std::vector<Vertex> Vertices() {
+        Frames();
+        std::vector<Vertex> vertices;
+        for (const auto& batch : painter.Paint().Batches()) {
+            vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
+        }
+        return vertices;
+    }
+    std::vector<int> Order() {
+        std::vector<int> marks;
+        for (const Vertex& vertex : Vertices()) {
+            if (marks.empty() || marks.back() != vertex.color.r) marks.push_back(vertex.color.r);
+        }
+        return marks;
+    }
+    std::vector<int> DrawnBounds() {
+        Vec2 min(1e9f), max(-1e9f);
+        for (const Vertex& vertex : Vertices()) {
+            min = glm::min(min, vertex.position);
+            max = glm::max(max, vertex.position);
+        }
+        return {RoundToInt(min.x), RoundToInt(min.y), RoundToInt(max.x), RoundToInt(max.y)};
+    }
+
+    Node& canvas = Scene::Create("canvas");
+    Node& world = Scene::Create("world");
+    ScenePainter painter;
+};
+
+TEST_F(DrawingTest, TheWorldSortsByLayerOrderDistanceAndHierarchyWithGroupsAsOne) {
+    Box(canvas, 8).sortingLayer = -5;
+    Thing(world, 7, -9).sortingLayer = 1;
+    Thing(world, 6, 2);
+    Node& group = world.AddChild();
+    group.Add<SortingGroup>().sortingOrder = 1;
+    Thing(group, 5, 100);
+    Thing(group, 4, -100);
+    Thing(world, 2, 0);
+    Thing(world, 3, 0);
+    Thing(world, 1, 0, 5);
+    EXPECT_THAT(Order(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+}
+
+TEST_F(DrawingTest, ANestedCanvasTakesItsOwnOrderOnlyWhileItOverrides) {
+    Canvas& nested = canvas.AddChild().Add<Canvas>(5);
+    Box(nested.node(), 1);
+    Box(canvas, 2).sortingOrder = 4;
+    Box(canvas, 3);
+    EXPECT_THAT(Order(), ElementsAre(3, 2, 1));
+    nested.overrideSorting = false;
+    EXPECT_THAT(Order(), ElementsAre(1, 3, 2));
+}
+
+TEST_F(DrawingTest, WhatCannotBeSeenIsNotDrawnAndGroupsMultiplyAlpha) {
+    Box(canvas, 1).SetEnabled(false);
+    Box(canvas, 2).node().SetActive(false);
+    Box(Box(canvas, 3).node().SetLocalScale(0), 4);
+    Box(canvas, 5).node().SetAnchoredPosition({700, 0});
+    Box(canvas, 6).node().SetAnchoredPosition({NAN, 0});
+    Thing(world, 7, 0).node().SetLayer(9);
+    Node& outer = canvas.AddChild();
+    outer.Add<CanvasGroup>().alpha = 0.5f;
+    Box(outer, 8).node().Add<CanvasGroup>().alpha = 0.5f;
+    ASSERT_THAT(Order(), ElementsAre(8));
+    EXPECT_EQ(Vertices().front().color.a, 64);
+}
+
+TEST_F(DrawingTest, ClippingAndSideBarsCutShapes) {
+    Node& outer = canvas.AddChild().SetSize({400, 400});
+    Node& inner = outer.AddChild().Place(anchor::Centre, {200, 0}, {400, 200});
+    outer.Add<ClipRect>();
+    inner.Add<ClipRect>();
+    Box(inner, 1, {9000, 9000}).node().SetLocalEuler({0, 0, 30});
+    EXPECT_THAT(DrawnBounds(), ElementsAre(270, 535, 370, 635));
+
+    Screen::SetWindowSize({1000, 400});
+    Box(canvas, 2, {9000, 9000});
+    EXPECT_THAT(DrawnBounds(), ElementsAre(350, 0, 650, 400));
+}
+
+TEST_F(DrawingTest, AFilledImageShowsItsShare) {
+    Image& image = Box(canvas, 1, {400, 400});
+    image.fillAmount = 0.25f;
+    const std::pair<Image::Fill, std::vector<int>> cases[] = {{Image::Fill::Horizontal, {170, 485, 220, 685}},
+                                                              {Image::Fill::Vertical, {170, 635, 370, 685}},
+                                                              {Image::Fill::Radial, {270, 485, 370, 585}}};
+    for (const auto& [fill, bounds] : cases) {
+        image.fill = fill;
+        EXPECT_EQ(DrawnBounds(), bounds);
+    }
+}
+
+TEST_F(DrawingTest, LabelledButtonsShareTwoDrawCalls) {
+    for (int i = 0; i < 30; ++i) {
+        Node& button =
+            Box(canvas, 1, {300, 120}).node().SetAnchoredPosition(Vec2(i % 3 - 1, i / 3 - 5) * Vec2(340, 200));
+        button.AddChild().Stretch().Add<Text>("Play", TextStyle{.outlineWidth = 6, .shadowOffset = {0, -4}});
+    }
+    Frames();
+    EXPECT_EQ(CountDrawCalls(), 2);
+}
+
+TEST_F(DrawingTest, NoLetterIsLostWhenTheGlyphAtlasOverflows) {
+    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    for (const char letter : letters) {
+        canvas.AddChild().Add<Text>(std::string(1, letter), TextStyle{.size = 500, .outlineWidth = 4});
+    }
+    EXPECT_EQ(Vertices().size(), letters.size() * 2 * 4);
+}
+
+TEST_F(DrawingTest, ADeveloperPanelIsTappedWithoutAWindowAndSurvivesAFailure) {
+    int taps = 0;
+    Vec2 button{};
+    auto& gui = world.Add<ImmediateGui>([&] {
+        ImGui::Begin("Panel");
+        const bool isTapped = ImGui::Button("Tap");
+        button = ImmediateGui::ToWindow({ImGui::GetItemRectMin().x + 8, ImGui::GetItemRectMin().y + 8});
+        if (isTapped && ++taps == 1) Fail("a broken action");
+        ImGui::End();
+    });
+    expectedFailures = 1;
+    for (int i = 0; i < 2; ++i) {
+        Wait(0.5f);
+        Input::QueuePointerDown(button);
+        Frames();
+        Input::QueuePointerUp(button);
+    }
+    Frames(2);
+    EXPECT_EQ(taps, 2);
+    EXPECT_EQ(CountDrawCalls(), 1);
+    gui.SetEnabled(false);
+    Frames();
+    EXPECT_EQ(CountDrawCalls(), 0);
+}
+
+TEST(DrawListTest, BatchingKeepsTheOrderOfShapesThatOverlap) {
+    constexpr int kShapes = 250;
+    const Rect viewport{{0, 0}, {540, 1170}};
+    Generator random(7);
+    DrawList list;
+    list.Begin(viewport);
+    std::vector<Rect> areas;
+    for (int i = 0; i < kShapes; ++i) {
+        const Vec2 from(random.Range(0, 440), random.Range(0, 1070));
+        const Vec2 to = from + Vec2(random.Range(2, 100), random.Range(2, 100));
+        const glm::u8vec4 mark(i);
+        const Vertex triangle[] = {{from, mark}, {{to.x, from.y}, mark}, {to, mark}};
+        list.AddPolygon(random.Range(0, 3), triangle, viewport);
+        list.EndShape();
+        areas.push_back({from, to});
+    }
+
+    std::vector<int> drawn;
+    for (const auto& batch : list.Batches()) {
+        for (std::size_t i = 0; i < batch.indices.size(); i += 3) {
+            const int shape = batch.vertices.at(batch.indices[i]).color.r;
+            for (const int earlier : drawn) ASSERT_TRUE(earlier < shape || !areas[earlier].Overlaps(areas[shape]));
+            drawn.push_back(shape);
+        }
+    }
+    EXPECT_EQ(drawn.size(), kShapes);
+    EXPECT_LT(list.Batches().size(), 30);
+}
+
+}  // namespace
+}  // namespace engine
