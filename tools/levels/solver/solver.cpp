@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <deque>
 #include <queue>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "solver/board.h"
 
@@ -16,6 +16,7 @@ namespace {
 
 /// With no more room than this, it matters which shelf a clear uncovers, so all are tried.
 constexpr int kTightRoom = 3;
+constexpr float kWinBonus = 1000;
 
 /// Gathers `kind` on `shelf`; with kind 0, moves the shelf's front layer away.
 struct Step {
@@ -164,6 +165,10 @@ private:
         int parent;
         Step step;
     };
+    struct Arrival {
+        float time;
+        std::size_t visits;
+    };
     /// Most are never visited, so they keep the step and not the board.
     struct Candidate {
         float cost;
@@ -180,14 +185,25 @@ private:
         const Board& board = m_Visits.back().board;
         for (Step step : StepsFrom(board, static_cast<int>(m_Setup.kindNames.size()) - 1)) {
             Board next = board;
-            if (!Hand(next).Do(step) || !m_Seen.insert(next.Hash()).second) continue;
+            if (!Hand(next).Do(step) || !IsNewOrQuicker(next)) continue;
             m_Open.push({Cost(next), static_cast<int>(m_Seen.size()), static_cast<int>(m_Visits.size()) - 1, step});
         }
     }
 
-    /// Waiting is only a tie-breaker: at full weight the search would try everything else before it waited once.
+    /// Only the latest board's successors may be bettered: going back over older ones would cost more than it saves.
+    bool IsNewOrQuicker(const Board& board) {
+        const auto [seen, isNew] = m_Seen.try_emplace(board.Hash(), Arrival{board.Time(), m_Visits.size()});
+        Arrival& arrival = seen->second;
+        if (!isNew && (arrival.visits != m_Visits.size() || arrival.time <= board.Time())) return false;
+        arrival.time = board.Time();
+        return true;
+    }
+
+    /// Time spent counts for less than the way still to go, or the search would try everything else before it waited
+    /// once. Wins come before all else, the quickest first.
     float Cost(const Board& board) const {
-        return board.IsWon() ? -1 : 0.6f * board.Time() / m_Options.secondsPerMove + MovesToGo(board);
+        const float spent = 0.6f * board.Time() / m_Options.secondsPerMove;
+        return spent + (board.IsWon() ? -kWinBonus : MovesToGo(board));
     }
 
     void VisitBest() {
@@ -212,7 +228,7 @@ private:
     Options m_Options;
     std::deque<Visit> m_Visits;
     std::priority_queue<Candidate> m_Open;
-    std::unordered_set<std::uint64_t> m_Seen;
+    std::unordered_map<std::uint64_t, Arrival> m_Seen;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 
 #include "core/core.h"
+#include "core/utils/debug_x.h"
 #include "engine/base/assets.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/levels/stuff_level_maker.h"
@@ -102,7 +103,7 @@ void StuffModeConfig::GetDatas() {
     std::string report;
     for (const auto& level : bySize)
         report += fmt::format("Level {} : total Number {}\n", level.level, level.totalData());
-    Log::Warning(report);
+    DebugX::LogError(report);
 }
 
 StuffLevelData StuffModeConfig::GetLevelDataByLevelIndex(int levelIndex) {
