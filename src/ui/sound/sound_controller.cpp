@@ -36,10 +36,11 @@ void SoundController::BehaviourStart() {
 void SoundController::OnEventRaise(std::string_view gameEvent, const EventParam& param) {
     namespace Events = EventList::GamePlay;
     if (gameEvent == Events::ON_SOUND_SETTING) {
-        SetMuteAll(!param.p0.AsBool());
+        SetMuteAll(!param.p0.AsBool().value());
     } else if (gameEvent == Events::ON_MUSIC_SETTING) {
-        SetMuteAllMusic(!param.p0.AsBool());
-        if (param.p0.AsBool()) PlayBackground();
+        const bool isOn = param.p0.AsBool().value();
+        SetMuteAllMusic(!isOn);
+        if (isOn) PlayBackground();
     } else if (gameEvent == Events::LEVEL_WIN) {
         PlaySound(Config().soundConfig->win);
     } else if (gameEvent == Events::LEVEL_LOSE) {
