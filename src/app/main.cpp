@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/window_size.h"
 #include "engine/audio/sound_device.h"
+#include "engine/base/log.h"
 #include "engine/window/window.h"
 #include "platform/device/system_wall_clock.h"
 
@@ -19,6 +20,7 @@ void Play(platform::PlatformOptions options, std::optional<engine::Vec2> size) {
     options.seed = std::random_device()();
     Qelv::App app({.wallClock = &clock, .seed = options.seed, .windowSize = window.Size()}, options);
 
+    if (!engine::SoundDevice::IsOpen()) engine::Log::Info("No sound device was found; the game is silent.");
     if (const std::string notice = Platform::Current().StartupNotice(); !notice.empty()) window.ShowNotice(notice);
     window.Run({.step = [&](float seconds) { app.Step(seconds); },
                 .setPaused = [&](bool isPaused) { app.SetPaused(isPaused); },

@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-
-#include "engine/base/log.h"
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -12,14 +12,28 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr int kVoices = 32;
 
+/// On a machine with no sound card the system's library prints a page of complaints by itself.
+class MutedErrorStream {
+public:
+    MutedErrorStream() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        if (m_Saved >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~MutedErrorStream() {
+        dup2(m_Saved, STDERR_FILENO);
+        close(m_Saved);
+    }
+
+private:
+    int m_Saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
+
 }  // namespace
 
 SoundDevice::SoundDevice() {
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
-        Mix_AllocateChannels(kVoices);
-    } else {
-        Log::Info(fmt::format("Playing without sound: {}", Mix_GetError()));
-    }
+    const MutedErrorStream muted;
+    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) Mix_AllocateChannels(kVoices);
 }
 
 SoundDevice::~SoundDevice() {
