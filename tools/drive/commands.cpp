@@ -11,6 +11,7 @@
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/levels/stuff_level_data.h"
 #include "platform/platform.h"
+#include "platform/standins/analytics/analytics_journal.h"
 
 namespace Qelv {
 namespace {
@@ -109,6 +110,13 @@ void Service(Call& call) {
     platform::Platform::Current().Script(name, call.Rest());
 }
 
+void Events(Call& call) {
+    call.answer.Key("events");
+    call.answer.BeginArray();
+    for (const std::string& line : platform::Platform::Current().Journal().TakeRecent()) call.answer.Raw(line);
+    call.answer.EndArray();
+}
+
 void Stats(Call& call) {
     call.Answer("nodes", Scene::NodeCount());
     call.Answer("tweens", tween::Count());
@@ -137,6 +145,7 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
     {"service", Service},
     {"monkey", [](Call& call) { call.driver.Monkey(TruncateToInt(call.Number())); }},
     {"solve", Solve},
+    {"events", Events},
     {"stats", Stats},
     {"shot", [](Call& call) { call.driver.Shot(call.Rest()); }},
     {"gallery", WriteGallery},

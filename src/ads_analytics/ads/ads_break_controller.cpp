@@ -22,8 +22,6 @@ void AdsBreakController::OnApplicationFocus(bool focus) {
 }
 
 Routine AdsBreakController::CheckAfterReturn() {
-    // The first frame takes up the real time that passed while the game was away.
-    co_await NextFrame();
     co_await RealSeconds(1);
     DoCheckAdsBreak(true);
 }

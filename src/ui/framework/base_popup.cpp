@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads_analytics/ads/ads_controller.h"
 #include "core/state/game.h"
 #include "ui/framework/ui_group.h"
 #include "ui/layout/aspect_ratio_scaler.h"
@@ -29,7 +30,7 @@ void BasePopup::Show() {
 
     if (Game().isHaveNavigation) {
         UI().SetBehindNavigation(isBehindNavigation);
-        // TODO(ads): AdsController().ActiveBanner(false)
+        if (auto* ads = Controllers::Find<Qelv::AdsController>()) ads->ActiveBanner(false);
     }
     OnCloseEvent = {};
 }
@@ -169,7 +170,7 @@ void BasePopup::HandBackNavigation() {
         UI().SetBehindNavigation((*other)->isBehindNavigation);
     }
     if (showing.empty() && UI().IsShowing("ScreenInGameStuffMode")) {
-        // TODO(ads): AdsController().ActiveBanner(true)
+        if (auto* ads = Controllers::Find<Qelv::AdsController>()) ads->ActiveBanner(true);
     }
 }
 

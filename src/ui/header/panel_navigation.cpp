@@ -1,5 +1,7 @@
 #include "ui/header/panel_navigation.h"
 
+#include "ads_analytics/ads/ads_controller.h"
+#include "ads_analytics/ads/banner_ads_ui.h"
 #include "core/core.h"
 #include "engine/animation/clip_player.h"
 #include "engine/input/input.h"
@@ -63,16 +65,20 @@ void PanelNavigation::Show() {
     node().SetActive(Game().isHaveNavigation);
     if (!Game().isHaveNavigation) return;
 
-    // TODO(ads): AdsController().ActiveBanner(false)
+    if (auto* ads = Controllers::Find<Qelv::AdsController>()) ads->ActiveBanner(false);
     for (Node& hint : {m_panelLeaderboardHint, m_panelCollectionHint, m_panelComingSonHint}) hint.SetActive(false);
-    // TODO(ads): SetSize(SIZE_NAVIGATION) on every BannerAdsUI below the UI root
+    for (const auto& strip : UI().node().FindAllBelow<BannerAdsUI>(Search::IncludeInactive))
+        strip->SetSize(SIZE_NAVIGATION);
     RefreshTabs();
 }
 
 void PanelNavigation::Hide() {
     node().SetActive(false);
     if (!Game().isHaveNavigation) return;
-    // TODO(ads): ActiveBanner(true) unless ScreenDecoration shows, then UpdateWhiteBannerSize()
+    auto* ads = Controllers::Find<Qelv::AdsController>();
+    if (!ads) return;
+    if (!UI().IsShowing("ScreenDecoration")) ads->ActiveBanner(true);
+    ads->UpdateWhiteBannerSize();
 }
 
 void PanelNavigation::RefreshTabs() {

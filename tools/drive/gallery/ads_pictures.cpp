@@ -1,7 +1,28 @@
+#include "ads_analytics/ads/ads_controller.h"
+#include "ads_analytics/consent/consent_service.h"
 #include "gallery/gallery.h"
+#include "platform/device/preference_store.h"
+#include "platform/platform.h"
 
 namespace Qelv {
 
-void AddAdsPictures(Gallery& /*gallery*/) {}
+void AddAdsPictures(Gallery& gallery) {
+    gallery.Add("ConsentController", [](Driver& driver) {
+        platform::Platform::Current().Prefs().DeleteKey(ConsentMock::IS_ACCEPT_CONSENT);
+        driver.Restart();
+    });
+    gallery.Add("BannerAdView", [](Driver&) { Shared::AdsController().ActiveBanner(true); });
+    gallery.Add("FullScreenAdView_interstitial", [](Driver& driver) {
+        Shared::AdsController().ShowFullAds({}, {});
+        driver.Wait(2);
+    });
+    gallery.Add("FullScreenAdView_rewarded", [](Driver& driver) {
+        // One ad first, so that this one is for another product.
+        Shared::AdsController().ShowFullAds({}, {});
+        driver.TapWhenReady("btnCloseAd");
+        driver.Frame();
+        Shared::AdsController().ShowRewardAds({});
+    });
+}
 
 }  // namespace Qelv

@@ -29,9 +29,12 @@ struct Creative {
 };
 
 constexpr std::array<Creative, 3> kCreatives{{
-    {"test_ad_tea", "Mossbrook Tea", "Put the kettle on.\nThe shelves can wait.", Color::Rgb(0x1f9e89), Color::Rgb(0x0c4f47)},
-    {"test_ad_doughnut", "Dottle's Doughnuts", "Baked at dawn,\ngone by nine.", Color::Rgb(0xe8608f), Color::Rgb(0x7c1f46)},
-    {"test_ad_boat", "Fennick Ferries", "The slow way\nto somewhere sunny.", Color::Rgb(0x3585e0), Color::Rgb(0x143d7a)},
+    {"test_ad_tea", "Mossbrook Tea", "Put the kettle on.\nThe shelves can wait.", Color::Rgb(0x1f9e89),
+     Color::Rgb(0x0c4f47)},
+    {"test_ad_doughnut", "Dottle's Doughnuts", "Baked at dawn,\ngone by nine.", Color::Rgb(0xe8608f),
+     Color::Rgb(0x7c1f46)},
+    {"test_ad_boat", "Fennick Ferries", "The slow way\nto somewhere sunny.", Color::Rgb(0x3585e0),
+     Color::Rgb(0x143d7a)},
 }};
 
 /// A camera and the root canvas that it sees, under one node that outlives scene loads.
@@ -45,11 +48,11 @@ Node& AddOverlayCanvas(Node& root, float depth, int layer) {
 }
 
 Image& AddImage(Node& parent, const char* picture, Color tint, Vec2 at, Vec2 offset, Vec2 size) {
-    return parent.AddChild(picture).Place(at, offset, size).Add<Image>(Sprite(picture), tint);
+    return parent.AddChild(picture).Place(at, offset, size).SetPivot(at).Add<Image>(Sprite(picture), tint);
 }
 
 Text& AddText(Node& parent, const char* text, TextStyle style, Color tint, Vec2 at, Vec2 offset, Vec2 size) {
-    return parent.AddChild("Text").Place(at, offset, size).Add<Text>(text, style, tint);
+    return parent.AddChild("Text").Place(at, offset, size).SetPivot(at).Add<Text>(text, style, tint);
 }
 
 void AddTestLabel(Node& parent, Vec2 at, Vec2 offset, Vec2 size) {
@@ -83,11 +86,15 @@ void FullScreenAdView::BuildCreative(Node& canvas) {
         AddImage(canvas, "sparkle", light, anchor::Centre, kStage + Vec2(sparkle), Vec2(sparkle.z));
     }
 
-    const TextStyle title{.size = 124, .outlineWidth = 9, .outlineColor = creative.ink, .shadowOffset = {0, -10},
+    const TextStyle title{.size = 124,
+                          .outlineWidth = 9,
+                          .outlineColor = creative.ink,
+                          .shadowOffset = {0, -10},
                           .shadowColor = creative.ink};
     AddText(canvas, creative.title, title, light, anchor::Centre, {0, -340}, {980, 170});
     AddText(canvas, creative.slogan, {.size = 68}, light, anchor::Centre, {0, -540}, {920, 190});
-    AddText(canvas, "A made-up product. Nothing is for sale.", {.size = 40}, creative.ink, anchor::Bottom, {0, 170}, {920, 60});
+    AddText(canvas, "A made-up product. Nothing is for sale.", {.size = 40}, creative.ink, anchor::Bottom, {0, 170},
+            {920, 60});
 }
 
 void FullScreenAdView::BuildControls(Node& canvas) {
@@ -96,7 +103,7 @@ void FullScreenAdView::BuildControls(Node& canvas) {
     Node& status = AddImage(canvas, "rounded", kShade, anchor::Top, {30, -88}, {440, 84}).node();
     m_Status = AddText(status, "", {.size = 46}, Color::White(), anchor::Centre, {}, {400, 84});
 
-    m_CloseButton = canvas.AddChild("btnCloseAd").Place(anchor::TopRight, {-32, -60}, {140, 140});
+    m_CloseButton = canvas.AddChild("btnCloseAd").Place(anchor::TopRight, {-102, -130}, {140, 140});
     m_CloseButton->Add<Image>(Sprite(), Color::Clear()).raycastTarget = true;
     m_CloseButton->Add<Button>().onClick.Add(*this, m_Options.onClose);
     AddImage(m_CloseButton, "circle", kShade, anchor::Centre, {}, {112, 112});
@@ -133,8 +140,10 @@ BannerAdView& BannerAdView::Create(Action onClick) {
     const Creative& creative = kCreatives.front();
     Node& card = AddImage(strip, "rounded", creative.ground, anchor::Centre, {}, {1040, 112}).node();
     AddImage(card, "test_ad_tea_small", Color::White(), anchor::Left, {28, 0}, {92, 92});
-    AddText(card, creative.title, {.size = 50, .align = anchor::Left}, Color::White(), anchor::Left, {144, 20}, {620, 60});
-    AddText(card, "Put the kettle on.", {.size = 34, .align = anchor::Left}, creative.ink, anchor::Left, {144, -26}, {620, 42});
+    AddText(card, creative.title, {.size = 50, .align = anchor::Left}, Color::White(), anchor::Left, {144, 20},
+            {620, 60});
+    AddText(card, "Put the kettle on.", {.size = 34, .align = anchor::Left}, creative.ink, anchor::Left, {144, -26},
+            {620, 42});
     AddTestLabel(card, anchor::Right, {-26, 0}, {170, 60});
     return view;
 }
