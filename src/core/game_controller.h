@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/base_behaviour.h"
+#include "core/state/game_enums.h"
 
 namespace Qelv {
 
@@ -14,7 +15,8 @@ public:
     std::vector<int> ListEventInterAdjust;
 
     void OnEventRaise(std::string_view gameEvent, const EventParam& param) override;
-    void BehaviourAwake() override;
+    /// The engine follows one pointer only, so there is no second finger to switch off.
+    void BehaviourAwake() override {}
     void BehaviourStart() override;
     void BehaviourUpdate(float deltaTime) override;
 
@@ -27,12 +29,9 @@ public:
 private:
     void HandleLevelEvent(std::string_view gameEvent, const EventParam& param);
     void HandleStatusEvent(std::string_view gameEvent, const EventParam& param);
-    void StartGoodsSort(int level);
-    void OnGameOver();
+    void OnGameOver(bool isWin);
     void AdvanceGoodsSort();
     void LoadReportedLevels();
-    void ShowFirstScreen();
-    void RestoreNoAds();
     void AddClickSounds();
 
     // The goods-sort levels whose play, first play and first completion are reported as events of their own.

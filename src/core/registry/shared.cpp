@@ -3,6 +3,8 @@
 #include "core/config/game_config.h"
 #include "core/player/player_secret.h"
 #include "core/state/game.h"
+#include "modes/game_play_group.h"
+#include "modes/goods_sort/board/stuff_mode_group.h"
 
 namespace Qelv {
 
@@ -35,10 +37,12 @@ GamePlayGroup& Shared::GamePlay() {
 }
 
 StuffModeGroup& Shared::StuffModeGroup() {
-    return Pool::Require<Qelv::StuffModeGroup>();
+    if (const auto* gamePlay = Pool::Find<GamePlayGroup>()) return gamePlay->groupStuff;
+    return Ref(Scene::Find<Qelv::StuffModeGroup>());
 }
 
 GoodSortGroup& Shared::GoodSortGroup() {
+    // TODO(good-sort): groupGoodSort of the gameplay root, else the first one in the scene
     return Pool::Require<Qelv::GoodSortGroup>();
 }
 
