@@ -1,18 +1,87 @@
 #include "app/main_scene.h"
 
-#include "core/engine.h"
+#include "ads_analytics/ads/ads_controller.h"
+#include "ads_analytics/consent/consent_controller.h"
+#include "core/core.h"
+#include "core/data_controller.h"
+#include "core/game_controller.h"
+#include "modes/game_play_group.h"
+#include "platform/platform.h"
+#include "services/ab_test/ab_test_controller.h"
+#include "services/backend/playfab_controller.h"
+#include "services/hub/services_controller.h"
+#include "services/reminders/module_controller.h"
+#include "services/reminders/notification_controller.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/framework/ui_root.h"
 #include "ui/sound/sound_controller.h"
 
 namespace Qelv {
+namespace {
+
+template <class T>
+T& AddController(Node& parent) {
+    T& controller = parent.AddChild().Add<T>();
+    controller.node().name = controller.TypeName();
+    return controller;
+}
+
+void BuildBoards() {
+    auto& gamePlay = Scene::Create("GamePlayGroup").Add<GamePlayGroup>();
+    gamePlay.transTileParent = gamePlay.node().AddChild("transTileParent");
+    // TODO(goods-sort): gamePlay.groupStuff = BuildGoodsSortBoard();
+}
+
+void BuildStaticControllers() {
+    auto& container = Scene::Create("StaticObjects").Add<StaticObjectsContainer>();
+    container.staticControllersParent = container.node();
+    AddController<ServicesController>(container.node());
+}
+
+/// Their order is that of every lifecycle call and of every event.
+void BuildControllers(const std::shared_ptr<GameConfig>& config) {
+    Node& parent = Scene::Create("EventController");
+    parent.Add<EventController>();
+
+    AddController<DataController>(parent).m_GameConfig = config;
+    // The flags must be set before any start step reads them.
+    if (platform::Platform::Current().IsIos()) {
+        AddController<ABTestControllerIOS>(parent);
+    } else {
+        AddController<ABTestController>(parent);
+    }
+    AddController<SoundController>(parent);
+    // Showing the in-level screen switches the board off, so it must come before GameController starts the level.
+    AddController<UIController>(parent);
+
+    AddController<AdsController>(parent);
+    AddController<NotificationController>(parent);
+    AddController<PlayfabController>(parent);
+    // TODO(lives): LiveController
+    // TODO(shop): the shop's controllers
+
+    AddController<GameController>(parent);
+    // TODO(leaderboard): FakeLeaderboardController
+    // TODO(debug): CheatCodeController
+}
+
+}  // namespace
 
 void BuildMainScene() {
+    ModuleController::Build();
+
+    // Views read the configuration while they are built, long before the data controller wakes.
+    const auto config = GameConfig::Load();
+    Pool::Set(config);
+
+    BuildBoards();
     UIGroup& ui = BuildUiRoot();
     BuildScreens(ui.screens, ui.popups->node());
+    BuildView(AddController<ConsentController>(Scene::Root()));
 
-    Scene::Create("SoundController").Add<SoundController>();
-    Scene::Create("UIController").Add<UIController>();
+    // Last, so that everything they drive has woken and started before them.
+    BuildStaticControllers();
+    BuildControllers(config);
 }
 
 }  // namespace Qelv

@@ -1,0 +1,91 @@
+#include "core/hub_scene_test.h"
+#include "core/modules/base_game_module_controller.h"
+#include "core/modules/empty_module.h"
+
+namespace Qelv {
+namespace {
+
+/// Counts how often it is written.
+struct Witness {
+    int writes = 0;
+
+    void Fields(FieldTable& table) {
+        table.AddComputed("writes", [this] { return ++writes; });
+    }
+};
+
+struct Module : BaseGameModuleController<Empty, _EmptyConfig> {
+    std::string KEY_DATA_SAVE() const override { return "Module.DATA_SAVE"; }
+};
+
+class SavingTest : public HubSceneTest {
+protected:
+    SavingTest() {
+        Launch();
+        Data().SetAutoSaveObject("witness", witness);
+    }
+    static Empty& ModuleSave() { return Scene::Create("module").Add<Module>().DataSave(); }
+
+    std::shared_ptr<Witness> witness = std::make_shared<Witness>();
+};
+
+TEST_F(SavingTest, TheRequestsOfOneFrameWriteOnceAndOnlyAPauseWritesUnasked) {
+    for (int i = 0; i < 3; ++i) RaiseEvent(EventList::SAVE_DATA);
+    EXPECT_EQ(witness->writes, 0);
+    Frames(5);
+    EXPECT_EQ(witness->writes, 1);
+    runtime->SetPaused(true);
+    EXPECT_EQ(witness->writes, 2);
+    runtime->SetPaused(false);
+    EXPECT_EQ(witness->writes, 2);
+}
+
+TEST_F(SavingTest, ARestartFindsEverythingAsItWas) {
+    EXPECT_EQ(PlayerData().session, 1);
+    EXPECT_EQ(LinesWith("AB Test: "), 1);
+    PlayerData().AddGold(120);
+    PlayerData().AddItem(-2, RewardType::HintStuff);
+    PlayerData().SetMusicState(false);
+    ModuleSave().emptyData = 5;
+    runtime->Quit();
+    PlayerSecret expected = PlayerData();
+    expected.session = 2;
+    const std::string flags = ToJson(Game());
+
+    Launch();
+    EXPECT_EQ(ToJson(PlayerData()), ToJson(expected));
+    EXPECT_EQ(PlayerData().numHintStuff, 1);
+    EXPECT_EQ(ToJson(Game()), flags);
+    EXPECT_EQ(ModuleSave().emptyData, 5);
+    EXPECT_EQ(LinesWith("AB Test: "), 1);
+}
+
+TEST_F(SavingTest, AResetIsNotWrittenOverByTheRunningGame) {
+    PlayerData().gold = 50;
+    ModuleSave().emptyData = 5;
+    Data().SaveData();
+    Game().isDebugReset = true;
+    Services().DataSecure().SetObject(DataController::PLAYER_DATA_KEY, std::string());
+    Data().ClearAllAutoSaveObject();
+    RaiseEvent(EventList::SAVE_DATA);
+    Frames();
+    runtime->Quit();
+
+    Launch();
+    EXPECT_EQ(PlayerData().gold, 0);
+    EXPECT_EQ(PlayerData().session, 1);
+    EXPECT_EQ(ModuleSave().emptyData, 0);
+}
+
+TEST_F(SavingTest, ASaveOfTheWrongShapeIsSetAsideAndNotHalfRead) {
+    const std::string broken = R"({"gold":900,"lives":"many"})";
+    Services().DataSecure().SetString(DataController::PLAYER_DATA_KEY, broken);
+    Services().SaveData();
+
+    Launch();
+    EXPECT_EQ(PlayerData().gold, 0);
+    EXPECT_EQ(Services().DataSecure().GetString("PlayerData.unreadable", ""), broken);
+}
+
+}  // namespace
+}  // namespace Qelv
