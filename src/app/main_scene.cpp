@@ -1,5 +1,6 @@
 #include "app/main_scene.h"
 
+#include "ads_analytics/ads/ads_break_controller.h"
 #include "ads_analytics/ads/ads_controller.h"
 #include "ads_analytics/consent/consent_controller.h"
 #include "core/core.h"
@@ -55,6 +56,7 @@ void BuildControllers(const std::shared_ptr<GameConfig>& config) {
     AddController<UIController>(parent);
 
     AddController<AdsController>(parent);
+    AddController<AdsBreakController>(parent);
     AddController<NotificationController>(parent);
     AddController<PlayfabController>(parent);
     // TODO(lives): LiveController
