@@ -7,6 +7,7 @@
 #include "core/data_controller.h"
 #include "core/game_controller.h"
 #include "modes/game_play_group.h"
+#include "modes/game_play_scene.h"
 #include "platform/platform.h"
 #include "services/ab_test/ab_test_controller.h"
 #include "services/backend/playfab_controller.h"
@@ -25,12 +26,6 @@ T& AddController(Node& parent) {
     T& controller = parent.AddChild().Add<T>();
     controller.node().name = controller.TypeName();
     return controller;
-}
-
-void BuildBoards() {
-    auto& gamePlay = Scene::Create("GamePlayGroup").Add<GamePlayGroup>();
-    gamePlay.transTileParent = gamePlay.node().AddChild("transTileParent");
-    // TODO(goods-sort): gamePlay.groupStuff = BuildGoodsSortBoard();
 }
 
 void BuildStaticControllers() {
@@ -76,9 +71,10 @@ void BuildMainScene() {
     const auto config = GameConfig::Load();
     Pool::Set(config);
 
-    BuildBoards();
     UIGroup& ui = BuildUiRoot();
     BuildScreens(ui.screens, ui.popups->node());
+    // TODO(goods-sort): with the in-level screen and the tutorial there, BuildGamePlay(ui.canvas->RootCamera()) instead
+    Scene::Create("GamePlayGroup").Add<GamePlayGroup>();
     BuildView(AddController<ConsentController>(Scene::Root()));
 
     // Last, so that everything they drive has woken and started before them.

@@ -54,7 +54,8 @@ void StartGoodsSortBoard(GameMode mode, int level) {
     Shared::Game().gameMode = mode;
     GamePlayGroup& gamePlay = Shared::GamePlay();
     gamePlay.ActiveCameras();
-    gamePlay.groupStuff->SetNewLevel(level);
+    // TODO(goods-sort): drop the test once the scene has its board
+    if (gamePlay.groupStuff) gamePlay.groupStuff->SetNewLevel(level);
     gamePlay.SetActive(false);
 }
 
@@ -62,10 +63,10 @@ void CloseGoodsSort(bool isWin) {
     StuffModeGroup& board = Shared::StuffModeGroup();
     board.OnGameOver(isWin);
     // TODO(leaderboard): rank and current_rank are the weekly leaderboard's RealCurrentRank
-    Shared::Services().PushEvent(TrackingEvent::SSM_GameOver{
-        .result = isWin,
-        .lose_type = Shared::Game().gameLoseType == GameLoseType::OutOfTime ? 1 : 2,
-        .time_ingame = board.TimeInGame()});
+    Shared::Services().PushEvent(
+        TrackingEvent::SSM_GameOver{.result = isWin,
+                                    .lose_type = Shared::Game().gameLoseType == GameLoseType::OutOfTime ? 1 : 2,
+                                    .time_ingame = board.TimeInGame()});
     Shared::Services().PushEvent(TrackingEvent::SSM_GameOverOutGame{});
 }
 
@@ -218,7 +219,8 @@ void GameController::OnGameOver(bool isWin) {
         // TODO(daily-challenge): when won, SetCompletedDay for the chosen day; then push DailyChallengeGameOver
     }
     RaiseEvent(EventList::SAVE_DATA);
-    if (isWin) RaiseEventDelay(Game().isHaveNewFlowEndGame ? kEndLevelDelayWithIntro : kEndLevelDelay, Events::END_LEVEL_ADS);
+    if (isWin)
+        RaiseEventDelay(Game().isHaveNewFlowEndGame ? kEndLevelDelayWithIntro : kEndLevelDelay, Events::END_LEVEL_ADS);
 }
 
 void GameController::AdvanceGoodsSort() {

@@ -43,7 +43,9 @@ void FieldTable::Bind(std::string_view name, Field::Kind kind, void* member, voi
         {name, kind, [=](JsonWriter& out) { write(out, member); }, [=](const JsonReader& in) { read(in, member); }});
 }
 
-std::string_view FieldTable::TakeName(std::string_view& names) { return NextName(names); }
+std::string_view FieldTable::TakeName(std::string_view& names) {
+    return NextName(names);
+}
 
 const Field* FieldTable::Find(std::string_view name) const {
     auto found = std::ranges::find(fields, name, &Field::name);
@@ -63,11 +65,15 @@ void FieldTable::Write(JsonWriter& out) const {
 }
 
 void FieldTable::Read(const JsonReader& in) const {
+    // In the table's order and not the text's, so that a property's setter sees the fields listed before it.
+    std::vector<std::pair<const Field*, JsonReader>> members;
     in.EachMember([&](const std::string& name, const JsonReader& value) {
         const Field* field = Find(name);
         if (!field && in.IsStrict()) value.Refuse("there is no such field");
-        if (field && field->read) field->read(value);
+        if (field && field->read) members.emplace_back(field, value);
     });
+    std::ranges::stable_sort(members, {}, [](const auto& member) { return member.first; });
+    for (const auto& [field, value] : members) field->read(value);
 }
 
 void Require(bool holds, std::string_view field, std::string_view problem) {
