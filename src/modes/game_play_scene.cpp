@@ -7,7 +7,7 @@
 namespace Qelv {
 namespace {
 
-constexpr int kBackgroundLayer = 29;
+constexpr int kBackgroundLayer = 13;
 
 /// The theme's picture, behind the tile-match board.
 Image& AddBackground(Node& root) {

@@ -3,6 +3,7 @@
 #include "ui/text/formatted_string_builder.h"
 #include "ui/text/localization_wrapper.h"
 #include "ui/text/number_formatter.h"
+#include "ui/widgets/item_list_view.h"
 
 namespace Qelv {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 using testing::ElementsAre;
 using UiTextTest = EngineTest;
 using PagedListTest = EngineTest;
+using ItemListTest = EngineTest;
 
 TEST_F(UiTextTest, NumbersAndDurations) {
     using F = NumberFormatter;
@@ -73,6 +75,27 @@ TEST_F(PagedListTest, ItFillsLinesAndAsksForEachPageOnce) {
     Frames();
     EXPECT_THAT(lines[2], ElementsAre(8, 9));
     EXPECT_THAT(asked, ElementsAre(0, 1));
+}
+
+TEST_F(ItemListTest, ItShowsTheFirstGoldAndTheRewardsThatFit) {
+    struct Slot : Component {
+        void SetReward(const Reward& reward) { node().name = EnumName(reward.type); }
+    };
+    const auto reward = [](RewardType type, int quantity = 1) { return Reward{type, quantity, ""}; };
+    Node& root = Scene::Create("list");
+    auto& list = root.Add<ItemListView>();
+    list.m_panelGold = root.AddChild();
+    list.m_txt_rewardGold = list.m_panelGold->Add<Text>();
+    Node& slot = root.AddChild();
+    list.AddSlot(slot.Add<Slot>());
+
+    using enum RewardType;
+    list.LoadRewards({reward(NoAds), reward(Gold, 50), reward(Gold, 7), reward(Undo), reward(Hint)});
+    EXPECT_EQ(list.m_txt_rewardGold->text, "x50");
+    EXPECT_EQ(slot.name, "Undo");
+
+    list.LoadRewards({reward(NoAds)});
+    EXPECT_FALSE(list.m_panelGold->ActiveSelf() || slot.ActiveSelf());
 }
 
 }  // namespace

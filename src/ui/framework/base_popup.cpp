@@ -8,6 +8,13 @@
 #include "ui/layout/aspect_ratio_scaler.h"
 
 namespace Qelv {
+namespace {
+
+void ActiveBanner(bool isActive) {
+    if (auto* ads = Controllers::Find<AdsController>()) ads->ActiveBanner(isActive);
+}
+
+}  // namespace
 
 void BasePopup::Awake() {
     SetEvent(btnClose, [this] { OnHideClick(); });
@@ -30,7 +37,7 @@ void BasePopup::Show() {
 
     if (Game().isHaveNavigation) {
         UI().SetBehindNavigation(isBehindNavigation);
-        if (auto* ads = Controllers::Find<Qelv::AdsController>()) ads->ActiveBanner(false);
+        ActiveBanner(false);
     }
     OnCloseEvent = {};
 }
@@ -169,9 +176,7 @@ void BasePopup::HandBackNavigation() {
         Log::Info("Other showing " + (*other)->node().name);
         UI().SetBehindNavigation((*other)->isBehindNavigation);
     }
-    if (showing.empty() && UI().IsShowing("ScreenInGameStuffMode")) {
-        if (auto* ads = Controllers::Find<Qelv::AdsController>()) ads->ActiveBanner(true);
-    }
+    if (showing.empty() && UI().IsShowing("ScreenInGameStuffMode")) ActiveBanner(true);
 }
 
 }  // namespace Qelv

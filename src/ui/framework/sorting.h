@@ -21,7 +21,7 @@ inline constexpr int kToast = 40;
 // Cameras. Those of the boards lie between these two.
 inline constexpr float kWallCameraDepth = -100;
 inline constexpr float kUiCameraDepth = 10;
-inline constexpr int kWallLayer = 30;
+inline constexpr int kWallLayer = 12;
 // The consent screen is above the whole UI, and only ads are above that.
 inline constexpr float kConsentCameraDepth = 800;
 inline constexpr int kConsentLayer = 27;

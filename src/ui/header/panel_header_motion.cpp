@@ -1,5 +1,6 @@
 #include "core/core.h"
 #include "engine/canvas/layout.h"
+#include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
 #include "ui/effects/effect_coin_claim.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
@@ -105,12 +106,12 @@ void PanelHeader::ForceQuitBoosterClaimEffect() {
 
 Node& PanelHeader::BoosterTarget(HelperType helperType) {
     if (helperType == HelperType::BoosterAddTime) return m_PanelTimeObj;
-    // TODO(goods-sort): Boosterx2Gold flies to ScreenInGameStuffMode's objGoldEarn
+    if (helperType == HelperType::Boosterx2Gold) return UI().ScreenInGameStuffMode().objGoldEarn;
     return m_PanelGoldObj;
 }
 
-void PanelHeader::LockLevelButtons(bool /*isLocked*/) {
-    // TODO(goods-sort): ScreenInGameStuffMode.LockAllButtons(isLocked)
+void PanelHeader::LockLevelButtons(bool isLocked) {
+    if (auto* screen = Pool::Find<ScreenInGameStuffMode>()) screen->LockAllButtons(isLocked);
 }
 
 void PanelHeader::TestEffect() {

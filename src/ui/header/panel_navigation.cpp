@@ -67,16 +67,16 @@ void PanelNavigation::Show() {
 
     if (auto* ads = Controllers::Find<Qelv::AdsController>()) ads->ActiveBanner(false);
     for (Node& hint : {m_panelLeaderboardHint, m_panelCollectionHint, m_panelComingSonHint}) hint.SetActive(false);
-    for (const auto& strip : UI().node().FindAllBelow<BannerAdsUI>(Search::IncludeInactive))
-        strip->SetSize(SIZE_NAVIGATION);
+    for (BannerAdsUI& strip : UI().node().FindAllBelow<BannerAdsUI>(Search::IncludeInactive)) {
+        strip.SetSize(SIZE_NAVIGATION);
+    }
     RefreshTabs();
 }
 
 void PanelNavigation::Hide() {
     node().SetActive(false);
-    if (!Game().isHaveNavigation) return;
     auto* ads = Controllers::Find<Qelv::AdsController>();
-    if (!ads) return;
+    if (!ads || !Game().isHaveNavigation) return;
     if (!UI().IsShowing("ScreenDecoration")) ads->ActiveBanner(true);
     ads->UpdateWhiteBannerSize();
 }

@@ -56,7 +56,7 @@ void BuildView(PanelNavigation& bar) {
     AddTab(row, bar.m_btnShop, "m_btnShop", "stall", "Shop");
 
     const Tab home = AddTab(row, bar.m_btnHome, "m_btnHome", "house", "Home");
-    const auto homeHint = home.Hint("Tap to play the next level!").Named("m_panelHomeHint");
+    const auto homeHint = home.Hint("Tap here to play!").Named("m_panelHomeHint");
     homeHint.Get<Image>().raycastTarget = true;
     bar.m_panelHomeHint = homeHint;
 
