@@ -1,8 +1,10 @@
 #include "gallery/gallery.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "temporary_folder.h"
+#include "ui/framework/ui_group.h"
 
 namespace Qelv {
 namespace {
@@ -27,12 +29,22 @@ void Gallery::Add(std::string name, Arrange arrange) {
     m_Entries.emplace_back(std::move(name), std::move(arrange));
 }
 
+void Gallery::AddRemainingScreens() {
+    for (const ScreenUI& screen : Scene::FindAll<ScreenUI>(Search::IncludeInactive)) {
+        const std::string name = screen.ClassName();
+        const auto showsIt = [&](const auto& entry) { return entry.first.substr(0, entry.first.find('_')) == name; };
+        if (std::ranges::any_of(m_Entries, showsIt)) continue;
+        Add(name, [name](Driver&) { Shared::UI().ShowScreen(ScreenOfClass(name)); });
+    }
+}
+
 std::vector<std::string> Gallery::Write(Driver& driver, const std::string& folder, const std::string& filter) {
     Gallery gallery;
     for (const auto add : {AddKitPictures, AddUiPictures, AddBoardPictures, AddGoodsSortPictures, AddFlowPictures,
                            AddHomePictures, AddAdsPictures, AddShopPictures, AddDebugPictures}) {
         add(gallery);
     }
+    gallery.AddRemainingScreens();
     std::filesystem::create_directories(folder);
     driver.Quit();
     std::vector<std::string> written, problems;

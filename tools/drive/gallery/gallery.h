@@ -18,6 +18,9 @@ public:
     static std::vector<std::string> Write(Driver& driver, const std::string& folder, const std::string& filter);
 
 private:
+    /// Gives each screen of the running game that has no entry a plain one, so that none goes unseen.
+    void AddRemainingScreens();
+
     std::vector<std::pair<std::string, Arrange>> m_Entries;
 };
 
