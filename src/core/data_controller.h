@@ -12,7 +12,12 @@ namespace Qelv {
 
 /// Loads the player's record and saves it, together with the records that features register here. A save is asked
 /// for with SAVE_DATA and happens once, at the end of that frame; pausing and quitting save at once.
-class DataController : public BaseController<DataController>, public IEventListener, public IEventAwake, public IEventStart, public IEventPauseApp, public IEventQuitApp {
+class DataController : public BaseController<DataController>,
+                       public IEventListener,
+                       public IEventAwake,
+                       public IEventStart,
+                       public IEventPauseApp,
+                       public IEventQuitApp {
 public:
     static constexpr const char* PLAYER_DATA_KEY = "PlayerData";
 

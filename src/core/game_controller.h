@@ -9,7 +9,11 @@ namespace Qelv {
 
 /// Turns the gameplay events into mode changes. It picks the first screen, starts a level of the right mode, closes it
 /// when it is won or lost, keeps the header current, and passes the events on to the UI.
-class GameController : public BaseController<GameController>, public IEventListener, public IEventAwake, public IEventStart, public IEventUpdate {
+class GameController : public BaseController<GameController>,
+                       public IEventListener,
+                       public IEventAwake,
+                       public IEventStart,
+                       public IEventUpdate {
 public:
     /// The interstitial counts that are reported as events of their own.
     std::vector<int> ListEventInterAdjust;

@@ -28,7 +28,7 @@ public:
     int idLevelTracking = 0;
     bool hasWon = false;
     int MoveCount = 0;
-    /// What IsWin said when the last level was closed. Unlike IsWin it doesn't change when a popup comes or goes.
+    /// Whether the last level was won when it was closed. Unlike IsWin it doesn't change when a popup comes or goes.
     bool isClosedLevelWon = false;
 
     void LocateGroup() override;
@@ -38,8 +38,6 @@ public:
     void ActiveCameras();
     /// Whether a win screen holds the game at this moment.
     bool IsWin() const;
-    /// Records the result of the level that has just ended.
-    void CloseLevel() { isClosedLevelWon = IsWin(); }
 
     void ClearBoard();
     void SetTheme(int level);

@@ -57,7 +57,8 @@ protected:
 TEST_F(EventsTest, CallsTheStaticControllersFirstAndWakesAllBeforeAnyStarts) {
     Load();
     runtime.SetPaused(true);
-    EXPECT_THAT(journal, ElementsAre("hub awake", "a awake", "b awake", "hub start", "a start", "b start", "hub pause", "a pause", "b pause"));
+    EXPECT_THAT(journal, ElementsAre("hub awake", "a awake", "b awake", "hub start", "a start", "b start", "hub pause",
+                                     "a pause", "b pause"));
     EXPECT_EQ(Controllers::Find<Probe>(), b.Get());
 }
 

@@ -18,7 +18,8 @@ protected:
     /// The economy events that the change sends.
     static std::vector<std::string> ReportsOf(const Action& change) {
         std::map<std::string, int> before;
-        for (const char* name : {"gold_in", "gold_in_origin", "gold_in_sra", "gold_in_iap", "gold_out", "item_in_origin", "item_in_ra", "item_in_iap", "item_out"}) {
+        for (const char* name : {"gold_in", "gold_in_origin", "gold_in_sra", "gold_in_iap", "gold_out",
+                                 "item_in_origin", "item_in_ra", "item_in_iap", "item_out"}) {
             before[name] = Pushed(name);
         }
         change();
@@ -94,7 +95,8 @@ TEST_F(PlayerRecordTest, Milestones) {
         if (PlayerSecret::IsMilestoneRewardLevel(level)) milestones.push_back(level);
     }
     EXPECT_THAT(milestones, ElementsAre(10, 30, 60, 100, 150, 200, 250));
-    for (const auto& [level, next] : std::map<int, int>{{1, 10}, {10, 10}, {11, 30}, {100, 100}, {101, 150}, {150, 200}}) {
+    for (const auto& [level, next] :
+         std::map<int, int>{{1, 10}, {10, 10}, {11, 30}, {100, 100}, {101, 150}, {150, 200}}) {
         EXPECT_EQ(PlayerSecret::GetNextMilestoneRewardLevel(level), next) << level;
     }
 }
@@ -142,8 +144,11 @@ TEST_F(PlayerRecordTest, TheStoredFormKeepsNullsTicksAndNamedKeys) {
     player.IAPPackHistoryV2 = {IAPHistory{InappProduct{.inappID = "pack", .rewards = {{RewardType::Live, 30}}}}};
 
     const std::string json = ToJson(player);
-    for (const char* part : {R"("IAPPackHistory":null)", R"("IAPPopupShowToday":[])", R"("lastTimeLive":639087516000000001)", R"("builtDecoration":{"Shiba":1})", R"({"type":13,"quantity":30)",
-             R"("{\"gameType\":3,\"level\":12,\"daily_levelId\":-1,\"daily_month\":-1}":{"playTime":0)", R"("useHelperNumber":{"StuffHint":1})", R"("playfabSaveData":null,"IsFirstTime":false)"}) {
+    for (const char* part :
+         {R"("IAPPackHistory":null)", R"("IAPPopupShowToday":[])", R"("lastTimeLive":639087516000000001)",
+          R"("builtDecoration":{"Shiba":1})", R"({"type":13,"quantity":30)",
+          R"("{\"gameType\":3,\"level\":12,\"daily_levelId\":-1,\"daily_month\":-1}":{"playTime":0)",
+          R"("useHelperNumber":{"StuffHint":1})", R"("playfabSaveData":null,"IsFirstTime":false)"}) {
         EXPECT_THAT(json, HasSubstr(part));
     }
     EXPECT_EQ(FieldsOf(player).fields.size(), 141u + 7);

@@ -52,7 +52,8 @@ TEST_F(RandomTest, NoItemRepeatsBeforeAllHaveCome) {
     using Draw = RandomSingleObject<int>;
     const Ints counted{1, 2, 3}, bagged{1, 2, 3};
     for (int round = 0; round < 20; ++round) {
-        EXPECT_THAT((Ints{Draw::GetRandom(counted), Draw::GetRandom(counted), Draw::GetRandom(counted)}), UnorderedElementsAre(1, 2, 3));
+        EXPECT_THAT((Ints{Draw::GetRandom(counted), Draw::GetRandom(counted), Draw::GetRandom(counted)}),
+                    UnorderedElementsAre(1, 2, 3));
         // Two at a time runs over the end of the bag in every second call.
         const Ints two = Draw::GetRandomList(2, bagged);
         EXPECT_NE(two.at(0), two.at(1));

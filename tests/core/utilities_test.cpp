@@ -45,14 +45,16 @@ TEST_F(UtilitiesTest, LevelsLoopFromTheGivenIndexAndBadBoundsFail) {
 }
 
 TEST_F(UtilitiesTest, OnlyPositiveHalvesRoundUp) {
-    for (const auto& [value, rounded] : std::map<float, int>{{2.4f, 2}, {2.5f, 3}, {2.6f, 3}, {-2.5f, -2}, {-3.5f, -4}}) {
+    for (const auto& [value, rounded] :
+         std::map<float, int>{{2.4f, 2}, {2.5f, 3}, {2.6f, 3}, {-2.5f, -2}, {-3.5f, -4}}) {
         EXPECT_EQ(MathHelper::RoundCeilToInt(value), rounded) << value;
     }
 }
 
 TEST_F(UtilitiesTest, CutsTextsBetweenMarks) {
     EXPECT_EQ(StringHelper::RemoveBetweenParenthesis("Pack (Game)"), "Pack ");
-    for (const char* kept : {"Pack", "Pack ()", "Pack ) ("}) EXPECT_EQ(StringHelper::RemoveBetweenParenthesis(kept), kept);
+    for (const char* kept : {"Pack", "Pack ()", "Pack ) ("})
+        EXPECT_EQ(StringHelper::RemoveBetweenParenthesis(kept), kept);
     EXPECT_EQ(StringHelper::GetBetweenString("] a [b] c", "[", "]"), "[b]");
     EXPECT_EQ(StringHelper::GetBetweenString("a [b] c", "[", "]", false), "b");
     EXPECT_EQ(StringHelper::GetBetweenString("a [b] c", "[", ""), "[b] c");

@@ -8,7 +8,10 @@ using Tests = std::vector<ABTestConfig>;
 
 ABTestConfig TestOf(int date, bool isActive = false) {
     const std::string key = fmt::format("AB_{}", date);
-    return {.KeyName = key, .IsActive = isActive, .ListEventsAB = {key + "_v4", key + "_v5", key + "_v6"}, .ListRandomRatio = {0, 1, 0}};
+    return {.KeyName = key,
+            .IsActive = isActive,
+            .ListEventsAB = {key + "_v4", key + "_v5", key + "_v6"},
+            .ListRandomRatio = {0, 1, 0}};
 }
 
 class ABTestTest : public HubSceneTest {
@@ -32,7 +35,8 @@ TEST_F(ABTestTest, TheShippedListGivesANewPlayerTheWholeGame) {
     Launch();
     EXPECT_EQ(FlagsOn(), 41);
     const auto& game = Game();
-    EXPECT_TRUE(game.isHaveBlindMode && game.isHaveLevelRace && game.isHaveEndlessTreasure && game.isHaveEmptyShelf && game.isHaveLuckyWheelStuff && game.isHaveCollection);
+    EXPECT_TRUE(game.isHaveBlindMode && game.isHaveLevelRace && game.isHaveEndlessTreasure && game.isHaveEmptyShelf &&
+                game.isHaveLuckyWheelStuff && game.isHaveCollection);
     EXPECT_TRUE(PlayerData().isSoundTurnOn && PlayerData().isMusicTurnOn && PlayerData().isVibrateOn);
     EXPECT_THAT(PlayerData().dictUserVersion, testing::ElementsAre(testing::Pair(testing::_, "AB_20241231_v1")));
 }
@@ -93,7 +97,8 @@ TEST_F(ABTestTest, AStoredIndexIsBroughtIntoRangeEvenWithNoActiveTest) {
 TEST_F(ABTestTest, ATesterReachesAnyVariantAndKeepsItAcrossStarts) {
     Launch();
     const Tests tests = Services().config->abTestConfigs;
-    Controller().ForceTest(static_cast<int>(std::ranges::find(tests, "AB_20241104", &ABTestConfig::KeyName) - tests.begin()));
+    Controller().ForceTest(
+        static_cast<int>(std::ranges::find(tests, "AB_20241104", &ABTestConfig::KeyName) - tests.begin()));
     Controller().ChooseVariant(2);
     Relaunch(tests);
     EXPECT_TRUE(Game().isHaveLuckyWheel);

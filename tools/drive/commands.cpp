@@ -84,8 +84,8 @@ void Ui(Call& call) {
 void State(Call& call) {
     call.Answer("player", Shared::PlayerData());
     call.Answer("game", Shared::Game());
-    const StuffModeGroup& board = Shared::StuffModeGroup();
-    call.Answer("level", board.node().ActiveSelf() ? board.currentLevel : nullptr);
+    const auto* board = Pool::Find<StuffModeGroup>();
+    call.Answer("level", board && board->node().ActiveSelf() ? board->currentLevel : nullptr);
 }
 
 void Solve(Call& call) {

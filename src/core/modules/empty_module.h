@@ -8,7 +8,10 @@
 
 namespace Qelv {
 
-class _EmptyController : public BaseController<_EmptyController>, public IEventListener, public IEventAwake, public IEventStart {
+class _EmptyController : public BaseController<_EmptyController>,
+                         public IEventListener,
+                         public IEventAwake,
+                         public IEventStart {
 public:
     void OnEventRaise(std::string_view gameEvent, const EventParam& /*param*/) override {
         if (gameEvent == EventList::NONE) Log::Info("event none");

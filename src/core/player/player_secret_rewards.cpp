@@ -81,7 +81,8 @@ void PlayerSecret::AddGold(int goldAdd, const std::string& action, bool isRA, bo
     ReportGold(goldAdd, {action, isRA, isIAP, iapID});
 }
 
-void PlayerSecret::AddItem(int amount, RewardType type, const std::string& action, bool isRA, bool isIAP, const std::string& iapID) {
+void PlayerSecret::AddItem(int amount, RewardType type, const std::string& action, bool isRA, bool isIAP,
+                           const std::string& iapID) {
     if (const CountedItem* item = FindCounted(type)) {
         int& count = this->*item->count;
         count = MathHelper::SaturatingAdd(count, amount);
@@ -98,7 +99,8 @@ void PlayerSecret::AddItem(int amount, RewardType type, const std::string& actio
     }
 }
 
-void PlayerSecret::GetRewards(const Reward& reward, const std::string& action, bool isRA, bool isIAP, const std::string& iapID) {
+void PlayerSecret::GetRewards(const Reward& reward, const std::string& action, bool isRA, bool isIAP,
+                              const std::string& iapID) {
     if (reward.type == RewardType::Gold) return AddGold(reward.quantity, action, isRA, isIAP, iapID);
     AddItem(reward.quantity, reward.type, action, isRA, isIAP, iapID);
 }

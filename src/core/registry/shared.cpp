@@ -38,7 +38,8 @@ GamePlayGroup& Shared::GamePlay() {
 
 StuffModeGroup& Shared::StuffModeGroup() {
     if (const auto* gamePlay = Pool::Find<GamePlayGroup>()) return gamePlay->groupStuff;
-    return Ref(Scene::Find<Qelv::StuffModeGroup>());
+    if (auto* board = Scene::Find<Qelv::StuffModeGroup>()) return *board;
+    return Pool::Require<Qelv::StuffModeGroup>();
 }
 
 GoodSortGroup& Shared::GoodSortGroup() {

@@ -18,7 +18,8 @@ Vec3 TransformHelper::GetSizeGridsFit(Vec2 gridSize, int width, int height, floa
     return {(cells - 1.0f) * space * gridSize + cells * gridSize, 0};
 }
 
-Vec3 TransformHelper::GetScaleSpriteFit(Vec2 spriteSize, Vec2 gridSize, int width, int height, float space, float angleZ) {
+Vec3 TransformHelper::GetScaleSpriteFit(Vec2 spriteSize, Vec2 gridSize, int width, int height, float space,
+                                        float angleZ) {
     Vec2 size(GetSizeGridsFit(gridSize, width, height, space));
     if (angleZ == 90 || angleZ == 270 || angleZ == -90) std::swap(size.x, size.y);
     return {size / spriteSize, 1};

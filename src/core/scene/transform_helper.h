@@ -9,9 +9,15 @@ struct TransformHelper {
     static void SetX(Node& transform, float posX) { transform.SetPosition(With(transform.Position(), 0, posX)); }
     static void SetY(Node& transform, float posY) { transform.SetPosition(With(transform.Position(), 1, posY)); }
     static void SetZ(Node& transform, float posZ) { transform.SetPosition(With(transform.Position(), 2, posZ)); }
-    static void SetLocalX(Node& transform, float x) { transform.SetLocalPosition(With(transform.LocalPosition(), 0, x)); }
-    static void SetLocalY(Node& transform, float y) { transform.SetLocalPosition(With(transform.LocalPosition(), 1, y)); }
-    static void SetLocalZ(Node& transform, float z) { transform.SetLocalPosition(With(transform.LocalPosition(), 2, z)); }
+    static void SetLocalX(Node& transform, float x) {
+        transform.SetLocalPosition(With(transform.LocalPosition(), 0, x));
+    }
+    static void SetLocalY(Node& transform, float y) {
+        transform.SetLocalPosition(With(transform.LocalPosition(), 1, y));
+    }
+    static void SetLocalZ(Node& transform, float z) {
+        transform.SetLocalPosition(With(transform.LocalPosition(), 2, z));
+    }
     static void SetRotateX(Node& transform, float angleX) { transform.SetEuler(With(transform.Euler(), 0, angleX)); }
     static void SetRotateY(Node& transform, float angleY) { transform.SetEuler(With(transform.Euler(), 1, angleY)); }
     /// Unlike the other two, this turns only as far towards the angle as one frame allows.

@@ -50,10 +50,12 @@ struct LinqHelper {
     static auto& First(auto& items) { return items.at(0); }
     static auto& Last(auto& items) { return items.at(items.size() - 1); }
     static auto Min(const auto& items, auto func) {
-        return Aggregate(items, func(First(items)), [&](auto low, const auto& item) { return std::min(low, func(item)); });
+        return Aggregate(items, func(First(items)),
+                         [&](auto low, const auto& item) { return std::min(low, func(item)); });
     }
     static auto Max(const auto& items, auto func) {
-        return Aggregate(items, func(First(items)), [&](auto top, const auto& item) { return std::max(top, func(item)); });
+        return Aggregate(items, func(First(items)),
+                         [&](auto top, const auto& item) { return std::max(top, func(item)); });
     }
     static float Sum(const auto& items, auto func) {
         return Aggregate(items, 0.0f, [&](float sum, const auto& item) { return sum + func(item); });

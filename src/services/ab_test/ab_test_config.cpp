@@ -73,13 +73,16 @@ std::vector<std::string> ABTestConfig::Faults() const {
     }
     check(ListRandomRatio.size() == ListEventsAB.size(), "AB Event array and ratio array are not same size:");
     check(std::accumulate(ListRandomRatio.begin(), ListRandomRatio.end(), std::int64_t{0}) != 0, "AB Sum ratio = 0:");
-    check(!IsForceValue || (ForceValue >= 0 && ForceValue < std::ssize(ListEventsAB)), "AB Force value is not a variant:");
+    check(!IsForceValue || (ForceValue >= 0 && ForceValue < std::ssize(ListEventsAB)),
+          "AB Force value is not a variant:");
     check(DefaultValue >= 0, "AB Default value is negative:");
     return faults;
 }
 
 void ABTestConfig::Fields(FieldTable& table) {
-    RECORD_FIELDS(table, KeyName, IsActive, IsOnlyNewInstall, IsOverride, ListEventsAB, ListRandomRatio, DefaultValue, IsForceValue, ForceValue, platform, customResultAction, customUpdateAction, isSemiOverride, percentOverride);
+    RECORD_FIELDS(table, KeyName, IsActive, IsOnlyNewInstall, IsOverride, ListEventsAB, ListRandomRatio, DefaultValue,
+                  IsForceValue, ForceValue, platform, customResultAction, customUpdateAction, isSemiOverride,
+                  percentOverride);
 }
 
 std::string ABTestDate::FullVersion() const {

@@ -57,7 +57,9 @@ const ABTestConfig* ABTestControllerBase::NewestActive() {
 void ABTestControllerBase::BehaviourStart() {
     const std::string forcedName = Services().DataSecure().GetString(FORCE_SET_KEY, "No Force Set");
     const auto* current = LastWhere(Tests(), [&](const ABTestConfig& test) { return test.KeyName == forcedName; });
-    if (!current) current = LastWhere(Tests(), [](const ABTestConfig& test) { return Services().ABTest().HasValue(test.KeyName); });
+    if (!current)
+        current =
+            LastWhere(Tests(), [](const ABTestConfig& test) { return Services().ABTest().HasValue(test.KeyName); });
     current ? StartWith(current) : StartUnassigned();
 }
 
@@ -95,9 +97,11 @@ void ABTestControllerBase::ApplyAbTest(const ABTestConfig* abConfig) {
         if (!test->GetAbTestDate(0).IsApplyResult(current, overrideDate)) continue;
         RunTestAction(m_Actions, test->GetResultAbTestAction(), Game(), kAdoptedVariant);
     }
-    if (current.IsApplyUpdate(overrideDate)) RunTestAction(m_Actions, abConfig->GetUpdateAbTestAction(), Game(), variant);
+    if (current.IsApplyUpdate(overrideDate))
+        RunTestAction(m_Actions, abConfig->GetUpdateAbTestAction(), Game(), variant);
 
-    // TODO(debug): dropdown "AB Test Version" over abConfig->ListEventsAB, with `variant` selected, calling ChooseVariant
+    // TODO(debug): dropdown "AB Test Version" over abConfig->ListEventsAB, with `variant` selected, calling
+    // ChooseVariant
     Game().abVersion = current.version;
     RaiseEvent(EventList::GamePlay::APPLY_AB_TEST);
 }

@@ -21,7 +21,8 @@ void Validate(const ABTestConfig& config) {
 AnalyticABTestModule::AnalyticABTestModule(IDataService& dataService, const std::vector<ABTestConfig>& abTestConfigs)
     : m_Data(dataService) {
     for (const ABTestConfig& config : abTestConfigs) {
-        if (!m_Configs.emplace(config.KeyName, &config).second) throw FatalError("AB Duplicate key name:" + config.KeyName);
+        if (!m_Configs.emplace(config.KeyName, &config).second)
+            throw FatalError("AB Duplicate key name:" + config.KeyName);
     }
 }
 

@@ -1,0 +1,72 @@
+#include "core/core.h"
+#include "core/game_controller.h"
+#include "play/play_test.h"
+#include "services/hub/services_controller.h"
+
+namespace Qelv {
+namespace {
+
+namespace Events = EventList::GamePlay;
+
+class GameFlowTest : public PlayTest, public Shared {
+protected:
+    static GameController& Flow() { return Controllers::Get<GameController>(); }
+    static int Pushed(const std::string& eventName) { return Services().GetEventCount(eventName); }
+};
+
+TEST_F(GameFlowTest, AReplayCountsOnButIsNoFirstPlay) {
+    Start();
+    PlayerData().levelStuff = 199;
+    for (int i = 0; i < 3; ++i) Flow().PushPlayLevelEvent();
+    EXPECT_EQ(PlayerData().countPlayLevel, 3);
+    EXPECT_EQ(PlayerData().levelFirstTime, 200);
+    EXPECT_EQ(Pushed("play_level_200"), 3);
+
+    PlayerData().levelStuff = 209;
+    Flow().PushPlayLevelEvent();
+    EXPECT_EQ(PlayerData().countPlayLevel, 1);
+    EXPECT_EQ(Pushed("play_level_210"), 0);
+}
+
+TEST_F(GameFlowTest, OnlyListedInterstitialCountsAreReported) {
+    Start();
+    Flow().ListEventInterAdjust = {7};
+    for (const std::int64_t shown : {6, 7}) RaiseEvent(EventList::Service::PUSH_SHOW_INTER, {nullptr, shown});
+    RaiseEvent(EventList::Service::PUSH_SHOW_INTER);
+    EXPECT_EQ(Pushed("inter_6"), 0);
+    EXPECT_EQ(Pushed("inter_7"), 1);
+}
+
+TEST_F(GameFlowTest, NoLevelStartsWithoutALifeOrADay) {
+    Start();
+    Game().gameMode = GameMode::TripleTile;
+    PlayerData().lives = 0;
+    RaiseEvent(Events::STUFF_NEW_GAME);
+    RaiseEvent(Events::NEW_BLIND_MODE_GAME, {nullptr, "tomorrow"});
+    EXPECT_EQ(Game().gameMode, GameMode::TripleTile);
+
+    PlayerData().AddLiveUnlimitTime(60);
+    RaiseEvent(Events::STUFF_NEW_GAME);
+    EXPECT_EQ(Game().gameMode, GameMode::Stuff);
+}
+
+TEST_F(GameFlowTest, NothingCanBeTappedDuringAPurchase) {
+    Start().Wait(1);
+    ASSERT_TRUE(game->CanReach("m_btnSetting"));
+    RaiseEvent(Events::PURCHASE_PRODUCT);
+    EXPECT_FALSE(game->CanReach("m_btnSetting"));
+    RaiseEvent(Events::PURCHASE_PRODUCT_RESULT);
+    EXPECT_TRUE(game->WaitUntil([&] { return game->CanReach("m_btnSetting"); }, 2));
+}
+
+TEST_F(GameFlowTest, QuittingAtTheConsentScreenWritesNoRecord) {
+    game = std::make_unique<Driver>(Driver::Options{.dataDir = dataDir});
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanReach("btnAccept"); }));
+    game->Away(5);
+    Start();
+    EXPECT_EQ(PlayerData().session, 1);
+    EXPECT_TRUE(PlayerData().isSoundTurnOn);
+}
+
+}  // namespace
+}  // namespace Qelv
