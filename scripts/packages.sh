@@ -6,7 +6,7 @@ BUILD_PACKAGES=(
     libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev libimgui-dev
     libsqlite3-dev libssl-dev libcurl4-openssl-dev libzip-dev
     librsvg2-bin libstb-dev sox ca-certificates
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev
 )
 # Node.js from elsewhere brings its own npm, and then conflicts with Debian's.
 command -v npm >/dev/null || BUILD_PACKAGES+=(npm)
