@@ -1,0 +1,123 @@
+#pragma once
+
+#include "core/player/decoration_types.h"
+#include "ui/framework/screen_ui.h"
+
+namespace Qelv {
+
+class BaseDecorationGroup;
+class ButtonIAPHome;
+class DecorationRewardProgress;
+class HammerAnimation;
+class PanelHome;
+class PanelWinStreak;
+class PiggyBankHomeButton;
+
+enum class SceneDecorState { Build, Complete };
+
+/// The home screen. It shows the decoration scene that the player is working on, in one of two views: the home view,
+/// with Play and the feature icons around it, and the build view, where hammers are spent. With the saga map on, the
+/// map takes the place of the home view.
+class ScreenDecoration : public ScreenUI {
+public:
+    static constexpr int LEVEL_UNLOCK_NO_ADS = 3;
+    static constexpr int kHomeView = 0, kBuildView = 1;
+
+    /// False from HideHomeIcons to the next ShowHomeIcons.
+    bool isShowIcon = true;
+    int PanelType = kHomeView;
+    /// Whether the next Show starts the popup queue.
+    bool CanCheckPopup = true;
+
+    // The home view
+    Ref<Node> m_panelHome, panelBotButtons;
+    Ref<PanelHome> panelHome;
+    Ref<Node> m_trans_IAPButtonsParent, m_trans_panelRight;
+    Ref<PiggyBankHomeButton> piggyBankHomeButton;
+    Ref<Button> btnBuild, btnPlay;
+    Ref<Text> textLevel, textNumCanBuild;
+    Ref<Node> objHardLevel, notiCanBuild, notiCanBuildEffect;
+    Ref<Node> m_panelTutPlay, m_panelTut, m_objHand;
+
+    // The build view
+    std::vector<Ref<BaseDecorationGroup>> decorationGroups;
+    Ref<DecorationRewardProgress> decorationRewardProgress;
+    Ref<Button> btnCloseBuild, btnNext;
+    Ref<Text> textHammer;
+    Ref<Node> containerHammer, hammerPos, completeScene, handBuildObj, m_panelTutCloseDecor;
+    Template hammerTemplate;
+
+    Button& BtnPlay() const { return btnPlay; }
+    /// The scene being built, or the finished one while its reward waits.
+    BaseDecorationGroup& CurrentDecoration() const;
+    DecorationScene SceneGetReward() const { return _sceneGetReward; }
+    const std::vector<Ref<ButtonIAPHome>>& BtnsIAPHome();
+    Qelv::PanelWinStreak* PanelWinStreak();
+    /// Steps of the current scene: those built, and those left that the player's hammers pay for.
+    int NumBuilt() const;
+    int NumCanBuild() const;
+
+    /// Also refreshes a screen that is showing.
+    void Show() override;
+    /// Switches between the two views. `forceHideBuild` hides the build buttons without their animation.
+    void Show(int panelType, bool forceHideBuild);
+
+    /// Move the icons, the header and the bottom row out of a popup's way and back. No taps are taken meanwhile.
+    void HideHomeIcons(Action onComplete, bool isNeedShowHeader);
+    void ShowHomeIcons(Action onComplete, bool isForceShowHeader);
+    void ForceQuitAnim();
+
+    // What a build step calls, in this order.
+    void PreCheckSceneComplete();
+    void UpdateHammerText();
+    /// Flies a hammer to a world position and strikes.
+    void HandleHammerAnimation(Vec3 position, Action onComplete);
+    void HideHand();
+    void CheckSceneComplete();
+    void OnBuildDone();
+
+    void ForceCloseTut(bool isShow);
+    void OnClickNext();
+
+protected:
+    void Awake() override;
+
+private:
+    void PlayBtnPlayAnim();
+    void OnClickPlay();
+    void OnClickCloseBuild();
+    void RefreshFeatures();
+    void RefreshHeader();
+    void RefreshScene();
+    void ShowHomeView(bool forceHideBuild);
+    void ShowBuildView();
+    Action UnblockAfter(Action onComplete);
+    /// Replaces the call that was scheduled under this name.
+    void Schedule(std::string_view name, float seconds, Action action);
+    void Unschedule(std::string_view name);
+
+    void SetState(SceneDecorState state);
+    int StepCost() const;
+    bool CanLeaveBuildView() const;
+    bool IsLastSceneDone() const;
+    void RefreshCloseBuild();
+    void ShowSceneComplete();
+    HammerAnimation& TakeHammer();
+    void ScheduleCloseHint();
+    void ScheduleGetMore();
+    bool isShowingHintBuild() const;
+    void CheckShowBuildTut();
+    void CheckShowTut();
+    void TutHighLight(bool isLit);
+
+    SceneDecorState m_State = SceneDecorState::Build;
+    DecorationScene _sceneGetReward = DecorationScene::Beach;
+    std::vector<Ref<HammerAnimation>> _hammers;
+    std::vector<Ref<ButtonIAPHome>> m_btnsIAPHome;
+    /// Anchored, so that it holds at any window size.
+    Vec2 _originalPosPanelBotButtons{};
+};
+
+void BuildView(ScreenDecoration& screen);
+
+}  // namespace Qelv

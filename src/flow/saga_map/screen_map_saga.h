@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/framework/screen_ui.h"
+
+namespace Qelv {
+
+class SagaMapScroller;
+
+/// The level map, which is the hub between levels when the saga map is on. Any level reached so far can be chosen
+/// on its path and played again.
+class ScreenMapSaga : public ScreenUI {
+public:
+    Ref<SagaMapScroller> scroller;
+    Ref<Button> playBtn, settingBtn;
+    Ref<Text> textPlayBtnNormal;
+    Ref<Node> tutPlay;
+    /// From 1.
+    int chooseLevel = 1;
+
+    // The goods-sort entry, from when goods sort was a side mode. Show keeps it hidden.
+    Ref<Button> stuffSortBtn, btnUnlockStuff;
+    Ref<Text> m_textStuffUnlock, m_textStuffLevel;
+
+    // The way to the decoration
+    Ref<Button> btnBuild;
+    Ref<Text> textUnlockDecor, textNumCanBuild;
+    Ref<Node> decorationLock, handBuildObj, lightBuildObj, numCanBuildObj;
+
+    Button& ButtonPlay() const { return playBtn; }
+
+    void Show() override;
+    void SetChooseLevel(int level);
+    void UpdateBtnPlay();
+    void SetStateDecor();
+
+protected:
+    void Awake() override;
+
+private:
+    void OnClickPlay();
+    void OnClickSettings();
+    void OnClickBuild();
+    void OnUnlockStuffPaid();
+    void UpdateStuffEntry();
+    void RestartPlayHint();
+};
+
+void BuildView(ScreenMapSaga& screen);
+
+}  // namespace Qelv
