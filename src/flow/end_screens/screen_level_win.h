@@ -1,0 +1,114 @@
+#pragma once
+
+#include "ui/framework/screen_ui.h"
+
+namespace Qelv {
+
+class EndGameReward;
+class PiggyBankButton;
+class SkeletonChangeSprite;
+
+/// The screen of a won level. It celebrates the win streak first, then credits all that the level earns, so it must
+/// be shown exactly once for each win. The coins and the hammer only fly into the header when the player leaves.
+/// The multiplied claim and the ways out are in screen_level_win_claim.cpp and screen_level_win_exits.cpp.
+class ScreenLevelWin : public ScreenUI {
+public:
+    Ref<Button> btnNext, btnMap, btnNextNormal, btnGetX2;
+    Ref<Button> btnDecor, btnGetX2Decor, btnMapDecor, btnNextNormalDecor;
+    Ref<Text> levelTxt, normalLevelTxt, txtNormalLevelDecor, textClaim, coinTxt, piggyCountTxt;
+    Ref<Text> m_txtNextGold, m_txtNextLockGold, m_txtWinStreak, textClaimHammer;
+    Ref<Node> coinHolder, starHolder, piggyBankHolder, iconNotiDaily, iconNotiDailyDecor;
+    Ref<Node> m_objNextFree, m_objNextGold, m_objNextLock;
+    /// The two sets of buttons. Only the first is ever shown.
+    Ref<Node> panelDecoration, panelNormal;
+    /// The two phases.
+    Ref<Node> m_panelWinStreak, m_panelNormal;
+    Ref<Node> hammerReward, hammerIcon, hammerOriginal, objRewardDaily, objShibaNormal;
+    Ref<CanvasGroup> canvasRewards, canvasContent;
+    Ref<Image> darkBackground;
+    Ref<EndGameReward> endGameReward;
+    Ref<PiggyBankButton> m_btnPiggyBank;
+    Ref<SkeletonChangeSprite> PanelWinStreakAnimation;
+    // TODO(leaderboard): panelEndGameLeaderboard and its V2, PanelEndGameLeaderboard(), parentReward, objShibaSmaller
+    // TODO(balloon): balloonProgressContainer and stuffProgressContainer, which this screen only ever hides
+
+    void Show() override;
+    void Hide() override;
+    void ShowWinStreak(Action OnDoneEvent);
+    /// Credits the level and lays the screen out.
+    void ShowMain();
+    void SetActiveButtons(bool isActive);
+    /// While held, a good-sort board can be seen through the screen.
+    void HoldViewDown() { SetSeeThrough(true); }
+    void HoldViewUp() { SetSeeThrough(false); }
+
+    void OnClickGetX2();
+    void OnClickNext();
+    void OnClickMap();
+    void OnClickNextTile();
+    void OnClickDecor();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // --- Showing
+    void FinishWinStreak();
+    void ShowBadge(Sprite badge, const std::string& clip);
+    void SetPhase(bool isWinStreak);
+    void CreditPiggyBank();
+    void CreditEvents();
+    void RecordBestLevels();
+    void InitReward();
+    void CreditHammer();
+    void ArrangeButtons();
+    bool ShowNextPrice();
+    void CheckTutorial();
+    void ArrangeRewards();
+    void ShowRewards();
+    void RaycastBtns(bool value);
+    void SetSeeThrough(bool isSeeThrough);
+    static bool IsGoodsSort();
+    static bool IsDailyChallenge();
+    static int NextLevelPrice();
+
+    // --- The multiplied claim
+    void OnClaimEarned(int bonus);
+    void ReportClaim(int bonus);
+    void HandleAfterClaimX3(int rewardGold);
+    void AfterClaim();
+    void AfterGoodsSortClaim();
+
+    // --- Leaving
+    void LeaveGoodsSort();
+    void AfterGoodsSortGold();
+    void LeaveTileMatch();
+    void GoOnFromGoodsSort();
+    static void StartBestLevel();
+    void OpenDailyChallenge();
+    void StartTileMatch(float delay);
+    bool OpensUnlockPopup(const Action& onLater);
+    bool IsDecorationUnlockDue() const;
+    bool StopsAtLeaderboard();
+    bool CheckUnlockItem();
+    void PlayCoinEffect(int amount, Action onLanded);
+    void CollectThen(Action next, bool withHammer = true);
+    void PlayPiggyEffect();
+    void HandleGetHammerReward(Action onComplete = {});
+    void ShowInterstitial(Action onClosed, const std::string& placement = {});
+
+    bool m_isClaimedGold = false;
+    /// The gold that this showing has added to the player's.
+    int m_creditedGold = 0;
+    /// Leaderboard trophies shown as won.
+    int m_numStar = 0;
+    bool m_isNeedShowLeadboardUnlockPanel = false;
+    bool isRatingLevel = false;
+    float originalAlphaBackground = 1;
+};
+
+void BuildView(ScreenLevelWin& screen);
+
+}  // namespace Qelv

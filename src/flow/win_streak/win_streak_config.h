@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/config/base_config.h"
+
+namespace Qelv {
+
+/// A range of win streaks, both ends included, and its badges.
+struct WinStreakData {
+    int min = 0;
+    int max = 0;
+    Sprite spr;
+    Sprite sprHome;
+
+    void Fields(FieldTable& table) { RECORD_FIELDS(table, min, max, spr, sprHome); }
+};
+
+/// Which badge a win streak wears.
+class WinStreakConfig : public BaseConfig {
+public:
+    std::vector<WinStreakData> datas;
+
+    /// A streak outside every range gets the last one's badge.
+    Sprite GetSpriteByIndex(int index, bool isHomeIcon) const;
+    void Fields(FieldTable& table) { RECORD_FIELDS(table, datas); }
+    void Validate() const { Require(!datas.empty(), "datas", "needs at least one range"); }
+};
+
+}  // namespace Qelv
