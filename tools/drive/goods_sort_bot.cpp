@@ -156,6 +156,18 @@ void DragGood(Driver& driver, const IStuffContainer& from, int fromSlot, const I
     driver.Drag(SlotPixel(from, fromSlot), SlotPixel(to, toSlot));
 }
 
+StuffMode::StuffLevelData MakeLevel(const std::vector<CellPlan>& cells) {
+    StuffMode::StuffLevelData level{.row = StuffMode::kBoardRows, .col = StuffMode::kBoardColumns, .time = 300};
+    level.board.resize(static_cast<std::size_t>(level.row) * level.col);
+    for (int cell = 0; cell < std::ssize(cells); ++cell) {
+        const auto& [goods, code] = cells[cell];
+        level.board.at(cell) = code;
+        level.itemsInLayerDatas[cell] = goods;
+        level.layerData.insert(level.layerData.end(), goods.begin(), goods.end());
+    }
+    return level;
+}
+
 void StartLevel(Driver& driver) {
     RaiseEvent(EventList::GamePlay::STUFF_NEW_GAME_FROM_STARTPOPUP);
     Board().StartGameManual();

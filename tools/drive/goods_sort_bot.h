@@ -1,14 +1,11 @@
 #pragma once
 
 #include "driver.h"
+#include "modes/goods_sort/levels/stuff_level_data.h"
 
 namespace Qelv {
 
 class IStuffContainer;
-
-namespace StuffMode {
-struct StuffLevelData;
-}
 
 struct SolveResult {
     bool won = false;
@@ -24,6 +21,15 @@ SolveResult SolveLevel(Driver& driver);
 /// The window pixel at which a finger holds the good of this slot, or lets one go over it.
 Vec2 SlotPixel(const IStuffContainer& shelf, int slot);
 void DragGood(Driver& driver, const IStuffContainer& from, int fromSlot, const IStuffContainer& to, int toSlot);
+
+/// One cell of a board made by hand: its goods from the back layer to the front, and its kind of shelf.
+struct CellPlan {
+    std::vector<int> goods;
+    StuffMode::CellCode code = StuffMode::CellNormal;
+};
+
+/// A level of five minutes with these cells, row by row from the top left.
+StuffMode::StuffLevelData MakeLevel(const std::vector<CellPlan>& cells);
 
 /// Starts the player's next level without the level-start popup, and puts away what it opens with.
 void StartLevel(Driver& driver);

@@ -1,0 +1,165 @@
+#include <set>
+
+#include "board_test.h"
+#include "engine/input/input.h"
+#include "modes/goods_sort/board/stuff_moving_shelf_group.h"
+#include "modes/goods_sort/shelves/stuff_container_empty.h"
+#include "modes/goods_sort/shelves/stuff_container_type2.h"
+
+namespace Qelv {
+namespace {
+
+using namespace StuffMode;
+using testing::ElementsAre;
+using ShelvesTest = BoardTest;
+
+TEST_F(ShelvesTest, AGoodFollowsTheFingerAndTakesTheNearestFreeSlot) {
+    Play({{{2, 2, 3, 1, 0, 0}}, {{0, 0, 2}}, {{1, 3, 1}}, {{3, 0, 0}}});
+    const Ref<StuffItem> good = Shelf(0).ItemLayerCurrent()[0];
+    game->Press(SlotPixel(Shelf(0), 0));
+    game->MoveTo(SlotPixel(Shelf(1), 2));
+    EXPECT_NEAR(good->node().Position().x, Shelf(1).ItemPositions()[2]->Position().x, 0.01f);
+
+    game->Release(SlotPixel(Shelf(1), 2));
+    EXPECT_THAT(Front(Shelf(1)), ElementsAre(0, 1, 2));
+    EXPECT_THAT(Front(Shelf(0)), ElementsAre(2, 2, 3)) << "the layer behind comes forward";
+
+    game->Wait(0.5f);
+    const Vec3 home = good->node().Position();
+    Drag(1, 1, 2, 1);
+    game->Wait(1);
+    EXPECT_THAT(Front(Shelf(1)), ElementsAre(0, 1, 2)) << "a full shelf refuses it";
+    EXPECT_NEAR(good->node().Position().x, home.x, 0.01f);
+    EXPECT_FALSE(Board().HoldingItem);
+}
+
+TEST_F(ShelvesTest, EmptyLayersAndIncompleteOnesAreDropped) {
+    Play({{{5, 6, 7, 0, 0, 0, 1}}, {{0, 0, 0, 4, 4, 4}}, {{5, 5, 0, 6, 6, 0, 7, 7, 0}}});
+    EXPECT_THAT(Front(Shelf(0)), ElementsAre(5, 6, 7));
+    EXPECT_EQ(Shelf(0).NumberItemsOnStuff(), 3);
+    ClearSets(1, 1);
+    EXPECT_FALSE(Shelf(1).IsHaveItem());
+    EXPECT_EQ(Board().GoldEarn(), 3);
+}
+
+TEST_F(ShelvesTest, ClearsOpenOneLockedShelfAfterTheOther) {
+    Play({Sets(5), {{6, 7, 6}, CellLocked}, {{7, 6, 7}, CellLocked}, {}});
+    Drag(1, 0, 3, 0);
+    EXPECT_EQ(Shelf(3).NumberItemsOnStuff(), 0) << "a locked shelf gives nothing";
+
+    const auto locks = [] { return std::multiset{Shelf(1).LockNUmber(), Shelf(2).LockNUmber()}; };
+    ClearSets(0, 3);
+    EXPECT_THAT(locks(), ElementsAre(0, 3));
+    ClearSets(0, 1);
+    EXPECT_THAT(locks(), ElementsAre(0, 2));
+}
+
+TEST_F(ShelvesTest, AStackGivesItsGoodsOneByOneAndNeedNotBeEmptied) {
+    Play({{{1, 1, 0}}, {{2, 2, 2, 3, 3, 3, 1}, CellStack}});
+    const StuffContainerType2& stack = Board().m_stuffContainersTyp2.at(0);
+    DragGood(*game, Shelf(0), 0, stack, 0);
+    game->Wait(1);
+    EXPECT_EQ(stack.m_txtItemNumber->text, "7");
+
+    DragGood(*game, stack, 0, Shelf(0), 2);
+    EXPECT_EQ(stack.m_txtItemNumber->text, "6");
+    EXPECT_THAT(Front(stack), ElementsAre(3));
+    Settle();
+    EXPECT_TRUE(Board().m_isEndgame);
+}
+
+TEST_F(ShelvesTest, AMovingRowGivesGoodsRefusesDropsAndStopsOnPause) {
+    Shared::Game().isHaveMovingShelf = true;
+    const CellPlan line{{1, 2, 0, 3, 4, 0}};
+    StuffLevelData level = MakeLevel({line, line, line, {}, {{5, 5, 0}}, {{5, 0, 0}}});
+    level.movingShelf = "r_x_1_1";
+    StartLevel(*game, level);
+    ASSERT_EQ(Board().m_stuffContainers.size(), 3 + 6);
+
+    constexpr int kMoving = 3 + 2;
+    Drag(kMoving, 0, 0, 0);
+    EXPECT_THAT(Front(Shelf(0)), ElementsAre(1, 0, 0));
+    game->Wait(0.3f);
+    Drag(0, 0, kMoving, 0);
+    EXPECT_THAT(Front(Shelf(kMoving)), ElementsAre(0, 2, 0));
+
+    const auto distanceIn = [&](float seconds) {
+        const float start = Shelf(kMoving).node().Position().x;
+        game->Wait(seconds);
+        return Shelf(kMoving).node().Position().x - start;
+    };
+    EXPECT_NEAR(distanceIn(6 * kCellSize.x / Shared::Game().movingShelfSpeed), 0, 0.05f) << "one whole loop";
+    EXPECT_LT(distanceIn(1), -0.1f);
+    Board().OnPauseGame(true);
+    EXPECT_EQ(distanceIn(1), 0);
+}
+
+TEST_F(ShelvesTest, MovingLinesKeepTheirOwnGoodsAndEndWithTheirBoard) {
+    Shared::Game().isHaveMovingShelf = true;
+    // Too few goods to fill every shelf of either line, however they are shuffled.
+    const CellPlan sparse{{0, 0, 0, 0, 0, 0, 1, 0, 0}}, other{{0, 0, 0, 0, 0, 0, 2, 0, 0}};
+    StuffLevelData level = MakeLevel({sparse, sparse, sparse, other, other, other, {}});
+    level.movingShelf = "R_2_1";
+    StartLevel(*game, level);
+    for (const auto& [direction, loops] : Board().stuffMovingShelfGroup->dicMovingShelf) {
+        EXPECT_EQ(loops.at(0).size(), 9);
+    }
+    EXPECT_EQ(Board().RemainItems(), 6);
+
+    Shared::Game().isHaveMovingShelf = false;
+    Play({Sets(1)});
+    EXPECT_TRUE(Board().stuffMovingShelfGroup->dicMovingShelf.empty());
+}
+
+TEST_F(ShelvesTest, TheSpareShelfTakesGoodsOnlyIntoBoughtSlots) {
+    Shared::PlayerData().levelStuff = 11;
+    Play({{{1, 2, 1}}, {{2, 1, 2}}});
+    auto& spare = dynamic_cast<StuffContainerEmpty&>(Shelf(2));
+    Drag(0, 0, 2, 0);
+    game->Wait(1);
+    EXPECT_EQ(spare.NumberItemsOnStuff(), 0);
+    EXPECT_TRUE(spare.IsFullTop());
+
+    spare.UnlockEmptySlot(2);
+    EXPECT_FALSE(spare.IsFullTop());
+    Drag(0, 0, 2, 0);
+    EXPECT_THAT(Front(spare), ElementsAre(0, 0, 1));
+    EXPECT_TRUE(spare.IsFullTop());
+}
+
+TEST_F(ShelvesTest, HiddenGoodsAreRevealedAsTheyComeForward) {
+    Shared::Game().isHaveBlindModeV2 = Shared::PlayerData().isShowBlindLevelTutorial = true;
+    StuffLevelData level = MakeLevel({Sets(2), Sets(2, 3)});
+    level.isBlindLevel = true;
+    level.blindPercent = 100;
+    StartLevel(*game, level);
+    EXPECT_TRUE(Shelf(0).m_itemLayerNext[0]->IsBlindItem());
+    EXPECT_FALSE(Shelf(0).ItemLayerCurrent()[0]->IsBlindItem());
+    ClearSets(0, 2);
+    EXPECT_FALSE(Shelf(0).IsHaveItem());
+}
+
+TEST_F(ShelvesTest, ShelvesThatAreNoLongerNeededSellOut) {
+    Shared::Game().isHaveSoldOut = true;
+    Play({Sets(1), Sets(4, 2), {}, {}, {}, {}, {{}, CellLocked}});
+    ClearSets(0, 1);
+    EXPECT_TRUE(Shelf(0).IsSoldOut);
+    EXPECT_EQ(Board().NormalContainers() + Board().LockContainers(), 4 + 1) << "one for each set, and a spare";
+}
+
+TEST_F(ShelvesTest, NoBarCoversAShelfAtAnyWindowSize) {
+    for (const Vec2 size : {Vec2{540, 1170}, Vec2{1080, 1920}, Vec2{768, 1024}, Vec2{540, 1260}}) {
+        Screen::SetWindowSize(size);
+        Play(std::vector(18, CellPlan{{1, 2, 0}}));
+        for (const StuffContainer& shelf : Board().m_stuffContainers) {
+            const Rect bounds = shelf.m_boxCollider->Bounds();
+            for (const Vec2 corner : {bounds.min + 0.02f, bounds.max - 0.02f}) {
+                const Node* hit = Input::HitTest(Vec2(Board().mainCamera->WorldToScreen({corner, 0})));
+                EXPECT_TRUE(hit && hit->IsInside(shelf.node())) << shelf.node().name << " at width " << size.x;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Qelv

@@ -1,0 +1,19 @@
+#include "board_test.h"
+
+namespace Qelv {
+namespace {
+
+class SolveTest : public PlayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(SolveTest, TheLevelIsWonByRealDrags) {
+    Start().SkipToLevel(GetParam());
+    StartLevel(*game);
+    EXPECT_THAT(Do("solve"), testing::HasSubstr(R"("won":true)"));
+    EXPECT_EQ(Shared::PlayerData().levelStuff, GetParam());
+}
+
+// A helper's tutorial, then levels with locks, stacks and moving lines.
+INSTANTIATE_TEST_SUITE_P(Levels, SolveTest, testing::Values(2, 20, 45, 90));
+
+}  // namespace
+}  // namespace Qelv
