@@ -19,15 +19,16 @@ void BuildView(ConsentController& consent) {
     consent.panelConsent = panel;
     auto dialog = kit::Dialog(panel.node(), "Welcome!", {.close = false});
     dialog.blackPanel.Tint(Color::Clear());
-    dialog.Showcase("consent_shop", 300);
+    dialog.Showcase("consent_basket", 300);
     dialog.Label("Tarnwick Shelves", theme::Heading);
     dialog.Inset().Label(
         "Ads keep this game free. We and our partners use your device's advertising ID, and data on how you play, "
         "to choose ads for you and to improve the game.",
         theme::Body.Sized(46));
-    dialog.Label("By tapping Accept you agree to this use of your data.", theme::Note);
+    dialog.Label("Tap Accept to agree to this and start playing.", theme::Note);
     consent.btnAccept = dialog.Button("btnAccept", theme::Green, "Accept");
-    consent.btnConsentURL = dialog.TextButton("btnConsentURL", "Read our Privacy Policy", theme::Value.Tinted(theme::Blue.face));
+    consent.btnConsentURL =
+        dialog.TextButton("btnConsentURL", "Read our Privacy Policy", theme::Value.Tinted(theme::Blue.face));
 }
 
 }  // namespace Qelv

@@ -139,11 +139,12 @@ BannerAdView& BannerAdView::Create(Action onClick) {
 
     const Creative& creative = kCreatives.front();
     Node& card = AddImage(strip, "rounded", creative.ground, anchor::Centre, {}, {1040, 112}).node();
-    AddImage(card, "test_ad_tea_small", Color::White(), anchor::Left, {28, 0}, {92, 92});
+    Node& plate = AddImage(card, "circle", Color::White(), anchor::Left, {24, 0}, {96, 96}).node();
+    AddImage(plate, "test_ad_tea_small", Color::White(), anchor::Centre, {}, {72, 72});
     AddText(card, creative.title, {.size = 50, .align = anchor::Left}, Color::White(), anchor::Left, {144, 20},
             {620, 60});
-    AddText(card, "Put the kettle on.", {.size = 34, .align = anchor::Left}, creative.ink, anchor::Left, {144, -26},
-            {620, 42});
+    AddText(card, "Put the kettle on.", {.size = 34, .align = anchor::Left}, Color::White().WithAlpha(0.85f),
+            anchor::Left, {144, -26}, {620, 42});
     AddTestLabel(card, anchor::Right, {-26, 0}, {170, 60});
     return view;
 }
