@@ -8,6 +8,7 @@
 #include "modes/goods_sort/levels/blind_mode_config.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "ui/sound/sound_config.h"
+#include "modes/goods_sort/helpers/helper_item_config.h"
 
 namespace Qelv {
 namespace {
@@ -32,6 +33,7 @@ std::shared_ptr<GameConfig> GameConfig::Load() {
     LoadShared(config->rewardConfig, "config/rewards.json");
     LoadShared(config->soundConfig, "config/sounds.json");
     LoadShared(config->gameThemeConfig, "config/themes.json");
+    LoadShared(config->helperItemConfig, "config/helper_items.json");
     config->stuffModeConfig = std::make_shared<StuffModeConfig>(StuffModeConfig::Load());
     config->blindModeConfig = std::make_shared<BlindModeConfig>(BlindModeConfig::Load());
 

@@ -3,6 +3,8 @@
 #include "core/core.h"
 #include "modes/game_play_group.h"
 #include "ui/framework/ui_group.h"
+#include "modes/goods_sort/offers/popup_buy_more_item.h"
+#include "modes/goods_sort/screens/popup_play_stuff_sort.h"
 
 namespace Qelv {
 namespace {
@@ -38,10 +40,11 @@ void UIController::OnEventRaise(std::string_view gameEvent, const EventParam& pa
         ShowSagaMap();
     } else if (gameEvent == Events::LEADER_BOARD_POPUP) {
         ShowScreen(Game().isHaveLeaderboardV3 ? "PopupFakeLeaderboardV2" : "PopupFakeLeaderboard");
+    } else if (gameEvent == Events::STUFF_NEW_GAME_POPUP) {
+        UI().popups->PopupPlayStuffSort().Show(param.p0.AsAction(), param.p1.AsBool().value_or(false));
+    } else if (gameEvent == Events::SHOW_BUY_MORE_ITEM) {
+        if (const auto type = param.p0.AsEnum<HelperType>()) UI().popups->PopupBuyMoreItem().Show(*type);
     }
-    // TODO(goods-sort): on STUFF_NEW_GAME_POPUP, PopupPlayStuffSort().Show(p0 as action, p1 as bool)
-    // TODO(goods-sort): on SHOW_BUY_MORE_ITEM, when p0 is a HelperType, PopupBuyMoreItem().Show(type)
-    (void)param;
 }
 
 void UIController::ShowScreen(std::string_view className) {

@@ -4,6 +4,7 @@
 #include "ui/effects/effect_coin_claim.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
+#include "modes/goods_sort/helpers/helper_item_config.h"
 
 namespace Qelv {
 
@@ -85,7 +86,8 @@ void PanelHeader::PlayBoosterClaimEffect(HelperType helperType, Action OnDoneEve
     Node& booster = m_boosterObject;
     LockLevelButtons(true);
     tween::KillTarget(booster);
-    // TODO(goods-sort): m_boosterView shows the helper entry's iconBig, and nothing when there is no entry
+    const HelperItemInfo* item = Config().helperItemConfig->GetHelperItem(helperType);
+    m_boosterView->sprite = item ? item->iconBig : Sprite();
     booster.SetActive(true).SetPosition(UI().node().Position()).SetLocalScale(0.5f);
 
     const auto land = [this, OnDoneEvent] {

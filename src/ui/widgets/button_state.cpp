@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "modes/game_play_group.h"
 #include "ui/framework/ui_group.h"
+#include "modes/goods_sort/helpers/helper_item_config.h"
 
 namespace Qelv {
 namespace {
@@ -46,8 +47,8 @@ void ButtonState::Update() {
 }
 
 std::optional<int> ButtonState::GoldPrice() const {
-    // TODO(goods-sort): Game().GoldValueMultiply of the helper entry's goldPrice, when there is an entry
-    return std::nullopt;
+    const HelperItemInfo* item = Config().helperItemConfig->GetHelperItem(type);
+    return item ? std::optional(item->GoldPrice()) : std::nullopt;
 }
 
 void ButtonState::SetEvent(Action action) {

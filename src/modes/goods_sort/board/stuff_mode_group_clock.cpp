@@ -7,7 +7,7 @@
 #include "modes/goods_sort/board/board_effects.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/levels/stuff_level_data.h"
-#include "modes/goods_sort/screens/popup_out_of_time.h"
+#include "modes/goods_sort/offers/popup_out_of_time.h"
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
 #include "modes/goods_sort/shelves/i_stuff_container.h"
 #include "ui/framework/ui_group.h"

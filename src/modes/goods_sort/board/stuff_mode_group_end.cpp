@@ -6,7 +6,7 @@
 #include "core/random/random_utils.h"
 #include "core/utils/debug_x.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
-#include "modes/goods_sort/screens/popup_out_of_slots.h"
+#include "modes/goods_sort/offers/popup_out_of_slots.h"
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
 #include "modes/goods_sort/shelves/stuff_container.h"
 #include "services/backend/playfab_controller.h"

@@ -5,7 +5,7 @@
 #include "modes/goods_sort/board/board_effects.h"
 #include "modes/goods_sort/board/stuff_empty_shelf_group.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
-#include "modes/goods_sort/screens/popup_buy_shelf_empty.h"
+#include "modes/goods_sort/offers/popup_buy_shelf_empty.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {

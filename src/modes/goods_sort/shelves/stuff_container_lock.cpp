@@ -7,7 +7,7 @@
 #include "engine/render/particles.h"
 #include "engine/render/sprite_renderer.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
-#include "modes/goods_sort/screens/popup_buy_shelf_unlock.h"
+#include "modes/goods_sort/offers/popup_buy_shelf_unlock.h"
 #include "modes/goods_sort/shelves/stuff_container.h"
 #include "services/hub/services_controller.h"
 #include "ui/framework/ui_group.h"

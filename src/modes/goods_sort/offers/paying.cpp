@@ -1,0 +1,30 @@
+#include "modes/goods_sort/offers/paying.h"
+
+#include "core/core.h"
+#include "ui/framework/ui_group.h"
+#include "ui/header/panel_header.h"
+#include "ui/header/panel_navigation.h"
+
+namespace Qelv::StuffMode {
+
+void OrderPayButtons(Button& gold, Button& /*ad*/) {
+    // TODO(shop): `ad` goes first instead when UserSegmentController's currentType is Highpay or Super
+    gold.node().SetAsFirstSibling();
+}
+
+void OpenShop() {
+    // TODO(shop): Shared::UI().popups->PopupShop().Show()
+}
+
+void OpenShopFrom(BasePopup& /*opener*/, bool mayUseTabBar) {
+    UIGroup& ui = Shared::UI();
+    ui.PanelHeader().m_PanelRight->SetActive(true);
+    if (mayUseTabBar && Shared::Game().isHaveNavigation && ui.PanelNavigation().node().ActiveSelf()) {
+        ui.PanelNavigation().ClickShopButton();
+    } else {
+        OpenShop();
+    }
+    // TODO(shop): PopupShop's LastPopup = opener
+}
+
+}  // namespace Qelv::StuffMode

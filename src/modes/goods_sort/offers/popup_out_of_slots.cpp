@@ -1,0 +1,57 @@
+#include "modes/goods_sort/offers/popup_out_of_slots.h"
+
+#include "ads_analytics/tracking/ad_events.h"
+#include "ads_analytics/tracking/goods_sort_events.h"
+#include "core/core.h"
+#include "modes/goods_sort/board/stuff_mode_group.h"
+#include "modes/goods_sort/helpers/helper_item_config.h"
+#include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
+#include "services/hub/services_controller.h"
+#include "ui/framework/ui_group.h"
+
+namespace Qelv {
+
+void PopupOutOfSlots::Show() {
+    PopupCountTime::Show();
+    const GameMode mode = Game().gameMode;
+    if (mode == GameMode::Stuff) ShowHelper(HelperType::StuffRocket, "Use item to clear 9 objects");
+    if (mode == GameMode::GoodSort) ShowHelper(HelperType::GoodSortUnlockShelf, "Unlock shelf and continue?");
+}
+
+void PopupOutOfSlots::ShowHelper(HelperType type, std::string text) {
+    textHelper->text = std::move(text);
+    if (const auto* item = Config().helperItemConfig->GetHelperItem(type)) iconHelper->sprite = item->icon;
+}
+
+void PopupOutOfSlots::OnContinueEvent(bool isAds) {
+    if (isAds) {
+        const bool isDaily = Game().gameMode != GameMode::Stuff;
+        Services().PushEvent(TrackingEvent::reward_ads_general{isDaily ? "dailychallenge" : "continue"});
+        // TODO(daily-challenge): when isDaily, push DailyChallengeRA{challenge id, "continue"}
+    }
+    // TODO(good-sort): in GoodSort, block that screen's buttons and call GoodSortGroup().ResumeGameUnlockShelf()
+    if (!Game().IsStuffGame()) return;
+    ReportContinue(HelperType::StuffHint, isAds);
+    MakeRoom();
+    StuffModeGroup().UseHelperContinue();
+    StuffModeGroup().OnPauseGame(false);
+}
+
+void PopupOutOfSlots::MakeRoom() {
+    UI().ScreenInGameStuffMode().SetActiveBlockAll(true);
+    const auto unblock = [] { UI().ScreenInGameStuffMode().SetActiveBlockAll(false); };
+    if (Game().isHelperV2) {
+        StuffModeGroup().UseRocket(unblock);
+    } else {
+        StuffModeGroup().UseHelperHint(unblock, false, true);
+    }
+}
+
+void PopupOutOfSlots::OnCloseCountTimeEvent() {
+    if (Game().gameMode == GameMode::Stuff) {
+        Services().PushEvent(TrackingEvent::SSM_RewardAdsContinue{HelperType::StuffRocket, 0});
+    }
+    Game().gameLoseType = GameLoseType::OutOfSlot;
+}
+
+}  // namespace Qelv

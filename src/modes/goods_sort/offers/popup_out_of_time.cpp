@@ -1,0 +1,37 @@
+#include "modes/goods_sort/offers/popup_out_of_time.h"
+
+#include "ads_analytics/tracking/ad_events.h"
+#include "ads_analytics/tracking/goods_sort_events.h"
+#include "core/core.h"
+#include "modes/goods_sort/board/stuff_mode_group.h"
+#include "modes/goods_sort/levels/stuff_mode_config.h"
+#include "services/hub/services_controller.h"
+
+namespace Qelv {
+
+void PopupOutOfTime::Show() {
+    PopupCountTime::Show();
+    textHelperContinue->text = fmt::format("Add {} minutes and continue?", Config().stuffModeConfig->outOfTimeAddTime / 60);
+}
+
+void PopupOutOfTime::OnContinueEvent(bool isAds) {
+    // TODO(good-sort): in GoodSort, call GoodSortGroup().ResumeGameAddTime()
+    if (Game().gameMode == GameMode::Stuff) {
+        Services().PushEvent(TrackingEvent::reward_ads_general{"continue"});
+        ReportContinue(HelperType::StuffAddTime, isAds);
+    } else if (isAds) {
+        // TODO(daily-challenge): push DailyChallengeRA{challenge id, "continue"}
+        Services().PushEvent(TrackingEvent::reward_ads_general{"dailychallenge"});
+    }
+    if (!Game().IsStuffGame()) return;
+    // The clock shows whole seconds, rounded down.
+    StuffModeGroup().UseHelperAddTime(Config().stuffModeConfig->outOfTimeAddTime + 1);
+    StuffModeGroup().OnPauseGame(false);
+}
+
+void PopupOutOfTime::OnCloseCountTimeEvent() {
+    Game().gameLoseType = GameLoseType::OutOfTime;
+    Services().PushEvent(TrackingEvent::SSM_RewardAdsContinue{HelperType::StuffAddTime, 0});
+}
+
+}  // namespace Qelv

@@ -1,0 +1,35 @@
+#include "modes/goods_sort/offers/stakes.h"
+
+#include "core/core.h"
+#include "ui/framework/ui_group.h"
+#include "ui/header/panel_header.h"
+
+namespace Qelv::StuffMode {
+
+bool HasWinStreak() {
+    return Shared::Game().IsHaveWinStreak() && Shared::PlayerData().WinStreak() > 0;
+}
+
+bool IsOnIslandRun() {
+    return Shared::Game().isHaveTreasureIsland && Shared::PlayerData().islandIsJoinedEvent;
+}
+
+std::string IslandWinsText() {
+    return fmt::format("{}/7", Shared::PlayerData().islandWinCount);
+}
+
+void RecordLostIslandGame() {
+    Shared::PlayerData().islandLastGameResult = false;
+    Shared::PlayerData().islandIsUpdate = true;
+}
+
+void TakeLife() {
+    // TODO(lives): if (Shared::Game().isHaveLive) Shared::LiveController().UseLive()
+}
+
+void StopBoosterClaim() {
+    // TODO(flow): do this through PopupStartLevel's ForceQuitGame
+    Shared::UI().PanelHeader().ForceQuitBoosterClaimEffect();
+}
+
+}  // namespace Qelv::StuffMode

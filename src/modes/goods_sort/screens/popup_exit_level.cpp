@@ -1,0 +1,102 @@
+#include "modes/goods_sort/screens/popup_exit_level.h"
+
+#include "ads_analytics/ads/ads_controller.h"
+#include "ads_analytics/tracking/level_events.h"
+#include "core/core.h"
+#include "modes/goods_sort/board/stuff_mode_group.h"
+#include "modes/goods_sort/offers/stakes.h"
+#include "services/hub/services_controller.h"
+#include "ui/animation/tween_control.h"
+
+namespace Qelv {
+
+using namespace StuffMode;
+
+void PopupExitLevel::Awake() {
+    BasePopup::Awake();
+    SetEvent(btnExit, [this] { OnExitClick(); });
+    SetEvent(btnPlay, [this] {
+        if (m_hasGivenUp) return;
+        Report(false);
+        Hide();
+    });
+}
+
+void PopupExitLevel::Show(bool isReplayAsked) {
+    isReplay = isReplayAsked;
+    Show();
+}
+
+void PopupExitLevel::Show() {
+    BasePopup::Show();
+    m_hasGivenUp = false;
+    textGoldEarn->text = textGoldEarn2->text = std::to_string(StuffModeGroup().GoldEarn());
+    textLuckyWheelPointEarn->text = std::to_string(StuffModeGroup().LuckyWheelPointEarn);
+    textWinStreak->text = IslandWinsText();
+    textWinStreakNormal->text = std::to_string(PlayerData().WinStreak());
+    m_panelLuckyWheel->SetActive(Game().IsHaveLuckyWheelStuff());
+    m_panelLive1->SetActive(!Game().isLimitContinueRA);
+    m_panelLive2->SetActive(Game().isLimitContinueRA);
+    ShowPage(Game().isHaveLive ? m_panelLive : m_panelIsland);
+}
+
+void PopupExitLevel::ShowPage(const Ref<Node>& page) {
+    for (const auto& each : {m_panelLive, m_panelWinstreak, m_panelIsland}) each->SetActive(each == page);
+}
+
+void PopupExitLevel::OnExitClick() {
+    if (m_hasGivenUp) return;
+    if (m_panelIsland->ActiveSelf() || !Game().isHaveLive) {
+        Report(true);
+        if (IsOnIslandRun()) {
+            RecordLostIslandGame();
+            PlayerData().islandIsPendingQuitEvent = true;
+        }
+        GiveUp();
+        Leave();
+    } else if (HasWinStreak() && m_panelLive->ActiveSelf()) {
+        ShowPage(m_panelWinstreak);
+    } else if (IsOnIslandRun() && !PlayerData().islandIsPendingQuitEvent) {
+        ShowPage(m_panelIsland);
+    } else {
+        GiveUp();
+        Report(true);
+        Leave();
+    }
+}
+
+void PopupExitLevel::Report(bool isLeaving) {
+    Services().PushEvent(TrackingEvent::ClickBtnSetting{isReplay ? "replay" : "home", isLeaving});
+}
+
+void PopupExitLevel::GiveUp() {
+    m_hasGivenUp = true;
+    TakeLife();
+    PlayerData().SetWinStreak(0);
+}
+
+void PopupExitLevel::Leave() {
+    if (isReplay) {
+        // TODO(flow): UI().popups->PopupSettingSmall().OnReplayAction()
+        Hide();
+        return;
+    }
+    StopBoosterClaim();
+    AdsController().ShowFullAdsWithTime(
+        Game().timeDelayFullAds, [this] { GoToMap(); }, {}, "menu_home");
+}
+
+void PopupExitLevel::GoToMap() {
+    if (Game().gameMode == GameMode::GoodSort) RaiseEvent(EventList::GamePlay::SHOW_DECO);
+    if (Game().gameMode != GameMode::Stuff) return;
+
+    const auto arrive = [] {
+        // TODO(flow): --UI().ScreenLevelLose().lastLevel
+        StopBoosterClaim();
+        RaiseEvent(Game().isHaveSagaMap ? EventList::GamePlay::SHOW_SAGA_MAP : EventList::GamePlay::SHOW_DECO);
+    };
+    // TODO(flow): run this as the action of PopupTransition's Show
+    TweenControl::GetInstance().DelayCall(node(), 0.1f, arrive);
+}
+
+}  // namespace Qelv
