@@ -6,7 +6,6 @@
 #include "core/core.h"
 #include "core/data_controller.h"
 #include "core/game_controller.h"
-#include "modes/game_play_group.h"
 #include "modes/game_play_scene.h"
 #include "platform/platform.h"
 #include "services/ab_test/ab_test_controller.h"
@@ -73,8 +72,7 @@ void BuildMainScene() {
 
     UIGroup& ui = BuildUiRoot();
     BuildScreens(ui.screens, ui.popups->node());
-    // TODO(goods-sort): with the in-level screen and the tutorial there, BuildGamePlay(ui.canvas->RootCamera()) instead
-    Scene::Create("GamePlayGroup").Add<GamePlayGroup>();
+    BuildGamePlay(ui.canvas->RootCamera());
     BuildView(AddController<ConsentController>(Scene::Root()));
 
     // Last, so that everything they drive has woken and started before them.

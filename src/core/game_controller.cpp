@@ -7,6 +7,7 @@
 #include "core/core.h"
 #include "modes/game_play_group.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
+#include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
 #include "services/backend/playfab_controller.h"
 #include "services/hub/services_controller.h"
 #include "ui/effects/confetti_group.h"
@@ -54,8 +55,7 @@ void StartGoodsSortBoard(GameMode mode, int level) {
     Shared::Game().gameMode = mode;
     GamePlayGroup& gamePlay = Shared::GamePlay();
     gamePlay.ActiveCameras();
-    // TODO(goods-sort): drop the test once the scene has its board
-    if (gamePlay.groupStuff) gamePlay.groupStuff->SetNewLevel(level);
+    gamePlay.groupStuff->SetNewLevel(level);
     gamePlay.SetActive(false);
 }
 
@@ -158,7 +158,7 @@ void GameController::HandleLevelEvent(std::string_view gameEvent, const EventPar
 void GameController::HandleStatusEvent(std::string_view gameEvent, const EventParam& param) {
     if (gameEvent == Events::UPDATE_GOLD) {
         UI().UpdateAllGold();
-        // TODO(goods-sort): UI().ScreenInGameStuffMode().CheckGold()
+        UI().ScreenInGameStuffMode().CheckGold();
     } else if (gameEvent == Events::UPDATE_LIVES) {
         UI().PanelHeader().UpdateLive();
     } else if (gameEvent == Events::UPDATE_WIN_STREAK) {

@@ -1,5 +1,7 @@
 #include "core/core.h"
 #include "core/game_controller.h"
+#include "goods_sort_bot.h"
+#include "modes/goods_sort/board/stuff_mode_group.h"
 #include "play/play_test.h"
 #include "services/hub/services_controller.h"
 
@@ -13,6 +15,29 @@ protected:
     static GameController& Flow() { return Controllers::Get<GameController>(); }
     static int Pushed(const std::string& eventName) { return Services().GetEventCount(eventName); }
 };
+
+TEST_F(GameFlowTest, ANewPlayerStartsInTheFirstLevelAndAWinAdvancesItOnce) {
+    Start().Wait(1);
+    EXPECT_TRUE(game->IsShowing("ScreenInGameStuffMode"));
+    ASSERT_TRUE(SolveLevel(*game).won);
+    ASSERT_TRUE(game->WaitUntil([] { return PlayerData().levelStuff > 0; }));
+    game->Frame();
+    game->KillAndRestart();
+    game->Wait(1);
+    EXPECT_EQ(PlayerData().levelStuff, 1);
+    EXPECT_EQ(PlayerData().bestLevelStuff, 1);
+    EXPECT_EQ(PlayerData().levelFirstTimeComplete, 1);
+    EXPECT_EQ(PlayerData().level, 1);
+}
+
+TEST_F(GameFlowTest, ALostLevelIsDealtAgain) {
+    Start().Wait(1);
+    RaiseEvent(Events::LEVEL_LOSE);
+    game->Wait(1);
+    EXPECT_EQ(PlayerData().levelStuff, 0);
+    EXPECT_EQ(PlayerData().countPlayLevel, 2);
+    EXPECT_TRUE(StuffModeGroup().node().ActiveSelf());
+}
 
 TEST_F(GameFlowTest, AReplayCountsOnButIsNoFirstPlay) {
     Start();
