@@ -110,7 +110,7 @@ void BuildView(PanelHeader& header) {
     bar->SetSizeDelta({0, theme::HeaderHeight}).SetAnchoredPosition({});
 
     const auto shade = bar.Group("m_objBG").Hidden();
-    shade.Add<Image>(Sprite(), theme::Backdrop.WithAlpha(0.14f));
+    shade.Add<Image>(Sprite(), theme::Paper.WithAlpha(0.12f));
     header.m_objBG = shade;
 
     const auto line = bar.Group("line").Fill({.bottom = theme::HeaderHeight + 2 * kLine});

@@ -9,7 +9,8 @@ namespace {
 
 using namespace StuffMode;
 
-/// A full board with every kind of shelf that stands still. Shelf 5 is one good short of a set, which shelf 6 has.
+/// A full board with every kind of shelf that stands still. The sixth three-slot shelf is one good short of a set,
+/// which the seventh has.
 StuffLevelData FullBoard() {
     std::vector<CellPlan> cells(kBoardColumns * kBoardRows);
     for (int cell = 0; cell < std::ssize(cells); ++cell) {
@@ -60,6 +61,7 @@ void AddHelper(Gallery& gallery, const std::string& variant, float seconds, void
 
 void AddBoardPictures(Gallery& gallery) {
     AddBoard(gallery, "drag", [](Driver& driver, StuffModeGroup& board) {
+        Shared::Game().isHaveHighlight = true;
         driver.Press(SlotPixel(board.m_stuffContainers.at(6), 0));
         driver.MoveTo(SlotPixel(board.m_stuffContainers.at(5), 2) - Vec2{0, 20});
     });

@@ -32,10 +32,11 @@ Node& AddCamera(StuffModeGroup& board) {
 void AddWalls(StuffModeGroup& board, Node& room) {
     board.m_wall = AddPicture(room, "theme_meadow_wall", order::Wall, {}, kWallSize);
     for (const float side : {-1.0f, 1.0f}) {
-        AddPicture(room, "board_side_wall", order::SideWall, {side * 5.07f, 0}, {5.2f, kWallSize.y})
+        AddPicture(room, "board_side_wall", order::SideWall, {side * 5.12f, 0}, {5.2f, kWallSize.y})
             .node()
             .SetLocalScale({side, 1, 1});
     }
+    board.scaler->topEdge = AddPicture(room, "board_awning", order::SideWall).node();
 }
 
 void AddEffects(StuffModeGroup& board, Node& room) {

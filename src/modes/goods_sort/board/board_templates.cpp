@@ -83,7 +83,7 @@ void BuildClear(Node& node) {
 void BuildHintMatch(Node& node) {
     AddFlash(node, "rays", kWarmLight, 2, 9, 0.6f);
     AddFlash(node, "glow", kWhite, 2, 6, 0.4f);
-    AddFlash(node, "ring", kWhite, 1, 5.5f, 0.45f);
+    AddFlash(node, "ring", kWhite.WithAlpha(0.6f), 1, 5.5f, 0.3f);
     AddParticles(node, order::Effect,
                  Spray({Sprite("sparkle"), Sprite("confetti_strip")}, {theme::Gold, kPink, kSky, kLime}, 36, 15, 0.6f));
     AddParticles(node, order::EffectFront, Spray({Sprite("fx_star")}, {kWhite}, 10, 12, 0.8f));

@@ -28,6 +28,8 @@ void StuffGroupScaler::Fit() {
     const float halfHeight = std::max(*m_baseSize * narrowness, (m_top - m_bottom) / 2 / freeShare);
     stuffCamera->orthographicSize = halfHeight;
 
+    topEdge->SetLocalPosition({0, halfHeight, 0}).SetLocalScale(2 * halfHeight / screenPixels * 100);
+
     Vec3 position = stuffCamera->node().Position();
     position.y = (m_top + m_bottom) / 2 - (kBottomMargin - kTopMargin) / screenPixels * halfHeight;
     stuffCamera->node().SetPosition(position);

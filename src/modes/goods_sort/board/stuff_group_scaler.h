@@ -9,6 +9,8 @@ namespace Qelv {
 class StuffGroupScaler : public Component {
 public:
     Ref<Camera> stuffCamera;
+    /// A child of the camera that is kept at the top edge of the view, 100 design pixels to its unit.
+    Ref<Node> topEdge;
     Vec2 referenceSize = kDesignSize;
 
     /// The heights in the world between which the shelves of this level stand.

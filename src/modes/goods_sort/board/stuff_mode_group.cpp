@@ -83,6 +83,7 @@ void StuffModeGroup::ForceQuit() {
 
 void StuffModeGroup::OnQuitMode() {
     CancelRunningWork();
+    if (!IsSceneClosing()) UI().PanelHeader().ActiveBG(false);
     node().SetActive(false);
 }
 
@@ -94,10 +95,14 @@ Tween StuffModeGroup::Later(float seconds, Action action) {
     return tween::Delay(*m_levelScope, seconds, std::move(action));
 }
 
+/// The scene takes its parts down in any order when the game quits.
+bool StuffModeGroup::IsSceneClosing() const {
+    return !Pool::Find<UIGroup>() || !effects || !hintGroup;
+}
+
 void StuffModeGroup::CancelRunningWork() {
     m_levelScope = std::make_unique<Object>();
-    // The scene takes its parts down in any order when the game quits.
-    if (!Pool::Find<UIGroup>() || !effects || !hintGroup) return;
+    if (IsSceneClosing()) return;
 
     ReleaseCurrentHoldingItem();
     effects->Clear();

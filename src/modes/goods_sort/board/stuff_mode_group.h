@@ -187,6 +187,7 @@ private:
     static constexpr int kWarningSeconds = 10;
     struct WandPayout;
 
+    bool IsSceneClosing() const;
     void CancelRunningWork();
     void ResetLevelState();
     void ReportLevelStart();
@@ -227,6 +228,7 @@ private:
     /// Wraps a callback that is handed to the UI, so that it does nothing once this level is over.
     Action ForThisLevel(Action action) const;
     std::vector<Ref<IStuffContainer>> HelperCandidates() const;
+    void WaveWand(bool isSuper, Action then);
     Ref<StuffItem> LiftOut(IStuffContainer& shelf, int kind);
     std::vector<Ref<StuffItem>> GatherHintSet();
     std::vector<Ref<StuffItem>> GatherSuperWandSets();

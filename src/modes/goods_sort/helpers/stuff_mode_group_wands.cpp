@@ -47,12 +47,18 @@ struct StuffModeGroup::WandPayout {
     bool isCheckCombo = false;
 };
 
+void StuffModeGroup::WaveWand(bool isSuper, Action then) {
+    BeginHelper();
+    SoundController().PlaySound(Config().soundConfig->hint);
+    const Vec3 stage = hintGroup->hintMatchPoint->Position() + Vec3{0, 0.8f, 0};
+    effects->Spotlight(stage, HintGroup::kFlourishSeconds + kMeetsAt);
+    hintGroup->UpdateWandView(isSuper);
+    hintGroup->HandleWandAnimation(std::move(then));
+}
+
 void StuffModeGroup::UseHelperHint(Action OnDoneEvent, bool isLogUseHint, bool isCheckCombo) {
     OnPreEatScore();
-    BeginHelper();
-    hintGroup->UpdateWandView(false);
-    SoundController().PlaySound(Config().soundConfig->hint);
-    hintGroup->HandleWandAnimation([=, this] {
+    WaveWand(false, [=, this] {
         const GoodViews items = GatherHintSet();
         if (items.empty()) {
             Log::Error("The hint found no goods");
@@ -71,16 +77,13 @@ void StuffModeGroup::UseHelperHint(Action OnDoneEvent, bool isLogUseHint, bool i
 }
 
 void StuffModeGroup::UseBoosterSuperWand(Action OnDoneEvent, bool isCheckCombo, bool isLogUseHint) {
-    BeginHelper();
-    hintGroup->UpdateWandView(true);
     UI().ScreenInGameStuffMode().LockAllButtons(true);
-    SoundController().PlaySound(Config().soundConfig->hint);
     const Action finish = [=, this] {
         UI().ScreenInGameStuffMode().LockAllButtons(false);
         Invoke(OnDoneEvent);
         EndHelper();
     };
-    hintGroup->HandleWandAnimation([=, this] {
+    WaveWand(true, [=, this] {
         const GoodViews items = GatherSuperWandSets();
         if (items.empty()) {
             Log::Error("The super wand found no set");
@@ -136,7 +139,6 @@ void StuffModeGroup::HandleHintAnimation(const GoodViews& items, Action onComple
     const Vec3 meeting = hintGroup->hintMatchPoint->Position();
     for (std::size_t i = 0; i < items.size(); ++i) PlayGathering(items[i], points.at(i), meeting, i == 0);
     if (items.size() == kSetSize) hintGroup->PlayLineGlows(kArrivedAt, kRushesAt, kMeetsAt);
-    effects->Spotlight(meeting + Vec3{0, 0.8f, 0}, kMeetsAt);
     Later(kMeetsAt, [onComplete] {
         SoundController().PlaySound(Config().soundConfig->tripeTileMatch);
         Invoke(onComplete);

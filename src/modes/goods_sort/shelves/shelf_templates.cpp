@@ -134,9 +134,12 @@ void BuildGood(Node& node) {
     Node& body = node.AddChild("m_body");
     good.m_body = body;
     good.m_shadow = AddPicture(body, "good_shadow", order::ShelfTrim, {0, 0.05f});
+    good.m_contour = body.AddChild("m_contour").Add<SpriteRenderer>();
+    good.m_contour->color = Color::Rgb(0x3c1a08, 0.34f);
     good.m_spriteRenderGlow = body.AddChild("m_spriteRenderGlow").SetActive(false).Add<SpriteRenderer>();
     good.m_spriteRender = body.AddChild("m_spriteRender").Add<SpriteRenderer>();
-    good.m_spriteRender->pixelsPerUnit = good.m_spriteRenderGlow->pixelsPerUnit = kPixelsPerUnit;
+    good.m_spriteRender->pixelsPerUnit = good.m_spriteRenderGlow->pixelsPerUnit = good.m_contour->pixelsPerUnit =
+        kPixelsPerUnit;
     good.SetLayerOrder(kOrder);
     good.m_blindRenderer = AddPicture(body, "shelf_parcel", order::ShelfTrim);
     good.m_blindRenderer->node().SetActive(false);

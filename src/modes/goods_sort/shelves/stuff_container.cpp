@@ -30,7 +30,7 @@ bool StuffContainer::IsIntersect(const BoxCollider2D& box1, const BoxCollider2D&
 
 bool StuffContainer::CheckEat(StuffItem& item, bool& isEatScore) {
     isEatScore = false;
-    if (!TakesDrops() || m_isClearing) return false;
+    if (!TakesDrops()) return false;
     if (!m_boxCollider->IsTouching(item.Collider()) || !IsIntersect(item.Collider(), m_boxCollider)) return false;
     const std::optional<int> slot = NearestFreeSlot(item);
     if (!slot) return false;

@@ -28,8 +28,8 @@ public:
 
     bool IsLock() const override { return m_numberLock > 0; }
     int LockNUmber() const { return m_numberLock; }
-    /// Neither moving, locked nor closed.
-    bool TakesDrops() const { return !IsMovingShelf && !IsLock() && !IsClosed(); }
+    /// Neither moving, locked, closed nor in the middle of a clear.
+    bool TakesDrops() const { return !IsMovingShelf && !IsLock() && !IsClosed() && !m_isClearing; }
     /// Whether a good may ever stand in this slot.
     virtual bool IsSlotOpen(int /*slot*/) const { return true; }
     virtual bool IsFullTop() const;

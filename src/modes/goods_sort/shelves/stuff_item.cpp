@@ -63,10 +63,11 @@ void StuffItem::InitData(IStuffContainer& stuffContainer) {
 
 void StuffItem::SetView(Sprite spr) {
     m_spriteRender->sprite = spr;
-    m_spriteRenderGlow->sprite = Config().stuffModeConfig->GetGlowSrpite(spr);
+    m_spriteRenderGlow->sprite = m_contour->sprite = Config().stuffModeConfig->GetGlowSrpite(spr);
     const Vec3 aboveFeet{0, spr.Size().y * spr.Pivot().y / m_spriteRender->pixelsPerUnit, 0};
-    m_spriteRender->node().SetLocalPosition(aboveFeet);
-    m_spriteRenderGlow->node().SetLocalPosition(aboveFeet);
+    for (SpriteRenderer& picture : {m_spriteRender, m_spriteRenderGlow, m_contour}) {
+        picture.node().SetLocalPosition(aboveFeet);
+    }
     LoadLuckyFX();
 }
 
@@ -77,7 +78,8 @@ void StuffItem::ChangeViewID(int newID) {
 
 void StuffItem::SetLayerOrder(int sortingOrder) {
     m_spriteRender->sortingOrder = sortingOrder;
-    m_spriteRenderGlow->sortingOrder = sortingOrder - 1;
+    m_spriteRenderGlow->sortingOrder = m_contour->sortingOrder = sortingOrder - 1;
+    m_contour->SetEnabled(sortingOrder >= kOrderFront);
     m_shadow->SetEnabled(sortingOrder <= kOrderFront);
     if (m_objFxLucky) m_objFxLucky->sortingOrder = sortingOrder + 1;
 }

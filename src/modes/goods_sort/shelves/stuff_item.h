@@ -14,7 +14,9 @@ public:
     Ref<IStuffContainer> Parent;
     /// Holds the pictures, and takes the lift and the lean of a drag.
     Ref<Node> m_body;
-    Ref<SpriteRenderer> m_spriteRender, m_spriteRenderGlow, m_blindRenderer, m_shadow;
+    Ref<SpriteRenderer> m_spriteRender, m_spriteRenderGlow, m_blindRenderer;
+    /// On the floor, and around a good in front so that a pale one stands out.
+    Ref<SpriteRenderer> m_shadow, m_contour;
     Ref<BoxCollider2D> m_boxCollider;
     /// The local position to fly back to.
     Vec3 m_posStart{};
