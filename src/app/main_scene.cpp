@@ -13,6 +13,9 @@
 #include "services/hub/services_controller.h"
 #include "services/reminders/module_controller.h"
 #include "services/reminders/notification_controller.h"
+#include "shop/piggy_bank/piggy_bank_controller.h"
+#include "shop/segments/user_segment_controller.h"
+#include "shop/shop_controller.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/framework/ui_root.h"
 #include "ui/sound/sound_controller.h"
@@ -54,7 +57,9 @@ void BuildControllers(const std::shared_ptr<GameConfig>& config) {
     AddController<NotificationController>(parent);
     AddController<PlayfabController>(parent);
     // TODO(lives): LiveController
-    // TODO(shop): the shop's controllers
+    AddController<UserSegmentController>(parent);
+    AddController<PiggyBankController>(parent);
+    AddController<ShopController>(parent);
 
     AddController<GameController>(parent);
     // TODO(leaderboard): FakeLeaderboardController

@@ -5,10 +5,13 @@
 #include "core/state/game.h"
 #include "modes/game_theme_config.h"
 #include "modes/goods_sort/board/board_templates.h"
+#include "modes/goods_sort/helpers/helper_item_config.h"
 #include "modes/goods_sort/levels/blind_mode_config.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
+#include "shop/catalogue/shop_config.h"
+#include "shop/piggy_bank/piggy_bank_controller.h"
+#include "shop/segments/user_segment_config.h"
 #include "ui/sound/sound_config.h"
-#include "modes/goods_sort/helpers/helper_item_config.h"
 
 namespace Qelv {
 namespace {
@@ -34,6 +37,10 @@ std::shared_ptr<GameConfig> GameConfig::Load() {
     LoadShared(config->soundConfig, "config/sounds.json");
     LoadShared(config->gameThemeConfig, "config/themes.json");
     LoadShared(config->helperItemConfig, "config/helper_items.json");
+    LoadShared(config->shopConfigNormal, "config/shop_normal.json");
+    LoadShared(config->shopConfigSegment, "config/shop_segment.json");
+    LoadShared(config->userSegmentConfig, "config/user_segments.json");
+    LoadShared(config->piggyBankConfig, "config/piggy_bank.json");
     config->stuffModeConfig = std::make_shared<StuffModeConfig>(StuffModeConfig::Load());
     config->blindModeConfig = std::make_shared<BlindModeConfig>(BlindModeConfig::Load());
 
