@@ -30,6 +30,9 @@ struct Budget {
 constexpr Budget kBudgets[] = {
     {"start to first frame, from a save", "start", "start", "ms", "start", 2.5},
     {"400 sprites as nodes, a frame", "sprites", "frame", "ms", "frame", 1.15},
+    {"own work in a frame with effects, 99th pct.", "level", "work", "ms", "frame", 0.6},
+    {"building a level", "level", "build", "ms", "frame", 3},
+    {"draw calls on a full board with effects", "level", "drawCalls", "", nullptr, 40},
 };
 
 /// The programs take turns, and each figure is the best of its rounds: other work on the machine only ever adds.

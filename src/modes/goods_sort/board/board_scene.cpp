@@ -32,9 +32,11 @@ Node& AddCamera(StuffModeGroup& board) {
 void AddWalls(StuffModeGroup& board, Node& room) {
     board.m_wall = AddPicture(room, "theme_meadow_wall", order::Wall, {}, kWallSize);
     for (const float side : {-1.0f, 1.0f}) {
-        AddPicture(room, "board_side_wall", order::SideWall, {side * 5.12f, 0}, {5.2f, kWallSize.y})
-            .node()
-            .SetLocalScale({side, 1, 1});
+        constexpr Vec2 kSize{5.2f, kWallSize.y};
+        Node& wall = AddPicture(room, "board_side_wall", order::SideWall, {side * 5.12f, 0}, kSize).node();
+        wall.SetLocalScale({side, 1, 1});
+        // Goods that have moved behind it can't be touched.
+        wall.AddChild("touchBlocker").SetLocalPosition({kSize.x / 2 + 0.2f, 0, -5}).Add<BoxCollider2D>(kSize);
     }
     board.scaler->topEdge = AddPicture(room, "board_awning", order::SideWall).node();
 }
