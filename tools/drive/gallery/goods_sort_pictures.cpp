@@ -53,8 +53,7 @@ struct Pictures : Shared {
         });
         InLevel("ScreenInGameStuffMode_freeze", [](Driver& driver) {
             driver.Tap("btnFreeze");
-            driver.Wait(0.6f);
-            Time::SetScale(0);
+            driver.Wait(4);
         });
         for (const bool isV3 : {false, true}) {
             gallery.Add(isV3 ? "ScreenInGameStuffMode_prices" : "ScreenInGameStuffMode_twoHelpers",
@@ -93,10 +92,8 @@ struct Pictures : Shared {
         }
         InLevel("PopupExitLevel", [](Driver&) { Popups().PopupExitLevel().Show(false); });
         InLevel("PopupBuyMoreItem", [](Driver& driver) {
-            Game().isHelperV3 = false;
             PlayerData().numRocketStuff = 0;
-            RaiseEvent(EventList::GamePlay::SHOW_BUY_MORE_ITEM, {nullptr, HelperType::StuffRocket});
-            driver.Frame();
+            driver.Tap("btnRocket");
         });
         InLevel("PopupBuyShelfUnlock", [](Driver&) {
             StuffContainer& shelf = StuffModeGroup().m_stuffContainers.at(0);

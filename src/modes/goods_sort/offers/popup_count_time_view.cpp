@@ -31,9 +31,9 @@ kit::Box BuildOffer(PopupCountTime& popup, std::string title) {
     popup.textGoldContinue = pay.price;
     popup.btnContinue = pay.adButton;
 
-    popup.btnHoldView = dialog.screen.Button("btnHoldView", theme::Blue, "level_peek", "Hold")
-                            .Size(theme::SmallButton)
-                            .At(anchor::TopRight, {-164, -140});
+    popup.btnHoldView = dialog.screen.Button("btnHoldView", theme::Blue, "level_peek", "Hold to look")
+                            .Size(theme::HalfButton.x, theme::SmallButton.y)
+                            .At(anchor::TopRight, {-214, -140});
     return page;
 }
 

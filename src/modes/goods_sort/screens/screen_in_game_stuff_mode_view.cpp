@@ -3,6 +3,7 @@
 #include "engine/render/particles.h"
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
 #include "modes/goods_sort/screens/tut_helper_group.h"
+#include "ui/framework/sorting.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/button_state.h"
 
@@ -13,12 +14,16 @@ using Channel = Clip::Channel;
 
 /// From the top: the line of the header's counters, and the one under it.
 constexpr float kHeaderLine = -140;
-constexpr float kComboLine = -296;
+constexpr float kComboLine = -326;
 constexpr float kMargin = 24;
 constexpr float kBarHeight = 440;
 constexpr Color kIce = Color::Rgb(0xbfeaff);
 
-void AddStatus(ScreenInGameStuffMode& screen, const kit::Box& root) {
+void AddStatus(ScreenInGameStuffMode& screen, const kit::Box& parent) {
+    // Over the header, whose backing would cover it.
+    const auto root = parent.Group("status");
+    root.Add<Canvas>(sorting::kHeader + 1);
+
     constexpr Vec2 kSlot{290, 100};
     const auto slot = root.Group("m_goldEarnSlot", kSlot).At(anchor::TopLeft, {kMargin + kSlot.x / 2, kHeaderLine});
     screen.m_goldEarnSlot = slot;
@@ -29,7 +34,7 @@ void AddStatus(ScreenInGameStuffMode& screen, const kit::Box& root) {
     screen.objGoldEarn = gold;
     screen.imgGoldEarn = gold.icon;
     screen.txtGoldEarn = gold.label;
-    screen.txtGoldEarn->style = theme::Number.On(theme::Yellow).text;
+    screen.txtGoldEarn->style = theme::Number.Sized(60).text;
     screen.sprGoldEarnNormal = Sprite("coin");
     screen.sprGoldEarnx2 = Sprite("booster_gold");
 
@@ -38,7 +43,7 @@ void AddStatus(ScreenInGameStuffMode& screen, const kit::Box& root) {
     screen.m_txtCombo = combo.label;
 
     screen.btnSettings =
-        root.IconButton("btnSettings", theme::Blue, "icon_pause").At(anchor::TopRight, {-kMargin - 66, kComboLine});
+        root.IconButton("btnSettings", theme::Blue, "icon_pause").At(anchor::TopRight, {-kMargin - 66, kComboLine + 30});
 }
 
 void AddHelperBar(ScreenInGameStuffMode& screen, const kit::Box& root) {
@@ -67,18 +72,22 @@ void AddHelperBar(ScreenInGameStuffMode& screen, const kit::Box& root) {
 }
 
 void AddSnow(ScreenInGameStuffMode& screen, const kit::Box& root) {
-    for (const auto& [picture, size] : {std::pair{"helper_freeze", Spread{36, 72}}, {"dot", Spread{14, 28}}}) {
-        screen.snowEffect.push_back(root.Group("snow", Vec2(1)).At(anchor::Top).Add<Particles>(ParticleStyle{
-            .sprites = {Sprite(picture)},
-            .colors = {Color::White().WithAlpha(0.85f)},
-            .loop = true,
-            .life = {4, 6},
-            .speed = {180, 340},
-            .size = size,
-            .direction = {258, 282},
-            .spin = {-70, 70},
-            .area = {kDesignSize.x, 0},
-        }));
+    constexpr std::pair<std::string_view, Spread> kFlakes[] = {
+        {"helper_freeze", {40, 76}}, {"sparkle", {30, 56}}, {"dot", {18, 32}}, {"dot", {10, 18}}};
+    for (const auto& [picture, size] : kFlakes) {
+        screen.snowEffect.push_back(root.Group("snow", Vec2(1))
+                                        .At(anchor::Top)
+                                        .Add<Particles>(ParticleStyle{
+                                            .sprites = {Sprite(picture)},
+                                            .colors = {Color::White().WithAlpha(0.85f)},
+                                            .loop = true,
+                                            .life = {4, 6},
+                                            .speed = {180, 340},
+                                            .size = size,
+                                            .direction = {258, 282},
+                                            .spin = {-70, 70},
+                                            .area = {kDesignSize.x, 0},
+                                        }));
     }
 }
 
@@ -101,6 +110,7 @@ void AddFirstLevelTip(ScreenInGameStuffMode& screen, const kit::Box& root) {
 
 kit::Box AddComboBanner(const kit::Box& root, std::string name, std::string_view picture, std::string gift) {
     const auto banner = root.Column(0).Named(std::move(name)).Size(900, 0).At(anchor::Centre, {0, 120}).Hidden();
+    banner.Glow(1700, theme::Backdrop).At(anchor::Centre);
     banner.Showcase(picture, 300);
     banner.Ribbon("Combo x10!", theme::Purple);
     banner.Label(std::move(gift), theme::Title.Tinted(theme::Gold));
