@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kMostDeals = 8;
 constexpr int kMostPlans = 100;
-constexpr float kSecondsPerMove = 0.6f;
 /// Longer than any moving shelf takes to come round.
 constexpr float kLongestWait = 120;
 
@@ -74,7 +73,7 @@ public:
     bool Play() {
         for (int plans = 0; plans < kMostPlans; ++plans) {
             if (!Settle()) return true;
-            const auto plan = solver::Solve(Look(), {.secondsPerMove = kSecondsPerMove});
+            const auto plan = solver::Solve(Look());
             if (!plan) return false;
             for (const solver::Move& move : *plan) {
                 if (!Make(move)) break;
