@@ -4,6 +4,7 @@
 #include "core/core.h"
 #include "modes/game_play_group.h"
 #include "services/hub/services_controller.h"
+#include "shop/segments/user_segment_controller.h"
 #include "ui/framework/screen_ui.h"
 #include "ui/framework/ui_group.h"
 
@@ -18,16 +19,6 @@ constexpr int kWatchAdsQuest = 5;
 /// Players who haven't paid get this spacing in their early levels, under the second interstitial rule.
 constexpr int kEarlySpacingSeconds = 120;
 constexpr int kFirstEarlyLevel = 4, kLastEarlyLevel = 19;
-
-struct SegmentSpacing {
-    SegmentType segment;
-    int seconds;
-};
-
-std::optional<SegmentSpacing> CurrentSegmentSpacing() {
-    // TODO(shop): {SegmentType, SFADelayTime} of UserSegmentController's CurrentUserSegmentType, when it has a row
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -58,19 +49,21 @@ void AdsController::StartNextLevel() {
 }
 
 float AdsController::TimeConditionFullAds() const {
-    const auto row = Game().isHaveUserSegment ? CurrentSegmentSpacing() : std::nullopt;
+    auto* segments = Game().isHaveUserSegment ? Controllers::Find<Qelv::UserSegmentController>() : nullptr;
+    const UserSegmentData* row = segments ? segments->CurrentUserSegmentType() : nullptr;
     if (!row) return Game().timeDelayFullAds;
 
     const int level = PlayerData().levelStuff;
-    const bool hasNotPaid = row->segment == SegmentType::Nonpay || row->segment == SegmentType::NA;
+    const bool hasNotPaid = row->SegmentType == SegmentType::Nonpay || row->SegmentType == SegmentType::NA;
     if (Game().isHaveSFAv2 && hasNotPaid) {
         Log::Error(fmt::format("PlayerData.levelStuff {}", level));
         if (level >= kFirstEarlyLevel && level <= kLastEarlyLevel) return kEarlySpacingSeconds;
     }
-    return row->seconds > 0 ? static_cast<float>(row->seconds) : Game().timeDelayFullAds;
+    return row->SFADelayTime > 0 ? static_cast<float>(row->SFADelayTime) : Game().timeDelayFullAds;
 }
 
-bool AdsController::ShowFullAdsWithTime(float, Action closeCallback, Action canShowCallback, const std::string& position) {
+bool AdsController::ShowFullAdsWithTime(float, Action closeCallback, Action canShowCallback,
+                                        const std::string& position) {
     if (PlayerData().bestLevelStuff < Game().LevelStartSFA) {
         Invoke(closeCallback);
         return false;
@@ -119,7 +112,8 @@ void AdsController::UpdateWhiteBannerSize() {
     const float stripHeight = BannerAdsUI::kMargin + bannerHeight * kDesignSize.y / Screen::Height();
     Log::Warning(fmt::format("UpdateWhiteBannerSize bannerHeight: {} screen height: {} scaleBannerHeight: {}",
                              bannerHeight, Screen::Height(), stripHeight));
-    for (const auto& strip : UI().node().FindAllBelow<BannerAdsUI>(Search::IncludeInactive)) strip->SetSize(stripHeight);
+    for (const auto& strip : UI().node().FindAllBelow<BannerAdsUI>(Search::IncludeInactive))
+        strip->SetSize(stripHeight);
 }
 
 }  // namespace Qelv

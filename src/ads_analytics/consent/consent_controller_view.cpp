@@ -19,7 +19,7 @@ void BuildView(ConsentController& consent) {
     consent.panelConsent = panel;
     auto dialog = kit::Dialog(panel.node(), "Welcome!", {.close = false});
     dialog.blackPanel.Tint(Color::Clear());
-    dialog.Showcase("consent_basket", 300);
+    dialog.Showcase("consent_bags", 300);
     dialog.Label("Tarnwick Shelves", theme::Heading);
     dialog.Inset().Label(
         "Ads keep this game free. We and our partners use your device's advertising ID, and data on how you play, "

@@ -4,6 +4,7 @@
 #include "modes/game_play_group.h"
 #include "modes/goods_sort/board/stuff_empty_shelf_group.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
+#include "shop/piggy_bank/piggy_bank_controller.h"
 
 namespace Qelv::TrackingEvent {
 namespace {
@@ -19,9 +20,12 @@ int ContinueCode(HelperType helper) {
     return helper == StuffAddTime ? 2 : helper == StuffFreeze ? 3 : helper == GoodSortUnlockShelf ? 4 : 1;
 }
 
+/// The event goes out before the won level's deposit is made.
 int PiggyGoldAfterLevel() {
-    // TODO(shop): when Root().IsWin() and the PiggyBankController IsUnlock, add goldPiggyPerlevel, within 0..goldPiggySteps[1]
-    return Player().piggyBankCoin;
+    const auto* bank = Controllers::Find<PiggyBankController>();
+    if (!Root().IsWin() || !bank || !bank->IsUnlock()) return Player().piggyBankCoin;
+    const PiggyBankConfig& config = *Shared::Config().piggyBankConfig;
+    return std::clamp(Player().piggyBankCoin + config.goldPiggyPerlevel, 0, config.Capacity());
 }
 
 }  // namespace
@@ -31,13 +35,26 @@ AnalyticEvent SSM_StartLevel::Build() const {
 }
 
 AnalyticEvent SSM_GameOver::Build() const {
-    return LevelAndGold("game_over").Add("lose_type", result ? 0 : lose_type).Add("complete_percentage", Board().CompletePercentage()).Add("auto_hint", Board().NumberUseHint).Add("gold_earned", Board().m_goldEarn).Add("current_hammer", Player().currentHammer).Add("time_ingame", time_ingame).Add("win_streak", result ? Player().winStreak : 0);
+    return LevelAndGold("game_over")
+        .Add("lose_type", result ? 0 : lose_type)
+        .Add("complete_percentage", Board().CompletePercentage())
+        .Add("auto_hint", Board().NumberUseHint)
+        .Add("gold_earned", Board().m_goldEarn)
+        .Add("current_hammer", Player().currentHammer)
+        .Add("time_ingame", time_ingame)
+        .Add("win_streak", result ? Player().winStreak : 0);
 }
 
 AnalyticEvent SSM_GameOverOutGame::Build() const {
     // TODO(pass): then total_passkey, from the pass record, with isHaveMasterPass
     // TODO(race): then in_level_race, from the race record, with isHaveLevelRace
-    return Level("game_over_outgame").Add("in_event", Player().islandIsJoinedEvent).Add(Segments()).AddIf(State().isHavePiggyBank, "total_piggy_gold", PiggyGoldAfterLevel()).Add(Lives()).AddIf(State().isHaveLeaderboard, "current_rank", current_rank).AddIf(State().isHaveLeaderboard, "join_times", Player().joinTournamentTime);
+    return Level("game_over_outgame")
+        .Add("in_event", Player().islandIsJoinedEvent)
+        .Add(Segments())
+        .AddIf(State().isHavePiggyBank, "total_piggy_gold", PiggyGoldAfterLevel())
+        .Add(Lives())
+        .AddIf(State().isHaveLeaderboard, "current_rank", current_rank)
+        .AddIf(State().isHaveLeaderboard, "join_times", Player().joinTournamentTime);
 }
 
 AnalyticEvent SSM_RA_Unlock::Build() const {
@@ -45,15 +62,27 @@ AnalyticEvent SSM_RA_Unlock::Build() const {
 }
 
 AnalyticEvent SSM_RewardAdsContinue::Build() const {
-    return LevelAndGold("ra_continue").Add("type", ContinueCode(helperType)).Add("is_continue", is_continue).Add("continue_count", CountInLevel(helperType, AddType::Continue)).Add("complete_percentage", BoardPercent());
+    return LevelAndGold("ra_continue")
+        .Add("type", ContinueCode(helperType))
+        .Add("is_continue", is_continue)
+        .Add("continue_count", CountInLevel(helperType, AddType::Continue))
+        .Add("complete_percentage", BoardPercent());
 }
 
 AnalyticEvent SSM_UseHelper::Build() const {
-    return LevelAndGold("use_helper").Add("helper", HelperCode(helperType)).Add("helper_count", CountInLevel(helperType, AddType::useHelper)).Add("complete_percentage", BoardPercent()).Add("win_streak", Player().winStreak).Add("in_event", Player().islandIsJoinedEvent);
+    return LevelAndGold("use_helper")
+        .Add("helper", HelperCode(helperType))
+        .Add("helper_count", CountInLevel(helperType, AddType::useHelper))
+        .Add("complete_percentage", BoardPercent())
+        .Add("win_streak", Player().winStreak)
+        .Add("in_event", Player().islandIsJoinedEvent);
 }
 
 AnalyticEvent SSM_RewardAdsHelper::Build() const {
-    return LevelAndGold("ra_helper").Add("helper", HelperCode(helperType)).Add("helper_count", CountInLevel(helperType, AddType::getHelperByRA)).Add("complete_percentage", BoardPercent());
+    return LevelAndGold("ra_helper")
+        .Add("helper", HelperCode(helperType))
+        .Add("helper_count", CountInLevel(helperType, AddType::getHelperByRA))
+        .Add("complete_percentage", BoardPercent());
 }
 
 AnalyticEvent SSM_RewardAdsUnlockStuffContainer::Build() const {
@@ -61,7 +90,10 @@ AnalyticEvent SSM_RewardAdsUnlockStuffContainer::Build() const {
 }
 
 AnalyticEvent emptyshelf_unlock::Build() const {
-    return Level("emptyshelf_unlock").Add("complete_percentage", BoardPercent()).Add("use_count", Board().stuffEmptyShelfGroup->UnlockTime).Add("is_ra", is_ra);
+    return Level("emptyshelf_unlock")
+        .Add("complete_percentage", BoardPercent())
+        .Add("use_count", Board().stuffEmptyShelfGroup->UnlockTime)
+        .Add("is_ra", is_ra);
 }
 
 AnalyticEvent SSM_RewardAdsGetX2Gold::Build() const {
