@@ -6,6 +6,7 @@
 #include "core/core.h"
 #include "core/data_controller.h"
 #include "core/game_controller.h"
+#include "features/daily/lives/live_controller.h"
 #include "modes/game_play_scene.h"
 #include "platform/platform.h"
 #include "services/ab_test/ab_test_controller.h"
@@ -56,10 +57,10 @@ void BuildControllers(const std::shared_ptr<GameConfig>& config) {
     AddController<AdsBreakController>(parent);
     AddController<NotificationController>(parent);
     AddController<PlayfabController>(parent);
-    // TODO(lives): LiveController
     AddController<UserSegmentController>(parent);
     AddController<PiggyBankController>(parent);
     AddController<ShopController>(parent);
+    AddController<LiveController>(parent);
 
     AddController<GameController>(parent);
     // TODO(leaderboard): FakeLeaderboardController

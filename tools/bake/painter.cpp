@@ -75,7 +75,12 @@ private:
     Bitmap Drawing(const fs::path& file, const Params& params, int nesting) {
         if (nesting > MaxNesting) throw std::runtime_error(file.string() + " embeds itself");
         result.sources.insert(file.lexically_normal());
-        std::string svg = ReplaceAll(ReadFile(file), "${", '}', [&](const std::string& name) {
+        std::string svg = ReplaceAll(ReadFile(file), "<?include ", '>', [&](const std::string& instruction) {
+            const fs::path shared = file.parent_path() / instruction.substr(0, instruction.find('?'));
+            result.sources.insert(shared.lexically_normal());
+            return ReadFile(shared);
+        });
+        svg = ReplaceAll(svg, "${", '}', [&](const std::string& name) {
             if (!params.contains(name)) throw std::runtime_error("no value for parameter " + name);
             return params.at(name);
         });

@@ -1,14 +1,16 @@
 #include "ads_analytics/tracking/home_events.h"
 
 #include "ads_analytics/tracking/event_parts.h"
+#include "core/core.h"
+#include "features/daily/decoration/decoration_config.h"
 
 namespace Qelv::TrackingEvent {
 namespace {
 
 /// Over all passes through the scenes.
 int ScenesFinished() {
-    // TODO(home): add Player().countDecorLoop times MaxDecorScene of Shared::Config().decorationConfig()
-    return static_cast<int>(Player().currentDecorationScene);
+    const int scenesOfPass = Shared::Config().decorationConfig().MaxDecorScene();
+    return static_cast<int>(Player().currentDecorationScene) + Player().countDecorLoop * scenesOfPass;
 }
 
 }  // namespace
@@ -18,7 +20,12 @@ AnalyticEvent ClickButtonBuild::Build() const {
 }
 
 AnalyticEvent ClickButtonBuildItem::Build() const {
-    return Level("click_btn_build_item").Add("is_build", _isBuild).Add("scene", ScenesFinished() + 1).Add("total_hammer", _totalHammer).Add("item_id", _itemId).Add("item_level", _itemLevel);
+    return Level("click_btn_build_item")
+        .Add("is_build", _isBuild)
+        .Add("scene", ScenesFinished() + 1)
+        .Add("total_hammer", _totalHammer)
+        .Add("item_id", _itemId)
+        .Add("item_level", _itemLevel);
 }
 
 AnalyticEvent GetMorePopupInteract::Build() const {
@@ -26,7 +33,18 @@ AnalyticEvent GetMorePopupInteract::Build() const {
 }
 
 AnalyticEvent DecorReward::Build() const {
-    return Level("decor_reward").Add("scene", ScenesFinished()).Add("is_getx2", _isGetX2).Add("gold", Player().gold).Add("hint", Player().numHintStuff).Add("freeze", Player().numFreezeStuff).Add("clean", Player().numCleanUpStuff).Add("rocket", Player().numRocketStuff).Add("x2gold", Player().numBoosterX2GoldStuff).Add("addtime", Player().numBoosterAddTimeStuff).Add("superwand", Player().numBoosterSuperWand).AddIf(State().isHaveLive, "is_unlimited_lives", is_unlimited_lives);
+    return Level("decor_reward")
+        .Add("scene", ScenesFinished())
+        .Add("is_getx2", _isGetX2)
+        .Add("gold", Player().gold)
+        .Add("hint", Player().numHintStuff)
+        .Add("freeze", Player().numFreezeStuff)
+        .Add("clean", Player().numCleanUpStuff)
+        .Add("rocket", Player().numRocketStuff)
+        .Add("x2gold", Player().numBoosterX2GoldStuff)
+        .Add("addtime", Player().numBoosterAddTimeStuff)
+        .Add("superwand", Player().numBoosterSuperWand)
+        .AddIf(State().isHaveLive, "is_unlimited_lives", is_unlimited_lives);
 }
 
 AnalyticEvent lives_popup::Build() const {

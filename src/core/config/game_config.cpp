@@ -3,6 +3,8 @@
 #include "core/config/reward_config.h"
 #include "core/registry/shared.h"
 #include "core/state/game.h"
+#include "features/daily/decoration/decoration_config.h"
+#include "features/daily/lives/live_config.h"
 #include "modes/game_theme_config.h"
 #include "modes/goods_sort/board/board_templates.h"
 #include "modes/goods_sort/helpers/helper_item_config.h"
@@ -41,6 +43,11 @@ std::shared_ptr<GameConfig> GameConfig::Load() {
     LoadShared(config->shopConfigSegment, "config/shop_segment.json");
     LoadShared(config->userSegmentConfig, "config/user_segments.json");
     LoadShared(config->piggyBankConfig, "config/piggy_bank.json");
+    LoadShared(config->liveConfig, "config/lives.json");
+    LoadShared(config->liveConfigV2, "config/lives_v2.json");
+    LoadShared(config->decorationDefaultConfig, "config/decoration.json");
+    LoadShared(config->decorationEconomicConfig, "config/decoration_economic.json");
+    LoadShared(config->decorationCollectionConfig, "config/decoration_collection.json");
     config->stuffModeConfig = std::make_shared<StuffModeConfig>(StuffModeConfig::Load());
     config->blindModeConfig = std::make_shared<BlindModeConfig>(BlindModeConfig::Load());
 

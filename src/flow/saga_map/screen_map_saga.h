@@ -40,7 +40,7 @@ private:
     void OnClickPlay();
     void OnClickSettings();
     void OnClickBuild();
-    void OnUnlockStuffPaid();
+    static void OnUnlockStuffPaid();
     void UpdateStuffEntry();
     void RestartPlayHint();
 };

@@ -4,6 +4,7 @@
 
 #include "ads_analytics/ads/ads_controller.h"
 #include "core/state/game.h"
+#include "flow/home/screen_decoration.h"
 #include "ui/framework/ui_group.h"
 #include "ui/layout/aspect_ratio_scaler.h"
 
@@ -56,7 +57,8 @@ void BasePopup::Hide() {
 
     UI().popups->PopupStack().OnHide(*this);
     objectsToShow.clear();
-    // TODO(home): when ScreenDecoration shows and its isShowIcon is false, ShowHomeIcons({}, false)
+    auto* home = Pool::Find<ScreenDecoration>();
+    if (home && home->IsShow && !home->isShowIcon) home->ShowHomeIcons({}, false);
     if (Game().isHaveNavigation) HandBackNavigation();
     Invoke(OnCloseEvent);
 }

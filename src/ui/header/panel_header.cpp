@@ -1,6 +1,7 @@
 #include "ui/header/panel_header.h"
 
 #include "core/core.h"
+#include "flow/home/screen_decoration.h"
 #include "modes/game_play_group.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "ui/effects/confetti_group.h"
@@ -70,8 +71,7 @@ void PanelHeader::OnGoldClick() {
     UI().HideIfShowing("PopupOutOfLive");
 
     if (Game().isHaveNavigation && UI().IsShowing("ScreenDecoration")) return UI().PanelNavigation().ClickShopButton();
-    // TODO(home): run this through ScreenDecoration.HideHomeIcons(onComplete, true)
-    ShowPopup("PopupShop");
+    UI().ScreenDecoration().HideHomeIcons([] { ShowPopup("PopupShop"); }, true);
 }
 
 void PanelHeader::OnNoAdsClick() {
@@ -271,8 +271,7 @@ void PanelHeader::UpdateStatus() {
     SetActiveGroupAvatar(false);
     if (!UI().IsShowing("ScreenDecoration")) return;
 
-    // TODO(home): true only while ScreenDecoration's panel type is its home panel (0)
-    const bool isHomePanel = true;
+    const bool isHomePanel = UI().ScreenDecoration().PanelType == ScreenDecoration::kHomeView;
     UpdateLevel(false, "");
     SetActiveSettingPanel(isHomePanel);
     if (isHomePanel && Game().isHaveLeaderboardV3) {

@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "engine/animation/clip_player.h"
 #include "engine/input/input.h"
+#include "flow/home/screen_decoration.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {
@@ -126,7 +127,8 @@ void PanelNavigation::ClickShopButton() {
 }
 
 void PanelNavigation::OnHomeClick() {
-    // TODO(home): ScreenDecoration.ForceQuitAnim(), then ShowHomeIcons({}, false)
+    UI().ScreenDecoration().ForceQuitAnim();
+    UI().ScreenDecoration().ShowHomeIcons({}, false);
     StartHomeHint(false);
     SelectButton(m_btnHome);
     tween::Kill(TWEEN_HINT());
@@ -166,9 +168,7 @@ void PanelNavigation::OpenPage(const std::string& className, bool isNeedShowHead
         if (hideCloseButton && page->btnClose) page->btnClose->node().SetActive(false);
     };
     if (HidePages(className)) return open();
-    // TODO(home): run this through ScreenDecoration.HideHomeIcons(open, isNeedShowHeader)
-    (void)isNeedShowHeader;
-    open();
+    UI().ScreenDecoration().HideHomeIcons(open, isNeedShowHeader);
 }
 
 void PanelNavigation::ShowHintLB() {
@@ -195,7 +195,7 @@ void PanelNavigation::UpdateHomeHint() {
     if (m_panelHomeHint->ActiveSelf()) {
         if (IsTouchOverObject(m_panelHomeHint)) {
             m_btnHome.btn->onClick();
-            // TODO(home): run the click listeners of ScreenDecoration's btnPlay
+            UI().ScreenDecoration().BtnPlay().onClick();
         } else if (Input::WasPointerPressed()) {
             StartHomeHint(true);
         }

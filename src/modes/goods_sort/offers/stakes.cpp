@@ -1,6 +1,7 @@
 #include "modes/goods_sort/offers/stakes.h"
 
 #include "core/core.h"
+#include "features/daily/lives/live_controller.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 
@@ -24,7 +25,7 @@ void RecordLostIslandGame() {
 }
 
 void TakeLife() {
-    // TODO(lives): if (Shared::Game().isHaveLive) Shared::LiveController().UseLive()
+    Shared::LiveController().UseLive();
 }
 
 void StopBoosterClaim() {

@@ -1,0 +1,199 @@
+// Showing the home screen, its home view and its icons. The build view is in screen_decoration_build.cpp.
+
+#include "flow/home/screen_decoration.h"
+
+#include "ads_analytics/tracking/home_events.h"
+#include "core/core.h"
+#include "features/daily/decoration/decoration_group.h"
+#include "features/daily/decoration/decoration_reward_progress.h"
+#include "flow/home/panel_home.h"
+#include "flow/settings/popup_setting.h"
+#include "flow/win_streak/panel_win_streak.h"
+#include "modes/goods_sort/levels/stuff_mode_config.h"
+#include "services/hub/services_controller.h"
+#include "ui/framework/ui_group.h"
+#include "ui/header/panel_header.h"
+#include "ui/header/panel_navigation.h"
+
+namespace Qelv {
+namespace {
+
+constexpr std::string_view kPlayHint = "TWEEN_TUT_OPEN";
+constexpr float kSecondsBeforePlayHint = 5;
+constexpr float kBottomRowSlideUnits = 3;
+
+bool IsNextLevelHard() {
+    if (!Shared::Game().IsNewLevelStuff()) return false;
+    const auto level = Shared::Config().stuffModeConfig->GetLevelDataByLevelIndex(Shared::PlayerData().levelStuff);
+    return !level.itemsInLayerDatas.empty() && level.isHardLevel();
+}
+
+}  // namespace
+
+void ScreenDecoration::Awake() {
+    _originalPosPanelBotButtons = panelBotButtons->AnchoredPosition();
+    btnBuild->onClick.Add(*this, [this] {
+        Services().PushEvent(TrackingEvent::ClickButtonBuild{});
+        TutHighLight(false);
+        Show(kBuildView, false);
+    });
+    SetEvent(btnPlay, [this] { OnClickPlay(); });
+    SetEvent(btnCloseBuild, [this] { OnClickCloseBuild(); });
+    SetEvent(btnNext, [this] { OnClickNext(); });
+    PlayBtnPlayAnim();
+}
+
+void ScreenDecoration::PlayBtnPlayAnim() {
+    Sequence(*this)
+        .Append(tween::Scale(btnPlay, 1.1f, 0.4f).SetLoops(4, LoopType::Yoyo))
+        .AppendInterval(2)
+        .SetLoops(Tween::kEndless)
+        .SurviveKillAll();
+}
+
+void ScreenDecoration::OnClickPlay() {
+    // TODO(daily-reward): a reminder of either daily reward that hasn't been shown yet opens instead of the level
+    btnPlay->SetEnabled(false);
+    RaiseEvent(EventList::GamePlay::STUFF_NEW_GAME);
+}
+
+const std::vector<Ref<ButtonIAPHome>>& ScreenDecoration::BtnsIAPHome() {
+    // TODO(shop): when empty, m_trans_IAPButtonsParent->FindAllBelow<ButtonIAPHome>(Search::IncludeInactive)
+    return m_btnsIAPHome;
+}
+
+PanelWinStreak* ScreenDecoration::PanelWinStreak() {
+    return SingleGetChild<Qelv::PanelWinStreak>(true);
+}
+
+void ScreenDecoration::Show() {
+    ScreenUI::Show();
+    Game().gameMode = GameMode::Stuff;
+    UI().PanelNavigation().Show();
+    RefreshFeatures();
+    RefreshHeader();
+    btnPlay->SetEnabled(true);
+    objHardLevel->SetActive(IsNextLevelHard());
+    RefreshScene();
+
+    // A finished scene stays up, with its banner, until its reward has been taken.
+    const bool isRewardWaiting = CurrentDecoration().IsCompleteScene();
+    Show(isRewardWaiting ? kBuildView : kHomeView, true);
+    if (isRewardWaiting) CheckSceneComplete();
+
+    // TODO(shop): with isHaveIAPShop, ShopController().CheckShowPopupOffer()
+    UI().UpdateGold();
+    // TODO(good-sort): btnOpenGoodSort, from the mode's unlock level on
+    // TODO(daily-challenge): btnBlindMode, from the mode's unlock level on
+    if (CanCheckPopup) UI().popups->PopupStack().ShowPopup();
+    RaiseEvent(EventList::GamePlay::UPDATE_WIN_STREAK);
+    CanCheckPopup = true;
+}
+
+/// Refreshes the features' buttons, and queues those of their popups that are due.
+void ScreenDecoration::RefreshFeatures() {
+    // TODO(leaderboard): the first prompt for a name, outside the queue
+    // TODO(lucky-wheel): luckyWheelHomeButton
+    // TODO(shop): piggyBankHomeButton while IsUnlock(); queue PopupPiggyBank with order 3 when it is due
+    // TODO(island): queue PopupIsland with order 1
+    // TODO(daily-quests): dailyTaskButton; queue PopupDailyTaskMainView with order 4
+    // TODO(pass): btnMasterPass
+    // TODO(race): btnLevelRace; queue PopupLevelRace with order 2 and PopupRaceFinished with order 4
+    // TODO(endless-treasure): btnEndlessTreasure
+    // TODO(daily-reward): btnDailyReward, with its hint and CheckDailyRewardNoti
+}
+
+void ScreenDecoration::RefreshHeader() {
+    PanelHeader& header = UI().PanelHeader();
+    header.ActiveBG(false);
+    header.SetActiveIngame(false, false);
+    header.SetSettingAction([] {
+        RaiseEvent(EventList::GamePlay::ON_CLICK_BUTTON);
+        UI().popups->PopupSetting().Show();
+    });
+}
+
+void ScreenDecoration::Show(int panelType, bool forceHideBuild) {
+    PanelType = panelType;
+    m_panelTutCloseDecor->SetActive(false);
+    m_panelTutPlay->SetActive(false);
+    if (panelType != kHomeView || Game().isHaveSagaMap) {
+        ShowBuildView();
+    } else {
+        ShowHomeView(forceHideBuild);
+    }
+    UI().PanelHeader().UpdateStatus();
+    // TODO(island): islandHomeIcon->CheckState()
+    // TODO(daily-challenge): CheckDailyChallengeNoti()
+    // TODO(leaderboard): CheckEndTournament(), then place and refresh leaderboardHomeButton
+    // TODO(daily-reward): dailyRewardV2HomeButton->CheckState()
+}
+
+void ScreenDecoration::ShowHomeView(bool forceHideBuild) {
+    UI().PanelNavigation().Show();
+    m_panelHome->SetActive(true);
+    containerHammer->SetActive(false);
+    btnCloseBuild->node().SetActive(false);
+    SetActive(decorationRewardProgress, false);
+    textLevel->text = fmt::format("Level {}", PlayerData().levelStuff + 1);
+    CurrentDecoration().HideBuild(!forceHideBuild);
+
+    UI().SetActiveGroupGold(true);
+    UI().PanelHeader().SetActiveGroupLive(true);
+    UI().UpdateGold();
+
+    const int canBuild = NumCanBuild();
+    textNumCanBuild->text = std::to_string(canBuild);
+    notiCanBuild->SetActive(canBuild > 0);
+    notiCanBuildEffect->SetActive(canBuild > 0);
+
+    // TODO(daily-reward): no hint at Play while one points at a daily reward
+    Schedule(kPlayHint, kSecondsBeforePlayHint, [this] { m_panelTutPlay->SetActive(PlayerData().isShowStuffDecoTut); });
+    CheckShowTut();
+}
+
+void ScreenDecoration::HideHomeIcons(Action onComplete, bool isNeedShowHeader) {
+    isShowIcon = false;
+    UI().SetActiveAllRaycasts(false);
+    panelHome->HideIcons(UnblockAfter(std::move(onComplete)));
+    UI().PanelHeader().HideHeader(isNeedShowHeader);
+    tween::KillTarget(*panelBotButtons);
+    tween::MoveAnchoredY(panelBotButtons, -kBottomRowSlideUnits / node().WorldScale().y, Config().homeAnimDuration)
+        .SetRelative()
+        .SetEase(Ease::InBack)
+        .SurviveKillAll();
+}
+
+void ScreenDecoration::ShowHomeIcons(Action onComplete, bool isForceShowHeader) {
+    isShowIcon = true;
+    UI().SetActiveAllRaycasts(false);
+    panelHome->ShowIcons(UnblockAfter(std::move(onComplete)));
+    UI().PanelHeader().ShowHeader(isForceShowHeader);
+    tween::KillTarget(*panelBotButtons);
+    tween::MoveAnchored(panelBotButtons, _originalPosPanelBotButtons, Config().homeAnimDuration)
+        .SetEase(Ease::OutBack)
+        .SurviveKillAll();
+}
+
+Action ScreenDecoration::UnblockAfter(Action onComplete) {
+    return [onComplete = std::move(onComplete)] {
+        // First, so that a failure in the action can't leave the UI deaf.
+        UI().SetActiveAllRaycasts(true);
+        Invoke(onComplete);
+    };
+}
+
+void ScreenDecoration::ForceQuitAnim() {
+    panelHome->ForceQuitAnim();
+}
+
+void ScreenDecoration::Schedule(std::string_view name, float seconds, Action action) {
+    Unschedule(name);
+    tween::Delay(*this, seconds, std::move(action)).SetUnscaled().SetId(tween::Id(name, *this));
+}
+
+void ScreenDecoration::Unschedule(std::string_view name) {
+    tween::Kill(tween::Id(name, *this));
+}
+
+}  // namespace Qelv

@@ -1,0 +1,121 @@
+#include "features/daily/decoration/decoration_group.h"
+#include "features/daily/decoration/decoration_object.h"
+#include "features/daily/decoration/decoration_point.h"
+#include "features/daily/decoration/decoration_reward_progress.h"
+#include "features/daily/decoration/hammer_animation.h"
+#include "flow/home/panel_home.h"
+#include "flow/home/screen_decoration.h"
+#include "ui/framework/sorting.h"
+#include "ui/kit/kit.h"
+
+namespace Qelv {
+namespace {
+
+constexpr float kColumnWidth = 190;
+/// The height of the line on which the build view's buttons are centred: clear of the banner ad.
+constexpr float kBuildLine = 270;
+
+// The first tutorial dims the header and the tab bar too, but no popup.
+constexpr int kTutorialOrder = sorting::kNavigation, kHighlightOrder = sorting::kPopups;
+
+void AddIconColumns(ScreenDecoration& screen, const kit::Box& home) {
+    const auto icons = home.Group("panelHome");
+    const auto column = [&](std::string name, Vec2 corner, float inset) {
+        const auto box = icons.Column(theme::SmallGap).Named(std::move(name)).Size(kColumnWidth, 0);
+        return box.Dock(corner, {inset, -theme::HeaderHeight - theme::SmallGap});
+    };
+    const auto left = column("panelLeft", anchor::TopLeft, theme::SmallGap);
+    const auto right = column("panelRight", anchor::TopRight, -theme::SmallGap);
+
+    auto& panel = icons.Add<PanelHome>();
+    panel.tranLeft = panel.panelLeft = left;
+    panel.tranRight = panel.panelRight = right;
+    screen.panelHome = panel;
+    screen.m_trans_panelRight = right;
+    screen.m_trans_IAPButtonsParent = right.Column(theme::SmallGap).Named("m_trans_IAPButtonsParent");
+    // TODO(flow): AddWinStreakBadge(left, true);
+    // TODO(shop): the pack buttons under m_trans_IAPButtonsParent, and piggyBankHomeButton in the left column
+}
+
+void AddBottomRow(ScreenDecoration& screen, const kit::Box& home) {
+    const auto row = home.Group("panelBotButtons", {theme::ContentWidth, theme::LargeButton.y});
+    screen.panelBotButtons = row.Dock(anchor::Bottom, {0, theme::TabBarHeight + 70});
+
+    const auto play = row.Button("btnPlay", theme::Green, "Level 1").Size(theme::LargeButton);
+    screen.btnPlay = play.At(anchor::Centre, {140, 0});
+    screen.textLevel = play.label;
+    screen.objHardLevel = play.Tag("Hard").At(anchor::Top, {0, 4}).Hidden();
+    screen.m_panelTutPlay = play.Hand().At(anchor::Right, {-90, 0}).Hidden();
+
+    constexpr Vec2 kBuildPlace{-330, 0};
+    screen.notiCanBuildEffect = row.Rays(420).At(anchor::Centre, kBuildPlace).Hidden();
+    const auto build = row.IconButton("btnBuild", theme::Yellow, "hammer", theme::LargeButton.y);
+    screen.btnBuild = build.At(anchor::Centre, kBuildPlace);
+    auto& highlight = build.Add<Canvas>(kHighlightOrder);
+    highlight.sortingLayer = sorting::kPopupLayer;
+    highlight.overrideSorting = false;
+    const auto badge = build.Badge("0").Hidden();
+    screen.notiCanBuild = badge;
+    screen.textNumCanBuild = badge;
+    screen.m_objHand = build.Hand().At(anchor::Centre, {40, -30}).Hidden();
+}
+
+void AddFirstTutorial(ScreenDecoration& screen, const kit::Box& home) {
+    const auto tutorial = home.Group("m_panelTut").Hidden();
+    screen.m_panelTut = tutorial;
+    tutorial.Add<Canvas>(kTutorialOrder).sortingLayer = sorting::kPopupLayer;
+    tutorial.Backdrop().Tint(theme::Backdrop.WithAlpha(0.55f));
+    tutorial.Tooltip("Use your hammers to build something lovely!", 620, {0.22f, 0})
+        .At(anchor::Bottom, {-330, theme::TabBarHeight + 330});
+}
+
+void AddBuildView(ScreenDecoration& screen, const kit::Box& root) {
+    auto& progress = root.Group("decorationRewardProgress", {700, 150}).Hidden().Add<DecorationRewardProgress>();
+    kit::Box(progress).At(anchor::Top, {-150, -140});
+    BuildView(progress);
+    screen.decorationRewardProgress = progress;
+
+    const auto container = root.Group("containerHammer").Hidden();
+    const auto stock = container.Picture("plate_blue", Vec2{360, 160}).At(anchor::Bottom, {0, kBuildLine});
+    screen.containerHammer = container;
+    screen.hammerPos = stock.Picture("hammer", 150).At(anchor::Left, {84, 14});
+    screen.textHammer = stock.Label("0", theme::Title.On(theme::Blue)).Fill({160, 14, 24, 0});
+    screen.hammerTemplate = HammerTemplate();
+
+    const auto close = root.RoundButton("btnCloseBuild", theme::Red, "icon_close", 150);
+    screen.btnCloseBuild = close.At(anchor::Bottom, {390, kBuildLine}).Hidden();
+    screen.m_panelTutCloseDecor = close.Hand().At(anchor::Centre, {10, -20}).Hidden();
+
+    // Under the first build button, so that it comes and goes with it.
+    const DecorationObject& firstObject = screen.decorationGroups.front()->decorationObjects.front();
+    screen.handBuildObj = kit::Box(*firstObject.decorPoint).Hand().At(anchor::Centre, {30, -20}).Hidden();
+}
+
+void AddSceneComplete(ScreenDecoration& screen, const kit::Box& root) {
+    const auto banner = root.Group("completeScene", {theme::ContentWidth, 260}).At(anchor::Top, {0, -390}).Hidden();
+    screen.completeScene = banner;
+    banner.Glow(1000);
+    banner.Ribbon("Scene complete!", theme::Red, 900);
+    banner.Sparkles({theme::ContentWidth, 300});
+
+    const auto next = root.Button("btnNext", theme::Green, "gift", "Next").Size(theme::LargeButton);
+    screen.btnNext = next.At(anchor::Bottom, {0, kBuildLine + 30}).Hidden();
+}
+
+}  // namespace
+
+void BuildView(ScreenDecoration& screen) {
+    const auto root = kit::Screen(screen);
+    screen.decorationGroups = BuildDecorationScenes(root.node());
+
+    const auto home = root.Group("m_panelHome");
+    screen.m_panelHome = home;
+    AddIconColumns(screen, home);
+    AddBottomRow(screen, home);
+    AddFirstTutorial(screen, home);
+
+    AddBuildView(screen, root);
+    AddSceneComplete(screen, root);
+}
+
+}  // namespace Qelv

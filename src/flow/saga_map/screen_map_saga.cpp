@@ -1,0 +1,134 @@
+#include "flow/saga_map/screen_map_saga.h"
+
+#include "ads_analytics/ads/ads_controller.h"
+#include "ads_analytics/tracking/goods_sort_events.h"
+#include "ads_analytics/tracking/home_events.h"
+#include "ads_analytics/tracking/level_events.h"
+#include "core/core.h"
+#include "features/daily/decoration/decoration_config.h"
+#include "flow/common/popup_transition.h"
+#include "flow/end_screens/screen_level_lose.h"
+#include "flow/home/screen_decoration.h"
+#include "flow/saga_map/saga_path.h"
+#include "flow/settings/popup_setting.h"
+#include "modes/game_play_group.h"
+#include "modes/goods_sort/levels/stuff_mode_config.h"
+#include "services/hub/services_controller.h"
+#include "ui/framework/ui_group.h"
+#include "ui/header/panel_header.h"
+
+namespace Qelv {
+namespace {
+
+namespace Events = EventList::GamePlay;
+
+constexpr float kSecondsBeforePlayHint = 5;
+
+void StartGoodsSort() {
+    RaiseEvent(Events::STUFF_NEW_GAME);
+}
+
+}  // namespace
+
+void ScreenMapSaga::Awake() {
+    SetEvent(playBtn, [this] { OnClickPlay(); });
+    SetEvent(settingBtn, [this] { OnClickSettings(); });
+    SetEvent(btnBuild, [this] { OnClickBuild(); });
+    SetEvent(stuffSortBtn, [this] {
+        RaiseEvent(Events::ON_CLICK_BUTTON);
+        RaiseEvent(Events::STUFF_NEW_GAME_POPUP, {this, {}, false});
+    });
+    SetEvent(btnUnlockStuff, [] { AdsController().ShowRewardAds(OnUnlockStuffPaid); });
+}
+
+void ScreenMapSaga::Show() {
+    ScreenUI::Show();
+    UI().PanelHeader().UpdateLevel(false, "");
+    // The map has a settings button of its own, in the place of the header's.
+    UI().PanelHeader().SetActiveSettingPanel(false);
+    PlayerSecret& player = PlayerData();
+    player.sagaMapLevel = std::max(player.sagaMapLevel, player.levelStuff + 1);
+    GamePlay().isPlaying = GamePlay().isTutorialLevel = false;
+    GamePlay().lastLevel = 0;
+
+    chooseLevel = player.sagaMapLevel;
+    scroller->InitScroller();
+    UpdateBtnPlay();
+    // TODO(daily-challenge): btnDailyChallenge, usable from level 3, with a badge until today's is done
+    UpdateStuffEntry();
+    // TODO(leaderboard): leaderboardBtn, with its lock, its hints and UpdateLeaderboard()
+    // TODO(lucky-wheel): luckyWheelGroup
+    SetStateDecor();
+    RestartPlayHint();
+}
+
+void ScreenMapSaga::SetChooseLevel(int level) {
+    chooseLevel = level;
+    UpdateBtnPlay();
+}
+
+void ScreenMapSaga::UpdateBtnPlay() {
+    textPlayBtnNormal->text = fmt::format("Level {}", chooseLevel);
+    for (SagaPathItem& item : node().FindAllBelow<SagaPathItem>()) item.UpdateSelect();
+}
+
+void ScreenMapSaga::UpdateStuffEntry() {
+    const int levelUnlock = Config().stuffModeConfig->levelUnlock;
+    m_textStuffUnlock->text = fmt::format("Level {}", levelUnlock);
+    m_textStuffLevel->text = fmt::format("Level {}", PlayerData().levelStuff + 1);
+    stuffSortBtn->interactable = PlayerData().bestLevelV2 >= levelUnlock;
+    stuffSortBtn->node().SetActive(false);
+    btnUnlockStuff->node().SetActive(false);
+}
+
+void ScreenMapSaga::SetStateDecor() {
+    const int levelUnlock = Config().decorationConfig().levelUnlock;
+    const bool isOpen = PlayerData().sagaMapLevel >= levelUnlock;
+    btnBuild->node().SetActive(Game().isHaveDecoration);
+    btnBuild->interactable = isOpen;
+    decorationLock->SetActive(!isOpen);
+    textUnlockDecor->text = fmt::format("Unlock at Level {}", levelUnlock);
+
+    const int canBuild = isOpen ? UI().ScreenDecoration().NumCanBuild() : 0;
+    handBuildObj->SetActive(canBuild > 0 && PlayerData().unlockDecorStep < UnlockDecorStep::ClickBuild);
+    lightBuildObj->SetActive(canBuild > 0);
+    numCanBuildObj->SetActive(canBuild > 0);
+    textNumCanBuild->text = std::to_string(canBuild);
+}
+
+void ScreenMapSaga::RestartPlayHint() {
+    const std::string id = tween::Id("TWEEN_TUT_PLAY", *this);
+    tutPlay->SetActive(false);
+    tween::Kill(id);
+    tween::Delay(*this, kSecondsBeforePlayHint, [this] { tutPlay->SetActive(true); }).SetUnscaled().SetId(id);
+}
+
+void ScreenMapSaga::OnClickPlay() {
+    RaiseEvent(Events::ON_CLICK_BUTTON);
+    PlayerData().levelStuff = chooseLevel - 1;
+    Services().PushEvent(TrackingEvent::ClickBtnPlayMap{});
+    UI().ScreenLevelLose().lastLevel = 0;
+    UI().popups->PopupTransition().Show({}, StartGoodsSort);
+}
+
+void ScreenMapSaga::OnClickSettings() {
+    RaiseEvent(Events::ON_CLICK_BUTTON);
+    Services().PushEvent(TrackingEvent::ClickBtnSettings{});
+    UI().popups->PopupSetting().Show();
+}
+
+void ScreenMapSaga::OnClickBuild() {
+    Services().PushEvent(TrackingEvent::ClickButtonBuild{});
+    UI().popups->PopupTransition().Show([] { UI().ShowScreen(UI().ScreenDecoration()); });
+    handBuildObj->SetActive(false);
+    PlayerData().unlockDecorStep = std::max(PlayerData().unlockDecorStep, UnlockDecorStep::ClickBuild);
+}
+
+void ScreenMapSaga::OnUnlockStuffPaid() {
+    Services().PushEvent(TrackingEvent::SSM_RA_Unlock{});
+    RaiseEvent(Events::ON_CLICK_BUTTON);
+    UI().popups->PopupTransition().Show(StartGoodsSort);
+    PlayerData().isStuffUnlocked = true;
+}
+
+}  // namespace Qelv

@@ -1,0 +1,74 @@
+#include "ads_analytics/ads/banner_ads_ui.h"
+#include "flow/saga_map/saga_path.h"
+#include "flow/saga_map/screen_map_saga.h"
+#include "ui/kit/kit.h"
+
+namespace Qelv {
+namespace {
+
+/// The levels on the path are drawn at order 1.
+constexpr int kControlsOrder = 2;
+
+void AddMap(ScreenMapSaga& screen, const kit::Box& root) {
+    const auto map = root.Group("scroller");
+    auto& list = map.Add<ListView>();
+    // Room to scroll the first and the last level out from under the buttons and the header.
+    list.paddingStart = 420;
+    list.paddingEnd = 520;
+    list.lookAhead = 200;
+
+    auto& scroller = map.Add<SagaMapScroller>();
+    scroller.isAutoInit = false;
+    scroller.coveredTop = theme::HeaderHeight;
+    scroller.bigItemTemplate = SagaPathTemplate();
+    screen.scroller = scroller;
+}
+
+void AddBuildButton(ScreenMapSaga& screen, const kit::Box& row) {
+    const auto build = row.Group("btnBuild", Vec2(theme::LargeButton.y)).At(anchor::Centre, {-330, 0});
+    screen.lightBuildObj = build.Rays(420);
+    build.Picture("button_yellow").Fill().Picture("hammer", 140).At(anchor::Centre, {0, 8});
+    screen.btnBuild = build.Tappable("btnBuild");
+    const auto badge = build.Badge("0");
+    screen.numCanBuildObj = badge;
+    screen.textNumCanBuild = badge;
+
+    const auto lock = build.Picture("button_grey").Named("decorationLock").Fill();
+    lock.Picture("lock", 84).At(anchor::Top, {0, -52});
+    screen.decorationLock = lock;
+    screen.textUnlockDecor =
+        lock.Label("", theme::Caption.Sized(34).On(theme::Grey).Wrapped()).Size(170, 0).At(anchor::Bottom, {0, 66});
+    screen.handBuildObj = build.Hand().At(anchor::Centre, {40, -30});
+}
+
+void AddGoodsSortEntry(ScreenMapSaga& screen, const kit::Box& controls) {
+    const auto column = controls.Column().Size(200, 0).Dock(anchor::TopLeft, {theme::SmallGap, -theme::HeaderHeight});
+    const auto open = column.SideIcon("stuffSortBtn", theme::Blue, "stall", "").Hidden();
+    const auto unlock = column.SideIcon("btnUnlockStuff", theme::Grey, "lock", "").Hidden();
+    screen.stuffSortBtn = open;
+    screen.m_textStuffLevel = open.label;
+    screen.btnUnlockStuff = unlock;
+    screen.m_textStuffUnlock = unlock.label;
+}
+
+}  // namespace
+
+void BuildView(ScreenMapSaga& screen) {
+    const auto root = kit::Screen(screen);
+    AddMap(screen, root);
+
+    const auto controls = root.Group("controls");
+    controls.Add<Canvas>(kControlsOrder);
+    screen.settingBtn = controls.IconButton("settingBtn", theme::Blue, "icon_gear").At(anchor::TopRight, {-90, -140});
+    AddGoodsSortEntry(screen, controls);
+
+    const auto row = controls.Group("bottomRow", {theme::ContentWidth, theme::LargeButton.y});
+    AddBannerStrip(controls).KeepAbove(row.Dock(anchor::Bottom, {0, 50}));
+    const auto play = row.Button("playBtn", theme::Green, "Level 1").Size(theme::LargeButton);
+    screen.playBtn = play.At(anchor::Centre, {140, 0});
+    screen.textPlayBtnNormal = play.label;
+    screen.tutPlay = play.Hand().At(anchor::Right, {-90, 0}).Hidden();
+    AddBuildButton(screen, row);
+}
+
+}  // namespace Qelv
