@@ -1,15 +1,15 @@
 #include "modes/goods_sort/offers/paying.h"
 
 #include "core/core.h"
+#include "shop/segments/user_segment_controller.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 #include "ui/header/panel_navigation.h"
 
 namespace Qelv::StuffMode {
 
-void OrderPayButtons(Button& gold, Button& /*ad*/) {
-    // TODO(shop): `ad` goes first instead when UserSegmentController's currentType is Highpay or Super
-    gold.node().SetAsFirstSibling();
+void OrderPayButtons(Button& gold, Button& ad) {
+    (Shared::UserSegmentController().IsHighSpender() ? ad : gold).node().SetAsFirstSibling();
 }
 
 void OpenShop() {

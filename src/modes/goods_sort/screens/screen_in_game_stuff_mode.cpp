@@ -12,6 +12,7 @@
 #include "modes/goods_sort/helpers/helper_kinds.h"
 #include "modes/goods_sort/screens/tut_helper_group.h"
 #include "services/hub/services_controller.h"
+#include "shop/piggy_bank/piggy_bank_controller.h"
 #include "ui/effects/confetti_group.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
@@ -30,6 +31,11 @@ constexpr float kSnowflakesPerSecond = 4;
 
 int PriceOf(HelperType type) {
     return Shared::Config().helperItemConfig->RequireHelperItem(type).GoldPrice();
+}
+
+bool IsPiggyBankFull() {
+    return Shared::Game().isHavePiggyBank && Shared::PiggyBankController().IsUnlock() &&
+           Shared::PlayerData().piggyBankCoin >= Shared::Config().piggyBankConfig->Capacity();
 }
 
 bool IsCelebrating() {
@@ -90,8 +96,7 @@ void ScreenInGameStuffMode::Show() {
     UI().PanelNavigation().Hide();
     UI().PanelHeader().SetSettingAction([this] { OpenSettings(); });
     GamePlay().groupStuff->node().SetActive(true);
-    // TODO(shop): with isHavePiggyBank, an unlocked piggy bank and piggyBankCoin at least goldPiggySteps[1], add 1 to
-    // piggyBankReturnHomeTime
+    if (IsPiggyBankFull()) ++PlayerData().piggyBankReturnHomeTime;
     ArrangeHeader();
     ArrangeControls();
 }
@@ -116,7 +121,8 @@ void ScreenInGameStuffMode::ArrangeHeader() {
     PanelHeader& header = UI().PanelHeader();
     UI().SetActiveGroupGold(true);
     header.SetActiveIngame(true, false);
-    if (Game().gameMode == GameMode::Stuff) header.UpdateLevel(true, fmt::format("LVL {}", PlayerData().levelStuff + 1));
+    if (Game().gameMode == GameMode::Stuff)
+        header.UpdateLevel(true, fmt::format("LVL {}", PlayerData().levelStuff + 1));
     // TODO(daily-challenge): in BlindMode the label is PopupDailyChallenge's ChoosingDate as "MMM dd"
 }
 
