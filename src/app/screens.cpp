@@ -2,8 +2,20 @@
 #include "features/daily/decoration/popup_get_more_hammer.h"
 #include "features/daily/decoration/popup_unlock_decoration.h"
 #include "features/daily/lives/popup_out_of_live.h"
+#include "flow/common/popup_loading.h"
+#include "flow/common/popup_rating.h"
+#include "flow/common/popup_transition.h"
+#include "flow/end_screens/screen_level_lose.h"
+#include "flow/end_screens/screen_level_win.h"
+#include "flow/end_screens/screen_level_win_daily_challenge.h"
+#include "flow/end_screens/screen_new_end_game.h"
 #include "flow/home/screen_decoration.h"
+#include "flow/level_start/popup_start_level.h"
+#include "flow/rewards/popup_get_reward.h"
+#include "flow/rewards/popup_milestone_reward.h"
 #include "flow/saga_map/screen_map_saga.h"
+#include "flow/settings/popup_setting.h"
+#include "flow/settings/popup_setting_small.h"
 #include "modes/goods_sort/offers/popup_buy_more_item.h"
 #include "modes/goods_sort/offers/popup_buy_shelf_empty.h"
 #include "modes/goods_sort/offers/popup_buy_shelf_unlock.h"
@@ -33,6 +45,22 @@ void BuildScreens([[maybe_unused]] Node& screens, [[maybe_unused]] Node& popups)
     AddScreen<PopupUnlockItem>(popups);
 
     // Level flow
+    AddScreen<ScreenNewEndGame>(screens);
+    AddScreen<ScreenNewEndGameV2>(screens);
+    AddScreen<ScreenLevelWin>(screens);
+    AddScreen<ScreenLevelWinDailyChallenge>(screens);
+    AddScreen<ScreenLevelLose>(screens);
+    popups.Get<Popups>().PopupStartLevelNormal = AddScreen<PopupStartLevel>(popups, "PopupStartLevelNormal", false);
+    popups.Get<Popups>().PopupStartLevelLive = AddScreen<PopupStartLevel>(popups, "PopupStartLevelLive", true);
+    AddScreen<PopupGetReward>(popups);
+    AddScreen<PopupMilestoneReward>(popups);
+    AddScreen<PopupSetting>(popups);
+    AddScreen<PopupSettingComboRocket>(popups);
+    AddScreen<PopupSettingSmall>(popups);
+    AddScreen<PopupSettingSmallComboRocket>(popups);
+    AddScreen<PopupRating>(popups);
+    AddScreen<PopupLoading>(popups);
+    AddScreen<PopupTransition>(popups);
 
     // Home, lives and decoration
     AddScreen<ScreenDecoration>(screens);

@@ -5,6 +5,7 @@
 #include "ads_analytics/tracking/goods_sort_events.h"
 #include "ads_analytics/tracking/level_events.h"
 #include "core/core.h"
+#include "flow/common/popup_loading.h"
 #include "modes/game_play_group.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
@@ -54,6 +55,8 @@ void ReportNumbered(std::string_view prefix, int number) {
 void StartGoodsSortBoard(GameMode mode, int level) {
     Shared::Game().gameMode = mode;
     GamePlayGroup& gamePlay = Shared::GamePlay();
+    // An abandoned tile-match level leaves these set, and the win screen would take this level for it.
+    gamePlay.hasWon = gamePlay.isTutorialLevel = Shared::Game().isTutorial = false;
     gamePlay.ActiveCameras();
     gamePlay.groupStuff->SetNewLevel(level);
     gamePlay.SetActive(false);
@@ -83,7 +86,8 @@ void ShowFirstScreen() {
 
 /// Nothing can be tapped while the store is at work.
 void SetWaitingForStore(bool isWaiting) {
-    // TODO(flow): show UI().popups->PopupLoading() while waiting, and hide it afterwards
+    PopupLoading& loading = Shared::UI().popups->PopupLoading();
+    isWaiting ? loading.Show() : loading.Hide();
     Shared::UI().raycast->SetEnabled(!isWaiting);
 }
 

@@ -5,6 +5,7 @@
 #include "core/state/game.h"
 #include "features/daily/decoration/decoration_config.h"
 #include "features/daily/lives/live_config.h"
+#include "flow/win_streak/win_streak_config.h"
 #include "modes/game_theme_config.h"
 #include "modes/goods_sort/board/board_templates.h"
 #include "modes/goods_sort/helpers/helper_item_config.h"
@@ -36,6 +37,7 @@ std::shared_ptr<GameConfig> GameConfig::Load() {
 
     // Tables.
     LoadShared(config->rewardConfig, "config/rewards.json");
+    LoadShared(config->winStreakConfig, "config/win_streak.json");
     LoadShared(config->soundConfig, "config/sounds.json");
     LoadShared(config->gameThemeConfig, "config/themes.json");
     LoadShared(config->helperItemConfig, "config/helper_items.json");

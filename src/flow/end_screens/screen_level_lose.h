@@ -23,12 +23,11 @@ protected:
     void OnDisable() override;
 
 private:
-    void ShowLevel();
     void ShowGoodsSortLoss();
     void ShowTileMatchLoss();
     static int RetryPrice();
     void OnRetryClick();
-    void RetryGoodsSort();
+    static void RetryGoodsSort();
     void RetryTileMatch();
     void OnContinueClick();
     void OnHomeClick();

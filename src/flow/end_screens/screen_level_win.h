@@ -5,7 +5,7 @@
 namespace Qelv {
 
 class EndGameReward;
-class PiggyBankButton;
+class PiggyBankHomeButton;
 class SkeletonChangeSprite;
 
 /// The screen of a won level. It celebrates the win streak first, then credits all that the level earns, so it must
@@ -27,8 +27,10 @@ public:
     Ref<CanvasGroup> canvasRewards, canvasContent;
     Ref<Image> darkBackground;
     Ref<EndGameReward> endGameReward;
-    Ref<PiggyBankButton> m_btnPiggyBank;
+    Ref<PiggyBankHomeButton> m_btnPiggyBank;
     Ref<SkeletonChangeSprite> PanelWinStreakAnimation;
+    /// What plays "start" and then "idle" with the main phase.
+    std::vector<Ref<ClipPlayer>> m_Figures;
     // TODO(leaderboard): panelEndGameLeaderboard and its V2, PanelEndGameLeaderboard(), parentReward, objShibaSmaller
     // TODO(balloon): balloonProgressContainer and stuffProgressContainer, which this screen only ever hides
 
@@ -61,6 +63,7 @@ private:
     void CreditPiggyBank();
     void CreditEvents();
     void RecordBestLevels();
+    void CreditTrophy();
     void InitReward();
     void CreditHammer();
     void ArrangeButtons();
@@ -75,8 +78,8 @@ private:
     static int NextLevelPrice();
 
     // --- The multiplied claim
-    void OnClaimEarned(int bonus);
-    void ReportClaim(int bonus);
+    void OnClaimEarned(int bonus, float mul);
+    void ReportClaim(int total, float mul);
     void HandleAfterClaimX3(int rewardGold);
     void AfterClaim();
     void AfterGoodsSortClaim();
@@ -85,11 +88,12 @@ private:
     void LeaveGoodsSort();
     void AfterGoodsSortGold();
     void LeaveTileMatch();
-    void GoOnFromGoodsSort();
     static void StartBestLevel();
     void OpenDailyChallenge();
     void StartTileMatch(float delay);
-    bool OpensUnlockPopup(const Action& onLater);
+    void AfterUnlockPopups(const Action& next);
+    bool OpensLuckyWheelUnlock(const Action& onLater);
+    bool OpensDecorationUnlock();
     bool IsDecorationUnlockDue() const;
     bool StopsAtLeaderboard();
     bool CheckUnlockItem();
@@ -102,6 +106,7 @@ private:
     bool m_isClaimedGold = false;
     /// The gold that this showing has added to the player's.
     int m_creditedGold = 0;
+    bool m_canMultiply = false;
     /// Leaderboard trophies shown as won.
     int m_numStar = 0;
     bool m_isNeedShowLeadboardUnlockPanel = false;

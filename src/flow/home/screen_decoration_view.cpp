@@ -5,6 +5,7 @@
 #include "features/daily/decoration/hammer_animation.h"
 #include "flow/home/panel_home.h"
 #include "flow/home/screen_decoration.h"
+#include "flow/win_streak/panel_win_streak.h"
 #include "ui/framework/sorting.h"
 #include "ui/kit/kit.h"
 
@@ -33,7 +34,7 @@ void AddIconColumns(ScreenDecoration& screen, const kit::Box& home) {
     screen.panelHome = panel;
     screen.m_trans_panelRight = right;
     screen.m_trans_IAPButtonsParent = right.Column(theme::SmallGap).Named("m_trans_IAPButtonsParent");
-    // TODO(flow): AddWinStreakBadge(left, true);
+    AddWinStreakBadge(left, true);
     // TODO(shop): the pack buttons under m_trans_IAPButtonsParent, and piggyBankHomeButton in the left column
 }
 

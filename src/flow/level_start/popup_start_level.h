@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "ui/framework/base_popup.h"
 
 namespace Qelv {
@@ -18,10 +20,11 @@ public:
     std::vector<Ref<Node>> m_obj_hardLevels;
     Ref<Node> m_panelTut, m_rectTutPoint;
     Ref<Text> m_txtTutHint;
+    /// These two are empty in the variant without lives.
     Ref<Node> m_objLive;
-    /// Empty in the variant without lives.
     Ref<Text> m_txtLives;
     Ref<PanelWinStreak> m_panelWinStreak;
+    // TODO(event-teaser): the teaser goes under the frame, with Game().isHaveEventInfoInStartPopup
 
     void Show() override;
     /// Closes the popup from outside, leaving the player at home or on the map.
@@ -45,15 +48,20 @@ private:
     ButtonState& ButtonOf(const Booster& booster) const;
     void ShowDifficulty();
     void ShowLivesOrStreak();
+    void ShowLives();
     void OnBoosterClick(const Booster& booster);
     void StartTutorial(const Booster& booster);
     void EndTutorial();
+    void PlayClaimEffect(const Booster& booster, Action next);
     void SetHighlight(ButtonState& button, bool isHighlighted);
 
     void OnPlayClick();
     void OnFreeGiftEarned();
     void StartPlay();
     void OnCloseClick();
+
+    Ref<ButtonState> m_TutorialButton;
+    std::int64_t m_TutorialFrame = 0;
 };
 
 void BuildView(PopupStartLevel& popup, bool hasLives);

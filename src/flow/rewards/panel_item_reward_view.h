@@ -22,9 +22,6 @@ public:
     void SetItem(ItemType itemType, int num);
     void SetText(const std::string& text);
     void SetText(int num);
-
-private:
-    Sprite SpriteOf(ItemType itemType) const;
 };
 
 PanelItemRewardView& AddItemRewardView(NodeArg parent, float size = 140);

@@ -58,7 +58,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDisable() override;
 
 private:
     void ArrangeLayout();
@@ -79,6 +78,7 @@ private:
     void ClaimCard(bool isGetX2);
     void HandleClaim(bool isGetX2);
     void FlyAway(const Sequence& flight, RewardItem& view, float delay);
+    void ReportClaimed(bool isGetX2);
     void ShowClaimGold(int quantity, Node& customStartPos);
     Sequence NewTimeline();
 

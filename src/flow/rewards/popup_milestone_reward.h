@@ -28,14 +28,16 @@ protected:
     void Awake() override;
 
 private:
-    void ResetItems();
+    void RememberPlaces();
     void ShowContents();
     void OnCollected();
     void OnSkipClick();
-    void GoToWinScreen();
     void SetButtonsEnabled(bool isEnabled);
 
+    /// Where the items rest.
     std::vector<Vec2> m_pos;
+    /// Shows the contents and then each button in turn.
+    Tween m_Reveal;
 };
 
 void BuildView(PopupMilestoneReward& popup);

@@ -23,6 +23,10 @@ public:
     /// Shown at every level-up, and at one that enters a new range.
     std::vector<Ref<Node>> m_effectLevelupNormal, m_effectLevelupRank;
 
+    /// Optional: a bar that fills on the way to the next badge, its numbers, and that badge.
+    Ref<Image> m_imgProgress, m_imgNextBadge;
+    Ref<Text> m_txtProgress;
+
     void UpdateUI();
     void PlayAddEffect();
     void PlayLevelUpEffect();
@@ -30,6 +34,7 @@ public:
 private:
     Sprite BadgeOf(int streak) const;
     void ShowStreak(int streak);
+    void ShowProgress(int streak);
     void SetEffectsActive(bool isNormal, bool isRank);
 
     Vec3 posAddEffect{};
@@ -38,5 +43,10 @@ private:
 
 /// Adds a badge of this height. A home icon has the size of its picture instead: 180 by 216, like a side icon.
 PanelWinStreak& AddWinStreakBadge(NodeArg parent, bool isHomeIcon, float size = 216);
+/// Adds a strip for a dialog: the badge, and the way to the next one.
+PanelWinStreak& AddWinStreakStrip(NodeArg parent);
+
+/// Where a badge's number goes, as a point of its picture.
+inline constexpr Vec2 kStreakNumberPlace{0.5f, 0.365f};
 
 }  // namespace Qelv

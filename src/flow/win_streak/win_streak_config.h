@@ -19,8 +19,11 @@ class WinStreakConfig : public BaseConfig {
 public:
     std::vector<WinStreakData> datas;
 
-    /// A streak outside every range gets the last one's badge.
+    /// A streak outside every range gets the last one.
+    const WinStreakData& RangeOf(int streak) const;
     Sprite GetSpriteByIndex(int index, bool isHomeIcon) const;
+    /// The range of the next badge to earn; null once the best is worn.
+    const WinStreakData* NextRange(int streak) const;
     void Fields(FieldTable& table) { RECORD_FIELDS(table, datas); }
     void Validate() const { Require(!datas.empty(), "datas", "needs at least one range"); }
 };

@@ -1,10 +1,11 @@
 #include "ui/framework/ui_controller.h"
 
 #include "core/core.h"
+#include "flow/level_start/popup_start_level.h"
 #include "modes/game_play_group.h"
-#include "ui/framework/ui_group.h"
 #include "modes/goods_sort/offers/popup_buy_more_item.h"
 #include "modes/goods_sort/screens/popup_play_stuff_sort.h"
+#include "ui/framework/ui_group.h"
 
 namespace Qelv {
 namespace {
@@ -66,7 +67,7 @@ void UIController::ShowGoodsSortEntry() {
     if (Game().isHaveLive && player.lives <= 0 && !player.isLiveUnlimit()) {
         ShowScreen("PopupOutOfLive");
     } else if (Game().isHaveStartLevelPopup && player.levelStuff > kLastLevelWithoutStartPopup) {
-        // TODO(flow): UI().popups->PopupStartLevel().Show()
+        UI().popups->PopupStartLevel().Show();
     } else {
         ShowScreen("ScreenInGameStuffMode");
     }

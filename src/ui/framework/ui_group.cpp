@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flow/win_streak/panel_win_streak.h"
 #include "modes/game_play_group.h"
 #include "ui/framework/sorting.h"
 #include "ui/header/panel_header.h"
@@ -177,7 +178,7 @@ void UIGroup::UpdateAllGold() {
 }
 
 void UIGroup::UpdateWinStreak() {
-    // TODO(flow): UpdateUI() on every PanelWinStreak below this node, inactive ones included
+    for (PanelWinStreak& badge : node().FindAllBelow<PanelWinStreak>(Search::IncludeInactive)) badge.UpdateUI();
 }
 
 void UIGroup::UpdateGold() {

@@ -5,6 +5,7 @@
 #include "ads_analytics/tracking/economy_events.h"
 #include "ads_analytics/tracking/goods_sort_events.h"
 #include "core/core.h"
+#include "flow/level_start/popup_start_level.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/helpers/helper_item_config.h"
 #include "modes/goods_sort/helpers/helper_kinds.h"
@@ -98,7 +99,7 @@ void PopupBuyMoreItem::ReportAd() const {
 
 void PopupBuyMoreItem::UpdateOwnersButtons() {
     UI().ScreenInGameStuffMode().UpdateAllButtons();
-    // TODO(flow): UI().popups->PopupStartLevel().UpdateAllButtons()
+    UI().popups->PopupStartLevel().UpdateAllButtons();
 }
 
 void PopupBuyMoreItem::FlyToButton() {

@@ -2,8 +2,8 @@
 
 #include "core/core.h"
 #include "features/daily/lives/live_controller.h"
+#include "flow/level_start/popup_start_level.h"
 #include "ui/framework/ui_group.h"
-#include "ui/header/panel_header.h"
 
 namespace Qelv::StuffMode {
 
@@ -29,8 +29,7 @@ void TakeLife() {
 }
 
 void StopBoosterClaim() {
-    // TODO(flow): do this through PopupStartLevel's ForceQuitGame
-    Shared::UI().PanelHeader().ForceQuitBoosterClaimEffect();
+    Shared::UI().popups->PopupStartLevel().ForceQuitGame();
 }
 
 }  // namespace Qelv::StuffMode

@@ -3,10 +3,12 @@
 #include "ads_analytics/ads/ads_controller.h"
 #include "ads_analytics/tracking/level_events.h"
 #include "core/core.h"
+#include "flow/common/level_exit.h"
+#include "flow/settings/popup_setting_small.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/offers/stakes.h"
 #include "services/hub/services_controller.h"
-#include "ui/animation/tween_control.h"
+#include "ui/framework/ui_group.h"
 
 namespace Qelv {
 
@@ -77,7 +79,7 @@ void PopupExitLevel::GiveUp() {
 
 void PopupExitLevel::Leave() {
     if (isReplay) {
-        // TODO(flow): UI().popups->PopupSettingSmall().OnReplayAction()
+        UI().popups->PopupSettingSmall().OnReplayAction();
         Hide();
         return;
     }
@@ -88,15 +90,7 @@ void PopupExitLevel::Leave() {
 
 void PopupExitLevel::GoToMap() {
     if (Game().gameMode == GameMode::GoodSort) RaiseEvent(EventList::GamePlay::SHOW_DECO);
-    if (Game().gameMode != GameMode::Stuff) return;
-
-    const auto arrive = [] {
-        // TODO(flow): --UI().ScreenLevelLose().lastLevel
-        StopBoosterClaim();
-        RaiseEvent(Game().isHaveSagaMap ? EventList::GamePlay::SHOW_SAGA_MAP : EventList::GamePlay::SHOW_DECO);
-    };
-    // TODO(flow): run this as the action of PopupTransition's Show
-    TweenControl::GetInstance().DelayCall(node(), 0.1f, arrive);
+    if (Game().gameMode == GameMode::Stuff) LeaveForHub(*this);
 }
 
 }  // namespace Qelv

@@ -2,6 +2,7 @@
 
 #include "ads_analytics/ads/ads_controller.h"
 #include "core/core.h"
+#include "flow/common/popup_transition.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "ui/framework/ui_group.h"
 
@@ -19,8 +20,7 @@ void PopupPlayStuffSort::Show(const Action& /*OnLaterClickEvent*/, bool isShowOn
         AdsController().ShowFullAdsWithTime(Game().timeDelayFullAds,
                                             [] { RaiseEvent(EventList::GamePlay::STUFF_NEW_GAME); });
     };
-    // TODO(flow): run this as the action of PopupTransition's Show
-    enter();
+    UI().popups->PopupTransition().Show(enter);
 }
 
 void PopupPlayStuffSort::Hide() {

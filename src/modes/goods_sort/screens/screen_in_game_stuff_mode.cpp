@@ -6,6 +6,7 @@
 #include "ads_analytics/tracking/level_events.h"
 #include "core/core.h"
 #include "engine/render/particles.h"
+#include "flow/settings/popup_setting_small.h"
 #include "modes/game_play_group.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/helpers/helper_item_config.h"
@@ -156,7 +157,7 @@ void ScreenInGameStuffMode::InitNewGame() {
 void ScreenInGameStuffMode::OpenSettings() {
     RaiseEvent(EventList::GamePlay::ON_CLICK_BUTTON);
     Services().PushEvent(TrackingEvent::ClickBtnSettings{});
-    // TODO(flow): UI().popups->PopupSettingSmall().Show()
+    UI().popups->PopupSettingSmall().Show();
 }
 
 // --- What the level shows

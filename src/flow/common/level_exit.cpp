@@ -1,0 +1,24 @@
+#include "flow/common/level_exit.h"
+
+#include "core/core.h"
+#include "flow/common/popup_transition.h"
+#include "flow/end_screens/screen_level_lose.h"
+#include "ui/framework/ui_group.h"
+#include "ui/header/panel_header.h"
+
+namespace Qelv {
+
+void ShowHub() {
+    RaiseEvent(Shared::Game().isHaveSagaMap ? EventList::GamePlay::SHOW_SAGA_MAP : EventList::GamePlay::SHOW_DECO);
+}
+
+void LeaveForHub(const Object& caller) {
+    const Action leave = [] {
+        --Shared::UI().ScreenLevelLose().lastLevel;
+        Shared::UI().PanelHeader().ForceQuitBoosterClaimEffect();
+        ShowHub();
+    };
+    Shared::UI().popups->PopupTransition().Show([&] { tween::Delay(caller, 0.1f, leave).SurviveKillAll(); });
+}
+
+}  // namespace Qelv

@@ -1,0 +1,144 @@
+#include "flow/end_screens/screen_level_lose.h"
+
+#include "ads_analytics/ads/ads_controller.h"
+#include "ads_analytics/tracking/level_events.h"
+#include "ads_analytics/tracking/side_mode_events.h"
+#include "core/core.h"
+#include "flow/common/popup_transition.h"
+#include "modes/game_play_group.h"
+#include "modes/goods_sort/levels/stuff_mode_config.h"
+#include "services/hub/services_controller.h"
+#include "ui/framework/ui_group.h"
+#include "ui/header/panel_header.h"
+
+namespace Qelv {
+namespace {
+
+namespace Events = EventList::GamePlay;
+
+constexpr int kLastLevelWithContinue = 4;
+
+bool IsGoodsSort() {
+    return Shared::Game().gameMode == GameMode::Stuff;
+}
+
+void TransitionTo(std::string_view gameEvent) {
+    Shared::UI().popups->PopupTransition().Show([gameEvent] { RaiseEvent(gameEvent); });
+}
+
+void AfterInterstitial(Action next) {
+    Shared::AdsController().ShowFullAdsWithTime(Shared::Game().timeDelayFullAds, std::move(next), {}, "lose_screen");
+}
+
+}  // namespace
+
+void ScreenLevelLose::Awake() {
+    SetEvent(btnRetry, [this] { OnRetryClick(); });
+    SetEvent(btnContinue, [this] { OnContinueClick(); });
+    SetEvent(btnHome, [this] { OnHomeClick(); });
+    SetEvent(btnMap, [this] { OnMapClick(); });
+}
+
+void ScreenLevelLose::Show() {
+    ScreenUI::Show();
+    UI().PanelHeader().SetActiveSettingPanel(false);
+    UI().PanelHeader().SetColor(Color::Black());
+    UI().UpdateGold();
+    // TODO(daily-challenge): iconNotiDaily shows with Game().isNeedShowDailyNotif(). In its mode the level text is
+    // "Day N" and Continue stays hidden; Retry and Map come after an interstitial with no placement.
+    SetActive(btnHome, !Game().isHaveSagaMap);
+    SetActive(btnMap, Game().isHaveSagaMap);
+
+    const int level = PlayerData().level;
+    m_canContinue = std::exchange(lastLevel, level) != level;
+    SetActive(btnContinue, !IsGoodsSort() && m_canContinue && level <= kLastLevelWithContinue);
+    m_objNextFree->SetActive(true);
+    m_objNextGold->SetActive(false);
+    for (Node& banner : {lockModeBanner, mormalModeBanner, stuffOutTimeBanner, stuffOutSlotBanner})
+        banner.SetActive(false);
+    IsGoodsSort() ? ShowGoodsSortLoss() : ShowTileMatchLoss();
+}
+
+void ScreenLevelLose::Hide() {
+    ScreenUI::Hide();
+    UI().PanelHeader().SetColor(Color::White());
+}
+
+void ScreenLevelLose::OnDisable() {
+    if (auto* ui = Pool::Find<UIGroup>()) ui->PanelHeader().SetColor(Color::White());
+}
+
+int ScreenLevelLose::RetryPrice() {
+    return Config().stuffModeConfig->GetGoldByLevel(PlayerData().levelStuff + 1);
+}
+
+void ScreenLevelLose::ShowGoodsSortLoss() {
+    const bool canPay = PlayerData().IsEnoughGold(RetryPrice());
+    levelTxt->text = fmt::format("Level {}", PlayerData().levelStuff + 1);
+    textOutOfTime->text = "OUT OF TIME!";
+    nextGoldtxt->text = std::to_string(RetryPrice());
+    nextGoldtxt->color = canPay ? Color::White() : Color{1, 0, 0, 1};
+    btnRetry->interactable = canPay;
+    stuffOutSlotBanner->SetActive(Game().gameLoseType == GameLoseType::OutOfSlot);
+    stuffOutTimeBanner->SetActive(Game().gameLoseType == GameLoseType::OutOfTime);
+}
+
+void ScreenLevelLose::ShowTileMatchLoss() {
+    levelTxt->text = fmt::format("Level {}", PlayerData().level);
+    textOutOfTime->text = "Out of time!";
+    btnRetry->interactable = true;
+    // TODO(tile-match): lockModeBanner shows instead when GamePlay().IsAllLock(), or stays from the last showing with
+    // haveLockMode in a level of levelHaveLockMode
+    mormalModeBanner->SetActive(true);
+    if (Game().gameMode != GameMode::TripleTile || Game().currentLevel != PlayerData().bestLevel) return;
+    ++Game().numLoseBestNormalLevel;
+    Log::Warning("Lose best level");
+}
+
+void ScreenLevelLose::OnRetryClick() {
+    Services().PushEvent(TrackingEvent::Game_over_interaction{false, "retry"});
+    RaiseEvent(Events::ON_CLICK_BUTTON);
+    IsGoodsSort() ? AfterInterstitial(RetryGoodsSort) : RetryTileMatch();
+}
+
+void ScreenLevelLose::RetryGoodsSort() {
+    if (!PlayerData().IsEnoughGold(RetryPrice())) return;
+    PlayerData().AddGold(-RetryPrice());
+    UI().UpdateGold();
+    Services().PushEvent(TrackingEvent::ClickBtnReplayLose{});
+    TransitionTo(Events::STUFF_NEW_GAME);
+}
+
+void ScreenLevelLose::RetryTileMatch() {
+    --lastLevel;
+    const Action clear = [this] {
+        Hide();
+        GamePlay().ClearBoard();
+    };
+    UI().popups->PopupTransition().Show(clear, [] { RaiseEvent(Events::NEW_GAME); });
+}
+
+void ScreenLevelLose::OnContinueClick() {
+    AdsController().ShowRewardAds([] {
+        Services().PushEvent(TrackingEvent::RewardAdsContinue{.isReturnTiles = false});
+        RaiseEvent(Events::REVIVE_GAME);
+    });
+}
+
+void ScreenLevelLose::OnHomeClick() {
+    Services().PushEvent(TrackingEvent::Game_over_interaction{false, "home"});
+    if (IsGoodsSort()) TransitionTo(Events::SHOW_DECO);
+}
+
+void ScreenLevelLose::OnMapClick() {
+    Services().PushEvent(TrackingEvent::Game_over_interaction{false, "home"});
+    const Action leave = WhileAlive(*this, [this] {
+        TransitionTo(Events::SHOW_SAGA_MAP);
+        --lastLevel;
+    });
+    IsGoodsSort() ? AfterInterstitial(leave) : leave();
+    RaiseEvent(Events::ON_CLICK_BUTTON);
+    if (Game().isHaveSagaMap) Services().PushEvent(TrackingEvent::ClickBtnMap{"losescr"});
+}
+
+}  // namespace Qelv

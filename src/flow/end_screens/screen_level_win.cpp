@@ -1,0 +1,296 @@
+#include "flow/end_screens/screen_level_win.h"
+
+#include "ads_analytics/ads/ads_controller.h"
+#include "core/core.h"
+#include "core/utils/helper.h"
+#include "flow/common/figures.h"
+#include "flow/common/popup_rating.h"
+#include "flow/end_screens/end_game_reward.h"
+#include "flow/win_streak/win_streak_config.h"
+#include "modes/game_play_group.h"
+#include "modes/goods_sort/board/stuff_mode_group.h"
+#include "modes/goods_sort/levels/stuff_mode_config.h"
+#include "shop/piggy_bank/piggy_bank_controller.h"
+#include "shop/piggy_bank/piggy_bank_home_button.h"
+#include "shop/segments/user_segment_controller.h"
+#include "ui/animation/figure_addons.h"
+#include "ui/framework/ui_group.h"
+#include "ui/header/panel_header.h"
+#include "ui/sound/sound_controller.h"
+
+namespace Qelv {
+namespace {
+
+constexpr float kStreakSeconds = 3;
+// When the streak's number goes up: sooner if the badge changes too.
+constexpr float kCountSeconds = 0.7f;
+constexpr float kNewBadgeSeconds = 0.5f;
+
+/// "Mar 22nd".
+std::string DayText(DateTime date) {
+    constexpr std::string_view kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    return fmt::format("{} {}{}", kMonths.substr(3 * (date.Month() - 1), 3), date.Day(),
+                       Helper::GetDaySuffix(date.Day()));
+}
+
+}  // namespace
+
+bool ScreenLevelWin::IsGoodsSort() {
+    return Game().gameMode == GameMode::Stuff;
+}
+
+bool ScreenLevelWin::IsDailyChallenge() {
+    return Game().gameMode == GameMode::GoodSort || Game().gameMode == GameMode::BlindMode;
+}
+
+int ScreenLevelWin::NextLevelPrice() {
+    return Config().stuffModeConfig->GetGoldByLevel(PlayerData().levelStuff + 1);
+}
+
+void ScreenLevelWin::Awake() {
+    SetEvent(btnNext, [this] { OnClickNext(); });
+    SetEvent(btnDecor, [this] { OnClickDecor(); });
+    for (const auto& button : {btnMap, btnMapDecor}) SetEvent(button, [this] { OnClickMap(); });
+    for (const auto& button : {btnNextNormal, btnNextNormalDecor}) SetEvent(button, [this] { OnClickNextTile(); });
+    for (const auto& button : {btnGetX2, btnGetX2Decor}) SetEvent(button, [this] { OnClickGetX2(); });
+    originalAlphaBackground = darkBackground->color.a;
+}
+
+void ScreenLevelWin::OnEnable() {
+    // TODO(good-sort): in its mode, EnableGroup of GoodSortGroup; and off again in OnDisable
+}
+
+void ScreenLevelWin::OnDisable() {
+    if (auto* ui = Pool::Find<UIGroup>()) ui->PanelHeader().SetColor(Color::White());
+}
+
+void ScreenLevelWin::Show() {
+    ScreenUI::Show();
+    isRatingLevel = PopupRating::IsDue();
+    ShowWinStreak([this] { FinishWinStreak(); });
+}
+
+void ScreenLevelWin::Hide() {
+    ScreenUI::Hide();
+    UI().PanelHeader().SetColor(Color::White());
+}
+
+void ScreenLevelWin::SetPhase(bool isWinStreak) {
+    m_panelWinStreak->SetActive(isWinStreak);
+    m_panelNormal->SetActive(!isWinStreak);
+}
+
+void ScreenLevelWin::ShowWinStreak(Action OnDoneEvent) {
+    const int streak = PlayerData().winStreak;
+    if (!Game().IsHaveWinStreak() || streak <= 0) return Invoke(OnDoneEvent);
+
+    levelTxt->text = fmt::format("Level {}", PlayerData().levelStuff);
+    SetPhase(true);
+    const Sprite sprPre = Config().winStreakConfig->GetSpriteByIndex(streak - 1, false);
+    const Sprite sprNow = Config().winStreakConfig->GetSpriteByIndex(streak, false);
+    const bool isLevelup = sprPre != sprNow;
+    m_txtWinStreak->text = std::to_string(streak - 1);
+    ShowBadge(sprPre, "streak_up");
+    UI().PanelHeader().HideHeader(false);
+
+    const Action countUp = [=, this] {
+        m_txtWinStreak->text = std::to_string(streak);
+        SoundController().PlaySound(Config().soundConfig->revive);
+        if (isLevelup) ShowBadge(sprNow, "streak_switch");
+    };
+    const Action finish = [this, OnDoneEvent] {
+        Invoke(OnDoneEvent);
+        SetPhase(false);
+        UI().PanelHeader().ShowHeader(false);
+    };
+    Sequence(*this)
+        .InsertCallback(isLevelup ? kNewBadgeSeconds : kCountSeconds, countUp)
+        .InsertCallback(kStreakSeconds, finish)
+        .SurviveKillAll();
+}
+
+void ScreenLevelWin::ShowBadge(Sprite badge, const std::string& clip) {
+    PanelWinStreakAnimation->sprNew = badge;
+    PanelWinStreakAnimation->ChangeSprite();
+    PlayThenIdle(PanelWinStreakAnimation->skeletonAnimation, clip);
+}
+
+void ScreenLevelWin::FinishWinStreak() {
+    ShowMain();
+    // The level's gold is counted in by the coins that fly when the player leaves.
+    UI().PanelHeader().UpdateGold(PlayerData().gold - m_creditedGold);
+    if (!isRatingLevel) return;
+    UI().popups->PopupRating().Show();
+    SetActiveButtons(false);
+}
+
+void ScreenLevelWin::ShowMain() {
+    ScreenUI::Show();
+    SetPhase(false);
+    if (Game().isHaveNavigation) AdsController().ActiveBanner(false);
+    PanelHeader& header = UI().PanelHeader();
+    header.ActiveBG(false);
+    header.UpdateStatus();
+    header.SetColor(Color::Black());
+
+    CreditPiggyBank();
+    CreditEvents();
+    RecordBestLevels();
+    CreditTrophy();
+    InitReward();
+    CreditHammer();
+    RaiseEvent(EventList::SAVE_DATA);
+
+    levelTxt->text = fmt::format("Level {}", IsGoodsSort() ? PlayerData().levelStuff : PlayerData().level - 1);
+    m_isClaimedGold = false;
+    ArrangeButtons();
+    CheckTutorial();
+    ArrangeRewards();
+    ShowRewards();
+}
+
+void ScreenLevelWin::CreditPiggyBank() {
+    const bool isFed = IsGoodsSort() && PiggyBankController().IsUnlock();
+    piggyBankHolder->SetActive(isFed);
+    if (!isFed) return;
+
+    const PiggyBankConfig& config = *Config().piggyBankConfig;
+    PlayerSecret& player = PlayerData();
+    m_btnPiggyBank->UpdateUI(config.FillRatio(player.piggyBankCoin));
+    piggyCountTxt->text = fmt::format("x{}", config.goldPiggyPerlevel);
+    player.piggyBankCoinTotal += config.goldPiggyPerlevel;
+    player.piggyBankCoin = std::min(player.piggyBankCoin + config.goldPiggyPerlevel, config.Capacity());
+}
+
+void ScreenLevelWin::CreditEvents() {
+    // TODO(daily-quests): raise DailyTask::UPDATE_TASK with the kind WinLevel
+    // TODO(pass): with isHaveMasterPass, lower numPendingOpenEvent if it is 1 or more, else AddMasterPass one key
+    // TODO(race): with isHaveLevelRace, RaceController().OnWinGame()
+    // TODO(endless-treasure): with isHaveEndlessTreasure, EndlessTreasureController().OnWinGame()
+    if (!Game().IsHaveLuckyWheelStuff()) return;
+    PlayerData().luckyWheelItemEatCount += StuffModeGroup().LuckyWheelPointEarn;
+    PlayerData().luckyWheelNewEarn += StuffModeGroup().LuckyWheelPointEarn;
+}
+
+void ScreenLevelWin::RecordBestLevels() {
+    PlayerSecret& player = PlayerData();
+    player.bestLevelV2 = std::max(player.bestLevelV2, player.level);
+    Log::Warning(fmt::format("Best Level {}-{}-{}", player.level, player.bestLevel, player.bestLevelV2));
+    if (!IsGoodsSort() || player.bestLevelStuff >= player.levelStuff) return;
+    player.bestLevelStuff = player.levelStuff;
+    UserSegmentController().CheckSegment();
+}
+
+void ScreenLevelWin::CreditTrophy() {
+    m_numStar = 0;
+    m_isNeedShowLeadboardUnlockPanel = false;
+    starHolder->SetActive(false);
+    if (!IsGoodsSort()) return;
+    Log::Warning(fmt::format("Win best level V2,Lose Time :{}", Game().numLoseBestNormalLevel));
+    // TODO(leaderboard): from its unlock level on, set m_numStar, isShowClaimHome and m_isNeedShowLeadboardUnlockPanel,
+    // and add the trophy to the user's row unless the end-game strip does that
+    Game().numLoseBestNormalLevel = 0;
+}
+
+void ScreenLevelWin::InitReward() {
+    if (IsGoodsSort()) Game().goldReward = StuffModeGroup().m_goldEarn;
+    const bool isActive = IsGoodsSort() ? Game().goldReward > 0 : Game().isHaveEndGameReward && PlayerData().level >= 0;
+    const bool isTileTutorial = GamePlay().isTutorialLevel && !IsGoodsSort() && !IsDailyChallenge();
+    m_creditedGold = isActive && !isTileTutorial ? Game().goldReward : 0;
+    m_canMultiply = m_creditedGold > 0 && !Game().isTutorial;
+
+    coinHolder->SetActive(true);
+    coinTxt->text = fmt::format("x{}", isActive ? Game().goldReward : 0);
+    textClaim->text = "Next";
+    UI().SetActiveGroupGold(isActive);
+    // Before the hammer is credited, so that its counter too waits for the flight.
+    UI().UpdateGold();
+    if (m_creditedGold == 0) return;
+    PlayerData().AddGold(m_creditedGold, IsGoodsSort() ? "endgame" : IsDailyChallenge() ? "dailychallenge" : "");
+}
+
+void ScreenLevelWin::CreditHammer() {
+    if (!Game().isHaveDecoration || !IsGoodsSort()) return;
+    const bool isReplay = std::exchange(GamePlay().hasWon, false);
+    if (!isReplay) ++PlayerData().currentHammer;
+}
+
+void ScreenLevelWin::ArrangeButtons() {
+    panelDecoration->SetActive(true);
+    panelNormal->SetActive(false);
+    SetActiveButtons(true);
+    SetActive(btnNextNormal, false);
+    SetActive(btnMapDecor, IsGoodsSort() && Game().isHaveSagaMap);
+    RaycastBtns(true);
+    // TODO(daily-challenge): iconNotiDaily and iconNotiDailyDecor show with Game().isNeedShowDailyNotif()
+
+    // Enabling the bar starts it, with this level's gold.
+    endGameReward->SetActive(false);
+    endGameReward->SetActive(m_canMultiply);
+
+    m_objNextFree->SetActive(true);
+    m_objNextGold->SetActive(false);
+    m_objNextLock->SetActive(false);
+    btnNext->interactable = true;
+    if (!IsGoodsSort()) return;
+    ShowNextPrice();
+    normalLevelTxt->text = txtNormalLevelDecor->text = fmt::format("Level {}", PlayerData().sagaMapLevel);
+}
+
+/// Answers whether the player can pay it.
+bool ScreenLevelWin::ShowNextPrice() {
+    const bool canPay = PlayerData().IsEnoughGold(NextLevelPrice());
+    m_txtNextGold->text = m_txtNextLockGold->text = std::to_string(NextLevelPrice());
+    m_txtNextGold->color = canPay ? Color::White() : Color{1, 0, 0, 1};
+    btnNext->interactable = canPay;
+    return canPay;
+}
+
+void ScreenLevelWin::CheckTutorial() {
+    if (!std::exchange(GamePlay().isTutorialLevel, false)) return;
+    // TODO(daily-challenge): clear isInDailyMode of its popup
+    PlayerData().level = PlayerData().sagaMapLevel;
+    levelTxt->text = "Tutorial";
+    coinHolder->SetActive(false);
+}
+
+void ScreenLevelWin::ArrangeRewards() {
+    const GameMode mode = Game().gameMode;
+    const bool isDaily = (Game().isHaveGoodSortMode && mode == GameMode::GoodSort) ||
+                         (Game().isHaveBlindMode && mode == GameMode::BlindMode);
+    objRewardDaily->SetActive(isDaily);
+    hammerReward->SetActive(!isDaily && Game().isHaveDecoration);
+    if (isDaily) levelTxt->text = DayText(Time::Now());
+    // TODO(leaderboard): with its end-game strip, the taller layout: a smaller hammer, with textClaimHammer, in the
+    // reward row, and in V2 the smaller mascot and no level text
+}
+
+void ScreenLevelWin::ShowRewards() {
+    constexpr float kSeconds = 0.8f;
+    canvasRewards->alpha = 0;
+    tween::Fade(*canvasRewards, 1, kSeconds).SetEase(Ease::OutCubic);
+    tween::Scale(canvasRewards->node().SetLocalScale(0.2f), 1, kSeconds).SetEase(Ease::OutBack);
+    for (ClipPlayer& figure : m_Figures) PlayThenIdle(figure);
+}
+
+void ScreenLevelWin::SetActiveButtons(bool isActive) {
+    for (const auto& button : {btnNext, btnNextNormal}) SetActive(button, isActive);
+    for (const auto& button : {btnGetX2, btnGetX2Decor}) SetActive(button, isActive && m_canMultiply);
+    for (const auto& button : {btnMap, btnDecor, btnMapDecor, btnNextNormalDecor}) SetActive(button, false);
+}
+
+void ScreenLevelWin::RaycastBtns(bool value) {
+    for (Button& button : {btnGetX2, btnNext, btnMap, btnMapDecor, btnDecor, btnGetX2Decor, btnNextNormalDecor}) {
+        button.node().Get<Image>().raycastTarget = value;
+    }
+}
+
+void ScreenLevelWin::SetSeeThrough(bool isSeeThrough) {
+    if (Game().gameMode != GameMode::GoodSort) return;
+    canvasContent->alpha = isSeeThrough ? 0 : 1;
+    canvasContent->interactable = !isSeeThrough;
+    tween::KillTarget(*darkBackground);
+    tween::Fade(*darkBackground, isSeeThrough ? 0 : originalAlphaBackground, 0.35f);
+}
+
+}  // namespace Qelv

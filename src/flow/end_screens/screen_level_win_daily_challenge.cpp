@@ -1,0 +1,44 @@
+#include "flow/end_screens/screen_level_win_daily_challenge.h"
+
+#include "ads_analytics/ads/ads_controller.h"
+#include "ads_analytics/tracking/level_events.h"
+#include "core/core.h"
+#include "flow/common/popup_transition.h"
+#include "services/hub/services_controller.h"
+#include "ui/framework/ui_group.h"
+
+namespace Qelv {
+
+namespace Events = EventList::GamePlay;
+
+void ScreenLevelWinDailyChallenge::Awake() {
+    listButtonHideOnClick.push_back(btnMap);
+    SetEvent(btnMap, [this] { OnMapClick(); });
+    SetEvent(btnNext, [this] { OnNextClick(); });
+}
+
+void ScreenLevelWinDailyChallenge::Show() {
+    ScreenUI::Show();
+    // TODO(daily-challenge): name the day chosen in its popup instead of today
+    levelTxt->text = fmt::format("Day {}", Time::Now().Day());
+}
+
+void ScreenLevelWinDailyChallenge::OnMapClick() {
+    RaiseEvent(Events::ON_CLICK_BUTTON);
+    Services().PushEvent(TrackingEvent::ClickBtnMapWin{});
+    const auto leave = [this] {
+        Hide();
+        UI().popups->PopupTransition().Show([] { RaiseEvent(Events::SHOW_SAGA_MAP); });
+    };
+    AdsController().ShowFullAdsWithTime(Game().timeDelayFullAds, WhileAlive(*this, leave));
+}
+
+void ScreenLevelWinDailyChallenge::OnNextClick() {
+    // TODO(daily-challenge): clear isInDailyMode of its popup
+    PlayerData().level = PlayerData().sagaMapLevel;
+    RaiseEvent(Events::ON_CLICK_BUTTON);
+    // TODO(tile-match): the transition first shows ScreenInGame
+    UI().popups->PopupTransition().Show({}, [] { RaiseEvent(Events::NEW_GAME); });
+}
+
+}  // namespace Qelv

@@ -1,0 +1,28 @@
+#include "flow/settings/popup_setting.h"
+
+#include "core/core.h"
+#include "flow/home/screen_decoration.h"
+#include "ui/framework/ui_group.h"
+#include "ui/header/panel_navigation.h"
+
+namespace Qelv {
+
+void PopupSetting::Awake() {
+    SettingsPopup::Awake();
+    SetEvent(btnShop, [this] { OnShopClick(); });
+    btnClose->onClick.Add(*this, [this] { btnClose->SetEnabled(false); });
+}
+
+void PopupSetting::Show() {
+    SettingsPopup::Show();
+    btnClose->SetEnabled(true);
+    SetActive(btnShop, Game().isHaveIAPShop);
+}
+
+void PopupSetting::OnShopClick() {
+    OnHideClick();
+    if (Game().isHaveNavigation) return UI().PanelNavigation().ClickShopButton();
+    UI().ScreenDecoration().HideHomeIcons([] { ScreenOfClass("PopupShop").Show(); }, true);
+}
+
+}  // namespace Qelv

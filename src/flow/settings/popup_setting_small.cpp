@@ -1,0 +1,129 @@
+#include "flow/settings/popup_setting_small.h"
+
+#include "ads_analytics/ads/ads_controller.h"
+#include "ads_analytics/tracking/level_events.h"
+#include "core/core.h"
+#include "flow/common/level_exit.h"
+#include "flow/common/popup_transition.h"
+#include "flow/end_screens/screen_level_lose.h"
+#include "modes/game_play_group.h"
+#include "modes/goods_sort/board/stuff_mode_group.h"
+#include "modes/goods_sort/screens/popup_exit_level.h"
+#include "services/hub/services_controller.h"
+#include "ui/framework/ui_group.h"
+
+namespace Qelv {
+namespace {
+
+namespace Events = EventList::GamePlay;
+
+/// A life, or the player's place on the treasure island.
+bool IsLeavingCostly() {
+    const Game& game = Shared::Game();
+    const PlayerSecret& player = Shared::PlayerData();
+    const bool isOnIsland = game.isHaveTreasureIsland && player.islandIsJoinedEvent && !player.islandIsPendingQuitEvent;
+    return (game.isHaveLive && player.bestLevelStuff > 0) || isOnIsland;
+}
+
+void AfterInterstitial(const std::string& placement, Action next) {
+    const Game& game = Shared::Game();
+    Shared::AdsController().ShowFullAdsWithTime(game.timeDelayFullAds, std::move(next), {},
+                                                game.gameMode == GameMode::BlindMode ? "dailychallenge" : placement);
+}
+
+}  // namespace
+
+void PopupSettingSmall::Awake() {
+    SettingsPopup::Awake();
+    SetEvent(btnMap, [this] { OnMapClick(); });
+    SetEvent(btnReplay, [this] { OnReplayClick(); });
+    btnClose->onClick.Add(*this, [this] { ActiveRaycast(false); });
+}
+
+void PopupSettingSmall::Show() {
+    SettingsPopup::Show();
+    ActiveRaycast(true);
+    m_isClick = false;
+    txtTitle->text = "SETTINGS";
+    // TODO(daily-challenge): iconNotiDaily shows with Game().isNeedShowDailyNotif()
+    SetLevelPaused(true);
+    objMapSaga->SetActive(Game().isHaveSagaMap);
+    objMapHome->SetActive(!Game().isHaveSagaMap);
+}
+
+void PopupSettingSmall::Hide() {
+    SettingsPopup::Hide();
+    if (!std::exchange(m_isClick, true)) SetLevelPaused(false);
+}
+
+void PopupSettingSmall::SetLevelPaused(bool isPaused) {
+    if (Game().IsStuffGame()) GamePlay().groupStuff->OnPauseGame(isPaused);
+    // TODO(good-sort): PauseGame and ResumeGame of GoodSortGroup
+    // TODO(balloon): in its mode, Stop of its screen and PauseGame of its board; in any mode, Resume and ContinueGame
+}
+
+void PopupSettingSmall::ActiveRaycast(bool isActive) {
+    for (Button& button : {btnMap, btnClose, btnReplay}) button.SetEnabled(isActive);
+    for (Button& button : {btnMap, btnClose}) button.node().Get<Image>().raycastTarget = isActive;
+}
+
+bool PopupSettingSmall::WarnsBeforeLeaving(bool isReplay) {
+    if (Game().gameMode != GameMode::Stuff || !IsLeavingCostly()) return false;
+    UI().popups->PopupExitLevel().Show(isReplay);
+    return true;
+}
+
+void PopupSettingSmall::OnMapClick() {
+    AnnounceClick();
+    if (Game().isHaveSagaMap) Services().PushEvent(TrackingEvent::ClickBtnMap{"menu"});
+    if (WarnsBeforeLeaving(false)) return;
+    Services().PushEvent(TrackingEvent::ClickBtnSetting{"home", false});
+    AfterInterstitial("menu_home", WhileAlive(*this, [this] { GoToMap(); }));
+}
+
+void PopupSettingSmall::GoToMap() {
+    if (Game().gameMode == GameMode::Stuff) return LeaveForHub(*this);
+    RaiseEvent(Events::SHOW_DECO);
+}
+
+void PopupSettingSmall::OnReplayClick() {
+    AnnounceClick();
+    Services().PushEvent(TrackingEvent::ClickBtnReplaySettings{});
+    if (WarnsBeforeLeaving(true)) return;
+    Services().PushEvent(TrackingEvent::ClickBtnSetting{"replay", false});
+    OnReplayAction();
+}
+
+void PopupSettingSmall::OnReplayAction() {
+    ActiveRaycast(false);
+    AfterInterstitial("menu_replay", WhileAlive(*this, [this] { Restart(); }));
+}
+
+void PopupSettingSmall::Restart() {
+    auto& transition = UI().popups->PopupTransition();
+    if (Game().gameMode == GameMode::Stuff) {
+        transition.Show([this] {
+            // Not Hide, which would resume the level that is being thrown away.
+            SetActive(false);
+            RaiseEvent(Events::STUFF_NEW_GAME);
+        });
+    } else if (Game().gameMode == GameMode::TripleTile) {
+        UI().ScreenLevelLose().lastLevel = 0;
+        const Action clear = [this] {
+            Hide();
+            GamePlay().ClearBoard();
+        };
+        transition.Show(clear, [] { RaiseEvent(Events::NEW_LEVEL_ADS); });
+    }
+    // TODO(balloon): a transition hides this popup and the balloon board, then raises NEW_GAME_BALLOON
+    // TODO(good-sort): SetActive(false), and raise GOOD_SORT_NEW_GAME with the chosen month and day
+    // TODO(daily-challenge): in blind mode a transition does SetActive(false) and raises NEW_BLIND_MODE_GAME with the
+    // chosen day
+}
+
+void PopupSettingSmallComboRocket::OnComboRocketClick() {
+    PopupSettingSmall::OnComboRocketClick();
+    StuffModeGroup().ResetCombo();
+}
+
+}  // namespace Qelv
