@@ -51,17 +51,10 @@ kit::Box AddSpotlight(const kit::Box& parent, float size) {
 }
 
 kit::Box AddBunting(const kit::Box& screen, float fromTop) {
-    const auto bunting = screen.Group("bunting");
-    Clip start{0.7f, {}}, idle{kIdleSeconds, {}};
-    for (const float side : {-1.0f, 1.0f}) {
-        const std::string name = side < 0 ? "left" : "right";
-        // It hangs by the end at the screen's edge; the other is mirrored.
-        const auto flags = bunting.Picture("bunting").Named(name);
-        flags->SetPivot(anchor::TopLeft).SetLocalScale({-side, 1, 1});
-        flags.At({0.5f + side / 2, 1}, {side * 20, -fromTop});
-        start.tracks.push_back({name, ScaleY, PopAt(0, 0.7f)});
-        idle.tracks.push_back({name, Angle, Wave(1.2f * side, 0)});
-    }
+    const auto bunting = screen.Group("string");
+    bunting.Picture("bunting").Dock(anchor::Top, {0, -fromTop});
+    const Clip start{0.7f, {{"bunting", ScaleY, PopAt(0, 0.7f)}}};
+    const Clip idle{kIdleSeconds, {{"bunting", Angle, Wave(0.8f, 0)}}};
     return WithClips(bunting, start, idle);
 }
 
@@ -74,7 +67,9 @@ kit::Box AddDancingWords(const kit::Box& parent, std::string_view words, float s
     float width = 0;
     for (const char character : words) {
         const auto letter = figure.Label(std::string(1, character), theme::Display.Sized(size)).Size(2 * size, 0);
-        const float advance = letter.Get<Text>().PreferredSize().x;
+        // Neighbours share an outline.
+        const Text& text = letter.Get<Text>();
+        const float advance = text.PreferredSize().x - 1.5f * text.style.outlineWidth;
         letters.emplace_back(letter.Named(fmt::format("letter{}", letters.size())), width + advance / 2);
         width += advance;
     }

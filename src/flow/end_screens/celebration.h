@@ -10,7 +10,7 @@ namespace Qelv {
 kit::Box AddPartyWall(const kit::Box& screen);
 /// Turning rays over a glow.
 kit::Box AddSpotlight(const kit::Box& parent, float size);
-/// Strings of flags from the top corners of the screen.
+/// A string of flags across the screen.
 kit::Box AddBunting(const kit::Box& screen, float fromTop);
 /// Words on an arch, whose letters drop in one by one and then ripple.
 kit::Box AddDancingWords(const kit::Box& parent, std::string_view words, float size);

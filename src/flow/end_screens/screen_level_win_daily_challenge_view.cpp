@@ -13,10 +13,10 @@ void BuildView(ScreenLevelWinDailyChallenge& screen) {
     const auto scene = root.Group("scene");
     AddSpotlight(scene, 1800);
     AddConfettiDrift(scene);
-    // Added to the last of these, so that it starts its figures after they have been enabled.
     const std::vector<Ref<ClipPlayer>> figures{AddGoodsRing(scene, {420, 300}), AddMascot(scene, Mood::Cheering, 700),
                                                AddDancingWords(scene, "COMPLETE!", 130).At(anchor::Centre, {0, 500})};
-    figures.back()->node().Add<PanelEndGameScene>().anims = figures;
+    // On a later node than its figures, as the mascot would else fall back to idling when it is enabled.
+    scene.Group("director").Add<PanelEndGameScene>().anims = figures;
     screen.levelTxt = root.Ribbon("", theme::Red, 700).At(anchor::Centre, {0, 690});
 
     const auto buttons = root.Row().At(anchor::Centre, {0, -620});

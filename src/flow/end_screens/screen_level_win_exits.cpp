@@ -176,7 +176,7 @@ void ScreenLevelWin::CollectThen(Action next, bool withHammer) {
 }
 
 void ScreenLevelWin::PlayCoinEffect(int amount, Action onLanded) {
-    RaiseEvent(Events::FAKE_EFFECT_ADD_GOLD, {this, amount, WhileAlive(*this, std::move(onLanded))});
+    RaiseEvent(Events::FAKE_EFFECT_ADD_GOLD, {this, amount, WhileAlive(*this, std::move(onLanded)), coinHolder});
 }
 
 void ScreenLevelWin::PlayPiggyEffect() {

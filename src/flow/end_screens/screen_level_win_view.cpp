@@ -110,7 +110,7 @@ void AddRewards(ScreenLevelWin& screen, const kit::Box& phase) {
     screen.objRewardDaily = AddEarning(row, "objRewardDaily", "crown").Hidden();
     const auto piggy = AddEarning(row, "piggyBankHolder", "").Hidden();
     PiggyBankHomeButton& bank = AddPiggyBankButton(piggy, "m_btnPiggyBank", false);
-    kit::Box(bank).At(anchor::Centre, {0, 38})->SetLocalScale(0.8f);
+    kit::Box(bank).At(anchor::Centre, {0, 46})->SetLocalScale(0.86f);
     screen.m_btnPiggyBank = bank;
     screen.piggyBankHolder = piggy;
     screen.piggyCountTxt = piggy.label;
@@ -175,7 +175,7 @@ void AddMainPhase(ScreenLevelWin& screen, const kit::Box& content) {
     AddConfettiDrift(phase);
     const auto goods = AddGoodsRing(phase, {420, 250}).At(anchor::Centre, kLightPlace);
     const auto mascot = AddMascot(phase, Mood::Cheering, 660).At(anchor::Centre, {0, 262});
-    const auto words = AddDancingWords(phase, "COMPLETE!", 124).At(anchor::Centre, {0, 676});
+    const auto words = AddDancingWords(phase, "COMPLETE!", 132).At(anchor::Centre, {0, 676});
     screen.objShibaNormal = mascot;
     screen.m_Figures = {goods, mascot, words};
     AddRewards(screen, phase);

@@ -6,6 +6,7 @@
 #include "flow/end_screens/screen_level_win.h"
 #include "ui/effects/confetti_group.h"
 #include "ui/framework/ui_group.h"
+#include "ui/header/panel_header.h"
 
 namespace Qelv {
 
@@ -18,6 +19,7 @@ void ScreenNewEndGame::Show() {
     constexpr float kIntroSeconds = 2.5f;
     ScreenUI::Show();
     if (Game().isHaveNavigation) AdsController().ActiveBanner(false);
+    UI().PanelHeader().SetActiveSettingPanel(false);
     for (ClipPlayer& figure : anims) {
         figure.node().SetActive(true);
         PlayThenIdle(figure);

@@ -11,7 +11,7 @@ kit::Box AddStage(ScreenNewEndGame& screen) {
     const auto stage = kit::Screen(screen);
     AddPartyWall(stage);
     AddSpotlight(stage, 2100).At(anchor::Centre, {0, -80});
-    screen.anims.push_back(AddBunting(stage, 230));
+    screen.anims.push_back(AddBunting(stage, 170));
     screen.btnSkip = stage.TextButton("btnSkip", "Skip", theme::Number).At(anchor::Bottom, {0, 260});
     return stage;
 }
@@ -34,14 +34,14 @@ void BuildView(ScreenNewEndGame& screen) {
     const auto stage = AddStage(screen);
     screen.anims.push_back(AddStars(stage).At(anchor::Centre, {0, 380}));
     screen.anims.push_back(AddTrophy(stage).At(anchor::Centre, {0, -100}));
-    screen.anims.push_back(AddDancingWords(stage, "GREAT JOB!", 160).At(anchor::Centre, {0, -520}));
+    screen.anims.push_back(AddDancingWords(stage, "GREAT JOB!", 156).At(anchor::Centre, {0, -520}));
 }
 
 void BuildView(ScreenNewEndGameV2& screen) {
     const auto stage = AddStage(screen);
     screen.anims.push_back(AddStars(stage).At(anchor::Centre, {0, 420}));
     screen.anims.push_back(AddMascot(stage, Mood::Cheering, 760).At(anchor::Centre, {0, -160}));
-    screen.anims.push_back(AddDancingWords(stage, "WELL DONE!", 160).At(anchor::Centre, {0, -670}));
+    screen.anims.push_back(AddDancingWords(stage, "WELL DONE!", 156).At(anchor::Centre, {0, -670}));
 }
 
 }  // namespace Qelv

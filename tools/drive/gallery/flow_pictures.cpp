@@ -1,6 +1,4 @@
 #include "core/core.h"
-#include "flow/end_screens/screen_level_lose.h"
-#include "flow/level_start/popup_start_level.h"
 #include "flow/rewards/popup_get_reward.h"
 #include "gallery/gallery.h"
 #include "goods_sort_bot.h"
@@ -43,10 +41,12 @@ void AddEndScreens(Gallery& gallery) {
         Shared::Config().ratingLevel = Shared::PlayerData().levelStuff + 1;
         WinUntil(driver, "PopupRating", 1);
     });
-    gallery.Add("ScreenLevelLose", [](Driver& driver) {
-        StartLevel(driver);
-        Shared::UI().ShowScreen(Shared::UI().ScreenLevelLose());
-    });
+    for (const std::string name : {"ScreenLevelLose", "ScreenLevelWinDailyChallenge"}) {
+        gallery.Add(name, [name](Driver& driver) {
+            StartLevel(driver);
+            Shared::UI().ShowScreen(ScreenOfClass(name));
+        });
+    }
 }
 
 void AddLevelStart(Gallery& gallery) {
