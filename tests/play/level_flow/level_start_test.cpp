@@ -1,0 +1,104 @@
+#include "flow/level_start/popup_start_level.h"
+#include "play/level_flow/level_flow_test.h"
+#include "ui/widgets/button_state.h"
+
+namespace Qelv {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class LevelStartTest : public LevelFlowTest {
+protected:
+    void OpenPopup() {
+        game->TapWhenReady("btnPlay");
+        ASSERT_TRUE(Reaches("PopupStartLevel"));
+        game->Wait(0.5f);
+    }
+    static std::vector<int> Stocks() {
+        const PlayerSecret& player = PlayerData();
+        return {player.numBoosterX2GoldStuff, player.numBoosterAddTimeStuff, player.numBoosterSuperWand};
+    }
+    static void SetStocks(int count) {
+        PlayerSecret& player = PlayerData();
+        player.numBoosterX2GoldStuff = player.numBoosterAddTimeStuff = player.numBoosterSuperWand = count;
+    }
+};
+
+TEST_F(LevelStartTest, LevelFiveStartsDirectlyAndLevelSixThroughThePopupOnce) {
+    StartAtHome(5);
+    game->TapWhenReady("btnPlay");
+    ASSERT_TRUE(Reaches("ScreenInGameStuffMode"));
+    EXPECT_EQ(Pushed("use_booster"), 0);
+
+    game->SkipToLevel(6);
+    OpenPopup();
+    EXPECT_FALSE(game->IsShowing("ScreenInGameStuffMode"));
+    EXPECT_THAT(game->Texts(), testing::IsSupersetOf({"Level 6", "LVL 7", "LVL 8"}));
+    const int plays = Pushed("play_level");
+    const auto buttons = game->Buttons();
+    const Vec2 play = std::ranges::find(buttons, "m_btnPlay", &Driver::Reachable::name)->position;
+    game->TapAt(play);
+    game->TapAt(play);
+    game->Wait(1);
+    EXPECT_THAT(game->Showing(), ElementsAre("ScreenInGameStuffMode"));
+    EXPECT_TRUE(StuffModeGroup().m_isStartGame);
+    EXPECT_EQ(Pushed("play_level"), plays + 1);
+    EXPECT_EQ(Pushed("use_booster"), 1);
+}
+
+TEST_F(LevelStartTest, OnlyWhatIsSelectedAtPlayIsSpentAndApplied) {
+    StartAtHome(12);
+    SetStocks(2);
+    OpenPopup();
+    game->Tap("m_btnState_hammer");
+    game->Tap("btnClose");
+    game->Wait(1);
+
+    OpenPopup();
+    for (const char* booster : {"m_btnState_x2Gold", "m_btnState_addTime", "m_btnState_addTime"}) game->Tap(booster);
+    game->Tap("m_btnPlay");
+    game->Wait(3);
+    EXPECT_THAT(Stocks(), ElementsAre(1, 2, 2));
+    EXPECT_TRUE(StuffModeGroup().m_isBoosterx2Gold);
+}
+
+TEST_F(LevelStartTest, ABoosterThatHasRunOutIsOfferedForSale) {
+    StartAtHome(12);
+    SetStocks(0);
+    OpenPopup();
+    game->Tap("m_btnState_addTime");
+    EXPECT_TRUE(game->IsShowing("PopupBuyMoreItem"));
+    EXPECT_FALSE(UI().popups->PopupStartLevel().m_btnState_addTime->IsSelect());
+}
+
+TEST_F(LevelStartTest, TheFreeGiftAppliesEvenLockedBoostersAndCostsNone) {
+    StartAtHome(6);
+    SetStocks(0);
+    OpenPopup();
+    game->Tap("m_btnFreeGift");
+    ASSERT_TRUE(game->WaitUntil([] { return Pushed("use_booster") == 1; }));
+    EXPECT_THAT(Stocks(), ElementsAre(0, 0, 0));
+    EXPECT_EQ(Pushed("item_out"), 3);
+    EXPECT_TRUE(StuffModeGroup().m_isBoosterx2Gold);
+}
+
+TEST_F(LevelStartTest, ATutorialSelectsItsBoosterAndAnyPressPlaysIt) {
+    StartAtHome(7);
+    SetStocks(2);
+    PlayerData().isShowTutBoosterAddTime = false;
+    OpenPopup();
+    EXPECT_THAT(game->Texts(), Contains("New booster!"));
+    game->TapAt({30, 600});
+    game->Wait(3);
+    EXPECT_TRUE(game->IsShowing("ScreenInGameStuffMode"));
+    EXPECT_THAT(Stocks(), ElementsAre(2, 1, 2));
+
+    RaiseEvent(EventList::GamePlay::LEVEL_LOSE);
+    EXPECT_TRUE(Offers("m_btnState_addTime"));
+    game->Tap("btnClose");
+    EXPECT_TRUE(Reaches("ScreenDecoration"));
+}
+
+}  // namespace
+}  // namespace Qelv

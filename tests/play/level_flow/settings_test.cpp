@@ -1,0 +1,81 @@
+#include "flow/settings/popup_setting_small.h"
+#include "play/level_flow/level_flow_test.h"
+
+namespace Qelv {
+namespace {
+
+using testing::ElementsAre;
+
+class SettingsTest : public LevelFlowTest {
+protected:
+    static std::vector<bool> Switches() {
+        const PlayerSecret& player = PlayerData();
+        return {player.isSoundTurnOn, player.isMusicTurnOn, player.isVibrateOn, player.isComboRocketOn};
+    }
+    bool ClockRuns() {
+        const float before = StuffModeGroup().m_timePlay;
+        game->Wait(1);
+        return StuffModeGroup().m_timePlay < before;
+    }
+};
+
+TEST_F(SettingsTest, EachSwitchFlipsItsOwnSettingAndSurvivesARestart) {
+    StartAtHome(12);
+    std::vector<bool> expected = Switches();
+    game->Tap("m_btnSetting");
+    int index = 0;
+    for (const char* name : {"btnSFX", "btnMusic", "btnVibration", "btnComboRocket"}) {
+        game->TapWhenReady(name);
+        expected[index++].flip();
+        EXPECT_EQ(Switches(), expected) << name;
+    }
+    game->Restart();
+    game->Wait(1);
+    EXPECT_EQ(Switches(), expected);
+}
+
+TEST_F(SettingsTest, TheyStopTheClockAndResumeItOnce) {
+    StartAtHome(12);
+    StartLevel(*game);
+    ASSERT_TRUE(ClockRuns());
+    game->Tap("m_btnSetting");
+    EXPECT_FALSE(ClockRuns());
+    game->Tap("btnClose");
+    EXPECT_TRUE(ClockRuns());
+
+    StuffModeGroup().OnPauseGame(true);
+    UI().popups->PopupSettingSmall().Hide();
+    EXPECT_FALSE(ClockRuns());
+}
+
+TEST_F(SettingsTest, TheFirstLevelIsReplayedAndLeftForFree) {
+    Start().Wait(1);
+    game->Tap("m_btnSetting");
+    game->TapWhenReady("btnReplay");
+    game->Wait(1);
+    EXPECT_THAT(game->Showing(), ElementsAre("ScreenInGameStuffMode"));
+    EXPECT_EQ(PlayerData().countPlayLevel, 2);
+    EXPECT_FALSE(StuffModeGroup().IsPauseGame());
+
+    game->Tap("m_btnSetting");
+    game->TapWhenReady("btnMap");
+    EXPECT_TRUE(Reaches("ScreenDecoration"));
+    EXPECT_EQ(PlayerData().lives, 5);
+}
+
+TEST_F(SettingsTest, LaterLevelsAreReplayedAndLeftThroughTheWarningForALifeEach) {
+    StartAtHome(12);
+    for (const auto& [button, screen] : {std::pair{"btnReplay", "PopupStartLevel"}, {"btnMap", "ScreenDecoration"}}) {
+        const int lives = PlayerData().lives;
+        StartLevel(*game);
+        game->Tap("m_btnSetting");
+        game->TapWhenReady(button);
+        game->TapWhenReady("btnExit");
+        ASSERT_TRUE(Reaches(screen));
+        EXPECT_FALSE(UI().popups->PopupSettingSmall().IsShow);
+        EXPECT_EQ(PlayerData().lives, lives - 1);
+    }
+}
+
+}  // namespace
+}  // namespace Qelv
