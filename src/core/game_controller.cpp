@@ -15,6 +15,8 @@
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 #include "ui/sound/sound_controller.h"
+#include "features/daily/challenge/chosen_day.h"
+#include "ads_analytics/tracking/daily_events.h"
 
 namespace Qelv {
 namespace {
@@ -71,6 +73,22 @@ void CloseGoodsSort(bool isWin) {
                                     .lose_type = Shared::Game().gameLoseType == GameLoseType::OutOfTime ? 1 : 2,
                                     .time_ingame = board.TimeInGame()});
     Shared::Services().PushEvent(TrackingEvent::SSM_GameOverOutGame{});
+}
+
+void CloseDailyChallenge(bool isWin) {
+    Game& game = Shared::Game();
+    const StuffModeGroup& board = Shared::StuffModeGroup();
+    game.goldReward = kDailyChallengeGold;
+    // TODO(daily-challenge): when won, SetCompletedDay for the chosen day; completedDays counts those of its month
+    const int loseType = game.gameLoseType == GameLoseType::OutOfSlot ? 2 : 1;
+    Shared::Services().PushEvent(
+        TrackingEvent::DailyChallengeGameOver{.challengeId = ChosenDay::Current().ChallengeId(),
+                                              .result = isWin,
+                                              .loseType = isWin ? 0 : loseType,
+                                              .completePercentage = TruncateToInt(board.CompletePercentage() * 100),
+                                              .time = game.TimeFinishLevel(),
+                                              .timeIngame = board.TimeInGame(),
+                                              .currentGold = Shared::PlayerData().gold});
 }
 
 void ShowFirstScreen() {
@@ -145,6 +163,8 @@ void GameController::HandleLevelEvent(std::string_view gameEvent, const EventPar
         Pool::Get<ConfettiGroup>().ShowConfetti();
     } else if (gameEvent == Events::LEVEL_LOSE) {
         OnGameOver(GamePlay().IsWin());
+        // A daily challenge leads home by itself, and is no reason to start the player's own next level.
+        if (Game().gameMode == GameMode::BlindMode) return;
         const Action playAgain = [] { RaiseEvent(Events::STUFF_NEW_GAME); };
         AdsController().ShowFullAdsWithTime(Game().timeDelayFullAds, playAgain, {}, "lose_screen");
     } else if (gameEvent == Events::LEVEL_SKIP) {
@@ -180,7 +200,8 @@ void GameController::OnNewGameStuff() {
 }
 
 void GameController::OnNewGameBlindMode(int level) {
-    // TODO(daily-challenge): Random::Seed(choosingMonth * 100 + choosingDay) of the calendar popup
+    ChosenDay::Current().Choose(level + 1);
+    Random::Seed(ChosenDay::Current().Seed());
     StartGoodsSortBoard(GameMode::BlindMode, level);
 }
 
@@ -219,8 +240,7 @@ void GameController::OnGameOver(bool isWin) {
     if (mode == GameMode::Stuff) {
         CloseGoodsSort(isWin);
     } else if (mode == GameMode::GoodSort || mode == GameMode::BlindMode) {
-        Game().goldReward = kDailyChallengeGold;
-        // TODO(daily-challenge): when won, SetCompletedDay for the chosen day; then push DailyChallengeGameOver
+        CloseDailyChallenge(isWin);
     }
     RaiseEvent(EventList::SAVE_DATA);
     if (isWin)

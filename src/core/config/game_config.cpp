@@ -15,6 +15,7 @@
 #include "shop/piggy_bank/piggy_bank_controller.h"
 #include "shop/segments/user_segment_config.h"
 #include "ui/sound/sound_config.h"
+#include "features/events/treasure_island/treasure_island_config.h"
 
 namespace Qelv {
 namespace {
@@ -50,6 +51,7 @@ std::shared_ptr<GameConfig> GameConfig::Load() {
     LoadShared(config->decorationDefaultConfig, "config/decoration.json");
     LoadShared(config->decorationEconomicConfig, "config/decoration_economic.json");
     LoadShared(config->decorationCollectionConfig, "config/decoration_collection.json");
+    LoadShared(config->treasureIslandConfig, "config/treasure_island.json");
     config->stuffModeConfig = std::make_shared<StuffModeConfig>(StuffModeConfig::Load());
     config->blindModeConfig = std::make_shared<BlindModeConfig>(BlindModeConfig::Load());
 

@@ -8,6 +8,7 @@
 #include "flow/end_screens/end_game_reward.h"
 #include "flow/end_screens/screen_level_win.h"
 #include "services/hub/services_controller.h"
+#include "features/daily/challenge/chosen_day.h"
 
 namespace Qelv {
 
@@ -28,7 +29,7 @@ void ScreenLevelWin::OnClaimEarned(int bonus, float mul) {
     Services().PushEvent(TrackingEvent::reward_ads_general{"x3_gold"});
     RaycastBtns(false);
     if (IsDailyChallenge()) {
-        // TODO(daily-challenge): push DailyChallengeRA with the popup's ChallengeId and the position "endreward"
+        ChosenDay::Current().ReportAd("endreward");
         Services().PushEvent(TrackingEvent::reward_ads_general{"dailychallenge"});
     }
     PlayerData().AddGold(IsDailyChallenge() ? bonus : std::max(bonus, 0), "endgame", true);

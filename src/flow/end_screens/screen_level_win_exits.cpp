@@ -18,6 +18,7 @@
 #include "shop/piggy_bank/piggy_bank_home_button.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
+#include "features/daily/challenge/chosen_day.h"
 
 namespace Qelv {
 namespace {
@@ -50,8 +51,11 @@ void ScreenLevelWin::OnClickNext() {
     if (IsGoodsSort()) return LeaveGoodsSort();
     if (!IsDailyChallenge()) return LeaveTileMatch();
 
-    // TODO(daily-challenge): when the interstitial has closed, push DailyChallengeFA with the position "win"
-    PlayCoinEffect(m_creditedGold, [this] { ShowInterstitial([this] { OpenDailyChallenge(); }, "dailychallenge"); });
+    const Action onAdClosed = [this] {
+        ChosenDay::Current().ReportInterstitial("win");
+        OpenDailyChallenge();
+    };
+    PlayCoinEffect(m_creditedGold, [this, onAdClosed] { ShowInterstitial(onAdClosed, "dailychallenge"); });
 }
 
 void ScreenLevelWin::LeaveGoodsSort() {

@@ -11,6 +11,7 @@
 #include "modes/goods_sort/screens/popup_exit_level.h"
 #include "services/hub/services_controller.h"
 #include "ui/framework/ui_group.h"
+#include "features/daily/challenge/chosen_day.h"
 
 namespace Qelv {
 namespace {
@@ -95,6 +96,7 @@ void PopupSettingSmall::OnReplayClick() {
 }
 
 void PopupSettingSmall::OnReplayAction() {
+    if (Game().IsStuffGame()) GamePlay().groupStuff->Abandon();
     ActiveRaycast(false);
     AfterInterstitial("menu_replay", WhileAlive(*this, [this] { Restart(); }));
 }
@@ -107,6 +109,11 @@ void PopupSettingSmall::Restart() {
             SetActive(false);
             RaiseEvent(Events::STUFF_NEW_GAME);
         });
+    } else if (Game().gameMode == GameMode::BlindMode) {
+        transition.Show([this] {
+            SetActive(false);
+            RaiseEvent(Events::NEW_BLIND_MODE_GAME, {this, ChosenDay::Current().choosingDay});
+        });
     } else if (Game().gameMode == GameMode::TripleTile) {
         UI().ScreenLevelLose().lastLevel = 0;
         const Action clear = [this] {
@@ -117,8 +124,6 @@ void PopupSettingSmall::Restart() {
     }
     // TODO(balloon): a transition hides this popup and the balloon board, then raises NEW_GAME_BALLOON
     // TODO(good-sort): SetActive(false), and raise GOOD_SORT_NEW_GAME with the chosen month and day
-    // TODO(daily-challenge): in blind mode a transition does SetActive(false) and raises NEW_BLIND_MODE_GAME with the
-    // chosen day
 }
 
 void PopupSettingSmallComboRocket::OnComboRocketClick() {

@@ -119,6 +119,17 @@ TEST_F(HelpersTest, TenQuickClearsFireAFreeHelperAndThenAllInputWorks) {
     }
 }
 
+TEST_F(HelpersTest, TheFreeRocketWaitsForOnePressedDuringTheTenthClear) {
+    Play({Sets(17), {}});
+    ClearSets(0, 9);
+    TapGood(0);
+    game->Wait(0.3f);
+    Press(LevelScreen().btnRocketState());
+    Settle();
+    EXPECT_EQ(Board().RemainItems(), 7 * 3 - 2 * 9);
+    ExpectAllInputToWork();
+}
+
 TEST_F(HelpersTest, AComboThatEndsDuringItsTenthClearReleasesTheHeader) {
     Play({Sets(12), {}});
     ClearSets(0, 9);

@@ -4,6 +4,9 @@
 
 namespace Qelv::StuffMode {
 
+/// So many goods alike clear, and so many stand in a layer.
+inline constexpr int kSetSize = 3;
+
 inline constexpr int kBoardColumns = 3;
 inline constexpr int kBoardRows = 6;
 inline constexpr Vec2 kCellSize{3.35f, 2.42f};

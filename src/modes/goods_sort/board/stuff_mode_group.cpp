@@ -74,6 +74,13 @@ void StuffModeGroup::OnPauseGame(bool isPause) {
     }
 }
 
+void StuffModeGroup::Abandon() {
+    CancelRunningWork();
+    UI().PanelHeader().ForceQuitBoosterClaimEffect();
+    m_isStartGame = false;
+    m_isPauseGame = true;
+}
+
 void StuffModeGroup::ForceQuit() {
     CancelRunningWork();
     m_isStartGame = false;

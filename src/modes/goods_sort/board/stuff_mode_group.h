@@ -116,6 +116,8 @@ public:
     void CreateGame(const StuffMode::StuffLevelData& levelDataInput);
     void StartGameManual();
     void OnPauseGame(bool isPause);
+    /// Ends a level that is given up or replayed. Its board may stay in view, but can no longer win or run out.
+    void Abandon();
     void ForceQuit();
     void OnQuitMode();
     void ReleaseCurrentHoldingItem();
@@ -192,6 +194,7 @@ private:
     void ResetLevelState();
     void ReportLevelStart();
     void ChoosePictures();
+    void TakePicturesOfTheDay();
     void RemoveBoard();
     void BuildGrid();
     void BuildCell(int column, int row, std::size_t& cursor);

@@ -24,6 +24,10 @@
 #include "services/hub/services_controller.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
+#include "features/daily/challenge/chosen_day.h"
+#include "features/events/treasure_island/treasure_island_config.h"
+#include "modes/goods_sort/levels/blind_mode_config.h"
+#include "modes/goods_sort/offers/stakes.h"
 
 namespace Qelv {
 namespace {
@@ -57,6 +61,16 @@ float RootHeight(const StuffLevelData& level) {
     const bool keepsFirstRow =
         (Shared::Game().isNewLevelStuffV5 || Shared::Game().isNewLevelStuffV6) && Shared::PlayerData().levelStuff != 1;
     return (isFirstRowEmpty && !keepsFirstRow ? 7 : StuffModeGroup::POS_ROOT.y) + kRaise;
+}
+
+/// Also brings the run's count of wins back within the table.
+int TakeIslandSeconds() {
+    const std::vector<IslandTimer>& timers = Shared::Config().treasureIslandConfig->islandTimers;
+    if (timers.empty()) return 0;
+    int& wins = Shared::PlayerData().islandWinCount;
+    wins = std::clamp(wins, 0, static_cast<int>(timers.size()) - 1);
+    Log::Error(fmt::format("Island: Win time: {}.add Time {}", wins, timers[wins].timeAdd));
+    return timers[wins].timeAdd;
 }
 
 }  // namespace
@@ -134,14 +148,21 @@ void StuffModeGroup::ChoosePictures() {
         Log::Error(fmt::format("IndexSpriteLuckyWheel {}", wheel));
         if (wheel >= 0 && !m_idsInGame.empty() && !Holds(m_idsInGame, wheel)) m_idsInGame.back() = wheel;
     }
-    // TODO(daily-challenge): in BlindMode take m_idsInGame from GetIdsByMonth of the chosen day, when the day has a
-    // picture for every kind
+    if (Game().gameMode == GameMode::BlindMode) TakePicturesOfTheDay();
     if (Game().isFixedLevel) {
         m_idsInGame.resize(m_pictures.size());
         std::iota(m_idsInGame.begin(), m_idsInGame.end(), 0);
         RandomUtils::ShuffleWithSeed(m_idsInGame, PlayerData().levelStuff);
         m_idsInGame.resize(m_idsData.size());
     }
+}
+
+/// The drawn pictures stay when the day lacks one for some kind.
+void StuffModeGroup::TakePicturesOfTheDay() {
+    const ChosenDay& day = ChosenDay::Current();
+    const auto ids = Config().blindModeConfig->GetIdsByMonth(day.choosingMonth, day.choosingDay);
+    const auto isOpen = [this](int picture) { return picture >= 0 && picture < std::ssize(m_pictures); };
+    if (ids && ids->size() >= m_idsData.size() && std::ranges::all_of(*ids, isOpen)) m_idsInGame = *ids;
 }
 
 void StuffModeGroup::GetRandomIds(std::vector<int>& output) const {
@@ -267,7 +288,7 @@ void StuffModeGroup::FrameBoard() {
 
 void StuffModeGroup::SetUpClock() {
     m_timePlay = static_cast<float>(currentLevel->time + 1);
-    // TODO(island): during a run, clamp islandWinCount to the islandTimers (if any) and add that row's timeAdd
+    if (IsOnIslandRun()) m_timePlay += static_cast<float>(TakeIslandSeconds());
     if (Game().isLevelFlowUpdate && PlayerData().levelStuff <= 3) {
         Log::Info("Add 60");
         m_timePlay += 60;

@@ -15,7 +15,7 @@
 namespace Qelv {
 namespace {
 
-constexpr int kSetSize = 3;
+using StuffMode::kSetSize;
 
 void RecordIslandResult(PlayerSecret& player, bool isWin) {
     if (!player.islandIsJoinedEvent || player.islandIsPendingQuitEvent) return;

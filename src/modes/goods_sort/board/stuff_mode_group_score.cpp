@@ -140,20 +140,20 @@ void StuffModeGroup::UseComboBuff() {
     screen.ShowCombo10(true);
     UI().raycast->SetEnabled(false);
     screen.SetActiveBlockAll(true);
-    Later(1, [this, isRocket] {
-        if (m_isComboBuff) StartComboHelper(isRocket);
-        if (!isRocket) EndHelper();
-    });
+    Later(1, [this, isRocket] { StartComboHelper(isRocket); });
 }
 
 void StuffModeGroup::StartComboHelper(bool isRocket) {
     UI().ScreenInGameStuffMode().ShowCombo10(false);
-    const Action done = [this] { EndComboReward(); };
-    if (isRocket) {
-        UseRocket(done);
-    } else {
-        UseHelperHint(done, false, false);
+    // A helper pressed during the tenth clear goes first, or the two would pick the same goods.
+    const int ownHold = isRocket ? 0 : 1;
+    if (m_runningHelpers > ownHold || m_runningClears > 0) {
+        Later(0.1f, [this, isRocket] { StartComboHelper(isRocket); });
+        return;
     }
+    const Action done = [this] { EndComboReward(); };
+    if (m_isComboBuff) isRocket ? UseRocket(done) : UseHelperHint(done, false, false);
+    if (!isRocket) EndHelper();
 }
 
 void StuffModeGroup::EndComboReward() {

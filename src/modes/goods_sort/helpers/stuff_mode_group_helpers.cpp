@@ -17,7 +17,7 @@ namespace {
 
 using Shelves = std::vector<Ref<IStuffContainer>>;
 
-constexpr int kSetSize = 3;
+using StuffMode::kSetSize;
 
 /// The kind of the shelf's frontmost good that isn't gathered yet.
 std::optional<int> SeedKind(const IStuffContainer& shelf, const GoodRecords& gathered) {

@@ -17,7 +17,8 @@
 namespace Qelv {
 namespace {
 
-constexpr std::size_t kSetSize = 3;
+using StuffMode::kSetSize;
+
 // The gathering: goods arrive at their points, swell, dip, and rush together.
 constexpr float kArrivedAt = 0.5f, kDipsAt = 0.95f, kRushesAt = 1.15f, kMeetsAt = 1.27f;
 

@@ -4,6 +4,7 @@
 #include "modes/goods_sort/levels/blind_mode_config.h"
 #include "modes/goods_sort/levels/level_dealer.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
+#include "features/daily/challenge/chosen_day.h"
 
 namespace Qelv::StuffMode {
 namespace {
@@ -72,9 +73,10 @@ std::string StuffLevelMaker::ChooseLayout(int index, const StuffShelfLayoutData&
     typeValue = next;
 
     Log::Error(EnumName(Game().gameMode));
-    // TODO(daily-challenge): in BlindMode, a non-empty GetLayoutDataByMonth(choosingMonth, choosingDay) of
-    // BlindModeConfig replaces this layout.
-    return layout;
+    if (Game().gameMode != GameMode::BlindMode) return layout;
+    const ChosenDay& day = ChosenDay::Current();
+    const auto ofTheDay = Config().blindModeConfig->GetLayoutDataByMonth(day.choosingMonth, day.choosingDay);
+    return ofTheDay && !ofTheDay->empty() ? *ofTheDay : layout;
 }
 
 }  // namespace Qelv::StuffMode

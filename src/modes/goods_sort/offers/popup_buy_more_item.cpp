@@ -13,6 +13,8 @@
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
 #include "services/hub/services_controller.h"
 #include "ui/framework/ui_group.h"
+#include "features/daily/challenge/chosen_day.h"
+#include "ads_analytics/tracking/daily_events.h"
 
 namespace Qelv {
 
@@ -87,8 +89,10 @@ void PopupBuyMoreItem::ReportAd() const {
     const HelperKind& kind = KindOf(m_type);
     const bool isDaily = Game().gameMode == GameMode::BlindMode;
     if (Game().gameMode == GameMode::Stuff) Services().PushEvent(TrackingEvent::SSM_RewardAdsHelper{m_type});
-    // TODO(daily-challenge): when isDaily, push DailyChallangeRAHelper{challenge id, m_type} and
-    // DailyChallengeRA{challenge id, "helper"}
+    if (isDaily) {
+        Services().PushEvent(TrackingEvent::DailyChallangeRAHelper{ChosenDay::Current().ChallengeId(), m_type});
+        ChosenDay::Current().ReportAd("helper");
+    }
     const char* position = kind.isBooster ? "ra_booster" : "add_helper";
     Services().PushEvent(TrackingEvent::reward_ads_general{isDaily ? "dailychallenge" : position});
     if (!kind.isBooster) return;

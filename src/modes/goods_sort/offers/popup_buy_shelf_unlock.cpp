@@ -23,9 +23,9 @@ void PopupBuyShelfUnlock::OnAddItemGoldEvent() {
 }
 
 void PopupBuyShelfUnlock::OnAddItemAdsEvent() {
+    OpenShelf();
     Services().PushEvent(TrackingEvent::SSM_RewardAdsUnlockStuffContainer{});
     Services().PushEvent(TrackingEvent::reward_ads_general{"unlock_shelf"});
-    OpenShelf();
 }
 
 void PopupBuyShelfUnlock::OpenShelf() {

@@ -7,6 +7,7 @@
 #include "modes/goods_sort/helpers/helper_item_config.h"
 #include "modes/goods_sort/offers/stakes.h"
 #include "services/hub/services_controller.h"
+#include "features/daily/challenge/chosen_day.h"
 
 namespace Qelv {
 
@@ -143,8 +144,8 @@ void PopupCountTime::LeaveDailyChallenge() {
         Hide();
         RaiseEvent(EventList::GamePlay::SHOW_DECO);
     };
-    // TODO(daily-challenge): when the ad is shown, push DailyChallengeFA{challenge id, "lose"}
-    AdsController().ShowFullAdsWithTime(Game().timeDelayFullAds, goHome, {}, "dailychallenge");
+    const auto report = [] { ChosenDay::Current().ReportInterstitial("lose"); };
+    AdsController().ShowFullAdsWithTime(Game().timeDelayFullAds, goHome, report, "dailychallenge");
 }
 
 // --- Looking at the board

@@ -8,6 +8,7 @@
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
 #include "services/hub/services_controller.h"
 #include "ui/framework/ui_group.h"
+#include "features/daily/challenge/chosen_day.h"
 
 namespace Qelv {
 
@@ -27,7 +28,7 @@ void PopupOutOfSlots::OnContinueEvent(bool isAds) {
     if (isAds) {
         const bool isDaily = Game().gameMode != GameMode::Stuff;
         Services().PushEvent(TrackingEvent::reward_ads_general{isDaily ? "dailychallenge" : "continue"});
-        // TODO(daily-challenge): when isDaily, push DailyChallengeRA{challenge id, "continue"}
+        if (isDaily) ChosenDay::Current().ReportAd("continue");
     }
     // TODO(good-sort): in GoodSort, block that screen's buttons and call GoodSortGroup().ResumeGameUnlockShelf()
     if (!Game().IsStuffGame()) return;

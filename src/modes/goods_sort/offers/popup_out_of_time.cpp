@@ -6,6 +6,7 @@
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "services/hub/services_controller.h"
+#include "features/daily/challenge/chosen_day.h"
 
 namespace Qelv {
 
@@ -20,7 +21,7 @@ void PopupOutOfTime::OnContinueEvent(bool isAds) {
         Services().PushEvent(TrackingEvent::reward_ads_general{"continue"});
         ReportContinue(HelperType::StuffAddTime, isAds);
     } else if (isAds) {
-        // TODO(daily-challenge): push DailyChallengeRA{challenge id, "continue"}
+        ChosenDay::Current().ReportAd("continue");
         Services().PushEvent(TrackingEvent::reward_ads_general{"dailychallenge"});
     }
     if (!Game().IsStuffGame()) return;

@@ -47,7 +47,8 @@ void PopupExitLevel::ShowPage(const Ref<Node>& page) {
 }
 
 void PopupExitLevel::OnExitClick() {
-    if (m_hasGivenUp) return;
+    // A helper may have won the level behind the menu, and a won level costs nothing.
+    if (m_hasGivenUp || StuffModeGroup().m_isEndgame) return;
     if (m_panelIsland->ActiveSelf() || !Game().isHaveLive) {
         Report(true);
         if (IsOnIslandRun()) {
@@ -73,6 +74,7 @@ void PopupExitLevel::Report(bool isLeaving) {
 
 void PopupExitLevel::GiveUp() {
     m_hasGivenUp = true;
+    StuffModeGroup().Abandon();
     TakeLife();
     PlayerData().SetWinStreak(0);
 }

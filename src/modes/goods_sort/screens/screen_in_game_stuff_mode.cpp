@@ -19,6 +19,7 @@
 #include "ui/header/panel_header.h"
 #include "ui/header/panel_navigation.h"
 #include "ui/widgets/button_state.h"
+#include "features/daily/challenge/chosen_day.h"
 
 namespace Qelv {
 namespace {
@@ -29,6 +30,7 @@ using StuffMode::KindOf;
 constexpr int kTaskUseHelper = 1;
 constexpr int kTaskPlayLevel = 3;
 constexpr float kSnowflakesPerSecond = 4;
+constexpr float kRestingComboAlpha = 0.16f;
 
 int PriceOf(HelperType type) {
     return Shared::Config().helperItemConfig->RequireHelperItem(type).GoldPrice();
@@ -124,7 +126,7 @@ void ScreenInGameStuffMode::ArrangeHeader() {
     header.SetActiveIngame(true, false);
     if (Game().gameMode == GameMode::Stuff)
         header.UpdateLevel(true, fmt::format("LVL {}", PlayerData().levelStuff + 1));
-    // TODO(daily-challenge): in BlindMode the label is PopupDailyChallenge's ChoosingDate as "MMM dd"
+    if (Game().gameMode == GameMode::BlindMode) header.UpdateLevel(true, ChosenDay::Current().Label());
 }
 
 void ScreenInGameStuffMode::ArrangeControls() {
@@ -179,6 +181,8 @@ void ScreenInGameStuffMode::UpdateCombo(int comboIndex, float comboPercent) {
     const bool isRunning = comboIndex > 0;
     SetActive(m_txtCombo, isRunning);
     m_imgComboProgress->fillAmount = isRunning ? std::clamp(comboPercent, 0.0f, 1.0f) : 1;
+    // At rest the bar is full, and must not pass for a combo that has just begun.
+    m_imgComboProgress->color.a = isRunning ? 1 : kRestingComboAlpha;
 
     std::string text = fmt::format("COMBO x{}", comboIndex);
     if (text == m_txtCombo->text) return;

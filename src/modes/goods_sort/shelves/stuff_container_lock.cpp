@@ -11,6 +11,7 @@
 #include "modes/goods_sort/shelves/stuff_container.h"
 #include "services/hub/services_controller.h"
 #include "ui/framework/ui_group.h"
+#include "features/daily/challenge/chosen_day.h"
 
 namespace Qelv {
 
@@ -30,8 +31,11 @@ bool StuffContainer::CanBuy() const {
 
 void StuffContainer::OnUnlockAdWatched() {
     const bool isDaily = Game().gameMode == GameMode::BlindMode;
-    // TODO(daily-challenge): in the daily mode push DailyChallengeRA with position "unlock" and the day's ChallengeId
-    if (!isDaily) Services().PushEvent(TrackingEvent::SSM_RewardAdsUnlockStuffContainer{});
+    if (isDaily) {
+        ChosenDay::Current().ReportAd("unlock");
+    } else {
+        Services().PushEvent(TrackingEvent::SSM_RewardAdsUnlockStuffContainer{});
+    }
     Services().PushEvent(TrackingEvent::reward_ads_general{.position = isDaily ? "dailychallenge" : "unlock_shelf"});
     SetLock(false, 0, true);
 }
