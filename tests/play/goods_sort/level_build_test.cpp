@@ -6,9 +6,9 @@ namespace Qelv {
 namespace {
 
 using namespace StuffMode;
-using LevelStartTest = ScreensTest;
+using LevelBuildTest = ScreensTest;
 
-TEST_F(LevelStartTest, AnIslandRunAddsTheSecondsOfItsRound) {
+TEST_F(LevelBuildTest, AnIslandRunAddsTheSecondsOfItsRound) {
     auto& timers = Shared::Config().treasureIslandConfig->islandTimers;
     ASSERT_EQ(timers.size(), 8);
     timers.back().timeAdd = 7;
@@ -26,7 +26,7 @@ TEST_F(LevelStartTest, AnIslandRunAddsTheSecondsOfItsRound) {
     EXPECT_EQ(clockWith(1), plain);
 }
 
-TEST_F(LevelStartTest, TheLastKindIsTheWheelGoodIfThereIsAPictureForIt) {
+TEST_F(LevelBuildTest, TheLastKindIsTheWheelGoodIfThereIsAPictureForIt) {
     Sprite& picture = Shared::Config().stuffModeConfig->ItemSpriteLuckyWheel;
     const Sprite wheel = picture;
     for (const bool hasPicture : {false, true}) {
@@ -39,7 +39,7 @@ TEST_F(LevelStartTest, TheLastKindIsTheWheelGoodIfThereIsAPictureForIt) {
     }
 }
 
-TEST_F(LevelStartTest, AReplayFromTheMenuEndsTheOldLevelAtOnce) {
+TEST_F(LevelBuildTest, AReplayFromTheMenuEndsTheOldLevelAtOnce) {
     Play({{{1, 2, 1}}, {{2, 1, 2}}, {}});
     Press(LevelScreen().btnRocketState());
     for (const char* button : {"m_btnSetting", "btnReplay", "btnExit"}) game->TapWhenReady(button);
