@@ -99,9 +99,9 @@ void AddRewards(ScreenLevelWin& screen, const kit::Box& phase) {
 
     const auto hammer = AddEarning(row, "hammerReward", "hammer");
     screen.hammerReward = hammer;
-    screen.hammerOriginal = hammer.icon;
+    screen.hammerOriginal = hammer.icon.Tint(Color::White().WithAlpha(0.3f));
     screen.textClaimHammer = hammer.label;
-    // The copy that flies passes over the header.
+    // The hammer that flies leaves a faint one behind, and passes over the header.
     const auto flying = hammer.icon.Picture("hammer", 168).Named("hammerIcon");
     flying.Add<Canvas>(sorting::kHeader + 1);
     screen.hammerIcon = flying;

@@ -230,7 +230,9 @@ void PopupGetReward::FlyAway(const Sequence& flight, RewardItem& view, float del
     view.SetActiveText(false);
     flight.Insert(delay, tween::MoveY(view, 1, kSeconds).SetRelative().SetEase(Ease::Linear));
     flight.Insert(delay, tween::Scale(view, 0.7f, kSeconds));
-    flight.Insert(0.1f, tween::Fade(view.Icon(), 0, 0.1f));
+    for (Image* picture : {&view.Icon(), &view.node().Get<Image>()}) {
+        flight.Insert(delay + kSeconds / 2, tween::Fade(*picture, 0, kSeconds / 2));
+    }
     flight.InsertCallback(delay + kSeconds, [&view] { view.SetActive(false); });
 }
 

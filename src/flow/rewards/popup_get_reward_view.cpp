@@ -27,6 +27,7 @@ void AddCard(PopupGetReward& popup, const kit::Box& layout) {
     constexpr Vec2 kSize{480, 640};
     RewardItem& card = AddRewardItem(layout, 400, false);
     const auto box = kit::Box(card).At(anchor::Centre, kMiddle);
+    kit::Box(card.textQuantity).At(anchor::Bottom, {0, -20});
     box.Picture("panel", kSize)->SetAsFirstSibling();
     const auto cover = box.Picture("plate_purple", kSize).Named("cardCover");
     cover.Picture("rounded_outline").Fill({30, 38, 30, 30}).Tint(theme::Gold);

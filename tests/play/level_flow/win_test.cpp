@@ -1,6 +1,8 @@
 #include "flow/end_screens/end_game_reward.h"
 #include "flow/end_screens/screen_level_lose.h"
 #include "flow/end_screens/screen_level_win.h"
+#include "flow/home/screen_decoration.h"
+#include "flow/win_streak/panel_win_streak.h"
 #include "flow/win_streak/win_streak_config.h"
 #include "modes/game_play_group.h"
 #include "play/level_flow/level_flow_test.h"
@@ -171,6 +173,21 @@ TEST_F(WinTest, TheLoseScreenRetriesAndOffersEachTileLevelOneContinue) {
         UI().ShowScreen(UI().ScreenLevelLose());
         game->Wait(0.1f);
         EXPECT_EQ(game->CanReach("btnContinue"), canContinue) << level;
+    }
+}
+
+TEST_F(WinTest, TheHomeBadgeFollowsTheStreakAndCelebratesANewRangeMore) {
+    StartAtHome(12);
+    PanelWinStreak& badge = *UI().ScreenDecoration().PanelWinStreak();
+    EXPECT_FALSE(badge.node().ActiveSelf());
+    for (const auto& [streak, isNewRange] : {std::pair{5, true}, {6, false}}) {
+        PlayerData().SetWinStreak(streak);
+        EXPECT_TRUE(badge.node().ActiveSelf());
+        badge.PlayLevelUpEffect();
+        game->Wait(1.3f);
+        EXPECT_EQ(badge.m_effectLevelupRank.at(0)->ActiveSelf(), isNewRange);
+        game->Wait(2);
+        EXPECT_EQ(badge.m_txtWinstreak->text, std::to_string(streak));
     }
 }
 

@@ -8,7 +8,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 
-class LevelStartTest : public LevelFlowTest {
+class StartPopupTest : public LevelFlowTest {
 protected:
     void OpenPopup() {
         game->TapWhenReady("btnPlay");
@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(LevelStartTest, LevelFiveStartsDirectlyAndLevelSixThroughThePopupOnce) {
+TEST_F(StartPopupTest, LevelFiveStartsDirectlyAndLevelSixThroughThePopupOnce) {
     StartAtHome(5);
     game->TapWhenReady("btnPlay");
     ASSERT_TRUE(Reaches("ScreenInGameStuffMode"));
@@ -47,7 +47,7 @@ TEST_F(LevelStartTest, LevelFiveStartsDirectlyAndLevelSixThroughThePopupOnce) {
     EXPECT_EQ(Pushed("use_booster"), 1);
 }
 
-TEST_F(LevelStartTest, OnlyWhatIsSelectedAtPlayIsSpentAndApplied) {
+TEST_F(StartPopupTest, OnlyWhatIsSelectedAtPlayIsSpentAndApplied) {
     StartAtHome(12);
     SetStocks(2);
     OpenPopup();
@@ -63,7 +63,7 @@ TEST_F(LevelStartTest, OnlyWhatIsSelectedAtPlayIsSpentAndApplied) {
     EXPECT_TRUE(StuffModeGroup().m_isBoosterx2Gold);
 }
 
-TEST_F(LevelStartTest, ABoosterThatHasRunOutIsOfferedForSale) {
+TEST_F(StartPopupTest, ABoosterThatHasRunOutIsOfferedForSale) {
     StartAtHome(12);
     SetStocks(0);
     OpenPopup();
@@ -72,7 +72,7 @@ TEST_F(LevelStartTest, ABoosterThatHasRunOutIsOfferedForSale) {
     EXPECT_FALSE(UI().popups->PopupStartLevel().m_btnState_addTime->IsSelect());
 }
 
-TEST_F(LevelStartTest, TheFreeGiftAppliesEvenLockedBoostersAndCostsNone) {
+TEST_F(StartPopupTest, TheFreeGiftAppliesEvenLockedBoostersAndCostsNone) {
     StartAtHome(6);
     SetStocks(0);
     OpenPopup();
@@ -83,7 +83,7 @@ TEST_F(LevelStartTest, TheFreeGiftAppliesEvenLockedBoostersAndCostsNone) {
     EXPECT_TRUE(StuffModeGroup().m_isBoosterx2Gold);
 }
 
-TEST_F(LevelStartTest, ATutorialSelectsItsBoosterAndAnyPressPlaysIt) {
+TEST_F(StartPopupTest, ATutorialSelectsItsBoosterAndAnyPressPlaysIt) {
     StartAtHome(7);
     SetStocks(2);
     PlayerData().isShowTutBoosterAddTime = false;
