@@ -173,6 +173,9 @@ void ScreenDecoration::CheckSceneComplete() {
 void ScreenDecoration::ShowSceneComplete() {
     HideHand();
     SetState(SceneDecorState::Complete);
+    // The banner takes the place of these two.
+    SetActive(decorationRewardProgress, false);
+    UI().SetActiveHammer(false);
     completeScene->SetLocalScale(0);
     tween::Scale(completeScene, 1, 0.5f).SetEase(Ease::OutBack);
     ShowButtonEffect(btnNext, 0.4f, {{0, 0}, {0.7f, 1.1f}, {1, 1}});

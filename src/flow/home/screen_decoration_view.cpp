@@ -93,9 +93,8 @@ void AddBuildView(ScreenDecoration& screen, const kit::Box& root) {
 }
 
 void AddSceneComplete(ScreenDecoration& screen, const kit::Box& root) {
-    const auto banner = root.Group("completeScene", {theme::ContentWidth, 260}).At(anchor::Top, {0, -390}).Hidden();
+    const auto banner = root.Group("completeScene", {theme::ContentWidth, 260}).At(anchor::Top, {0, -200}).Hidden();
     screen.completeScene = banner;
-    banner.Glow(1000);
     banner.Ribbon("Scene complete!", theme::Red, 900);
     banner.Sparkles({theme::ContentWidth, 300});
 

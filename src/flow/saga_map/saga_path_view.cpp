@@ -36,7 +36,7 @@ SagaPathItem& AddLevel(const kit::Box& parent, Vec2 place) {
     item.button = face;
     item.textLevel = face.Label("", theme::Action).Size(124, 0);
     item.m_Lockobj = box.Picture("lock", 76).At(anchor::BottomRight, {-22, 30});
-    const auto chest = box.Picture("gift", 170).At(anchor::Centre, {-185, 30});
+    const auto chest = box.Picture("chest_closed", 170).At(anchor::Centre, {-185, 30});
     chest.Add<kit::Bob>(Vec2{0, 16}, 1.8f);
     item.m_Milestone = chest;
     return item;

@@ -1,7 +1,69 @@
+#include "core/core.h"
+#include "features/daily/decoration/decoration_config.h"
+#include "features/daily/decoration/popup_get_more_hammer.h"
+#include "features/daily/decoration/popup_unlock_decoration.h"
+#include "features/daily/lives/popup_out_of_live.h"
 #include "gallery/gallery.h"
+#include "ui/framework/ui_group.h"
 
 namespace Qelv {
+namespace {
 
-void AddHomePictures(Gallery& /*gallery*/) {}
+/// Restarts in that scene, with its objects built this far.
+void EnterScene(Driver& driver, DecorationScene scene, std::array<int, 5> steps) {
+    PlayerSecret& player = Shared::PlayerData();
+    player.currentDecorationScene = scene;
+    player.currentHammer = 7;
+    player.unlockDecorStep = UnlockDecorStep::Done;
+    const auto objects = Shared::Config().decorationConfig().GetListDecors(scene);
+    for (std::size_t i = 0; i < objects.size(); ++i) player.builtDecoration[objects[i]] = steps.at(i);
+    driver.SkipToLevel(27);
+}
+
+void ShowMap(Driver& driver, int level) {
+    driver.SkipToLevel(level);
+    Shared::Game().isHaveSagaMap = true;
+    Shared::PlayerData().currentHammer = 3;
+    RaiseEvent(EventList::GamePlay::SHOW_SAGA_MAP);
+}
+
+}  // namespace
+
+void AddHomePictures(Gallery& gallery) {
+    gallery.Add("ScreenDecoration", [](Driver&) {});
+    gallery.Add("ScreenDecoration_tutorial", [](Driver&) {
+        Shared::PlayerData().isShowStuffDecoTut = false;
+        Shared::PlayerData().currentHammer = 1;
+        RaiseEvent(EventList::GamePlay::SHOW_DECO);
+    });
+    gallery.Add("ScreenDecoration_reward", [](Driver& driver) {
+        EnterScene(driver, DecorationScene::Beach, {3, 2, 2, 1, 0});
+        Shared::Game().isHaveDecorationRewardProgress = true;
+        driver.Tap("btnBuild");
+        driver.TapWhenReady("btnReward");
+    });
+    using enum DecorationScene;
+    for (const DecorationScene scene : {Beach, Desert, Autumn, Winter, Japan}) {
+        const std::string name = "ScreenDecoration_" + EnumName(scene);
+        gallery.Add(name + "_begun", [scene](Driver& driver) {
+            EnterScene(driver, scene, {1, 1, 1, 1, 1});
+            driver.Tap("btnBuild");
+        });
+        gallery.Add(name + "_half", [scene](Driver& driver) { EnterScene(driver, scene, {2, 2, 2, 2, 2}); });
+        gallery.Add(name + "_complete", [scene](Driver& driver) { EnterScene(driver, scene, {3, 3, 3, 3, 3}); });
+    }
+
+    gallery.Add("ScreenMapSaga", [](Driver& driver) { ShowMap(driver, 29); });
+    gallery.Add("ScreenMapSaga_start", [](Driver& driver) { ShowMap(driver, 2); });
+    gallery.Add("ScreenMapSaga_border", [](Driver& driver) { ShowMap(driver, 62); });
+
+    gallery.Add("PopupOutOfLive", [](Driver&) {
+        Shared::PlayerData().lives = 0;
+        RaiseEvent(EventList::GamePlay::UPDATE_LIVES);
+        Shared::UI().popups->PopupOutOfLive().Show();
+    });
+    gallery.Add("PopupGetMoreHammer", [](Driver&) { Shared::UI().popups->PopupGetMoreHammer().Show(); });
+    gallery.Add("PopupUnlockDecoration", [](Driver&) { Shared::UI().popups->PopupUnlockDecoration().Show(); });
+}
 
 }  // namespace Qelv

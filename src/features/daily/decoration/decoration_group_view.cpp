@@ -14,6 +14,8 @@ namespace {
 
 constexpr Vec2 kSceneSize{1760, 2520};
 constexpr int kSteps = 3;
+/// From an object's foot to its build button.
+constexpr Vec2 kButtonDrop{0, 24};
 
 struct Plot {
     DecorType type;
@@ -44,8 +46,8 @@ constexpr Plots kAutumn{{{Swing, "swing", {600, 1440}},
 constexpr Plots kWinter{{{WinterHouse, "house", {730, 1250}},
                          {WinterTree, "tree", {1200, 1430}},
                          {Snowman, "snowman", {540, 1690}},
-                         {Sledge, "sledge", {840, 1920}},
-                         {Reindeer, "reindeer", {1220, 1900}}}};
+                         {Sledge, "sledge", {800, 1920}},
+                         {Reindeer, "reindeer", {1200, 1900}}}};
 constexpr Plots kJapan{{{JapanCastle, "castle", {880, 1130}},
                         {TojiGate, "gate", {580, 1480}},
                         {Bridge, "bridge", {720, 1880}},
@@ -100,7 +102,8 @@ DecorationObject& AddObject(const kit::Box& ground, const kit::Box& buttons, std
     const auto sparkles = box.Group("vfxBuild", Vec2(1)).At(anchor::Centre, {0, size.y * 0.4f}).Hidden();
     object.vfxBuild = sparkles.Add<Particles>(BuildSparkles(size * 0.6f));
 
-    const auto button = Stand(buttons.Group(fmt::format("build{}", EnumName(plot.type)), Vec2(1)), plot.foot).Hidden();
+    const auto button =
+        Stand(buttons.Group(fmt::format("build{}", EnumName(plot.type)), Vec2(1)), plot.foot + kButtonDrop).Hidden();
     object.decorPoint = AddBuildButton(button);
     object.decorPoint->btnBuild->node().name = fmt::format("btnBuild{}", EnumName(plot.type));
     object.m_handTut = button.Hand().At(anchor::Centre, {30, -20}).Hidden();
@@ -207,7 +210,7 @@ BaseDecorationGroup& AddAutumn(Node& parent) {
 
 BaseDecorationGroup& AddWinter(Node& parent) {
     auto [winter, stage] = AddScene<WinterDecorationGroup>(parent, DecorationScene::Winter, "winter", kWinter);
-    winter.animShiba = AddPasserBy(stage.behind, "winter_dog", 1550, 7, 22);
+    winter.animShiba = AddPasserBy(stage.behind, "winter_dog", 1500, 7, 22);
     AddDrift(stage.inFront, "winter_flake", {10, 24}, 16);
     return winter;
 }
