@@ -11,6 +11,8 @@ IDataService& DataController::Store() {
 }
 
 void DataController::BehaviourAwake() {
+    // A loss asks for its save and opens an interstitial in the same frame; the save must not wait for the ad's end.
+    runsWhileFrozen = true;
     Pool::Set(m_GameConfig);
     Pool::Get<Qelv::Game>();
     LoadData();

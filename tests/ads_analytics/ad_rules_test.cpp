@@ -137,5 +137,20 @@ TEST_F(AdRules, AnAdBreakNeedsHalfAMinuteAwayAndAMinuteOfPlay) {
     }
 }
 
+TEST_F(AdRules, AFailureAfterAnInterstitialDoesNotKeepItsScreenWaiting) {
+    Start();
+    bool isClosed = false;
+    hub->ShowFullAds([&] { isClosed = true; }, [] { Fail("broken"); }, {}, "win_screen");
+    Frames(3);
+    EXPECT_TRUE(isClosed);
+    expectedFailures = 1;
+}
+
+TEST_F(AdRules, ThePlaceholderIsAsHighAsTheBannerAndMoreOnATallScreen) {
+    Start();
+    hub->ShowWhiteBanner();
+    EXPECT_NEAR(Scene::Find<BannerAds>()->node().SizeDelta().y, 1.2f * 131.25f, 0.5f);
+}
+
 }  // namespace
 }  // namespace Qelv

@@ -3,6 +3,7 @@
 #include "platform/device/browser.h"
 #include "platform/device/preference_store.h"
 #include "services/hub/service_data.h"
+#include "services/interfaces/user_location.h"
 
 namespace Qelv {
 namespace {
@@ -121,6 +122,25 @@ TEST(CompareVersion, ComparesNumbersAndRefusesOtherTexts) {
     EXPECT_TRUE(CompareVersion::IsEqual("2.0.1", "2.00.1"));
     for (const char* text : {"1", "1.", "1.x", "1.-2", "1.2.3.4.5"})
         EXPECT_ANY_THROW(CompareVersion::IsLower(text, "1.0")) << text;
+}
+
+TEST_F(StartUp, AnEditorAsksAtOnceAndNeverStartsTheAdNetwork) {
+    config->IsEditorAdsLoaded = true;
+    Wake([&] {
+        hub->isEditor = true;
+        BuildView(*(consent = Scene::Create("Consent").Add<ConsentController>()));
+    });
+    ASSERT_TRUE(IsAsking());
+    consent->btnAccept->onClick();
+    Frames(10);
+    EXPECT_EQ(Heard(Service::INIT_AD_DONE), 0);
+    EXPECT_TRUE(hub->Location().IsRegionGDPR());
+
+    hub->RequestATT();
+    hub->RequestATT();
+    EXPECT_EQ(Heard(Service::INIT_AD_DONE), 1);
+    EXPECT_EQ(hub->Ads().GetInfo(AdsEnum::INTERSTITIAL), "AdsMock");
+    EXPECT_TRUE(hub->IsCanShowFullAds());
 }
 
 }  // namespace

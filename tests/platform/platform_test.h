@@ -56,11 +56,12 @@ protected:
     std::vector<std::string> log;
     std::optional<engine::Runtime> runtime;
     std::optional<Platform> device;
+    int expectedFailures = 0;
 
 private:
     void Stop() {
         if (!runtime) return;
-        EXPECT_EQ(engine::CaughtFailures(), 0) << testing::PrintToString(log);
+        EXPECT_EQ(engine::CaughtFailures(), expectedFailures) << testing::PrintToString(log);
         runtime->DestroyScene();
         device.reset();
         runtime.reset();

@@ -1,9 +1,13 @@
 #include "core/core.h"
 #include "core/game_controller.h"
 #include "goods_sort_bot.h"
+#include "modes/game_play_group.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "play/play_test.h"
 #include "services/hub/services_controller.h"
+#include "services/reminders/module_controller.h"
+#include "services/reminders/notification_behaviour.h"
+#include "ui/framework/ui_group.h"
 
 namespace Qelv {
 namespace {
@@ -91,6 +95,74 @@ TEST_F(GameFlowTest, QuittingAtTheConsentScreenWritesNoRecord) {
     Start();
     EXPECT_EQ(PlayerData().session, 1);
     EXPECT_TRUE(PlayerData().isSoundTurnOn);
+}
+
+TEST_F(GameFlowTest, ALossIsSavedWhileItsInterstitialIsStillShowing) {
+    Start().SkipToLevel(5);
+    StartLevel(*game);
+    game->Wait(1);
+    PlayerData().gold = 777;
+    RaiseEvent(Events::LEVEL_LOSE);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanReach("btnCloseAd"); }));
+    game->KillAndRestart();
+    game->Wait(1);
+    EXPECT_EQ(PlayerData().gold, 777);
+}
+
+TEST_F(GameFlowTest, ABlindWinAdvancesTheOtherLevelAndPaysAHundred) {
+    Start().SkipToLevel(5);
+    RaiseEvent(Events::NEW_BLIND_MODE_GAME, {nullptr, "3"});
+    game->Wait(1);
+    EXPECT_EQ(Game().gameMode, GameMode::BlindMode);
+    EXPECT_TRUE(game->IsShowing("ScreenInGameStuffMode"));
+
+    const int level = PlayerData().level;
+    RaiseEvent(Events::LEVEL_WIN);
+    EXPECT_EQ(PlayerData().level, level + 1);
+    EXPECT_EQ(PlayerData().levelStuff, 4);
+    EXPECT_EQ(Game().goldReward, 100);
+}
+
+TEST_F(GameFlowTest, TheFlagsChooseWhatAnEventOpens) {
+    struct Case {
+        Action arrange;
+        std::string_view gameEvent;
+        const char* opens;
+    };
+    const auto setNewFlow = [](bool isOn, bool isV2) {
+        Game().isHaveNewFlowEndGame = isOn;
+        Game().isHaveNewFlowEndGameV2 = isV2;
+    };
+    const auto reachMilestone = [] {
+        GamePlay().isClosedLevelWon = Game().isMilestoneLevel = Game().isHaveSagaMap = true;
+    };
+    const Case cases[] = {
+        {[&] { setNewFlow(true, true); }, Events::SHOW_LEVEL_WIN, "ScreenNewEndGameV2"},
+        {[&] { setNewFlow(true, false); }, Events::SHOW_LEVEL_WIN, "ScreenNewEndGame"},
+        {[&] { setNewFlow(false, true); }, Events::SHOW_LEVEL_WIN, "ScreenLevelWin"},
+        {[] { PlayerData().levelStuff = 4; }, Events::STUFF_NEW_GAME, "ScreenInGameStuffMode"},
+        {[] { PlayerData().levelStuff = 5; }, Events::STUFF_NEW_GAME, "PopupStartLevel"},
+        {[] { PlayerData().lives = 0; }, Events::STUFF_NEW_GAME, "PopupOutOfLive"},
+        {reachMilestone, Events::END_LEVEL_ADS, "PopupMilestoneReward"},
+    };
+    Start().SkipToLevel(5);
+    StartLevel(*game);
+    for (const Case& one : cases) {
+        UI().HideAllScreens();
+        one.arrange();
+        RaiseEvent(one.gameEvent);
+        EXPECT_THAT(game->Showing(), testing::ElementsAre(one.opens));
+    }
+}
+
+TEST_F(GameFlowTest, OnlyAKnownReminderIsReportedAsHavingOpenedTheGame) {
+    Start().Wait(1);
+    const std::string known = NotificationData::Load()->listInfo.at(0).id;
+    for (const std::string& id : {std::string("-1"), known}) {
+        Do("service reminders open " + id);
+        ModuleController::Instance().notificationBehaviour->Init();
+        EXPECT_EQ(Pushed("notif_opened"), id == known ? 1 : 0);
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "engine/canvas/layout.h"
 #include "engine_test.h"
+#include "ui/animation/self_motion.h"
 #include "ui/animation/sequence_animation.h"
 #include "ui/animation/tween_animation_gui.h"
 #include "ui/animation/tween_control.h"
+#include "ui/effects/effect_coin_group.h"
 #include "ui/layout/aspect_ratio_scaler.h"
 
 namespace Qelv {
@@ -100,6 +102,55 @@ TEST_F(UiAnimationTest, LengthsOfZeroGiveSoundResults) {
     EXPECT_EQ(AspectRatioScaler::GetScale({1080, 1440}, {1080, 1920}), 0.75f);
     EXPECT_EQ(AspectRatioScaler::GetScale({540, 1440}, {1080, 0}), 0.5f);
     EXPECT_EQ(AspectRatioScaler::GetScale({0, 0}, {0, 0}), 1);
+}
+
+TEST_F(UiAnimationTest, AnArcPeaksAtItsHeightAndATimedPulseEndsAtItsLastSize) {
+    int done = 0;
+    control.MoveFollowBenzier(node, {0, 300}, {200, -100}, 1, 1, [&] { ++done; });
+    Wait(1);
+    EXPECT_NEAR(node.AnchoredPosition().x, 100, 3);
+    EXPECT_NEAR(node.AnchoredPosition().y, 300, 1);
+    Wait(1.1f);
+    EXPECT_EQ(node.AnchoredPosition(), Vec2(200, -100));
+
+    control.HightLight(node, 1, 2, 0.25f, true, 0.1f, 1.5f, [&] { ++done; });
+    Wait(0.3f);
+    EXPECT_EQ(node.LocalScale(), Vec3(1.5f));
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(tween::Count(), 0);
+}
+
+TEST_F(UiAnimationTest, ANewCoinBurstEndsTheOneBeforeAndUsesItsCoinsAgain) {
+    auto& group = node.Add<EffectCoinGroup>();
+    group.coinTemplate = Template("coin", [](Node&) {});
+    std::vector<int> paid;
+    group.actionAddGold = [&](int amount) { paid.push_back(amount); };
+
+    group.ShowEffect(10, 10, {}, {3, 0, 0});
+    Wait(0.3f);
+    group.ShowEffect(20, 5, {}, {3, 0, 0});
+    const auto flying = [&] {
+        return std::ranges::count_if(node.Children(), [](Node& coin) { return coin.ActiveSelf(); });
+    };
+    EXPECT_EQ(node.Children().size(), 10u);
+    EXPECT_EQ(flying(), 5);
+    Wait(1);
+    EXPECT_EQ(paid, std::vector{20});
+    EXPECT_EQ(flying(), 0);
+}
+
+TEST_F(UiAnimationTest, TheSteppedSpinIgnoresTheTimeScaleAndTheSteadyOneDoesNot) {
+    node.Add<::AutoRotate>();
+    Node& steady = Scene::Create("steady");
+    steady.Add<Qelv::AutoRotate>().rotateVector = {0, 0, 90};
+    Time::SetScale(0);
+    Wait(0.5f);
+    EXPECT_LT((node.LocalRotation() * Vec3(1, 0, 0)).y, -0.4f);
+    EXPECT_EQ(steady.LocalRotation(), kNoRotation);
+
+    Time::SetScale(1);
+    Wait(0.5f);
+    EXPECT_NEAR(steady.LocalEuler().z, 45, 0.1f);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "ads_analytics/ads/ads_controller.h"
 #include "core/core.h"
+#include "core/utils/string_helper.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {
@@ -13,7 +14,7 @@ constexpr double kMinSecondsPlayed = 60;
 }  // namespace
 
 void AdsBreakController::OnApplicationFocus(bool focus) {
-    Log::Error(fmt::format("focus {}", focus ? "True" : "False"));
+    Log::Error(fmt::format("focus {}", StringHelper::GetFlag(focus)));
     if (focus) {
         StartRoutine(CheckAfterReturn());
     } else {

@@ -2,7 +2,9 @@
 
 #include "ads_analytics/ads/banner_ads_ui.h"
 #include "core/core.h"
+#include "core/utils/string_helper.h"
 #include "modes/game_play_group.h"
+#include "platform/device/device_info.h"
 #include "services/hub/services_controller.h"
 #include "shop/segments/user_segment_controller.h"
 #include "ui/framework/screen_ui.h"
@@ -19,8 +21,14 @@ constexpr int kWatchAdsQuest = 5;
 /// Players who haven't paid get this spacing in their early levels, under the second interstitial rule.
 constexpr int kEarlySpacingSeconds = 120;
 constexpr int kFirstEarlyLevel = 4, kLastEarlyLevel = 19;
+constexpr float kEditorBannerPixels = 150;
 
 }  // namespace
+
+void AdsController::BehaviourStart() {
+    // No ad network starts in an editor, so nothing else would size the strips there.
+    if (Services().isEditor) UpdateWhiteBannerSize();
+}
 
 void AdsController::OnEventRaise(std::string_view gameEvent, const EventParam&) {
     // TODO(daily-challenge): on END_LEVEL_ADS_DAILY_CHALLENGE, a gated interstitial and then NEW_GAME with true and
@@ -101,17 +109,21 @@ bool AdsController::IsNoAds() const {
 }
 
 void AdsController::ActiveBanner(bool isActive) {
-    Log::Error(fmt::format("Custom Active Banner {}", isActive ? "True" : "False"));
+    Log::Error(fmt::format("Custom Active Banner {}", StringHelper::GetFlag(isActive)));
     Services().isCustomActiveBanner = true;
     Services().customActiveBannerStatus = isActive;
     Services().SetActiveBanner(AdsEnum::BANNER_BOTTOM, isActive);
 }
 
 void AdsController::UpdateWhiteBannerSize() {
-    const float bannerHeight = Services().Ads().GetBannerHeight();
+    Log::Warning("UpdateWhiteBannerSize");
+    const float bannerHeight = Services().isEditor ? kEditorBannerPixels : Services().Ads().GetBannerHeight();
     const float stripHeight = BannerAdsUI::kMargin + bannerHeight * kDesignSize.y / Screen::Height();
-    Log::Warning(fmt::format("UpdateWhiteBannerSize bannerHeight: {} screen height: {} scaleBannerHeight: {}",
-                             bannerHeight, Screen::Height(), stripHeight));
+    const std::pair<const char*, float> measures[] = {
+        {"screen DPI", platform::DeviceInfo::Dpi()},  {"bannerHeight", bannerHeight},
+        {"Screen.safeArea.height", Screen::Height()}, {"screen height", Screen::Height()},
+        {"canvasScaler ref height", kDesignSize.y},   {"scaleBannerHeight", stripHeight}};
+    for (const auto& [label, value] : measures) Log::Warning(fmt::format("{}: {}", label, value));
     for (const auto& strip : UI().node().FindAllBelow<BannerAdsUI>(Search::IncludeInactive))
         strip->SetSize(stripHeight);
 }

@@ -7,8 +7,9 @@ namespace Qelv {
 /// The one place where game code asks for ads. On top of the services hub it applies the game's own rules: no
 /// interstitial in the first levels, a spacing that depends on what the player spends, and quest credit for rewarded
 /// ads. It also hands a finished level over to its end screen, and sizes the banner strips. Any callback may be empty.
-class AdsController : public BaseController<Qelv::AdsController>, public IEventListener {
+class AdsController : public BaseController<Qelv::AdsController>, public IEventListener, public IEventStart {
 public:
+    void BehaviourStart() override;
     void OnEventRaise(std::string_view gameEvent, const EventParam& param) override;
 
     /// An interstitial, if the player is far enough and the last one long enough ago. `closeCallback` runs exactly

@@ -8,6 +8,12 @@ namespace {
 constexpr float kMinHeight = 100, kMaxHeight = 400;
 constexpr float kFixedHeight = 150;
 
+Node& AddBottomStrip(Node& parent, std::string name) {
+    Node& strip = parent.AddChild(std::move(name));
+    strip.SetAnchors(anchor::BottomLeft, anchor::BottomRight).SetPivot(anchor::Bottom);
+    return strip.SetSizeDelta({0, BannerAdsUI::kUsualHeight});
+}
+
 }  // namespace
 
 void BannerAdsUI::SetSize(float size) {
@@ -37,9 +43,13 @@ void BannerAdsUI::Raise(Node& other, float distance) {
 }
 
 BannerAdsUI& AddBannerStrip(NodeArg parent) {
-    Node& strip = parent->AddChild("BannerStrip");
-    strip.SetAnchors(anchor::BottomLeft, anchor::BottomRight).SetPivot(anchor::Bottom);
-    return strip.SetSizeDelta({0, BannerAdsUI::kUsualHeight}).Add<BannerAdsUI>();
+    return AddBottomStrip(*parent, "BannerStrip").Add<BannerAdsUI>();
+}
+
+BannerAds& BannerAds::Create(NodeArg parent) {
+    Node& placeholder = AddBottomStrip(*parent, "CanvasBanner");
+    placeholder.Add<Image>();
+    return placeholder.Add<BannerAds>();
 }
 
 }  // namespace Qelv

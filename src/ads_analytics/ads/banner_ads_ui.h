@@ -33,4 +33,13 @@ private:
 /// A strip across the bottom of `parent`.
 BannerAdsUI& AddBannerStrip(NodeArg parent);
 
+/// A white placeholder where the banner will be.
+class BannerAds : public Component {
+public:
+    /// Across the bottom of `parent`, over all that is in it.
+    static BannerAds& Create(NodeArg parent);
+
+    void SetBannerHeight(float height) { node().SetSizeDelta({node().SizeDelta().x, height}); }
+};
+
 }  // namespace Qelv

@@ -15,9 +15,8 @@ using platform::Platform;
 
 constexpr int kMaxImmediateReloads = 3;
 
-void LogIds(const std::string& owner, const std::string& setName, const AdsPlatformConfig& ids) {
-    const std::string tail = setName.empty() ? ":" : " " + setName + ": ";
-    Log::Warning(owner + " App ID" + tail + Masked(ids.appID));
+void LogIds(const std::string& owner, const char* appLabel, const std::string& tail, const AdsPlatformConfig& ids) {
+    Log::Warning(owner + appLabel + tail + Masked(ids.appID));
     Log::Warning(owner + " Banner ID" + tail + ids.bannerID);
     Log::Warning(owner + " Inter ID" + tail + ids.interstitialID);
     Log::Warning(owner + " Reward ID" + tail + ids.rewardID);
@@ -50,8 +49,9 @@ void ApplovinModule::Init(const std::vector<AdsConfigWithName>& listHackConfig, 
     m_PushEvent = std::move(pushEventAction);
 
     const AdsPlatformConfig ids = adsConfig.ForPlatform();
-    LogIds("Applovin", "", ids);
-    const auto units = ChooseUnits(ids, Platform::Current().IsIos() ? listHackConfig : std::vector<AdsConfigWithName>());
+    LogIds("Applovin", " App ID", ":", ids);
+    const auto units =
+        ChooseUnits(ids, Platform::Current().IsIos() ? listHackConfig : std::vector<AdsConfigWithName>());
     StartBidder(amazonConfig.ForPlatform());
     for (const Units* format : AllUnits()) {
         if (format->alternatives.empty()) continue;
@@ -74,7 +74,7 @@ std::vector<std::string> ApplovinModule::ChooseUnits(const AdsPlatformConfig& ma
 
     for (const AdsConfigWithName& set : sets) {
         const AdsPlatformConfig ids = set.adsConfig.ForPlatform();
-        LogIds("Applovin Hack", set.name, ids);
+        LogIds("Applovin Hack", " App ID", " " + set.name + ": ", ids);
         for (const auto& [units, id] : formats) {
             if (!(ids.*id).empty()) units.alternatives.push_back(ids.*id);
             announce(ids.*id);
@@ -88,12 +88,13 @@ std::vector<std::string> ApplovinModule::ChooseUnits(const AdsPlatformConfig& ma
 }
 
 void ApplovinModule::StartBidder(const AdsPlatformConfig& ids) {
-    LogIds("Amazon", "", ids);
+    LogIds("Amazon", " AppID", ":", ids);
     m_Banner.bidSlot = ids.bannerID;
     m_Interstitial.bidSlot = ids.interstitialID;
     m_Rewarded.bidSlot = ids.rewardID;
     if (ids.appID.empty()) return;
-    m_Bidder.Start({.appId = ids.appID, .hasCustomMraidPolicy = true, .isMediated = true, .mraidVersions = {"1.0", "2.0", "3.0"}});
+    m_Bidder.Start(
+        {.appId = ids.appID, .hasCustomMraidPolicy = true, .isMediated = true, .mraidVersions = {"1.0", "2.0", "3.0"}});
 }
 
 void ApplovinModule::StartSdk(const std::string& key, const std::vector<std::string>& units) {
@@ -148,10 +149,10 @@ void ApplovinModule::Load(AdsEnum adsType, AdsCallback loadCallback) {
 
 IBiddingSdk::RequestId ApplovinModule::Bid(const Units& units, IBiddingSdk::Request request, Action next) {
     return m_Bidder.RequestBid(request, WhileAlive(*this, [this, &units, next](const IBiddingSdk::Answer& answer) {
-        const char* key = answer.isSuccess ? "amazon_ad_response" : "amazon_ad_error";
-        m_Sdk.SetLocalExtraParameter(units.InUse(), key, answer.content);
-        next();
-    }));
+                                   const char* key = answer.isSuccess ? "amazon_ad_response" : "amazon_ad_error";
+                                   m_Sdk.SetLocalExtraParameter(units.InUse(), key, answer.content);
+                                   next();
+                               }));
 }
 
 void ApplovinModule::LoadBanner(AdsEnum position, AdsCallback callback) {
@@ -221,7 +222,8 @@ void ApplovinModule::Show(AdsEnum adsType, AdsCallback showCallback) {
 
 void ApplovinModule::ShowFullScreen(FullScreen& ad, AdsCallback callback) {
     if (!IsReady(ad)) {
-        return AdsStateData::SafeInvoke(callback, &ad == &m_Rewarded ? AdsEventArgs::FAIL_NOT_LOADED : AdsEventArgs::FAIL);
+        return AdsStateData::SafeInvoke(callback,
+                                        &ad == &m_Rewarded ? AdsEventArgs::FAIL_NOT_LOADED : AdsEventArgs::FAIL);
     }
     ad.onShow = std::move(callback);
     m_Sdk.Show(ad.kind.format, ad.InUse());
@@ -270,8 +272,9 @@ std::string ApplovinModule::EventName(const std::string& adUnitId) const {
 }
 
 void ApplovinModule::OnRevenuePaid(const std::string& adUnitId, const platform::AdImpression& adInfo) {
-    Log::Warning(fmt::format("Ads Revenue Event:{} rev:{} country code:{} network name:{} ad unit identifier:{} placement:{}",
-                             adUnitId, adInfo.revenue, m_Sdk.CountryCode(), adInfo.networkName, adInfo.adUnitId, adInfo.placement));
+    Log::Warning(fmt::format(
+        "Ads Revenue Event:{} rev:{} country code:{} network name:{} ad unit identifier:{} placement:{}", adUnitId,
+        adInfo.revenue, m_Sdk.CountryCode(), adInfo.networkName, adInfo.adUnitId, adInfo.placement));
     const auto revenue = static_cast<float>(adInfo.revenue);
     const AdsEnum adType = IsInterUnit(adUnitId)    ? AdsEnum::INTERSTITIAL
                            : IsRewardUnit(adUnitId) ? AdsEnum::REWARD
@@ -280,7 +283,8 @@ void ApplovinModule::OnRevenuePaid(const std::string& adUnitId, const platform::
 
     if (m_PushEvent) {
         const std::string name = EventName(adUnitId);
-        m_PushEvent(name, revenue, {{"revenue", adInfo.revenue}, {"ad_unit_id", adUnitId}, {"network_name", adInfo.networkName}});
+        m_PushEvent(name, revenue,
+                    {{"revenue", adInfo.revenue}, {"ad_unit_id", adUnitId}, {"network_name", adInfo.networkName}});
         m_PushEvent("rev_all_ad", revenue, {{"ad_type", name}, {"network_name", adInfo.networkName}});
         m_PushEvent("ad_impression", revenue,
                     {{"ad_platform", "AppLovin"},
@@ -296,8 +300,11 @@ void ApplovinModule::OnRevenuePaid(const std::string& adUnitId, const platform::
 void ApplovinModule::AdjustTrackAdRevenue(const platform::AdImpression& adInfo) {
     Log::Warning(fmt::format("[Adjust ad track] revenue: {0}-{1} | network: {2} | adUnit: {3}", adInfo.revenue,
                              kRevenueCurrency, adInfo.networkName, adInfo.adUnitId));
-    Platform::Current().Attribution().TrackAdRevenue(
-        {"applovin_max_sdk", {adInfo.revenue, kRevenueCurrency}, adInfo.networkName, adInfo.adUnitId, adInfo.placement});
+    Platform::Current().Attribution().TrackAdRevenue({"applovin_max_sdk",
+                                                      {adInfo.revenue, kRevenueCurrency},
+                                                      adInfo.networkName,
+                                                      adInfo.adUnitId,
+                                                      adInfo.placement});
 }
 
 }  // namespace Qelv

@@ -39,6 +39,9 @@ public:
 
     /// The format's alternative units. Android has none.
     const std::vector<std::string>& GetListHackId(AdsEnum adsType) const { return UnitsOf(adsType).alternatives; }
+    bool IsHaveApplovinHack(AdsEnum adsType) const { return !GetListHackId(adsType).empty(); }
+    /// Gives both formats their immediate reloads again.
+    void ResetLoadCount() { m_Interstitial.reloadCount = m_Rewarded.reloadCount = 0; }
     bool IsInterUnit(const std::string& adUnit) const { return m_Interstitial.Has(adUnit); }
     bool IsRewardUnit(const std::string& adUnit) const { return m_Rewarded.Has(adUnit); }
     /// The name of the revenue event of that unit.

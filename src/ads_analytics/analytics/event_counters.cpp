@@ -1,5 +1,6 @@
 #include "ads_analytics/analytics/event_counters.h"
 
+#include "core/utils/math_helper.h"
 #include "services/interfaces/data_service.h"
 #include "services/interfaces/time_server.h"
 #include "services/storage/parse_number.h"
@@ -14,10 +15,6 @@ constexpr const char* kLastTime = "Retention.LastTime";
 constexpr const char* kCountDate = "Retention.CountDate";
 constexpr const char* kCountDay = "Retention.CountDay";
 
-int OneMore(int count) {
-    return engine::TruncateToInt(count + 1.0);
-}
-
 DateTime ReadTime(const IDataService& data, const char* key, DateTime fallback) {
     const auto ticks = ParseWholeText<std::int64_t>(data.GetString(key, ""));
     return ticks ? DateTime::Clamped(*ticks) : fallback;
@@ -30,7 +27,7 @@ int EventCountModule::GetCount(const std::string& eventID) const {
 }
 
 int EventCountModule::IncreaseCount(const std::string& eventID) {
-    const int count = OneMore(GetCount(eventID));
+    const int count = MathHelper::SaturatingAdd(GetCount(eventID), 1);
     m_Data.SetInt(GetSaveKey(eventID), count);
     return count;
 }
@@ -48,7 +45,7 @@ void RetentionModule::UpdateTimeNow() {
     }
 
     m_CountDate = m_Data.GetInt(kCountDate, 1);
-    if (ReadTime(m_Data, kLastTime, now).Date() != now.Date()) m_CountDate = OneMore(m_CountDate);
+    if (ReadTime(m_Data, kLastTime, now).Date() != now.Date()) m_CountDate = MathHelper::SaturatingAdd(m_CountDate, 1);
     const int wholeDays = (now - ReadTime(m_Data, kFirstTime, now)).Days();
     m_CountDay = wholeDays >= 0 ? wholeDays + 1 : m_Data.GetInt(kCountDay, 1);
 

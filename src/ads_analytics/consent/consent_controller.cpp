@@ -1,7 +1,9 @@
 #include "ads_analytics/consent/consent_controller.h"
 
 #include "ads_analytics/consent/consent_service.h"
+#include "core/registry/controllers.h"
 #include "services/hub/services_config.h"
+#include "services/hub/services_controller.h"
 #include "services/support/device_helpers.h"
 
 namespace Qelv {
@@ -10,6 +12,12 @@ namespace {
 /// After this long without an answer the player is asked, so that a silent SDK can't keep the game from starting.
 constexpr double kMaxCheckSeconds = 5;
 constexpr float kSpinDegreesPerSecond = 150;
+
+std::unique_ptr<IConsentService> ChooseService(const ServicesConfig& config) {
+    const auto* hub = Controllers::Find<ServicesController>();
+    if (hub && hub->isEditor) return std::make_unique<ConsentMock>();
+    return std::make_unique<ApplovinConsentModule>(config.ApplovinConfig);
+}
 
 }  // namespace
 
@@ -25,7 +33,7 @@ void ConsentController::StartGetConsent(const ServicesConfig& config, Action onG
     panelConsent->SetActive(false);
     loadingObj->SetActive(true);
 
-    m_ConsentService = std::make_unique<ApplovinConsentModule>(config.ApplovinConfig);
+    m_ConsentService = ChooseService(config);
     m_ConsentService->CheckConsent([this](bool hasConsent) {
         if (m_State == State::Checking) hasConsent ? Finish() : Ask();
     });

@@ -1,7 +1,9 @@
 #include "core/events/event_param.h"
 
-#include <charconv>
 #include <utility>
+
+#include "core/utils/string_helper.h"
+#include "services/storage/parse_number.h"
 
 namespace Qelv {
 
@@ -14,11 +16,7 @@ std::optional<std::int64_t> EventValue::AsLong() const {
     if (const auto* number = As<std::int64_t>()) return *number;
     if (const auto* enumerator = As<Enumerator>()) return enumerator->number;
     const auto* text = As<std::string>();
-    if (!text) return std::nullopt;
-    std::int64_t number = 0;
-    const char* end = text->data() + text->size();
-    const auto parsed = std::from_chars(text->data(), end, number);
-    return parsed.ec == std::errc() && parsed.ptr == end ? std::optional(number) : std::nullopt;
+    return text ? ParseWholeText<std::int64_t>(*text) : std::nullopt;
 }
 
 std::optional<int> EventValue::AsInt() const {
@@ -42,7 +40,7 @@ std::string EventValue::AsText() const {
     if (const auto* enumerator = As<Enumerator>()) return enumerator->name;
     if (const auto* number = As<std::int64_t>()) return std::to_string(*number);
     if (const auto* number = As<float>()) return fmt::to_string(*number);
-    if (const auto* flag = As<bool>()) return *flag ? "True" : "False";
+    if (const auto* flag = As<bool>()) return StringHelper::GetFlag(*flag);
     return {};
 }
 

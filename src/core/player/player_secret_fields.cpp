@@ -22,16 +22,16 @@ void PlayerSecret::Fields(FieldTable& table) {
         isShowDailyRewardTutorial, isShowDailyRewardRemindTutorial, dailyRewardClaimed, isShowTutBoosterx2Gold,
         isShowTutBoosterAddTime, isShowTutBoosterSuperWand, hasRated, dictUserVersion, LevelTrackingDatas,
         unlockDecorStep, countDecorLoop, currentHammer, currentDecorationScene, builtDecoration, currentLoopRewards,
-        unpaidDecorationScene, stuffLevelMakerlastIndex, stuffLevelMakerlastTypeValue, isUnlockedStuffHint,
-        isUnlockedStuffFreeze, isUnlockedStuffClean, isUnlockedStuffRocket, loginDays, IAPTime, IAPPackHistory,
-        IAPPackHistoryV2, IAPPopupShowToday, timeShow5Intern, winStreak, winStreakBest, islandStep, islandJoinCount,
-        islandWinCount, islandLastGameResult, islandIsUpdate, islandIsJoinedEvent, islandIsPendingQuitEvent,
-        islandTimeEndEvent, islandLastTimeOpenGame, islandListLevelFinishNotJoinEvent, islandWinEventCount,
-        islandPlayerRemainList, IAPDynamicOffetCurrent, piggyBankCoinLastTime, piggyBankCoinTotal, piggyBankCoin,
-        piggyBankShowFirstTime, piggyBankReturnHomeTime, piggyBankIAPTime, lastLevelMidgameSegmentShowRemoveAds,
-        levelStartNonPay, segmentsHistories, goodSortAddTime, fixedGoodSortMonth, fixedGoodSortDay,
-        timeDailyQuestComplete, isUpgradeLive, adBreakLastTime, adBreakShowToday, luckyWheelItemEatCount,
-        luckyWheelIsJoin, luckyWheelNewEarn, DailyBundlesIDS, DailyBundlesLastTime, playfabSaveData);
+        stuffLevelMakerlastIndex, stuffLevelMakerlastTypeValue, isUnlockedStuffHint, isUnlockedStuffFreeze,
+        isUnlockedStuffClean, isUnlockedStuffRocket, loginDays, IAPTime, IAPPackHistory, IAPPackHistoryV2,
+        IAPPopupShowToday, timeShow5Intern, winStreak, winStreakBest, islandStep, islandJoinCount, islandWinCount,
+        islandLastGameResult, islandIsUpdate, islandIsJoinedEvent, islandIsPendingQuitEvent, islandTimeEndEvent,
+        islandLastTimeOpenGame, islandListLevelFinishNotJoinEvent, islandWinEventCount, islandPlayerRemainList,
+        IAPDynamicOffetCurrent, piggyBankCoinLastTime, piggyBankCoinTotal, piggyBankCoin, piggyBankShowFirstTime,
+        piggyBankReturnHomeTime, piggyBankIAPTime, lastLevelMidgameSegmentShowRemoveAds, levelStartNonPay,
+        segmentsHistories, goodSortAddTime, fixedGoodSortMonth, fixedGoodSortDay, timeDailyQuestComplete, isUpgradeLive,
+        adBreakLastTime, adBreakShowToday, luckyWheelItemEatCount, luckyWheelIsJoin, luckyWheelNewEarn, DailyBundlesIDS,
+        DailyBundlesLastTime, playfabSaveData, unpaidDecorationScene);
     table.AddComputed("IsFirstTime", [this] { return IsFirstTime(); });
     table.AddComputed("LiveWithLimit", [this] { return LiveWithLimit(); });
     table.AddComputed("isLiveUnlimit", [this] { return isLiveUnlimit(); });

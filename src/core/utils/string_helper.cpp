@@ -1,14 +1,11 @@
 #include "core/utils/string_helper.h"
 
-#include <charconv>
+#include "services/storage/parse_number.h"
 
 namespace Qelv {
 
 std::optional<int> StringHelper::ParseInt(std::string_view text) {
-    int number = 0;
-    const char* end = text.data() + text.size();
-    const auto parsed = std::from_chars(text.data(), end, number);
-    return parsed.ec == std::errc() && parsed.ptr == end ? std::optional(number) : std::nullopt;
+    return ParseWholeText<int>(text);
 }
 
 bool StringHelper::IsBlank(std::string_view text) {

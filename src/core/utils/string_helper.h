@@ -9,7 +9,9 @@ namespace Qelv {
 /// Cutting and reading texts. Nothing here follows the locale.
 struct StringHelper {
     static std::string GetNumber(int number) { return std::to_string(number); }
-    /// The whole text as a number, or nothing.
+    /// "True" or "False".
+    static const char* GetFlag(bool flag) { return flag ? "True" : "False"; }
+    /// The whole text as a number, or nothing. White space around it and a sign are allowed.
     static std::optional<int> ParseInt(std::string_view text);
     /// Empty or all white space.
     static bool IsBlank(std::string_view text);

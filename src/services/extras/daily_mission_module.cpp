@@ -1,6 +1,7 @@
 #include "services/extras/daily_mission_module.h"
 
 #include "core/engine.h"
+#include "core/utils/math_helper.h"
 
 namespace Qelv {
 
@@ -18,9 +19,8 @@ void DailyMissionModule::SetConfig(const std::vector<DailyMissionConfig>& config
 }
 
 void DailyMissionModule::AddValue(const std::string& keyName, int value) {
-    using Limits = std::numeric_limits<int>;
     int& progress = Progress(keyName).Value;
-    progress = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{progress} + value, Limits::min(), Limits::max()));
+    progress = MathHelper::SaturatingAdd(progress, value);
 }
 
 void DailyMissionModule::SetValueIfHigher(const std::string& keyName, int value) {

@@ -55,6 +55,7 @@ struct ServicesController::ServiceModules {
     std::unique_ptr<ISetUpSdkService> setUpSocial = std::make_unique<SetUpSdkMock>();
     SetUpFirebaseModule setUpAppAnalytics;
     std::unique_ptr<IAdsService> ads = std::make_unique<AdsMock>(false);
+    bool hasStartedSdks = false;
     LoginMock login;
     LeaderBoardMock leaderBoard;
     ScoreModule score;

@@ -31,15 +31,17 @@ std::optional<int> VariantNumber(std::string_view variantName) {
 
 }  // namespace
 
-ServicesController::LocalModules::LocalModules(ServicesController& hub) : location(hub, json), timeServer(hub) {
-    dataSecure = hub.isEditor ? std::make_unique<EditorSecurePrefsModule>(json) : std::make_unique<SecureLocalPrefsModule>(json);
+ServicesController::LocalModules::LocalModules(ServicesController& hub)
+    : location(hub, json, hub.isEditor), timeServer(hub) {
+    dataSecure =
+        hub.isEditor ? std::make_unique<EditorSecurePrefsModule>(json) : std::make_unique<SecureLocalPrefsModule>(json);
 }
 
 ServicesController::ServiceModules::ServiceModules(ServicesController& hub)
     : score(hub.DataSecure(), leaderBoard),
       abTest(std::make_unique<AnalyticABTestModule>(hub.DataNormal(), hub.config->abTestConfigs)),
-      appAnalytic(setUpAppAnalytics,
-                  hub.config->EventTable().NamesWhere(&AdjustAnalyticEventConfig::PlatformParam::isPushEventFirebase, false)) {
+      appAnalytic(setUpAppAnalytics, hub.config->EventTable().NamesWhere(
+                                         &AdjustAnalyticEventConfig::PlatformParam::isPushEventFirebase, false)) {
     // TODO(shop): an IapStoreModule over hub.config->IapConfig and hub.DataSecure(), whose SetCallbackAnalytic pushes
     // iap_debug_open, iap_debug_success_1, iap_debug_success_2 and iap_debug_fail with {{"package", productId}}
     iap = std::make_unique<InAppPurchaseMock>(hub.DataSecure());
@@ -87,7 +89,8 @@ void ServicesController::InitBindingInjection() {
     IDataService& store = *local->dataSecure;
     local->serviceData = store.GetObject(SERVICE_DATA_KEY, std::make_shared<ServiceData>());
     local->serviceData->Init(config->adjustEventConfig.get(), PushAction());
-    local->analyticSaveData = store.GetObject(AnalyticSaveData::ANALYTIC_DATA_KEY, std::make_shared<AnalyticSaveData>());
+    local->analyticSaveData =
+        store.GetObject(AnalyticSaveData::ANALYTIC_DATA_KEY, std::make_shared<AnalyticSaveData>());
     local->adMilestones = config->EventTable().GetListMilestone();
     Pool::Set(local->serviceData);
     Pool::Set(local->analyticSaveData);
@@ -97,6 +100,7 @@ void ServicesController::InitBindingInjection() {
 void ServicesController::BehaviourAwake() {
     // The hub outlives a scene load, and the new scene's event controller wakes it again.
     if (IsInitAllServices()) return;
+    if (isEditor) Log::SetFilter(LogLevel::Info);
     SaveLog::CaptureEngineLog();
     InitServices();
     StartTimeRefresh();
@@ -127,7 +131,8 @@ void ServicesController::InitAnalyticAndSetupAbTest() {
 }
 
 void ServicesController::SetUpAbTest(const ABTestConfig& abTest, bool isNewInstall) {
-    ABTest().SetUpTest(abTest, isNewInstall, std::bind_front(&ServicesController::ReportAbVariant, this, abTest.KeyName));
+    ABTest().SetUpTest(abTest, isNewInstall,
+                       std::bind_front(&ServicesController::ReportAbVariant, this, abTest.KeyName));
 }
 
 void ServicesController::ReportAbVariant(const std::string& keyName, const std::string& variantName) {

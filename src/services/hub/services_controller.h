@@ -87,6 +87,8 @@ public:
     void SetUpAbTest(const ABTestConfig& abTest) { SetUpAbTest(abTest, m_IsNewInstall); }
     void SetUpAbTest(const ABTestConfig& abTest, bool isNewInstall);
     void RequestTimeServer();
+    /// Starts the SDKs now, without waiting for the consent form.
+    void RequestATT() { InitSDKAfterATT(true); }
 
     // --- Analytics. Every event also gets "count", "Dx", "Dy" and "cumulative_revenue".
     template <CatalogueEvent Event>
@@ -113,10 +115,12 @@ public:
     bool IsCanShowFullAdsWithTime(float timeCondition);
     /// `closeCallback` runs exactly once, last, whether or not an ad was shown.
     void ShowFullAds(const std::string& position, Action closeCallback);
-    void ShowFullAds(Action closeCallback, Action canShowCallback, Action cantShowCallback, const std::string& position);
+    void ShowFullAds(Action closeCallback, Action canShowCallback, Action cantShowCallback,
+                     const std::string& position);
     /// The same, unless the last one was less than `timeCondition` ago. False when it didn't even try.
     bool ShowFullAdsWithTime(float timeCondition, const std::string& position, Action closeCallback);
-    bool ShowFullAdsWithTime(float timeCondition, Action closeCallback, Action canShowCallback, const std::string& position);
+    bool ShowFullAdsWithTime(float timeCondition, Action closeCallback, Action canShowCallback,
+                             const std::string& position);
     /// When the last interstitial of this run closed, or is deemed to have; that may be before the run began.
     std::optional<double> LastFullAdsTime() const { return lastFullAdsTime; }
     void ResetTimeShowFullAds();
@@ -132,6 +136,11 @@ public:
     bool customActiveBannerStatus = false;
     void SetActiveBanner(AdsEnum bannerType, bool isActive);
 
+    /// Lays a white placeholder of the banner's height over the bottom of the UI.
+    void ShowWhiteBanner();
+
+    /// The power of ten of the number's first digit, and at least 10.
+    static int GetMilestone(int number);
     float GetRevAllAd();
     void SetRevAllAd(float value);
 
@@ -169,6 +178,7 @@ private:
     Routine IE_WaitConsent();
     void InitSDKAfterATT(bool isHaveIDFA);
     void InitAdsAfterGDPR();
+    void StartMediation();
 
     std::function<void(const std::string&, float, AnalyticParams)> PushAction();
     void PushEventMilestoneAd(RevAdType adType, int count);

@@ -1,10 +1,14 @@
 // What every showing of an ad needs, and the loops that keep ads loaded.
 
+#include "ads_analytics/ads/banner_ads_ui.h"
 #include "ads_analytics/ads/mediation_module.h"
 #include "ads_analytics/tracking/ad_events.h"
 #include "core/core.h"
+#include "platform/device/device_info.h"
+#include "platform/platform.h"
 #include "services/hub/hub_modules.h"
 #include "ui/framework/toast.h"
+#include "ui/framework/ui_group.h"
 
 namespace Qelv {
 namespace {
@@ -39,7 +43,7 @@ void ServicesController::StartAds() {
 
 Routine ServicesController::IE_LoadAd(AdsEnum adsEnum) {
     const auto* mediation = dynamic_cast<const ApplovinModule*>(&Ads());
-    const bool hasAlternatives = mediation && !mediation->GetListHackId(adsEnum).empty();
+    const bool hasAlternatives = mediation && mediation->IsHaveApplovinHack(adsEnum);
     while (true) {
         if (adsEnum != AdsEnum::INTERSTITIAL || !Data().isNoAds) Ads().Load(adsEnum, {});
         co_await RealSeconds(hasAlternatives ? kLoadSecondsWithAlternatives : kLoadSeconds);
@@ -51,6 +55,7 @@ bool ServicesController::IsNoAds() {
 }
 
 bool ServicesController::IsConfigNoAds() const {
+    Log::Info("config:" + FullTypeName(TypeKey<ServicesConfig>()));
     return config->IsNoAds;
 }
 
@@ -63,6 +68,20 @@ void ServicesController::ActiveNoAds(bool isActive) {
 void ServicesController::SetActiveBanner(AdsEnum bannerType, bool isActive) {
     const bool isWanted = isCustomActiveBanner ? customActiveBannerStatus : isActive;
     isWanted && !Data().isNoAds ? Ads().Show(bannerType, {}) : Ads().Hide(bannerType);
+}
+
+void ServicesController::ShowWhiteBanner() {
+    // Tall screens get a fifth more, except on these models.
+    constexpr std::string_view kModelsWithoutExtra[] = {"iPhone10,3", "iPhone10,6", "iPhone11,2"};
+    const bool needsExtra =
+        Screen::Height() > 2 * Screen::Width() &&
+        std::ranges::count(kModelsWithoutExtra, platform::Platform::Current().Device().Model()) == 0;
+
+    Node& sheet = Shared::UI().PanelEffect;
+    const float pixels = Ads().GetBannerHeight();
+    const float scale = Screen::Height() / sheet.Size().y;
+    Log::Info(fmt::format("Banner height: {}, canvas scale: {}", pixels, scale));
+    BannerAds::Create(sheet).SetBannerHeight((needsExtra ? 1.2f : 1) * pixels / scale);
 }
 
 // --- Interstitials
@@ -144,7 +163,8 @@ void ServicesController::ShowRewardAds(Action closeCallback, Action skipCallback
     Log::Info("Show reward ads");
     // An SDK loads and expires ads on threads of its own, so its answer may have changed by now.
     if (!IsRewardLoaded()) {
-        return Data().isInterFallbackForReward ? ShowFullAds({}, closeCallback, skipCallback, {}) : Invoke(skipCallback);
+        return Data().isInterFallbackForReward ? ShowFullAds({}, closeCallback, skipCallback, {})
+                                               : Invoke(skipCallback);
     }
     Ads().Show(AdsEnum::REWARD, [=, this](const AdsEventArgs& result) {
         if (result.isSuccess) Guard("a rewarded ad's result", [&] { OnRewardAdsShown(timeCondition); });

@@ -104,6 +104,12 @@ void ServicesController::LogSocialPurchase(const std::string& eventName) {
     device.Social().LogPurchase(Data().GetRevFBPurchaseValueToSum(), kRevenueCurrency);
 }
 
+int ServicesController::GetMilestone(int number) {
+    int power = 10;
+    while (number / power > 9) power *= 10;
+    return power;
+}
+
 float ServicesController::GetRevAllAd() {
     return Data().revTotalAd;
 }

@@ -1,8 +1,9 @@
 // The platform's consent form, and the SDKs that may start only after it.
 
 #include "ads_analytics/ads/mediation_module.h"
-#include "ads_analytics/sdk_text.h"
 #include "core/events/event_controller.h"
+#include "core/registry/type_registry.h"
+#include "core/utils/string_helper.h"
 #include "platform/platform.h"
 #include "platform/standins/ads/consent_management_sdk.h"
 #include "platform/standins/analytics/analytics_sdks.h"
@@ -26,7 +27,7 @@ void ServicesController::RequestCMP() {
     Log::Warning("CMP Test Id:" + testDevice);
 
     platform::IConsentManagementSdk::Request request;
-    if (!Trimmed(testDevice).empty()) {
+    if (!StringHelper::IsBlank(testDevice)) {
         Log::Warning("Enable CMP Test");
         request.testDeviceHashedIds = {testDevice};
     }
@@ -61,6 +62,8 @@ Routine ServicesController::IE_WaitConsent() {
 }
 
 void ServicesController::InitSDKAfterATT(bool isHaveIDFA) {
+    // A second start would replace the ad service under its load loops and lose the callbacks that it holds.
+    if (std::exchange(Modules().hasStartedSdks, true)) return;
     Modules().attribution.InitAdjust(config->adjustConfig.androidID, config->adjustConfig.iosID);
 
     Modules().setUpSocial = std::make_unique<SetUpFacebookModule>();
@@ -73,6 +76,12 @@ void ServicesController::InitSDKAfterATT(bool isHaveIDFA) {
 }
 
 void ServicesController::InitAdsAfterGDPR() {
+    if (!isEditor) return StartMediation();
+    Modules().ads = std::make_unique<AdsMock>(config->IsEditorAdsLoaded);
+    RaiseEvent(EventList::Service::INIT_AD_DONE, {this});
+}
+
+void ServicesController::StartMediation() {
     auto mediation = std::make_unique<ApplovinModule>(Platform::Current().Mediation(), Platform::Current().Bidding());
     const auto afterInit = [this](bool isStarted) {
         if (isStarted) RaiseInitEvent(EventList::Service::INIT_AD_DONE);
@@ -82,6 +91,7 @@ void ServicesController::InitAdsAfterGDPR() {
     mediation->onAdRevenueAction = [this](AdsEnum adType, float revenue) { Data().OnAdRevenue(adType, revenue); };
     mediation->SetOnClick(AdsEnum::BANNER_BOTTOM, [this] { PushEvent("click_banner_ads"); });
     Modules().ads = std::move(mediation);
+    Log::Info("Ads:" + FullTypeName(TypeKey<ApplovinModule>()));
     RequestUserIdfa();
 }
 

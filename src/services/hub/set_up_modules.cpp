@@ -1,6 +1,7 @@
 #include "services/hub/set_up_modules.h"
 
 #include "core/engine.h"
+#include "core/utils/string_helper.h"
 #include "engine/base/dispatcher.h"
 #include "platform/platform.h"
 #include "platform/standins/analytics/analytics_sdks.h"
@@ -54,12 +55,15 @@ bool SetUpFacebookModule::IsReady() const {
 
 void SetUpFacebookModule::OnAnswer(const ResultCallback& callback) {
     platform::ISocialSdk& sdk = Platform::Current().Social();
+    const bool wasStartedHere = m_State == SdkState::Initializing;
     const bool isReady = sdk.IsInitialized();
     m_State = isReady ? SdkState::Initialized : SdkState::NotInit;
     if (isReady) sdk.ActivateApp();
     isReady ? Log::Info("Facebook init done") : Log::Error("Facebook init fail");
-    Log::Warning("Facebook SDK Version: " + sdk.Version());
-    Log::Warning("Facebook AppID: " + (sdk.AppId().empty() ? "null" : sdk.AppId()));
+    if (wasStartedHere) {
+        Log::Warning("Facebook SDK Version: " + sdk.Version());
+        Log::Warning("Facebook AppID: " + (StringHelper::IsBlank(sdk.AppId()) ? "null" : sdk.AppId()));
+    }
     Dispatcher::Post([callback, isReady] { Invoke(callback, isReady); });
 }
 

@@ -1,6 +1,7 @@
 #include "services/location/user_location_ip.h"
 
 #include "core/engine.h"
+#include "core/utils/string_helper.h"
 #include "platform/device/http_client.h"
 #include "platform/device/settings.h"
 #include "platform/platform.h"
@@ -46,10 +47,7 @@ void UserLocationIP::RequestInfo(ResultCallback callback) {
 }
 
 std::string UserLocationIP::GetRegion() const {
-    std::string code = m_Info.countryCode;
-    for (char& letter : code) {
-        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
-    }
+    const std::string code = StringHelper::ToLower(m_Info.countryCode);
     for (const Region& region : COUNTRY_REGION_DB) {
         if (Holds(region, code)) return region.name;
     }

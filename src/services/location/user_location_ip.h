@@ -24,15 +24,16 @@ public:
     /// The game API's own endpoint for the same question, which is not asked at present.
     static constexpr const char* REQUEST_INFO_URL_2 = "/helper/get_country";
 
-    UserLocationIP(engine::Component& taskRunner, const IJsonService& json)
-        : m_TaskRunner(taskRunner), m_Jsoner(json) {}
+    /// An editor counts as being in the GDPR region wherever it is.
+    UserLocationIP(engine::Component& taskRunner, const IJsonService& json, bool isEditor = false)
+        : m_TaskRunner(taskRunner), m_Jsoner(json), m_IsEditor(isEditor) {}
 
     void RequestInfo(ResultCallback callback) override;
     std::string GetAddressInfo() const override { return m_Info.ipAddress; }
     std::string GetCountryName() const override { return m_Info.countryName; }
     std::string GetCountryCode() const override { return m_Info.countryCode; }
     std::string GetRegion() const override;
-    bool IsRegionGDPR() const override { return GetRegion() == "gdpr"; }
+    bool IsRegionGDPR() const override { return m_IsEditor || GetRegion() == "gdpr"; }
     bool IsHasInfo() const override { return m_IsHasInfo; }
 
 private:
@@ -41,6 +42,7 @@ private:
 
     engine::Component& m_TaskRunner;
     const IJsonService& m_Jsoner;
+    bool m_IsEditor;
     CountryInfoIP m_Info;
     bool m_IsHasInfo = false;
 };

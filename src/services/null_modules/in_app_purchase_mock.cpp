@@ -1,11 +1,12 @@
 #include "services/null_modules/in_app_purchase_mock.h"
 
+#include "core/utils/string_helper.h"
 #include "engine/base/failure.h"
 
 namespace Qelv {
 
 void InAppPurchaseMock::SetReceiveProductCallback(const std::string& productId, std::function<void(bool)> callback) {
-    if (productId.find_first_not_of(" \t\r\n") == std::string::npos) return;
+    if (StringHelper::IsBlank(productId)) return;
     recieveProductActions[productId] = std::move(callback);
 }
 

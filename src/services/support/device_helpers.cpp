@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <utility>
 
+#include "core/utils/string_helper.h"
 #include "engine/base/failure.h"
 #include "engine/base/log.h"
 #include "platform/device/browser.h"
@@ -15,18 +16,10 @@
 
 namespace Qelv {
 
-namespace {
-
 using platform::Platform;
 
-bool IsBlank(const std::string& text) {
-    return text.find_first_not_of(" \t\r\n") == std::string::npos;
-}
-
-}  // namespace
-
 void DeviceHelpers::RequestUserIdfa(std::string& userIdfa) {
-    if (!IsBlank(userIdfa)) return engine::Log::Warning("advertisingId " + userIdfa);
+    if (!StringHelper::IsBlank(userIdfa)) return engine::Log::Warning("advertisingId " + userIdfa);
     try {
         userIdfa = Platform::Current().AdvertisingId().Read();
     } catch (const std::exception& error) {
@@ -35,7 +28,7 @@ void DeviceHelpers::RequestUserIdfa(std::string& userIdfa) {
 }
 
 void DeviceHelpers::OpenPrivacyPolicyURL(const std::string& link) {
-    if (!IsBlank(link)) Platform::Current().Browser().Open(link);
+    if (!StringHelper::IsBlank(link)) Platform::Current().Browser().Open(link);
 }
 
 void DeviceHelpers::SendATTAnalytic(const std::string& eventName) {

@@ -175,7 +175,7 @@ void BasePopup::HandBackNavigation() {
     const auto showing = UI().ListPopupShowing();
     const auto other = std::ranges::find_if(showing, [this](const Ref<BasePopup>& popup) { return popup != this; });
     if (other != showing.end()) {
-        Log::Info("Other showing " + (*other)->node().name);
+        Log::Warning("Other showing " + (*other)->node().name);
         UI().SetBehindNavigation((*other)->isBehindNavigation);
     }
     if (showing.empty() && UI().IsShowing("ScreenInGameStuffMode")) ActiveBanner(true);

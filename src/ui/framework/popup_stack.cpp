@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/utils/string_helper.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {
@@ -31,7 +32,7 @@ void PopupStack::AddPopup(BasePopup& popup) {
 }
 
 void PopupStack::AddPopup(PopupStackData entry) {
-    Log::Info("<color=yellow>AddPopup</color> " + entry.popup->node().name);
+    Log::Error("<color=yellow>AddPopup</color> " + entry.popup->node().name);
     entry.orderIndex = PriorityOf(entry.popup);
     RemovaPopup(entry.popup);
     popupStacks.push_back(std::move(entry));
@@ -39,7 +40,7 @@ void PopupStack::AddPopup(PopupStackData entry) {
 }
 
 void PopupStack::ShowPopup() {
-    Log::Info(fmt::format("<color=yellow>ShowPOpup</color> {}", isShow ? "True" : "False"));
+    Log::Error(fmt::format("<color=yellow>ShowPOpup</color> {}", StringHelper::GetFlag(isShow)));
     if (Shared::UI().IsShowing("PopupMasterPass") || Shared::UI().IsShowing("PopupMasterPassPurchase")) return;
 
     while (!popupStacks.empty()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/utils/string_helper.h"
 #include "flow/win_streak/panel_win_streak.h"
 #include "modes/game_play_group.h"
 #include "ui/framework/sorting.h"
@@ -115,7 +116,7 @@ void UIGroup::HideAllScreens() {
 
 void UIGroup::HideScreen(ScreenUI& screen, bool isUseEffect) {
     if (screen.IsHide()) return;
-    Log::Info("HideScreen " + screen.node().name);
+    Log::Warning("HideScreen " + screen.node().name);
     if (isUseEffect) {
         screen.Hide();
     } else {
@@ -157,7 +158,7 @@ void UIGroup::SetActiveAllRaycasts(bool isActive) {
 
 void UIGroup::SetBehindNavigation(bool isBehind) {
     popups->Canvas().sortingOrder = isBehind ? sorting::kPopupsBehindNavigation : sorting::kPopups;
-    Log::Info(fmt::format("Set BEHIND Navigation {}", isBehind ? "True" : "False"));
+    Log::Error(fmt::format("Set BEHIND Navigation {}", StringHelper::GetFlag(isBehind)));
 }
 
 void UIGroup::EffectCoinClaim(int moneyAdd, int endMoney, Action callback, Ref<Node> customStartPos) {

@@ -1,6 +1,7 @@
 #include "ui/header/panel_header.h"
 
 #include "core/core.h"
+#include "core/utils/string_helper.h"
 #include "flow/home/screen_decoration.h"
 #include "modes/game_play_group.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
@@ -281,7 +282,7 @@ void PanelHeader::UpdateStatus() {
 }
 
 void PanelHeader::SetCanvasTop(bool isOnTop) {
-    Log::Info(fmt::format("SetCanvasTop {}", isOnTop ? "True" : "False"));
+    Log::Error(fmt::format("SetCanvasTop {}", StringHelper::GetFlag(isOnTop)));
     m_isOnTop = isOnTop;
     auto& canvas = node().Get<Canvas>();
     canvas.sortingLayer = isOnTop ? sorting::kPopupLayer : sorting::kDefaultLayer;
@@ -295,7 +296,7 @@ Node* PanelHeader::GetHeader(HeaderType type) {
 
 void PanelHeader::SetOverridePanel(HeaderType type, bool isOverride, int sortingOrder) {
     Node* panel = GetHeader(type);
-    if (!panel) return;
+    if (!panel || (!isOverride && !panel->Find<Canvas>())) return;
     auto& canvas = panel->GetOrAdd<Canvas>();
     canvas.overrideSorting = isOverride;
     canvas.sortingLayer = sorting::kPopupLayer;
