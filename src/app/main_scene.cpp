@@ -6,6 +6,8 @@
 #include "core/core.h"
 #include "core/data_controller.h"
 #include "core/game_controller.h"
+#include "debug/cheat_code_controller.h"
+#include "debug/test_controller.h"
 #include "features/daily/lives/live_controller.h"
 #include "modes/game_play_scene.h"
 #include "platform/platform.h"
@@ -64,7 +66,8 @@ void BuildControllers(const std::shared_ptr<GameConfig>& config) {
 
     AddController<GameController>(parent);
     // TODO(leaderboard): FakeLeaderboardController
-    // TODO(debug): CheatCodeController
+    AddController<CheatCodeController>(parent);
+    AddController<TestController>(parent);
 }
 
 }  // namespace

@@ -194,16 +194,17 @@ std::string PreferenceStore::GetString(const std::string& name, const std::strin
 
 void PreferenceStore::Set(const std::string& name, Value value) {
     const auto found = m_Entries.find(name);
-    if (found != m_Entries.end() && found->second == value) return;
+    if (m_IsSealed || (found != m_Entries.end() && found->second == value)) return;
     m_Entries.insert_or_assign(name, std::move(value));
     m_Changed.insert(name);
 }
 
 void PreferenceStore::DeleteKey(const std::string& name) {
-    if (m_Entries.erase(name) > 0) m_Changed.insert(name);
+    if (!m_IsSealed && m_Entries.erase(name) > 0) m_Changed.insert(name);
 }
 
 void PreferenceStore::DeleteAll() {
+    if (m_IsSealed) return;
     m_Entries.clear();
     m_RewriteAll = true;
 }

@@ -34,6 +34,8 @@ public:
     void SetString(const std::string& name, std::string value) { Set(name, std::move(value)); }
     void DeleteKey(const std::string& name);
     void DeleteAll();
+    /// Ignores every further change, so that a reset isn't undone by whatever saves while the game quits.
+    void Seal() { m_IsSealed = true; }
 
     /// A failure is logged and leaves the file as it was; the next flush tries again.
     bool Flush();
@@ -59,6 +61,7 @@ private:
     std::map<std::string, Value> m_Entries;
     std::set<std::string> m_Changed;
     bool m_RewriteAll = false;
+    bool m_IsSealed = false;
     int m_CommitCount = 0;
     std::string m_DamagedCopy;
 };

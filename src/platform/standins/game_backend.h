@@ -41,6 +41,10 @@ class IGameBackend {
 public:
     virtual ~IGameBackend() = default;
 
+    /// Which of the two servers is used; the choice is stored. Each has its own players, so a switch logs out.
+    virtual bool IsDevelopment() const = 0;
+    virtual void SetDevelopment(bool isDevelopment) = 0;
+
     virtual void LoginWithDevice(const DeviceLogin& login, BackendAnswer<LoginResult> answer) = 0;
     virtual void GetPlayerProfile(BackendAnswer<PlayerProfile> answer) = 0;
     virtual void GetLeaderboard(const std::string& statistic, int startPosition, int maxCount,

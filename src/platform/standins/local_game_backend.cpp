@@ -2,12 +2,15 @@
 
 #include "platform/device/crypto.h"
 #include "platform/device/data_folder.h"
+#include "platform/device/preference_store.h"
 #include "platform/device/settings.h"
 #include "platform/platform.h"
 #include "platform/script_registry.h"
 
 namespace platform {
 namespace {
+
+constexpr const char* kDevelopmentKey = "Backend.IsDevelopment";
 
 constexpr int kLargestPage = 100;
 constexpr int kThrottleSeconds = 5;
@@ -120,8 +123,19 @@ void LocalGameBackend::SetStatistics(const std::string& serverKey, const std::st
     });
 }
 
+bool LocalGameBackend::IsDevelopment() const {
+    return m_Platform.Prefs().GetInt(kDevelopmentKey) == 1;
+}
+
+void LocalGameBackend::SetDevelopment(bool isDevelopment) {
+    m_Platform.Prefs().SetInt(kDevelopmentKey, isDevelopment ? 1 : 0);
+    m_Accounts.reset();
+    m_PlayerId.clear();
+}
+
 BackendAccounts& LocalGameBackend::Accounts() {
-    if (!m_Accounts) m_Accounts = std::make_unique<BackendAccounts>(m_Platform.Folder().File("backend.db"));
+    const char* file = IsDevelopment() ? "backend_dev.db" : "backend.db";
+    if (!m_Accounts) m_Accounts = std::make_unique<BackendAccounts>(m_Platform.Folder().File(file));
     return *m_Accounts;
 }
 

@@ -10,10 +10,14 @@ class Platform;
 
 /// A game backend that lives in backend.db in the data folder. Like the hosted one, it turns the player events
 /// "update_statistic" and "update_statistics" into statistics. Its server key is `backendServerKey` of the settings.
+/// Its development server is backend_dev.db.
 /// Scripted as "backend": ok, fail, throttle (try again in 5 s), and "fail-board NAME".
 class LocalGameBackend final : public IGameBackend, public IGameBackendServer {
 public:
     explicit LocalGameBackend(Platform& platform);
+
+    bool IsDevelopment() const override;
+    void SetDevelopment(bool isDevelopment) override;
 
     void LoginWithDevice(const DeviceLogin& login, BackendAnswer<LoginResult> answer) override;
     void GetPlayerProfile(BackendAnswer<PlayerProfile> answer) override;

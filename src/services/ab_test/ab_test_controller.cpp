@@ -2,11 +2,13 @@
 
 #include "core/core.h"
 #include "core/utils/debug_x.h"
+#include "debug/cheat_code.h"
 #include "platform/platform.h"
 #include "services/hub/services_config.h"
 #include "services/hub/services_controller.h"
 #include "services/interfaces/analytic_ab_test_service.h"
 #include "services/interfaces/data_service.h"
+#include "services/reminders/module_controller.h"
 
 namespace Qelv {
 namespace {
@@ -64,8 +66,31 @@ void ABTestControllerBase::BehaviourStart() {
 }
 
 void ABTestControllerBase::StartWith(const ABTestConfig* current) {
-    // TODO(debug): dropdown "AB Test Config" over the keys of Tests(), with `current` selected, calling ForceTest
+    OfferTests(current);
     ApplyAbTest(current);
+}
+
+void ABTestControllerBase::OfferTests(const ABTestConfig* current) {
+    CheatCode* panel = ModuleController::FindCheatCode();
+    if (!panel) return;
+    std::vector<std::string> keys;
+    int selected = -1;
+    for (const ABTestConfig* test : Tests()) {
+        if (test == current) selected = static_cast<int>(keys.size());
+        keys.push_back(test->KeyName);
+    }
+    const auto force = WhileAlive(*this, [this](CheatCodeParam& item) { ForceTest(item.dropdownParam.value); });
+    panel->AddCheatCodeButtonWithDropdown("AB Test Config", force, keys, selected);
+}
+
+void ABTestControllerBase::OfferVariants(const ABTestConfig& test, int variant) {
+    CheatCode* panel = ModuleController::FindCheatCode();
+    if (!panel) return;
+    // Changed in place, so that the row doesn't jump away from under the tester's finger.
+    CheatCodeParam* row = panel->GetCheatCodeParam("AB Test Version");
+    if (!row) row = panel->AddCheatCodeButtonWithDropdown("AB Test Version").get();
+    row->action = WhileAlive(*this, [this](CheatCodeParam& item) { ChooseVariant(item.dropdownParam.value); });
+    row->dropdownParam = {test.ListEventsAB, variant};
 }
 
 void ABTestControllerBase::ForceTest(int index) {
@@ -100,8 +125,7 @@ void ABTestControllerBase::ApplyAbTest(const ABTestConfig* abConfig) {
     if (current.IsApplyUpdate(overrideDate))
         RunTestAction(m_Actions, abConfig->GetUpdateAbTestAction(), Game(), variant);
 
-    // TODO(debug): dropdown "AB Test Version" over abConfig->ListEventsAB, with `variant` selected, calling
-    // ChooseVariant
+    OfferVariants(*abConfig, variant);
     Game().abVersion = current.version;
     RaiseEvent(EventList::GamePlay::APPLY_AB_TEST);
 }

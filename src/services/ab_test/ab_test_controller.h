@@ -38,6 +38,9 @@ protected:
 
 private:
     void ApplyAbTest(const ABTestConfig* abConfig);
+    // The debug panel's two dropdowns.
+    void OfferTests(const ABTestConfig* current);
+    void OfferVariants(const ABTestConfig& test, int variant);
     int OverrideDateOf(const ABTestDate& current, const ABTestDate& active) const;
 
     std::span<const ABTestActions> m_Actions;

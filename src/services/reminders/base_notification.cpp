@@ -1,11 +1,10 @@
 #include "services/reminders/base_notification.h"
 
-#include "engine/base/log.h"
+#include "debug/cheat_code.h"
 #include "platform/platform.h"
+#include "services/reminders/module_controller.h"
 
 namespace Qelv {
-
-using engine::Log;
 
 std::string BaseNotification::GameName() {
     return platform::Platform::ProductName();
@@ -13,8 +12,11 @@ std::string BaseNotification::GameName() {
 
 void BaseNotification::Init(Received) {
     Log::Warning("Notification: Init");
-    // TODO(debug): AddCheatCodeButtonWithInput "Send Test Notification", with one input "Second" preset to 10, which
-    // goes to SetCheatCodeShowNotificationTime
+    CheatCode* panel = ModuleController::FindCheatCode();
+    if (!panel) return;
+    // The adapter and the panel belong to the same host, and end together.
+    const auto setDelay = [this](CheatCodeParam& item) { SetCheatCodeShowNotificationTime(item.Input().Int()); };
+    panel->AddCheatCodeButtonWithInput("Send Test Notification", setDelay, {{"Second", "10"}});
 }
 
 void BaseNotification::CancelAllNotification() {

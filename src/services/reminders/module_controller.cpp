@@ -1,5 +1,6 @@
 #include "services/reminders/module_controller.h"
 
+#include "debug/cheat_code.h"
 #include "platform/device/preference_store.h"
 #include "platform/platform.h"
 #include "services/reminders/notification_behaviour.h"
@@ -18,10 +19,15 @@ void ModuleController::Build() {
     Node& host = Scene::Create("ModuleController");
     host.Add<ModuleController>();
     host.AddChild("NotificationBehaviour").Add<NotificationBehaviour>();
+    CheatCode::Build(host);
 }
 
 ModuleController& ModuleController::Instance() {
     return *LiveHost();
+}
+
+CheatCode* ModuleController::FindCheatCode() {
+    return LiveHost() ? LiveHost()->cheatCode.Get() : nullptr;
 }
 
 void ModuleController::Awake() {
@@ -29,6 +35,7 @@ void ModuleController::Awake() {
     LiveHost() = *this;
     node().KeepAcrossLoads();
     notificationBehaviour = node().FindBelow<NotificationBehaviour>(Search::IncludeInactive);
+    cheatCode = node().FindBelow<CheatCode>(Search::IncludeInactive);
     InitConstParam();
 }
 

@@ -4,6 +4,7 @@
 
 namespace Qelv {
 
+class CheatCode;
 class NotificationBehaviour;
 
 /// Carries the modules that outlive a scene as its children, and sets the frame rate and the log filter. The first
@@ -17,10 +18,12 @@ public:
     static void Build();
     /// Throws when no host has woken.
     static ModuleController& Instance();
+    /// The debug panel, or null in a scene without a host.
+    static CheatCode* FindCheatCode();
 
     engine::Ref<NotificationBehaviour> notificationBehaviour;
-    // TODO(debug): the debug panel as `cheatCode`: add it in Build and find it in Awake
-    // TODO(spreadsheet): the import tool as `googleSheetToCsv`, likewise
+    engine::Ref<CheatCode> cheatCode;
+    // TODO(spreadsheet): the import tool as `googleSheetToCsv`: add it in Build and find it in Awake
 
 private:
     void Awake() override;

@@ -128,6 +128,16 @@ void SecurityLocalPrefs::DeleteAll() {
     Prefs().DeleteAll();
 }
 
+void SecurityLocalPrefs::DeleteAllBut(const std::vector<std::string>& keptKeys) {
+    std::set<std::string> doomed;
+    // A key can't be told from its entry's name, but no plain key looks like a hash.
+    for (const auto& [name, value] : Prefs().Entries()) {
+        if (name.size() == _hashLen && crypto::FromHex(name)) doomed.insert(name);
+    }
+    for (const std::string& key : keptKeys) doomed.erase(EntryName(key));
+    for (const std::string& name : doomed) Prefs().DeleteKey(name);
+}
+
 void SecurityLocalPrefs::Save() {
     Prefs().Flush();
 }

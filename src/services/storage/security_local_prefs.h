@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Qelv {
 
@@ -33,6 +34,8 @@ public:
     static void DeleteKey(const std::string& key);
     /// The plain store's entries too.
     static void DeleteAll();
+    /// Only the encrypted entries, and not those under these keys.
+    static void DeleteAllBut(const std::vector<std::string>& keptKeys);
     static void Save();
 
 private:

@@ -23,6 +23,14 @@ Node& AddSheet(Node& root, std::string name, int layer, int order) {
     return sheet;
 }
 
+/// Tells a tester which offers the player gets, and why. It takes no touches.
+void AddSegmentReadout(UIGroup& ui, Node& sheet) {
+    const auto panel = kit::Box(sheet).Group("Readout", {960, 480}).Dock(anchor::Top, {0, -theme::HeaderHeight});
+    panel.Picture("rounded", {960, 480}).Tint(theme::Backdrop);
+    ui.txtDebugUserSegment = panel.Label("No segment yet", theme::Caption.Left().Wrapped()).Fill({32, 32, 32, 32});
+    ui.PanelDebug = sheet.SetActive(false);
+}
+
 }  // namespace
 
 UIGroup& BuildUiRoot() {
@@ -45,6 +53,7 @@ UIGroup& BuildUiRoot() {
     BuildView(AddSheet(root, "EffectCoinGroup", kPopupLayer, kEffects).Add<EffectCoinGroup>());
     ui.PanelEffect = AddSheet(root, "PanelEffect", kPopupLayer, kEffects);
     BuildView(AddSheet(root, "ToastGroup", kPopupLayer, kToast).Add<ToastGroup>());
+    AddSegmentReadout(ui, AddSheet(root, "PanelDebug", kPopupLayer, kToast));
     return ui;
 }
 

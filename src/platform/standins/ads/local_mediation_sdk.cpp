@@ -67,7 +67,16 @@ void LocalMediationSdk::Update() {
 }
 
 void LocalMediationSdk::Start(const std::vector<std::string>&) {
-    m_Answers.Post([this] { started(m_ConsentState); });
+    m_Answers.Post([this] {
+        m_IsInitialized = true;
+        started(m_ConsentState);
+    });
+}
+
+std::string LocalMediationSdk::DebugReport() const {
+    return fmt::format("Mediation: local test ads\nLoads: {}\nReady: {}\nShown: {}\nBanner: {}, {}",
+                       LoadError().value_or("filled"), fmt::join(m_Loaded, ", "), m_ShowCount,
+                       m_Banner.isFilled ? "filled" : "empty", m_Banner.isWanted ? "wanted" : "hidden");
 }
 
 std::optional<std::string> LocalMediationSdk::LoadError() const {

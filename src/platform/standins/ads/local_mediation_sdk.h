@@ -31,6 +31,8 @@ public:
     void SetUnitExtraParameter(const std::string&, const std::string&, const std::string&) override {}
     void SetLocalExtraParameter(const std::string&, const std::string&, const std::string&) override {}
     void Start(const std::vector<std::string>& units) override;
+    bool IsInitialized() const override { return m_IsInitialized; }
+    std::string DebugReport() const override;
     std::string CountryCode() const override { return "ZZ"; }
 
     void Load(AdFormat format, const std::string& unit) override;
@@ -75,6 +77,7 @@ private:
     std::array<AdNotices, 3> m_Notices;
     std::set<std::string> m_Loaded;
     std::optional<Showing> m_Showing;
+    bool m_IsInitialized = false;
     int m_ShowCount = 0;
     Banner m_Banner;
     engine::Ref<FullScreenAdView> m_FullScreenView;

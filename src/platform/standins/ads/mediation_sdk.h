@@ -43,6 +43,9 @@ public:
     /// Like a unit's extra parameter, but it stays on the device.
     virtual void SetLocalExtraParameter(const std::string& unit, const std::string& key, const std::string& value) = 0;
     virtual void Start(const std::vector<std::string>& units) = 0;
+    virtual bool IsInitialized() const = 0;
+    /// What its mediation debugger has to say, for a tester.
+    virtual std::string DebugReport() const = 0;
     virtual std::string CountryCode() const = 0;
 
     /// For the two full-screen formats. A show ends in `displayFailed` or `hidden`; a reward comes before `hidden`.

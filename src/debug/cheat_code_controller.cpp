@@ -1,0 +1,132 @@
+#include "debug/cheat_code_controller.h"
+
+#include "ads_analytics/tracking/debug_events.h"
+#include "core/core.h"
+#include "debug/built_in_tools.h"
+#include "debug/cheat_code.h"
+#include "debug/data_reset.h"
+#include "debug/log_viewer.h"
+#include "debug/show_fps.h"
+#include "flow/home/screen_decoration.h"
+#include "platform/platform.h"
+#include "platform/standins/game_backend.h"
+#include "services/backend/playfab_controller.h"
+#include "services/hub/service_data.h"
+#include "services/hub/services_controller.h"
+#include "services/reminders/module_controller.h"
+#include "ui/framework/ui_group.h"
+
+namespace Qelv {
+namespace {
+
+/// Below the header and the level's clock.
+constexpr float kOverlayTopOffset = 0.3f;
+
+void AddTyped(int& total, const CheatCodeParam& item) {
+    const std::int64_t sum = std::int64_t{total} + item.Input().Int();
+    if (!std::in_range<int>(sum)) throw CheatRefusal("The total would be out of range");
+    total = static_cast<int>(sum);
+    RaiseEvent(EventList::SAVE_DATA);
+}
+
+void SetLevel(CheatCodeParam& item) {
+    const int level = item.Input().Int();
+    if (level < 1) throw CheatRefusal("Levels start at 1");
+    Shared::PlayerData().levelStuff = level - 1;
+    RaiseEvent(EventList::GamePlay::STUFF_NEW_GAME_POPUP,
+               {.sender = &Controllers::Get<CheatCodeController>(), .p1 = false});
+}
+
+void AddHammers(CheatCodeParam& item) {
+    AddTyped(Shared::PlayerData().currentHammer, item);
+    Shared::UI().ScreenDecoration().UpdateHammerText();
+}
+
+void ToggleNoAds(CheatCodeParam& item) {
+    ServicesController& hub = Shared::Services();
+    hub.ActiveNoAds(!hub.Data().isNoAds);
+    hub.Data().isNoAdsReward = hub.Data().isNoAds;
+    item.buttonText = fmt::format("NoAds: {}", TrueOrFalse(hub.Data().isNoAds));
+}
+
+std::string ServerLabel() {
+    const bool isDevelopment = platform::Platform::Current().Backend().IsDevelopment();
+    return fmt::format("Toggle Playfab Server: {}", isDevelopment ? "DEV" : "PROD");
+}
+
+void ToggleServer(CheatCodeParam& item) {
+    platform::IGameBackend& backend = platform::Platform::Current().Backend();
+    backend.SetDevelopment(!backend.IsDevelopment());
+    Controllers::Get<PlayfabController>().ReloadNewData();
+    item.buttonText = ServerLabel();
+}
+
+void ToggleSegmentReadout(CheatCodeParam&) {
+    bool& isShown = Shared::Game().isShowDebugPanel;
+    isShown = !isShown;
+    Shared::UI().PanelDebug->SetActive(isShown);
+}
+
+void OnPanelStateChange(const CheatCode& panel) {
+    Shared::UI().isDebugUnlocked = panel.IsUnlocked();
+    switch (panel.showCheatCodeState()) {
+        case ShowCheatCodeState::ShowPasswordInput:
+            return Shared::Services().PushEvent(TrackingEvent::OpenCheat{});
+        case ShowCheatCodeState::ShowCheatCode:
+            return Shared::Services().PushEvent(TrackingEvent::UnlockCheat{});
+        case ShowCheatCodeState::Hide:
+            return;
+    }
+}
+
+}  // namespace
+
+void CheatCodeController::OnEventRaise(std::string_view gameEvent, const EventParam& /*param*/) {
+    if (gameEvent == EventList::NONE) Log::Info("event none");
+}
+
+void CheatCodeController::BehaviourStart() {
+    CheatCode& panel = *ModuleController::Instance().cheatCode;
+    panel.positionActivate = CheatCode::TopRight | CheatCode::BotLeft;
+    panel.reporter->topOffset = panel.showFps->topOffset = kOverlayTopOffset;
+    UI().isDebugUnlocked = panel.IsUnlocked();
+
+    AddPlayerCheats(panel);
+    // TODO(tile-match): "Layer", "Tile Type", "Tile Level Count" and "Tile Stack Count"
+    panel.AddCheatCodeButton("Set LEVEL_WIN", [](CheatCodeParam&) { RaiseEvent(EventList::GamePlay::LEVEL_WIN); });
+    panel.AddCheatCodeButton("Set LEVEL_LOSE", [](CheatCodeParam&) { RaiseEvent(EventList::GamePlay::LEVEL_LOSE); });
+    // TODO(daily-quests): "test daily task"
+    panel.AddCheatCodeButton("Toggle NoAds", ToggleNoAds);
+    panel.AddCheatCodeButton(ServerLabel(), ToggleServer);
+    // TODO(lucky-wheel): "Reset Lucky Wheel"
+    panel.AddCheatCodeButtonWithNumber("Add Hammer Decor", AddHammers);
+    // TODO(lucky-wheel): "Cheat Helper Pack"
+    panel.AddCheatCodeButton("Show Debug info Panel", ToggleSegmentReadout);
+    ListenTo(panel);
+}
+
+void CheatCodeController::AddPlayerCheats(CheatCode& panel) {
+    panel.AddCheatCodeButton(kResetLabel, [](CheatCodeParam&) { ResetPlayerData(); });
+    panel.AddCheatCodeButton(kResetKeepingAbLabel, [](CheatCodeParam&) { ResetPlayerDataWithoutChangeAb(); });
+    panel.AddCheatCodeButtonWithNumber("Set Level", SetLevel, PlayerData().levelStuff);
+    // TODO(albums): "Collection Claim Album", which refuses an index outside the list of albums
+    panel.AddCheatCodeButtonWithNumber("Set Win Streak",
+                                       [](CheatCodeParam& item) { PlayerData().SetWinStreak(item.Input().Int()); });
+    // TODO(lucky-wheel): "Set LuckyWheel"
+    // TODO(leaderboard): "Add Star" and "SET Star"
+    // TODO(pass): "Add Master Pass Key" and "Set Master Pass Level", which refuses a level outside the pass
+    const auto setSpeed = [](CheatCodeParam& item) { Game().moveSpeedItem = item.Input().Float(); };
+    panel.AddCheatCodeButtonWithNumber("Set MoveItemSpeed", setSpeed, Game().moveSpeedItem);
+    panel.AddCheatCodeButtonWithNumber("Add Gold", [](CheatCodeParam& item) { AddTyped(PlayerData().gold, item); });
+}
+
+/// The panel outlives the scene; these listeners end with this controller, so a scene load doesn't double them.
+void CheatCodeController::ListenTo(CheatCode& panel) {
+    panel.onCheatCodeOpen.Add(*this, [&panel] {
+        panel.AddCheatCodeFromObject(
+            "Game", [] { return FieldsOf(Game()); }, [] { RaiseEvent(EventList::GamePlay::APPLY_AB_TEST); });
+    });
+    panel.onCheatCodeStateChange.Add(*this, [&panel] { OnPanelStateChange(panel); });
+}
+
+}  // namespace Qelv
