@@ -162,7 +162,9 @@ void TextField(const std::string& name, std::string& text, float width, const ch
 
 bool Dropdown(const std::string& name, DropdownParam& dropdown, float width) {
     ImGui::SetNextItemWidth(width);
-    ImGui::SetNextWindowSizeConstraints({width, 0}, {width, kOptionsShown * kOptionHeight + 2 * kMargin});
+    const auto shown = static_cast<float>(std::min<size_t>(dropdown.options.size(), kOptionsShown));
+    const ImVec2 listSize(width, shown * kOptionHeight - kGap + 2 * kMargin);
+    ImGui::SetNextWindowSizeConstraints(listSize, listSize);
     if (!ImGui::BeginCombo("##dropdown", dropdown.selected().c_str())) {
         NotePlace(name);
         return false;

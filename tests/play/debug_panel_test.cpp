@@ -1,0 +1,300 @@
+#include "core/core.h"
+#include "debug/cheat_code.h"
+#include "debug/daily_code.h"
+#include "debug/debug_gui.h"
+#include "debug/show_fps.h"
+#include "debug_panel_bot.h"
+#include "engine/input/input.h"
+#include "platform/device/files.h"
+#include "platform/device/http_client.h"
+#include "play/play_test.h"
+#include "services/hub/services_controller.h"
+#include "services/interfaces/data_service.h"
+#include "ui/framework/ui_group.h"
+
+namespace Qelv {
+namespace {
+
+using enum ShowCheatCodeState;
+using testing::Contains;
+
+constexpr const char* kSecret = "open sesame";
+
+class DebugPanelTest : public PlayTest, public Shared {
+protected:
+    void StartAtHome(bool developer) {
+        Start({.developer = developer, .scripts = {{"ads", "watched"}}}).SkipToLevel(12);
+    }
+    void StartOpen() {
+        StartAtHome(true);
+        Tester().Open();
+    }
+    void StartWithSecret() {
+        platform::WriteFile(dataDir + "/settings.json", fmt::format(R"({{"debugSecret": "{}"}})", kSecret));
+        StartAtHome(false);
+    }
+    DebugPanelBot Tester() { return DebugPanelBot(*game); }
+    static CheatCode& Panel() { return DebugPanelBot::Panel(); }
+    static ShowCheatCodeState State() { return Panel().showCheatCodeState(); }
+    static int Pushed(const std::string& eventName) { return Services().GetEventCount(eventName); }
+    static std::vector<std::string> Labels() {
+        std::vector<std::string> labels;
+        for (const auto& item : Panel().VisibleItems()) labels.push_back(item->buttonText);
+        return labels;
+    }
+    bool Reaches(const std::string& screen) {
+        return game->WaitUntil([&] { return game->IsShowing(screen); });
+    }
+};
+
+TEST(DailyCodeTest, IsSixDigitsOfTheKeyedHashOfTheUtcDate) {
+    EXPECT_EQ(GetOTPPassword(kSecret, {2026, 3, 10, 0, 0, 0}), "035838");
+    EXPECT_EQ(GetOTPPassword(kSecret, {2026, 3, 10, 23, 59, 59}), "035838");
+    EXPECT_FALSE(IsDailyCode("035838", "another secret", {2026, 3, 10, 12, 0, 0}));
+}
+
+TEST_F(DebugPanelTest, EightCornerTapsInARowOpenThePrompt) {
+    StartAtHome(false);
+    for (const Vec2 elsewhere : {Vec2(1, 1), Vec2(539, 1169), Vec2(1, 600)}) {
+        Tester().TapCorner(7);
+        game->TapAt(elsewhere);
+    }
+    Tester().TapCorner(7);
+    EXPECT_EQ(State(), Hide);
+    game->TapAt({539, 1});
+    game->Wait(1);
+    EXPECT_EQ(State(), ShowPasswordInput) << "and with no secret, the empty field is no code";
+    EXPECT_EQ(Pushed("open_cheat"), 1);
+    EXPECT_THAT(game->Buttons(), testing::IsEmpty());
+
+    Tester().TapCorner(1);
+    EXPECT_EQ(State(), Hide);
+    Tester().TapCorner(7);
+    EXPECT_EQ(State(), ShowPasswordInput) << "the tap that closed it was the first of the next series";
+    Tester().Tap("Send");
+    EXPECT_EQ(State(), Hide);
+    EXPECT_FALSE(UI().isDebugUnlocked);
+}
+
+TEST_F(DebugPanelTest, OnlyTodaysCodeUnlocksItAndOnlyUntilTheGameEnds) {
+    StartWithSecret();
+    Tester().TapCorner(8);
+    game->Type(GetOTPPassword(kSecret, Time::UtcNow().AddDays(-1)));
+    EXPECT_EQ(State(), ShowPasswordInput);
+    Tester().Tap("Outside");
+
+    Tester().TapCorner(8);
+    game->Type(" " + GetOTPPassword(kSecret, Time::UtcNow()));
+    ASSERT_EQ(State(), ShowCheatCode);
+    EXPECT_TRUE(UI().isDebugUnlocked);
+    EXPECT_EQ(Pushed("unlock_cheat"), 1);
+    game->Wait(0.5f);
+    Tester().Tap("Close");
+    Tester().Open();
+
+    game->Restart();
+    Tester().TapCorner(3);
+    EXPECT_EQ(State(), Hide);
+    Tester().TapCorner(5);
+    EXPECT_EQ(State(), ShowPasswordInput);
+}
+
+TEST_F(DebugPanelTest, AFetchedAllowListSkipsRowsThatCannotBeUsed) {
+    StartAtHome(false);
+    Services().RequestUserIdfa();
+    const auto opensWith = [&](const std::string& body) {
+        const auto sheet = std::make_shared<platform::HttpReply>(platform::HttpReply{true, "", 200, body});
+        Panel().StartRoutine(Panel().GetIDFAListTask(sheet));
+        return State() == ShowCheatCode;
+    };
+    const std::string& id = Services().UserIDFA();
+    EXPECT_FALSE(opensWith("<html>"));
+    EXPECT_FALSE(opensWith(fmt::format(R"([[], ["{0}"], [" ", "", "", "{0}"], ["Bo", "", "", ""]])", id)));
+    EXPECT_TRUE(opensWith(fmt::format(R"([["short"], ["Ann", "", "", "{}"]])", id)));
+}
+
+TEST_F(DebugPanelTest, SetLevelOpensThatLevelAndAForcedWinLeadsToTheWinScreen) {
+    StartOpen();
+    Tester().Press("Set Level", "25");
+    Tester().Tap("Close");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanReach("m_btnPlay"); }));
+    EXPECT_TRUE(game->IsShowing("PopupStartLevel"));
+    EXPECT_THAT(game->Texts(), Contains("Level 25"));
+    game->TapWhenReady("m_btnPlay");
+    game->Wait(3);
+    ASSERT_TRUE(game->IsShowing("ScreenInGameStuffMode"));
+
+    Tester().Open();
+    Tester().Press("Set LEVEL_WIN");
+    Tester().Tap("Close");
+    EXPECT_TRUE(Reaches("ScreenLevelWin"));
+    EXPECT_EQ(PlayerData().levelStuff, 25);
+    game->Wait(400);
+    EXPECT_FALSE(game->IsShowing("PopupOutOfTime")) << "the level's clock has stopped";
+}
+
+TEST_F(DebugPanelTest, AnInputThatIsRefusedChangesNothing) {
+    StartOpen();
+    Tester().Press("Add Gold", "-1000000");
+    EXPECT_LT(PlayerData().gold, 0);
+    const auto everything = [&] {
+        return std::tuple(PlayerData().levelStuff, PlayerData().gold, ToJson(Game()), Time::Scale(), game->Showing());
+    };
+    const auto before = everything();
+    const std::pair<const char*, const char*> cases[] = {
+        {"Set Level", "abc"},
+        {"Set Level", "0"},
+        {"Set Level", "25x"},
+        {"Set Level", "2.5"},
+        {"Time Scale", "-1"},
+        {"Time Scale", "nan"},
+        {"Time Scale", "1e30"},
+        {"Add Gold", "-2147483648"},
+        {"Game/goldReward", "1.5"},
+        {"Game/goldReward", "9999999999"},
+        {"Game/moveSpeedItem", "1e300"},
+    };
+    for (const auto& [label, typed] : cases) {
+        Tester().Press(label, typed);
+        EXPECT_TRUE(everything() == before) << label << " " << typed;
+    }
+}
+
+TEST_F(DebugPanelTest, AFlippedFlagHoldsFromItsNextReading) {
+    StartOpen();
+    Tester().Press("Game/isHaveStartLevelPopup: True");
+    EXPECT_THAT(Labels(), testing::IsEmpty()) << "it no longer matches the search";
+    Tester().Press("Game/movingShelfSpeed", "0.25");
+    EXPECT_EQ(Game().movingShelfSpeed, 0.25f);
+    Tester().Press("Set Level", "25");
+    Tester().Tap("Close");
+    ASSERT_TRUE(Reaches("ScreenInGameStuffMode"));
+    game->Wait(3);
+    EXPECT_FALSE(game->IsShowing("PopupStartLevel"));
+}
+
+TEST_F(DebugPanelTest, ChoosingATestAndAVersionGivesThatVariantsFlags) {
+    StartOpen();
+    Tester().Choose("AB Test Config", "AB_20241111");
+    Tester().Choose("AB Test Version", "AB_20241111_v1");
+    EXPECT_FALSE(Game().isHaveLuckyWheelStuff);
+    Tester().Choose("AB Test Version", "AB_20241111_v2");
+    EXPECT_TRUE(Game().isHaveLuckyWheelStuff);
+
+    // The editor was built before Game was replaced.
+    Tester().Press("Game/isHaveLuckyWheelStuff: True");
+    EXPECT_FALSE(Game().isHaveLuckyWheelStuff);
+    game->Restart();
+    EXPECT_TRUE(Game().isHaveLuckyWheelStuff);
+}
+
+TEST_F(DebugPanelTest, AFullResetLeavesANewInstall) {
+    StartOpen();
+    // Like a feature that saves on its way out without asking.
+    struct LateSaver : Component {
+        void OnApplicationQuit() override { Services().DataSecure().SetInt("Late", 1); }
+    };
+    Scene::Create("LateSaver").Add<LateSaver>();
+    Tester().Press("RESET Player Data!!!!!");
+
+    EXPECT_TRUE(game->WaitUntil([&] { return game->CanReach("btnAccept"); }));
+    game->AcceptConsent();
+    EXPECT_EQ(PlayerData().session, 1);
+    EXPECT_EQ(PlayerData().levelStuff, 0);
+    EXPECT_TRUE(Services().IsNewInstall());
+    EXPECT_FALSE(Services().DataSecure().HasKey("Late"));
+}
+
+TEST_F(DebugPanelTest, TheOtherResetKeepsTheAbTestAndClearsEvenRecordsThatWereNotLoaded) {
+    StartOpen();
+    Services().DataSecure().SetString("RACE_DATA_SECRET", "{}");
+    Tester().Choose("AB Test Config", "AB_20241216");
+    Tester().Choose("AB Test Version", "AB_20241216_v2");
+    Tester().Press("RESET Player Data but same AB test");
+
+    EXPECT_FALSE(game->CanReach("btnAccept"));
+    EXPECT_EQ(PlayerData().session, 1);
+    EXPECT_EQ(PlayerData().levelStuff, 0);
+    EXPECT_FALSE(Services().DataSecure().HasKey("RACE_DATA_SECRET"));
+    EXPECT_TRUE(Game().isHaveLeaderboardV3);
+}
+
+TEST_F(DebugPanelTest, ReopeningAndReloadingPileNothingUp) {
+    StartOpen();
+    const size_t count = Labels().size();
+    Tester().Press("Game/isTestTimeOut: False");
+    Tester().Press("Toggle NoAds");
+    Tester().Press("Toggle Game Params");
+    Tester().TypeInto("Search", "\b");
+    EXPECT_THAT(Labels(), Contains("Toggle Game Params: False"));
+    EXPECT_THAT(Labels(), testing::Not(Contains(testing::StartsWith("Game/"))));
+    Tester().Tap("Close");
+
+    const Ref<UIGroup> oldUi = UI();
+    game->Type(" ");
+    game->Wait(2);
+    ASSERT_FALSE(oldUi);
+    const int pushes = Pushed("unlock_cheat");
+    Tester().Open();
+    EXPECT_EQ(Labels().size(), count);
+    EXPECT_EQ(Pushed("unlock_cheat"), pushes + 1);
+    EXPECT_TRUE(UI().isDebugUnlocked);
+}
+
+TEST_F(DebugPanelTest, SpaceReloadsNeitherForAPlayerNorWhileTyping) {
+    StartAtHome(false);
+    Ref<UIGroup> ui = UI();
+    game->Type(" ");
+    EXPECT_TRUE(ui);
+
+    StartOpen();
+    ui = UI();
+    Tester().TypeInto("Search", "ReSeT p");
+    EXPECT_TRUE(ui);
+    EXPECT_THAT(Labels(), testing::ElementsAre("RESET Player Data!!!!!", "RESET Player Data but same AB test"));
+}
+
+TEST_F(DebugPanelTest, ADragScrollsWithoutPressingAndClosingLiftsNobodyElsesBlock) {
+    StartOpen();
+    const Vec2 from = gui::PlaceOf("RESET Player Data!!!!!").value();
+    game->Drag(from, from - Vec2(0, 500));
+    game->Wait(0.5f);
+    EXPECT_EQ(State(), ShowCheatCode);
+    EXPECT_FALSE(gui::PlaceOf("Show Reporter"));
+
+    Input::SetBlocked(UI(), true);
+    Tester().Tap("Close");
+    EXPECT_THAT(game->Buttons(), testing::IsEmpty());
+    Input::SetBlocked(UI(), false);
+    EXPECT_THAT(game->Buttons(), testing::Not(testing::IsEmpty()));
+}
+
+TEST_F(DebugPanelTest, EveryItemCanBePressedAsItStands) {
+    StartOpen();
+    EXPECT_EQ(Panel().showFps->Line(), "0.0 ms (0 fps)");
+    Panel().AddCheatCodeButtonWithDropdown("Empty");
+    for (const auto& item : Panel().VisibleItems()) {
+        const std::string label = item->buttonText;
+        if (label.starts_with("RESET") || label.starts_with("Game/")) continue;
+        if (item->type == CheatCodeType::ButtonWithDropdown && label != "Empty") continue;
+        Tester().Press(label);
+        if (State() != Hide) continue;
+        Tester().Tap("Close");  // the log viewer's
+        Tester().Open();
+    }
+    EXPECT_EQ(Panel().showFps->Line(), "16.7 ms (60 fps)") << "whatever the time scale";
+    EXPECT_EQ(Time::Scale(), 2);
+    EXPECT_TRUE(Services().IsNoAds());
+}
+
+TEST_F(DebugPanelTest, ATrialErrorIsCaughtAndThePanelGoesOn) {
+    StartOpen();
+    Log::SetSink([](LogLevel, const std::string&) {});
+    for (const char* kind : {"Exception", "OutOfRange", "Null"}) Tester().Choose("Create Exception!!!!!", kind);
+    EXPECT_EQ(CaughtFailures(), 3);
+    Tester().Tap("Close");
+    EXPECT_EQ(State(), Hide);
+}
+
+}  // namespace
+}  // namespace Qelv
