@@ -27,7 +27,10 @@ StuffModeGroup& Board() {
 void PutAwayPopups(Driver& driver) {
     for (int round = 0; round < 6 && Board().m_isStartGame; ++round) {
         const auto buttons = {"btnGotit", "buttonClaim", "buttonHideTut", "btnClose"};
-        const auto button = std::ranges::find_if(buttons, [&](const char* name) { return driver.CanReach(name); });
+        const auto isThere = [&](const char* name) { return driver.CanReach(name); };
+        // A tutorial may be between two steps, with nothing to press yet.
+        driver.WaitUntil([&] { return !Board().m_isPauseGame || std::ranges::any_of(buttons, isThere); }, 3);
+        const auto button = std::ranges::find_if(buttons, isThere);
         if (button == buttons.end()) return;
         driver.Tap(*button);
         driver.Wait(2);

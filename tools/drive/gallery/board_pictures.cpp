@@ -71,6 +71,10 @@ void AddBoardPictures(Gallery& gallery) {
         level.isBlindLevel = true;
         level.blindPercent = 70;
     });
+    gallery.Add("StuffModeGroup_blindDay", [](Driver&) {
+        Shared::PlayerData().isShowBlindLevelTutorial = true;
+        RaiseEvent(EventList::GamePlay::NEW_BLIND_MODE_GAME, {nullptr, 24});
+    });
     AddBoard(gallery, "movingRows", {}, [](StuffLevelData& level) { level.movingShelf = "R_2_5"; });
     AddBoard(gallery, "movingColumn", {}, [](StuffLevelData& level) { level.movingShelf = "C_2"; });
     AddBoard(gallery, "soldOut", [](Driver&, StuffModeGroup& board) {
