@@ -10,7 +10,8 @@ namespace {
 
 constexpr float kMargin = 20, kTextInset = 24, kRounding = 16;
 constexpr float kDragThreshold = 24;
-constexpr float kOptionHeight = 0.9f * kRowHeight;
+/// A whole number: ImGui truncates positions, which would make the rows scrolled past grow.
+constexpr float kOptionHeight = 96;
 constexpr int kOptionsShown = 10;
 constexpr size_t kLongestText = 255;
 
