@@ -153,6 +153,8 @@ StuffLevelMakerConfig MakeDailySet() {
     for (int day = 1; day <= 31; ++day) {
         set.levelMakerDatas.push_back(Tune(day, WishForDay(day), IsWinnableAllYear).row);
         set.levelMakerDatas.back().isBlindMode = true;
+        // The rules that hide only a share of the goods would otherwise hide none.
+        set.levelMakerDatas.back().blind_percent = 100;
     }
     return set;
 }

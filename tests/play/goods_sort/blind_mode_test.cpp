@@ -38,7 +38,8 @@ TEST_F(BlindModeTest, EveryDayOfTheYearGetsItsOwnDealLayoutAndPictures) {
         for (int day = 1; day <= DateTime::DaysInMonth(2024, month); ++day) {
             SCOPED_TRACE(fmt::format("day {} of month {}", day, month));
             Random::Seed(month * 100 + day);
-            const auto proved = LevelDealer(*rows.FindRow(day)).Deal(Calendar().GetLayoutDataByMonth(month, day).value());
+            const auto proved =
+                LevelDealer(*rows.FindRow(day)).Deal(Calendar().GetLayoutDataByMonth(month, day).value());
             Build(month, day);
             ASSERT_EQ(Board().currentLevel->board, proved.board);
             ASSERT_EQ(Board().currentLevel->itemsInLayerDatas, proved.itemsInLayerDatas);
@@ -49,6 +50,7 @@ TEST_F(BlindModeTest, EveryDayOfTheYearGetsItsOwnDealLayoutAndPictures) {
 }
 
 TEST_F(BlindModeTest, ADayIsReplayedAlikeAndWonWithoutAdvancingThePlayersLevel) {
+    Flags().isHaveBlindModeV2 = true;
     PlayDay(2, 5);
     EXPECT_TRUE(Reads("Feb 05"));
     const auto deal = Board().currentLevel;
@@ -72,6 +74,8 @@ TEST_F(BlindModeTest, ADayIsReplayedAlikeAndWonWithoutAdvancingThePlayersLevel) 
 
 TEST_F(BlindModeTest, ALostDayCostsNoLifeAndLeadsHome) {
     PlayDay(12, 31);
+    EXPECT_TRUE(std::ranges::any_of(Board().node().FindAllBelow<StuffItem>(),
+                                    [](const StuffItem& good) { return good.IsBlindItem(); }));
     const int lives = Player().lives;
     Board().m_timePlay = 0.05f;
     game->TapWhenReady("btnContinue");
