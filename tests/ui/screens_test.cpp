@@ -1,3 +1,4 @@
+#include "flow/home/screen_decoration.h"
 #include "ui/framework/effect_ui.h"
 #include "ui/framework/toast.h"
 #include "ui/header/panel_header.h"
@@ -175,6 +176,7 @@ TEST_F(ScreensTest, QueuedPopupsShowOneAtATimeByPriority) {
 }
 
 TEST_F(ScreensTest, TheTabBarOpensAndClosesTheShopAndHasNoTabThatLeadsNowhere) {
+    AddScreen<ScreenDecoration>(ui.screens);
     auto& shop = AddPopup<PopupShop>();
     shop.isBehindNavigation = true;
     Game().isHaveNavigation = Game().isHaveCollection = Game().isHaveLeaderboardV3 = true;
@@ -185,6 +187,7 @@ TEST_F(ScreensTest, TheTabBarOpensAndClosesTheShopAndHasNoTabThatLeadsNowhere) {
     EXPECT_THAT(bar.node().FindAllBelow<Button>(), ElementsAre(bar.m_btnShop.btn, bar.m_btnHome.btn));
 
     Tap(bar.m_btnShop.btn);
+    Wait(0.6f);
     EXPECT_TRUE(shop.IsShow);
     Wait(9);
     Tap(shop.button);

@@ -19,11 +19,6 @@ void PanelHome::AddIdleClip(NodeArg picture) const {
                    {"", Angle, {{0.1f, 0}, {0.25f, 12}, {0.4f, -12}, {0.55f, 9}, {0.7f, -6}, {0.85f, 0}}}}};
 }
 
-void PanelHome::Awake() {
-    _originalPosLeft = panelLeft->AnchoredPosition();
-    _originalPosRight = panelRight->AnchoredPosition();
-}
-
 void PanelHome::GetAllAnim() {
     listAnimAuto = tranLeft->FindAllBelow<ClipPlayer>();
     const auto right = tranRight->FindAllBelow<ClipPlayer>();
@@ -76,15 +71,15 @@ void PanelHome::ShowIcons(Action onComplete) {
 /// The distances are world units outwards from the resting places.
 void PanelHome::Slide(float fromUnits, float toUnits, Ease ease, Action onComplete) {
     ForceQuitAnim();
-    const auto slide = [&](Node& column, Vec2 rest, float side) {
+    const auto slide = [&](Node& column, float side) {
         const Vec2 outwards{side / node().WorldScale().x, 0};
-        column.SetAnchoredPosition(rest + outwards * fromUnits);
-        return tween::MoveAnchored(column, rest + outwards * toUnits, Config().homeAnimDuration)
+        column.SetAnchoredPosition(outwards * fromUnits);
+        return tween::MoveAnchored(column, outwards * toUnits, Config().homeAnimDuration)
             .SetEase(ease)
             .SurviveKillAll();
     };
-    slide(panelRight, _originalPosRight, 1);
-    slide(panelLeft, _originalPosLeft, -1).OnComplete(std::move(onComplete));
+    slide(panelRight, 1);
+    slide(panelLeft, -1).OnComplete(std::move(onComplete));
 }
 
 void PanelHome::ForceQuitAnim() {

@@ -13,6 +13,7 @@ public:
     std::vector<Ref<ClipPlayer>> listAnimAuto;
     /// An icon whose player has no clip of this name moves on its own and stays out of the chain.
     std::string animName = "Idle";
+    /// What slides. They rest at the anchored position 0, which holds at any window size.
     Ref<Node> panelLeft, panelRight;
 
     /// Gives an icon's picture the clip that the chain plays.
@@ -24,7 +25,6 @@ public:
     void ForceQuitAnim();
 
 protected:
-    void Awake() override;
     void OnEnable() override { Setup(); }
     void OnDisable() override { StopAnims(); }
 
@@ -39,8 +39,6 @@ private:
     void Slide(float fromUnits, float toUnits, Ease ease, Action onComplete);
 
     std::vector<Ref<ClipPlayer>> _activeAnims;
-    /// Anchored, so that they hold at any window size.
-    Vec2 _originalPosLeft{}, _originalPosRight{};
 };
 
 }  // namespace Qelv

@@ -31,7 +31,6 @@ bool IsNextLevelHard() {
 }  // namespace
 
 void ScreenDecoration::Awake() {
-    _originalPosPanelBotButtons = panelBotButtons->AnchoredPosition();
     btnBuild->onClick.Add(*this, [this] {
         Services().PushEvent(TrackingEvent::ClickButtonBuild{});
         TutHighLight(false);
@@ -70,6 +69,8 @@ void ScreenDecoration::Show() {
     ScreenUI::Show();
     Game().gameMode = GameMode::Stuff;
     UI().PanelNavigation().Show();
+    // The popup that sent the icons away may have been closed while this screen was hidden.
+    if (!isShowIcon && !UI().IsShowPopups()) ShowHomeIcons({}, false);
     RefreshFeatures();
     RefreshHeader();
     btnPlay->SetEnabled(true);
@@ -170,9 +171,7 @@ void ScreenDecoration::ShowHomeIcons(Action onComplete, bool isForceShowHeader) 
     panelHome->ShowIcons(UnblockAfter(std::move(onComplete)));
     UI().PanelHeader().ShowHeader(isForceShowHeader);
     tween::KillTarget(*panelBotButtons);
-    tween::MoveAnchored(panelBotButtons, _originalPosPanelBotButtons, Config().homeAnimDuration)
-        .SetEase(Ease::OutBack)
-        .SurviveKillAll();
+    tween::MoveAnchored(panelBotButtons, Vec2{}, Config().homeAnimDuration).SetEase(Ease::OutBack).SurviveKillAll();
 }
 
 Action ScreenDecoration::UnblockAfter(Action onComplete) {

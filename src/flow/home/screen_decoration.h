@@ -30,7 +30,9 @@ public:
     bool CanCheckPopup = true;
 
     // The home view
-    Ref<Node> m_panelHome, panelBotButtons;
+    Ref<Node> m_panelHome;
+    /// It rests at the anchored position 0.
+    Ref<Node> panelBotButtons;
     Ref<PanelHome> panelHome;
     Ref<Node> m_trans_IAPButtonsParent, m_trans_panelRight;
     Ref<PiggyBankHomeButton> piggyBankHomeButton;
@@ -114,8 +116,6 @@ private:
     DecorationScene _sceneGetReward = DecorationScene::Beach;
     std::vector<Ref<HammerAnimation>> _hammers;
     std::vector<Ref<ButtonIAPHome>> m_btnsIAPHome;
-    /// Anchored, so that it holds at any window size.
-    Vec2 _originalPosPanelBotButtons{};
 };
 
 void BuildView(ScreenDecoration& screen);

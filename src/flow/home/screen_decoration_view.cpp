@@ -22,15 +22,17 @@ constexpr int kTutorialOrder = sorting::kNavigation, kHighlightOrder = sorting::
 void AddIconColumns(ScreenDecoration& screen, const kit::Box& home) {
     const auto icons = home.Group("panelHome");
     const auto column = [&](std::string name, Vec2 corner, float inset) {
-        const auto box = icons.Column(theme::SmallGap).Named(std::move(name)).Size(kColumnWidth, 0);
+        const auto box = icons.Group(std::move(name)).Column(theme::SmallGap).Size(kColumnWidth, 0);
         return box.Dock(corner, {inset, -theme::HeaderHeight - theme::SmallGap});
     };
     const auto left = column("panelLeft", anchor::TopLeft, theme::SmallGap);
     const auto right = column("panelRight", anchor::TopRight, -theme::SmallGap);
 
     auto& panel = icons.Add<PanelHome>();
-    panel.tranLeft = panel.panelLeft = left;
-    panel.tranRight = panel.panelRight = right;
+    panel.tranLeft = left;
+    panel.panelLeft = left->Parent();
+    panel.tranRight = right;
+    panel.panelRight = right->Parent();
     screen.panelHome = panel;
     screen.m_trans_panelRight = right;
     screen.m_trans_IAPButtonsParent = right.Column(theme::SmallGap).Named("m_trans_IAPButtonsParent");
@@ -39,8 +41,10 @@ void AddIconColumns(ScreenDecoration& screen, const kit::Box& home) {
 }
 
 void AddBottomRow(ScreenDecoration& screen, const kit::Box& home) {
-    const auto row = home.Group("panelBotButtons", {theme::ContentWidth, theme::LargeButton.y});
-    screen.panelBotButtons = row.Dock(anchor::Bottom, {0, theme::TabBarHeight + 70});
+    const auto panel = home.Group("panelBotButtons");
+    screen.panelBotButtons = panel;
+    const auto row = panel.Group("row", {theme::ContentWidth, theme::LargeButton.y});
+    row.Dock(anchor::Bottom, {0, theme::TabBarHeight + 70});
 
     const auto play = row.Button("btnPlay", theme::Green, "Level 1").Size(theme::LargeButton);
     screen.btnPlay = play.At(anchor::Centre, {140, 0});
@@ -65,7 +69,7 @@ void AddFirstTutorial(ScreenDecoration& screen, const kit::Box& home) {
     const auto tutorial = home.Group("m_panelTut").Hidden();
     screen.m_panelTut = tutorial;
     tutorial.Add<Canvas>(kTutorialOrder).sortingLayer = sorting::kPopupLayer;
-    tutorial.Backdrop().Tint(theme::Backdrop.WithAlpha(0.55f));
+    tutorial.Backdrop().Tint(theme::Backdrop.WithAlpha(0.42f));
     tutorial.Tooltip("Use your hammers to build something lovely!", 620, {0.22f, 0})
         .At(anchor::Bottom, {-330, theme::TabBarHeight + 330});
 }

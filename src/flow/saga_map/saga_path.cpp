@@ -27,7 +27,7 @@ bool SagaPathItem::IsLocked() const {
 
 void SagaPathItem::SetData(int newLevel) {
     level = newLevel;
-    node().name = fmt::format("SagaMapItem-{}", level);
+    button->node().name = fmt::format("SagaMapItem-{}", level);
     const bool isMilestone = PlayerSecret::IsMilestoneRewardLevel(level);
     const bool isCurrent = level == PlayerData().sagaMapLevel;
 

@@ -31,7 +31,7 @@ SagaPathItem& AddLevel(const kit::Box& parent, Vec2 place) {
     item.m_AnimCurrent = box.Rays(440, Color::White());
     item.m_imgSelect = box.Picture("map_select_plain");
     // The press dips the face, so that it doesn't fight the selection over the node's scale.
-    const auto face = box.Picture("map_node_plain").Tappable("button");
+    const auto face = box.Picture("map_node_plain").Tappable("face");
     item.m_Bg = face;
     item.button = face;
     item.textLevel = face.Label("", theme::Action).Size(124, 0);
@@ -53,7 +53,7 @@ void BuildSegment(Node& node) {
     path.bgPiece = below;
     path.footer = above;
     path.topPiece = above;
-    above.Picture("map_clouds").Dock(anchor::Bottom, {0, 90});
+    above.Picture("map_clouds").Dock(anchor::Bottom, {0, -40});
     below.Picture("map_light_road");
 
     path.pathUI = scenery.Picture("", kSegmentSize);

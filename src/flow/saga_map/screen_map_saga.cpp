@@ -16,6 +16,7 @@
 #include "services/hub/services_controller.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
+#include "ui/header/panel_navigation.h"
 
 namespace Qelv {
 namespace {
@@ -43,6 +44,8 @@ void ScreenMapSaga::Awake() {
 
 void ScreenMapSaga::Show() {
     ScreenUI::Show();
+    UI().PanelNavigation().Hide();
+    UI().PanelHeader().SetActiveIngame(false, false);
     UI().PanelHeader().UpdateLevel(false, "");
     // The map has a settings button of its own, in the place of the header's.
     UI().PanelHeader().SetActiveSettingPanel(false);

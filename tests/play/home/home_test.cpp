@@ -1,0 +1,86 @@
+#include "engine/animation/clip_player.h"
+#include "flow/home/panel_home.h"
+#include "flow/home/screen_decoration.h"
+#include "play/level_flow/level_flow_test.h"
+
+namespace Qelv {
+namespace {
+
+using testing::ElementsAre;
+
+class HomeTest : public LevelFlowTest {
+protected:
+    static ScreenDecoration& Home() { return UI().ScreenDecoration(); }
+};
+
+TEST_F(HomeTest, ANewPlayerIsLedFromTheFirstWinToTheFirstBuildAndOnToLevelTwo) {
+    Start({.scripts = {{"ads", "watched"}}});
+    ASSERT_TRUE(Reaches("ScreenInGameStuffMode"));
+    game->Wait(2);
+    ASSERT_TRUE(SolveLevel(*game).won);
+    game->TapWhenReady("btnNext");
+    ASSERT_TRUE(Reaches("ScreenDecoration"));
+    game->Wait(1);
+    EXPECT_TRUE(Home().m_objHand->ActiveInHierarchy());
+    EXPECT_THAT(game->Buttons(), ElementsAre(testing::Field(&Driver::Reachable::name, "btnBuild")));
+
+    game->Tap("btnBuild");
+    game->Wait(1);
+    EXPECT_FALSE(game->CanReach("btnCloseBuild"));
+    game->Tap("btnBuildLighthouse");
+    ASSERT_TRUE(Reaches("PopupGetMoreHammer"));
+    EXPECT_EQ(PlayerData().currentHammer, 0);
+    EXPECT_EQ(PlayerData().unlockDecorStep, UnlockDecorStep::Done);
+
+    game->TapWhenReady("btnPlay");
+    ASSERT_TRUE(Reaches("ScreenInGameStuffMode"));
+    EXPECT_EQ(PlayerData().levelStuff, 1);
+}
+
+TEST_F(HomeTest, TwoTapsOnPlayAskForOneLevel) {
+    StartAtHome(4);
+    int requests = 0;
+    UI().FindScreen("ScreenInGameStuffMode")->onShow.Add(Home(), [&] { ++requests; });
+    const auto buttons = game->Buttons();
+    const Vec2 play = std::ranges::find(buttons, "btnPlay", &Driver::Reachable::name)->position;
+    game->TapAt(play);
+    game->TapAt(play);
+    game->Wait(2);
+    EXPECT_EQ(requests, 1);
+    EXPECT_FALSE(Home().btnPlay->IsEnabled());
+}
+
+TEST_F(HomeTest, TheIconsComeBackEvenWhenTheyLeftWhileTheScreenWasHidden) {
+    StartAtHome(4);
+    StartLevel(*game);
+    bool hasLeft = false;
+    Home().HideHomeIcons([&] { hasLeft = true; }, true);
+    game->Wait(1);
+    EXPECT_TRUE(hasLeft);
+    RaiseEvent(EventList::GamePlay::SHOW_DECO);
+    EXPECT_TRUE(Offers("btnPlay", 2));
+}
+
+TEST_F(HomeTest, TheIconsWiggleOneAtATimeDownTheLeftAndUpTheRight) {
+    StartAtHome(2);
+    PanelHome& panel = Home().panelHome;
+    for (const auto& [column, names] : {std::pair{panel.tranLeft, "AB"}, {panel.tranRight, "DC"}}) {
+        column->DestroyChildren();
+        for (const char name : std::string_view(names)) panel.AddIdleClip(column->AddChild({name}));
+    }
+    panel.ResetAnims();
+    game->Wait(0.2f);
+    panel.ResetAnims();
+
+    std::string order;
+    for (game->Wait(1); order.size() < 5; game->Wait(1.52f)) {
+        for (ClipPlayer& icon : panel.listAnimAuto) {
+            if (icon.node().LocalScale().x > 1.01f) order += icon.node().name;
+        }
+        ASSERT_LT(Time::SinceStart(), 60);
+    }
+    EXPECT_EQ(order, "ABCDA");
+}
+
+}  // namespace
+}  // namespace Qelv
