@@ -79,6 +79,20 @@ TEST_F(Ads, ARewardedAdPaysOnlyWhenWatchedAndSaysWhenThereIsNone) {
     EXPECT_EQ(rewards, 1);
 }
 
+TEST_F(Ads, TheBannerLeavesTheLevelsControlsFree) {
+    Start().SkipToLevel(30);
+    StartLevel(*game);
+    game->Wait(2);
+    const auto buttons = game->Buttons();
+    const auto banner = std::ranges::find(buttons, "btnBannerAd", &Driver::Reachable::name);
+    ASSERT_NE(banner, buttons.end());
+    ASSERT_GT(buttons.size(), 2u);
+    for (const auto& [name, centre, size] : buttons) {
+        if (name == banner->name) continue;
+        EXPECT_GE(std::abs(centre.y - banner->position.y), (size.y + banner->size.y) / 2) << name;
+    }
+}
+
 TEST_F(Ads, TheLevelClockStandsUnderAFullScreenAd) {
     Start().SkipToLevel(5);
     StartLevel(*game);

@@ -34,6 +34,20 @@ TEST_F(GameFlowTest, ANewPlayerStartsInTheFirstLevelAndAWinAdvancesItOnce) {
     EXPECT_EQ(PlayerData().level, 1);
 }
 
+TEST_F(GameFlowTest, TheDriverSetsAndReadsTheRecordThatAPauseSaves) {
+    Start().Wait(1);
+    Do("set player.gold 4321");
+    Do("away 60");
+    game->KillAndRestart();
+    game->Wait(1);
+    const std::string state = Do("state");
+    EXPECT_THAT(state, testing::HasSubstr(R"("gold":4321,)"));
+    EXPECT_THAT(state, testing::HasSubstr(R"("session":2,)"));
+
+    Do("raise " + std::string(Events::LEVEL_WIN));
+    EXPECT_THAT(Do("state"), testing::HasSubstr(R"("levelStuff":1,)"));
+}
+
 TEST_F(GameFlowTest, ALostLevelIsDealtAgain) {
     Start().Wait(1);
     RaiseEvent(Events::LEVEL_LOSE);

@@ -8,7 +8,10 @@
 #include "ads_analytics/tracking/shop_events.h"
 #include "ads_analytics/tracking/side_mode_events.h"
 #include "core/core.h"
+#include "modes/game_play_group.h"
 #include "play/play_test.h"
+#include "shop/piggy_bank/piggy_bank_controller.h"
+#include "ui/framework/ui_group.h"
 
 namespace Qelv::TrackingEvent {
 namespace {
@@ -224,6 +227,15 @@ TEST_F(TrackingCatalogue, DerivedValuesAreWorkedOutAtThePush) {
 
     player.AddLevelTrackingDataAuto(HelperType::StuffAddTime, PlayerSecret::AddType::Continue);
     expect(SSM_RewardAdsContinue{HelperType::StuffAddTime, 2}, R"("type":2,"is_continue":2,"continue_count":1)");
+
+    // A win's deposit is reported before the bank has it, and never beyond the brim.
+    const PiggyBankConfig& bank = *Shared::Config().piggyBankConfig;
+    Shared::Game().isHavePiggyBank = true;
+    player.bestLevelStuff = bank.unlockLevel;
+    player.piggyBankCoin = bank.Capacity() - 1;
+    expect(SSM_GameOverOutGame{}, fmt::format(R"("total_piggy_gold":{})", bank.Capacity() - 1).c_str());
+    Shared::GamePlay().GameState = Shared::UI().FindScreen("ScreenLevelWin");
+    expect(SSM_GameOverOutGame{}, fmt::format(R"("total_piggy_gold":{})", bank.Capacity()).c_str());
 }
 
 }  // namespace

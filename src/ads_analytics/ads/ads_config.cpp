@@ -19,6 +19,15 @@ void AdsConfig::Fields(engine::FieldTable& table) {
     RECORD_FIELDS(table, android, ios);
 }
 
+void OguryAdsPlatformConfig::Fields(engine::FieldTable& table) {
+    AdsPlatformConfig::Fields(table);
+    RECORD_FIELDS(table, thumbnailID);
+}
+
+void OguryAdsConfig::Fields(engine::FieldTable& table) {
+    RECORD_FIELDS(table, android, ios);
+}
+
 void AdsConfigWithName::Fields(engine::FieldTable& table) {
     RECORD_FIELDS(table, name, adsConfig);
 }

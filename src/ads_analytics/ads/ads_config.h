@@ -28,6 +28,19 @@ struct AdsConfig {
 /// The bidding partner's app id and slots.
 using AmazonConfig = AdsConfig;
 
+/// The ids of a network that also has thumbnail ads.
+struct OguryAdsPlatformConfig : AdsPlatformConfig {
+    std::string thumbnailID;
+
+    void Fields(engine::FieldTable& table);
+};
+
+struct OguryAdsConfig {
+    OguryAdsPlatformConfig android, ios;
+
+    void Fields(engine::FieldTable& table);
+};
+
 /// A set of alternative ad units.
 struct AdsConfigWithName {
     std::string name;

@@ -1,6 +1,7 @@
 #include "services/hub/services_config.h"
 
 #include "core/engine.h"
+#include "core/utils/string_helper.h"
 #include "services/storage/parse_number.h"
 
 namespace Qelv {
@@ -31,9 +32,8 @@ void ServicesConfig::SetActiveAbByVersion() {
     for (ABTestConfig& test : abTestConfigs) test.IsActive = test.KeyName == GetPlatformVersion().abTest;
 }
 
-const ServicesConfig::VersionConfig& ServicesConfig::GetPlatformVersion(std::string platformName) const {
-    for (char& letter : platformName) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return platformName == "ios" ? versionIOS : versionAndroid;
+const ServicesConfig::VersionConfig& ServicesConfig::GetPlatformVersion(std::string_view platformName) const {
+    return StringHelper::ToLower(platformName) == "ios" ? versionIOS : versionAndroid;
 }
 
 const std::vector<EcpmAdConfig>& ServicesConfig::GetEcpmAdsWaterfall() {
@@ -50,6 +50,9 @@ const std::vector<RemoteConfigData>& ServicesConfig::GetRemoteConfigs() {
 }
 
 void ServicesConfig::Fields(FieldTable& table) {
+    RECORD_FIELDS(table, projectChecklistUrl, bundleVersion, IsTestNoAnalytic, dailyMissionConfigs, AppodealConfig,
+                  IronSourceConfig, OguryConfig, IapTestFree, LegacyAppId, SecretKey, IsLoginOldNick, kochavaConfig,
+                  isTestRemoteConfig, firebaseRemoteSDKVersion, GDPR_KEY);
     RECORD_FIELDS(table, isVersionByPlatform, platform, versionAndroid, versionIOS, IsNoAds, IsEditorAdsLoaded,
                   ApplovinConfig, listApplovinHackConfig, AmazonConfig, EcpmAds, adjustConfig,
                   remoteCustomEventFirebase, remoteConfigs, firebaseSDKVersion, emailSupport, privacyPolicy);
@@ -70,7 +73,8 @@ std::vector<int> CompareVersion::Parse(Text version) {
         parts.push_back(ParseWholeText<int>(version.substr(from, to - from)).value_or(-1));
         from = to + 1;
     }
-    if (parts.size() < 2 || parts.size() > 4 || std::ranges::min(parts) < 0) Fail("Not a version: " + std::string(version));
+    if (parts.size() < 2 || parts.size() > 4 || std::ranges::min(parts) < 0)
+        Fail("Not a version: " + std::string(version));
     return parts;
 }
 

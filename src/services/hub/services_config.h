@@ -3,6 +3,7 @@
 #include "ads_analytics/ads/ads_config.h"
 #include "ads_analytics/analytics/event_table.h"
 #include "services/ab_test/ab_test_config.h"
+#include "services/extras/daily_mission_module.h"
 #include "services/extras/remote_config_data.h"
 
 namespace Qelv {
@@ -55,12 +56,21 @@ public:
     std::string emailSupport;
     std::string privacyPolicy;
 
+    // Settings that the file may hold and that have no effect.
+    std::string projectChecklistUrl, LegacyAppId, SecretKey, firebaseRemoteSDKVersion, GDPR_KEY = "Gdpr";
+    int bundleVersion = 0;
+    bool IsTestNoAnalytic = false, IapTestFree = false, IsLoginOldNick = false, isTestRemoteConfig = false;
+    std::vector<DailyMissionConfig> dailyMissionConfigs;
+    AdsConfig AppodealConfig, IronSourceConfig;
+    OguryAdsConfig OguryConfig;
+    PlatformConfig kochavaConfig;
+
     /// An empty table when there is none.
     const AdjustAnalyticEventConfig& EventTable() const;
     std::vector<const ABTestConfig*> GetListAbTestConfig() const;
     void SetActiveAbByVersion();
     const VersionConfig& GetPlatformVersion() const { return GetPlatformVersion(platform); }
-    const VersionConfig& GetPlatformVersion(std::string platformName) const;
+    const VersionConfig& GetPlatformVersion(std::string_view platformName) const;
     /// Sorts EcpmAds, best first.
     const std::vector<EcpmAdConfig>& GetEcpmAdsWaterfall();
     /// With the app-analytics switch among them.

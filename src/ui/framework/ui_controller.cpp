@@ -62,11 +62,10 @@ void UIController::ShowLevelWin() {
 }
 
 void UIController::ShowGoodsSortEntry() {
-    constexpr int kLastLevelWithoutStartPopup = 4;
     const PlayerSecret& player = PlayerData();
     if (Game().isHaveLive && player.lives <= 0 && !player.isLiveUnlimit()) {
         ShowScreen("PopupOutOfLive");
-    } else if (Game().isHaveStartLevelPopup && player.levelStuff > kLastLevelWithoutStartPopup) {
+    } else if (Game().isStartLevelPopupCanShow()) {
         UI().popups->PopupStartLevel().Show();
     } else {
         ShowScreen("ScreenInGameStuffMode");
