@@ -10,8 +10,14 @@
 #include "goods_sort_bot.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/levels/stuff_level_data.h"
+#include "monkey.h"
 #include "platform/platform.h"
 #include "platform/standins/analytics/analytics_journal.h"
+#include "services/ab_test/ab_test_controller.h"
+#include "services/hub/services_config.h"
+#include "services/hub/services_controller.h"
+#include "services/interfaces/data_service.h"
+#include "way_to_level.h"
 
 namespace Qelv {
 namespace {
@@ -95,6 +101,26 @@ void Solve(Call& call) {
     call.Answer("deals", result.deals);
 }
 
+void Monkey(Call& call) {
+    const MonkeyReport report = RunMonkey(call.driver, TruncateToInt(call.Number()));
+    call.Answer("screens", std::vector(report.screens.begin(), report.screens.end()));
+    call.Answer("wins", report.wins);
+}
+
+/// Takes a name such as AB_20240206_v2.
+void Variant(Call& call) {
+    const std::string name = call.Word();
+    call.driver.AcceptConsent();
+    for (const ABTestConfig* test : Shared::Services().config->GetListAbTestConfig()) {
+        const auto variant = std::ranges::find(test->ListEventsAB, name);
+        if (variant == test->ListEventsAB.end()) continue;
+        Shared::Services().DataSecure().SetString(ABTestControllerBase::FORCE_SET_KEY, test->KeyName);
+        Shared::Services().DataNormal().SetInt(test->KeyName, static_cast<int>(variant - test->ListEventsAB.begin()));
+        return call.driver.Restart();
+    }
+    Fail("there is no variant " + name);
+}
+
 void Set(Call& call) {
     const std::string path = call.Word();
     const std::string record = path.substr(0, path.find('.'));
@@ -143,7 +169,9 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
     {"raise", [](Call& call) { RaiseEvent(call.Word()); }},
     {"away", [](Call& call) { call.driver.Away(call.Number()); }},
     {"service", Service},
-    {"monkey", [](Call& call) { call.driver.Monkey(TruncateToInt(call.Number())); }},
+    {"variant", Variant},
+    {"monkey", Monkey},
+    {"reach", [](Call& call) { ReachNewLevel(call.driver); }},
     {"solve", Solve},
     {"events", Events},
     {"stats", Stats},
@@ -151,6 +179,7 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
     {"gallery", WriteGallery},
     {"skip", [](Call& call) { call.driver.SkipToLevel(std::max(TruncateToInt(call.Number()), 1)); }},
     {"restart", [](Call& call) { call.driver.Restart(); }},
+    {"kill", [](Call& call) { call.driver.KillAndRestart(); }},
     {"crash", [](Call&) { std::_Exit(EXIT_FAILURE); }},
 };
 

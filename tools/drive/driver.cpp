@@ -56,11 +56,15 @@ void Driver::KillAndRestart() {
 }
 
 void Driver::Frame() {
+    SlowFrame(1.0f / kFramesPerSecond);
+}
+
+void Driver::SlowFrame(float seconds) {
     if (!m_App) Fail("the game is not running");
     // When the game quits by itself, the player starts it again.
     if (Application::IsQuitRequested()) return Restart();
-    m_Clock->Advance(1.0 / kFramesPerSecond);
-    m_App->Step(1.0f / kFramesPerSecond);
+    m_Clock->Advance(seconds);
+    m_App->Step(seconds);
 }
 
 void Driver::Wait(float seconds) {

@@ -36,6 +36,8 @@ public:
     std::string Run(const std::string& line);
 
     void Frame();
+    /// One frame that took this long.
+    void SlowFrame(float seconds);
     void Wait(float seconds);
     /// Runs frames until the condition holds; false when it didn't within the time.
     bool WaitUntil(const std::function<bool()>& condition, float seconds = 20);
@@ -60,8 +62,6 @@ public:
     std::vector<std::string> Showing() const;
     bool IsShowing(const std::string& className) const;
 
-    /// Random taps, drags, waits and absences.
-    void Monkey(int steps);
     void Shot(const std::string& file);
 
     /// Gets past the consent screen of a new install, if it is there.
@@ -75,6 +75,8 @@ public:
     void SkipToLevel(int level);
 
     const Options& GetOptions() const { return m_Options; }
+    /// For the bots. It goes on through restarts, and never changes what the game draws.
+    Generator& Chance() { return m_Chance; }
 
 private:
     friend class Gallery;

@@ -85,7 +85,20 @@ public:
         return false;
     }
 
+    /// Gives up at the first sign that it isn't getting anywhere.
+    void PlayAtMost(int most) {
+        m_MostMoves = most;
+        for (int before = -1; m_Moves > before && !IsDone() && Settle();) {
+            before = m_Moves;
+            for (const solver::Move& move : solver::Solve(Look()).value_or(std::vector<solver::Move>())) {
+                if (!Make(move)) break;
+            }
+        }
+    }
+
 private:
+    bool IsDone() const { return m_MostMoves && (m_Moves >= *m_MostMoves || m_IsLastGoodMoved); }
+
     static std::vector<Ref<IStuffContainer>> ShelvesInPlay() {
         auto shelves = Board().AllShelves();
         std::erase_if(shelves, [](const IStuffContainer& shelf) {
@@ -117,14 +130,8 @@ private:
         if (move.fromSlot >= std::ssize(shelf.m_itemLayerCurrent)) return false;
         const Ref<StuffItem> good = shelf.m_itemLayerCurrent[move.fromSlot];
         if (!good || good->ItemData->idView != move.kind || shelf.IsLock()) return false;
-        const auto isInReach = [&] {
-            const Vec2 point = Screen::FromWindow(SlotPixel(shelf, move.fromSlot));
-            const Vec2 margin{Screen::Width() * 0.02f, 0};
-            return Rect{margin, Screen::Size() - margin}.Contains(point) && Input::HitTest(point) == &good->node();
-        };
-        return m_Driver.WaitUntil([&] { return !Board().m_isStartGame || isInReach(); },
-                                  shelf.IsMovingShelf ? kLongestWait : 1) &&
-               Board().m_isStartGame;
+        const auto isOver = [&] { return !IsLevelRunning() || IsGoodInReach(shelf, move.fromSlot); };
+        return m_Driver.WaitUntil(isOver, shelf.IsMovingShelf ? kLongestWait : 1) && IsLevelRunning();
     }
 
     /// False when the rest of the plan can't be trusted.
@@ -136,7 +143,8 @@ private:
         const Ref<StuffItem> good = from.m_itemLayerCurrent[move.fromSlot];
         DragGood(m_Driver, from, move.fromSlot, to, move.toSlot);
         ++m_Moves;
-        if (!Settle() || (good && good->Parent != &to)) return false;
+        m_IsLastGoodMoved = expectedGoods == 0;
+        if (IsDone() || !Settle() || (good && good->Parent != &to)) return false;
         const bool isOtherLockDrawn = move.assumedLockTarget >= 0 && Board().m_stuffContainerLockCurrent.Get() !=
                                                                          m_Shelves.at(move.assumedLockTarget).Get();
         return Board().RemainItems() == expectedGoods && !isOtherLockDrawn;
@@ -144,10 +152,31 @@ private:
 
     Driver& m_Driver;
     int& m_Moves;
+    std::optional<int> m_MostMoves;
+    bool m_IsLastGoodMoved = false;
     std::vector<Ref<IStuffContainer>> m_Shelves;
 };
 
 }  // namespace
+
+void PlayMoves(Driver& driver, int most) {
+    int moves = 0;
+    if (IsLevelRunning()) Bot(driver, moves).PlayAtMost(most);
+}
+
+bool IsLevelRunning() {
+    const auto* board = Pool::Find<StuffModeGroup>();
+    return board && board->node().ActiveInHierarchy() && board->m_isStartGame && !board->m_isPauseGame &&
+           !Application::IsFrozen();
+}
+
+bool IsGoodInReach(const IStuffContainer& shelf, int slot) {
+    if (slot >= std::ssize(shelf.m_itemLayerCurrent) || !shelf.m_itemLayerCurrent[slot]) return false;
+    const Vec2 point = Screen::FromWindow(SlotPixel(shelf, slot));
+    const Vec2 margin{Screen::Width() * 0.02f, 0};
+    return Rect{margin, Screen::Size() - margin}.Contains(point) &&
+           Input::HitTest(point) == &shelf.m_itemLayerCurrent[slot]->node();
+}
 
 Vec2 SlotPixel(const IStuffContainer& shelf, int slot) {
     const Vec3 middleOfGood = shelf.m_itemPositions.at(slot)->Position() + Vec3{0, 0.6f, 0};

@@ -18,6 +18,13 @@ struct SolveResult {
 /// whenever the board isn't what it expected, and has the level dealt again when it finds no way to win.
 SolveResult SolveLevel(Driver& driver);
 
+/// Plays on for at most this many drags, and stops as soon as it has let the last good go.
+void PlayMoves(Driver& driver, int most);
+
+/// A board is up, and neither paused, over nor under an ad.
+bool IsLevelRunning();
+/// Whether a finger would meet the front good of this slot.
+bool IsGoodInReach(const IStuffContainer& shelf, int slot);
 /// The window pixel at which a finger holds the good of this slot, or lets one go over it.
 Vec2 SlotPixel(const IStuffContainer& shelf, int slot);
 void DragGood(Driver& driver, const IStuffContainer& from, int fromSlot, const IStuffContainer& to, int toSlot);

@@ -1,34 +1,187 @@
-#include "driver.h"
+#include "monkey.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+
+#include "core/core.h"
+#include "goods_sort_bot.h"
+#include "modes/goods_sort/board/stuff_mode_group.h"
+#include "modes/goods_sort/shelves/i_stuff_container.h"
 
 namespace Qelv {
+namespace {
 
-void Driver::Monkey(int steps) {
-    const auto anywhere = [&] { return Vec2{m_Chance.Value(), m_Chance.Value()} * m_Options.size; };
-    const auto tapAButton = [&] {
-        const std::vector<Reachable> buttons = Buttons();
-        if (buttons.empty()) return Wait(0.25f);
-        TapAt(buttons[m_Chance.Range(0, static_cast<int>(buttons.size()))].position);
-    };
-    const auto drag = [&] {
-        const Vec2 from = anywhere();
-        Drag(from, anywhere());
-    };
-    const struct {
-        int weight;
-        Action act;
-    } habits[] = {
-        {45, tapAButton},
-        {10, [&] { TapAt(anywhere()); }},
-        {25, drag},
-        {17, [&] { Wait(m_Chance.Range(0.0f, 0.5f)); }},
-        {2, [&] { Wait(m_Chance.Range(1.0f, 4.0f)); }},
-        {1, [&] { Away(std::pow(10.0f, m_Chance.Range(0.0f, 5.5f))); }},
-    };
-    for (; steps > 0; --steps) {
-        const auto* habit = habits;
-        for (int draw = m_Chance.Range(0, 100); draw >= habit->weight; ++habit) draw -= habit->weight;
-        habit->act();
+constexpr Vec2 kWindowSizes[] = {{540, 1170}, {768, 1024}, {1280, 720}, {360, 900}};
+
+class Monkey {
+public:
+    explicit Monkey(Driver& driver) : m_Driver(driver), m_Chance(driver.Chance()) {}
+
+    MonkeyReport Run(int steps) {
+        const int firstLevel = Level();
+        for (; steps > 0; --steps) {
+            (this->*DrawHabit())();
+            for (std::string& screen : m_Driver.Showing()) m_Report.screens.insert(std::move(screen));
+        }
+        m_Report.wins = Level() - firstLevel;
+        return m_Report;
     }
+
+private:
+    using Act = void (Monkey::*)();
+
+    Act DrawHabit() {
+        // How often in a thousand steps, with a board in play and anywhere else.
+        static constexpr struct {
+            int onBoard, elsewhere;
+            Act act;
+        } kHabits[] = {
+            {110, 400, &Monkey::TapAButton}, {20, 80, &Monkey::TapTwice},     {30, 100, &Monkey::TapTwoButtons},
+            {10, 30, &Monkey::HoldAButton},  {40, 60, &Monkey::TapAnywhere},  {40, 40, &Monkey::DragAnywhere},
+            {340, 20, &Monkey::MoveAGood},   {40, 5, &Monkey::HoldAGood},     {100, 0, &Monkey::PlayAFewMoves},
+            {18, 0, &Monkey::PlayToTheEnd},  {4, 0, &Monkey::LetTheClockRun}, {190, 185, &Monkey::Hesitate},
+            {25, 45, &Monkey::Watch},        {20, 20, &Monkey::Stall},        {10, 12, &Monkey::GoAway},
+            {3, 3, &Monkey::Resize},
+        };
+        const bool isOnBoard = IsLevelRunning();
+        int draw = m_Chance.Range(0, 1000);
+        for (const auto& [onBoard, elsewhere, act] : kHabits) {
+            if ((draw -= isOnBoard ? onBoard : elsewhere) < 0) return act;
+        }
+        return &Monkey::Hesitate;
+    }
+
+    static int Level() {
+        const auto* player = Pool::Find<PlayerSecret>();
+        return player ? player->levelStuff : 0;
+    }
+
+    template <class List>
+    auto AnyOf(const List& list) {
+        return list[m_Chance.Range(0, static_cast<int>(std::size(list)))];
+    }
+
+    Vec2 Anywhere() { return Vec2{m_Chance.Value(), m_Chance.Value()} * Screen::WindowSize(); }
+
+    /// Of two buttons drawn it takes the one it has tried less here, which gets it into the corners of the game.
+    std::optional<Vec2> ChooseButton() {
+        const std::vector<Driver::Reachable> buttons = m_Driver.Buttons();
+        if (buttons.empty()) return std::nullopt;
+        const std::vector<std::string> showing = m_Driver.Showing();
+        const std::string place = showing.empty() ? "" : showing.back();
+        const Driver::Reachable first = AnyOf(buttons), second = AnyOf(buttons);
+        const Driver::Reachable& chosen = m_Tries[place + first.name] <= m_Tries[place + second.name] ? first : second;
+        ++m_Tries[place + chosen.name];
+        return chosen.position;
+    }
+
+    /// Over a slot of the board, with or without a good in it.
+    Vec2 ChooseSlot(bool isTaken) {
+        std::vector<Vec2> slots;
+        if (const auto* board = Pool::Find<StuffModeGroup>(); board && board->node().ActiveInHierarchy()) {
+            for (const IStuffContainer& shelf : board->AllShelves()) {
+                for (int slot = 0; slot < std::ssize(shelf.m_itemPositions); ++slot) {
+                    const bool holdsGood =
+                        slot < std::ssize(shelf.m_itemLayerCurrent) && shelf.m_itemLayerCurrent[slot];
+                    if (holdsGood == isTaken) slots.push_back(SlotPixel(shelf, slot));
+                }
+            }
+        }
+        return slots.empty() ? Anywhere() : AnyOf(slots);
+    }
+
+    void Blink() { m_Driver.Wait(m_Chance.Range(0.0f, 0.15f)); }
+    void Hesitate() { m_Driver.Wait(m_Chance.Range(0.0f, 0.5f)); }
+    void Watch() { m_Driver.Wait(m_Chance.Range(1.0f, 6.0f)); }
+    void Stall() { m_Driver.SlowFrame(m_Chance.Range(0.05f, 1.0f)); }
+    void Resize() { Screen::SetWindowSize(AnyOf(kWindowSizes)); }
+
+    /// From a second to days, and now and then the clock has been put back meanwhile.
+    void GoAway() {
+        const float seconds = std::pow(10.0f, m_Chance.Range(0.0f, 5.5f));
+        m_Driver.Away(m_Chance.Range(0, 8) == 0 ? -seconds : seconds);
+    }
+
+    void TapAnywhere() { m_Driver.TapAt(Anywhere()); }
+
+    void DragAnywhere() {
+        const Vec2 from = Anywhere();
+        m_Driver.Drag(from, Anywhere());
+    }
+
+    void TapAButton() {
+        const std::optional<Vec2> button = ChooseButton();
+        button ? m_Driver.TapAt(*button) : Hesitate();
+    }
+
+    void TapTwice() {
+        const std::optional<Vec2> button = ChooseButton();
+        TapBoth(button, button);
+    }
+
+    /// The second is chosen before the first has had its effect.
+    void TapTwoButtons() {
+        const std::optional<Vec2> first = ChooseButton();
+        TapBoth(first, ChooseButton());
+    }
+
+    void TapBoth(std::optional<Vec2> first, std::optional<Vec2> second) {
+        if (!first || !second) return Hesitate();
+        m_Driver.TapAt(*first);
+        Blink();
+        m_Driver.TapAt(*second);
+    }
+
+    void HoldAButton() {
+        const Vec2 button = ChooseButton().value_or(Vec2(0));
+        m_Driver.Press(button);
+        Dither();
+        m_Driver.Release(button);
+    }
+
+    void HoldAGood() {
+        m_Driver.Press(ChooseSlot(true));
+        m_Driver.MoveTo(Anywhere());
+        Dither();
+        const Vec2 to = ChooseSlot(false);
+        m_Driver.MoveTo(to);
+        m_Driver.Release(to);
+    }
+
+    /// What may happen while a finger is down.
+    void Dither() {
+        static constexpr Act kActs[] = {&Monkey::Hesitate, &Monkey::Watch, &Monkey::Stall, &Monkey::GoAway};
+        (this->*AnyOf(kActs))();
+    }
+
+    void MoveAGood() {
+        const Vec2 from = ChooseSlot(true);
+        m_Driver.Drag(from, ChooseSlot(m_Chance.Range(0, 10) == 0));
+    }
+
+    void PlayAFewMoves() { PlayMoves(m_Driver, m_Chance.Range(1, 6)); }
+
+    /// It stops at the last drop, so that the next steps fall into the clear and the win.
+    void PlayToTheEnd() { PlayMoves(m_Driver, 1000); }
+
+    /// Up to the last second or so, for the next steps to meet the time running out.
+    void LetTheClockRun() {
+        const auto isTimeLeft = [] { return IsLevelRunning() && Shared::StuffModeGroup().m_timePlay > 1.5f; };
+        for (int frames = 0; frames < 2000 && isTimeLeft(); ++frames) m_Driver.SlowFrame(0.3f);
+    }
+
+    Driver& m_Driver;
+    Generator& m_Chance;
+    std::map<std::string, int> m_Tries;
+    MonkeyReport m_Report;
+};
+
+}  // namespace
+
+MonkeyReport RunMonkey(Driver& driver, int steps) {
+    return Monkey(driver).Run(steps);
 }
 
 }  // namespace Qelv

@@ -68,6 +68,8 @@ void LiveController::Update() {
 void LiveController::Regenerate() {
     PlayerSecret& player = PlayerData();
     const DateTime now = Time::Now();
+    // A clock that was put back by days must not hold the next life back as long.
+    player.lastTimeLive = std::min(player.lastTimeLive, now.Ticks());
     const TimeSpan interval = TimeSpan::FromMinutes(TimeToAddLive());
     const TimeSpan elapsed = now - DateTime::Clamped(player.lastTimeLive);
     TimeSecondsToAddLive = (interval - elapsed).TotalSeconds();

@@ -1,0 +1,120 @@
+#include "way_to_level.h"
+
+#include <algorithm>
+#include <map>
+
+#include "core/core.h"
+#include "goods_sort_bot.h"
+#include "modes/goods_sort/board/stuff_mode_group.h"
+#include "modes/goods_sort/shelves/i_stuff_container.h"
+
+namespace Qelv {
+namespace {
+
+constexpr int kMostRounds = 240;
+constexpr float kSecondsBetweenTaps = 0.7f;
+constexpr double kSecondsForALife = 31 * 60;
+
+/// The buttons that cost nothing, the likeliest first.
+constexpr std::string_view kFreeButtons[] = {
+    "btnAccept",  "btnCloseAd", "btnExit",    "btnGiveUp",   "btnGotit",      "buttonClaim",   "buttonHideTut",
+    "buttonNext", "btnClaim",   "collectBtn", "btnNext",     "btnNextNormal", "btnSkip",       "btnReplay",
+    "m_btnPlay",  "btnPlay",    "playBtn",    "btnNoThanks", "btnClose",      "m_btnTutClose", "btnCloseBuild",
+    "btnHome",    "m_btnHome",  "btnMap",     "btnBuild",
+};
+/// A tutorial may insist on one of these, and gives it for nothing.
+constexpr std::string_view kTaughtButtons[] = {
+    "btnHint", "btnFreeze", "btnCleanUp", "btnRocket", "m_btnState_x2Gold", "m_btnState_addTime", "m_btnState_hammer",
+};
+
+/// Changes with every level that starts.
+std::pair<int, int> Attempt() {
+    const auto* player = Pool::Find<PlayerSecret>();
+    return player ? std::pair{player->levelTracking, player->countPlayLevel} : std::pair{0, 0};
+}
+
+class Wayfinder {
+public:
+    explicit Wayfinder(Driver& driver) : m_Driver(driver) {}
+
+    void Reach(bool mustBeNew) {
+        const auto attempt = Attempt();
+        for (int round = 0; round < kMostRounds; ++round) {
+            if (!IsLevelRunning() || !CanLiftAGood()) {
+                TapOnwards();
+            } else if (mustBeNew && Attempt() == attempt) {
+                LeaveLevel();
+            } else {
+                return;
+            }
+            m_Driver.Wait(kSecondsBetweenTaps);
+        }
+        std::vector<std::string> buttons;
+        for (const auto& button : m_Driver.Buttons()) buttons.push_back(button.name);
+        Fail(fmt::format("stuck at [{}] with the buttons [{}], last tapped {}", fmt::join(m_Driver.Showing(), ", "),
+                         fmt::join(buttons, ", "), m_LastTapped));
+    }
+
+private:
+    /// The good is put back where it was.
+    bool CanLiftAGood() {
+        const StuffModeGroup& board = Shared::StuffModeGroup();
+        for (const IStuffContainer& shelf : board.AllShelves()) {
+            for (int slot = 0; slot < std::ssize(shelf.m_itemLayerCurrent); ++slot) {
+                if (shelf.IsLock() || !IsGoodInReach(shelf, slot)) continue;
+                const Vec2 pixel = SlotPixel(shelf, slot);
+                m_Driver.Press(pixel);
+                const bool isLifted = static_cast<bool>(board.HoldingItem);
+                m_Driver.Release(pixel);
+                if (isLifted || !IsLevelRunning()) return isLifted;
+            }
+        }
+        return false;
+    }
+
+    /// By the menu, or by winning where there is no menu or no way out of it.
+    void LeaveLevel() {
+        if (m_Driver.CanReach("m_btnSetting") && ++m_Tries["menu"] <= 2) return m_Driver.Tap("m_btnSetting");
+        PlayMoves(m_Driver, 1000);
+    }
+
+    void TapOnwards() {
+        if (m_Driver.IsShowing("PopupOutOfLive") && Shared::PlayerData().lives <= 0) m_Driver.Away(kSecondsForALife);
+        const std::vector<Driver::Reachable> buttons = m_Driver.Buttons();
+        if (TapLeastTried(buttons, kFreeButtons)) return;
+        // Only when nothing else has been on offer for a while.
+        if (++m_Tries["idle"] % 8 == 0) TapLeastTried(buttons, kTaughtButtons);
+    }
+
+    /// A button that has led back here gives way to the others.
+    bool TapLeastTried(const std::vector<Driver::Reachable>& buttons, std::span<const std::string_view> names) {
+        const std::string place = fmt::format("{}/", fmt::join(m_Driver.Showing(), "/"));
+        const Driver::Reachable* best = nullptr;
+        for (const std::string_view name : names) {
+            const auto button = std::ranges::find(buttons, name, &Driver::Reachable::name);
+            if (button == buttons.end()) continue;
+            if (!best || m_Tries[place + button->name] / 3 < m_Tries[place + best->name] / 3) best = &*button;
+        }
+        if (!best) return false;
+        m_LastTapped = place + best->name;
+        ++m_Tries[m_LastTapped];
+        m_Driver.TapAt(best->position);
+        return true;
+    }
+
+    Driver& m_Driver;
+    std::map<std::string, int> m_Tries;
+    std::string m_LastTapped;
+};
+
+}  // namespace
+
+void ReachNewLevel(Driver& driver) {
+    Wayfinder(driver).Reach(true);
+}
+
+void ReachLevel(Driver& driver) {
+    Wayfinder(driver).Reach(false);
+}
+
+}  // namespace Qelv
