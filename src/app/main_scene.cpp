@@ -17,6 +17,7 @@
 #include "services/reminders/module_controller.h"
 #include "services/reminders/notification_controller.h"
 #include "shop/piggy_bank/piggy_bank_controller.h"
+#include "shop/purchase/in_app_purchase_controller.h"
 #include "shop/segments/user_segment_controller.h"
 #include "shop/shop_controller.h"
 #include "ui/framework/ui_controller.h"
@@ -59,6 +60,7 @@ void BuildControllers(const std::shared_ptr<GameConfig>& config) {
     AddController<AdsBreakController>(parent);
     AddController<NotificationController>(parent);
     AddController<PlayfabController>(parent);
+    AddController<InAppPurchaseController>(parent);
     AddController<UserSegmentController>(parent);
     AddController<PiggyBankController>(parent);
     AddController<ShopController>(parent);

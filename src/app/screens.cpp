@@ -26,6 +26,12 @@
 #include "modes/goods_sort/screens/popup_play_stuff_sort.h"
 #include "modes/goods_sort/screens/popup_unlock_item.h"
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
+#include "shop/midgame/popup_mid_game.h"
+#include "shop/midgame/popup_midgame_segment.h"
+#include "shop/offers/offer_popups.h"
+#include "shop/piggy_bank/popup_piggy_bank.h"
+#include "shop/purchase/popup_purchased.h"
+#include "shop/storefront/popup_shop.h"
 #include "ui/framework/ui_root.h"
 
 namespace Qelv {
@@ -70,6 +76,14 @@ void BuildScreens([[maybe_unused]] Node& screens, [[maybe_unused]] Node& popups)
     AddScreen<PopupUnlockDecoration>(popups);
 
     // Shop and offers
+    AddScreen<PopupShop>(popups);
+    AddScreen<PopupIAPOffer>(popups);
+    AddScreen<PopupDailyBundles>(popups);
+    AddScreen<PopupNoAds>(popups);
+    AddScreen<PopupPiggyBank>(popups);
+    AddScreen<PopupPurchased>(popups);
+    AddScreen<PopupMidgameSegment>(popups);
+    AddScreen<PopupMidGame>(popups);
 }
 
 }  // namespace Qelv

@@ -2,21 +2,22 @@
 
 #include "ads_analytics/ads/ads_controller.h"
 #include "ads_analytics/analytics/event_table.h"
+#include "ads_analytics/tracking/daily_events.h"
 #include "ads_analytics/tracking/goods_sort_events.h"
 #include "ads_analytics/tracking/level_events.h"
 #include "core/core.h"
+#include "features/daily/challenge/chosen_day.h"
 #include "flow/common/popup_loading.h"
 #include "modes/game_play_group.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
 #include "services/backend/playfab_controller.h"
 #include "services/hub/services_controller.h"
+#include "shop/purchase/in_app_purchase_controller.h"
 #include "ui/effects/confetti_group.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 #include "ui/sound/sound_controller.h"
-#include "features/daily/challenge/chosen_day.h"
-#include "ads_analytics/tracking/daily_events.h"
 
 namespace Qelv {
 namespace {
@@ -118,8 +119,7 @@ void GameController::BehaviourStart() {
     PlayerData().sagaMapLevel = std::max(PlayerData().sagaMapLevel, PlayerData().levelStuff + 1);
     ShowFirstScreen();
     // TODO(lucky-wheel): once unlocked, show the wheel at a day's first start with spins left; stamp lastTimeOpenGame
-    // TODO(shop): set isNoAds when an id of OrEmpty(PlayerData().IAPPackHistory) is in Config().shopConfig().noAdsPack,
-    // then InAppPurchaseController().ActiveNoAds(PlayerData().isNoAds)
+    InAppPurchaseController().ApplyOwnedNoAds();
     AddClickSounds();
     UI().BehaviourStart();
 }

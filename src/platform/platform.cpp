@@ -20,6 +20,7 @@
 #include "platform/standins/local_mail_composer.h"
 #include "platform/standins/local_notification_center.h"
 #include "platform/standins/local_review_manager.h"
+#include "platform/standins/store/local_store.h"
 
 namespace platform {
 namespace {
@@ -53,6 +54,7 @@ struct Platform::StandIns {
     LocalMailComposer mail{platform};
     LocalNotificationCenter notifications{platform};
     LocalReviewManager review{platform};
+    LocalStore store{platform};
     LocalMediationSdk mediation{platform};
     LocalBiddingSdk bidding{platform};
     LocalConsentManagement consentManagement{platform};
@@ -140,6 +142,7 @@ IGameBackendServer& Platform::BackendServer() { return m_StandIns->backend; }
 IMailComposer& Platform::Mail() { return m_StandIns->mail; }
 INotificationCenter& Platform::Notifications() { return m_StandIns->notifications; }
 IReviewManager& Platform::Review() { return m_StandIns->review; }
+IStore& Platform::Store() { return m_StandIns->store; }
 
 IMediationSdk& Platform::Mediation() { return m_StandIns->mediation; }
 IBiddingSdk& Platform::Bidding() { return m_StandIns->bidding; }

@@ -32,6 +32,7 @@ class IMediationSdk;
 class INotificationCenter;
 class IReviewManager;
 class ISocialSdk;
+class IStore;
 
 struct PlatformOptions {
     /// Empty for the user's usual folder.
@@ -93,6 +94,7 @@ public:
     IMailComposer& Mail();
     INotificationCenter& Notifications();
     IReviewManager& Review();
+    IStore& Store();
 
     IMediationSdk& Mediation();
     IBiddingSdk& Bidding();

@@ -49,14 +49,14 @@ Node& CopyLook(const Node& source, Node& parent) {
 }  // namespace
 
 void ShopController::BehaviourStart() {
-    if (UI().FindScreen("PopupShop")) UI().popups->PopupShop().Init();
+    UI().popups->PopupShop().Init();
 }
 
 // --- The offers of the day
 
 void ShopController::CheckShowPopupOffer() {
     BeginDay();
-    if (!Game().isDisableIAPShopPopup && !UI().IsShowing("PopupPurchased") && UI().FindScreen("PopupIAPOffer")) {
+    if (!Game().isDisableIAPShopPopup && !UI().IsShowing("PopupPurchased")) {
         QueueOffer();
         QueueNoAds();
     }

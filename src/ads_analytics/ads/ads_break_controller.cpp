@@ -3,6 +3,7 @@
 #include "ads_analytics/ads/ads_controller.h"
 #include "core/core.h"
 #include "core/utils/string_helper.h"
+#include "shop/midgame/popup_midgame_segment.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {
@@ -61,8 +62,8 @@ void AdsBreakController::OnReturn() {
     }));
 }
 
-void AdsBreakController::ShowPopup(Action /*onDone*/) {
-    // TODO(shop): UI().popups->PopupMidgameSegment().ShowAdBreak(onDone)
+void AdsBreakController::ShowPopup(Action onDone) {
+    UI().popups->PopupMidgameSegment().ShowAdBreak(std::move(onDone));
 }
 
 }  // namespace Qelv

@@ -6,6 +6,7 @@
 #include "core/state/game.h"
 #include "core/utils/math_helper.h"
 #include "services/hub/services_controller.h"
+#include "shop/purchase/in_app_purchase_controller.h"
 
 namespace Qelv {
 namespace {
@@ -88,7 +89,7 @@ void PlayerSecret::AddItem(int amount, RewardType type, const std::string& actio
         count = MathHelper::SaturatingAdd(count, amount);
         ReportItem(item->word, amount, count, {action, isRA, isIAP, iapID});
     } else if (type == RewardType::NoAds) {
-        // TODO(shop): Shared::InAppPurchaseController().ActiveNoAds(true), before the flag is set
+        if (auto* purchases = Controllers::Find<InAppPurchaseController>()) purchases->ActiveNoAds(true);
         isNoAds = true;
     } else if (type == RewardType::Live) {
         AddLiveUnlimitTime(TruncateToInt(amount * 60.0));

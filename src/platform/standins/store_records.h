@@ -13,6 +13,9 @@ enum class StoreInitFailure { PurchasingUnavailable, NoProductsAvailable, AppNot
 struct ProductDefinition {
     std::string id;
     ProductType type = ProductType::Consumable;
+    /// For a store that keeps no price list of its own, such as the stand-in. In dollars.
+    std::string title;
+    float listPrice = 0;
 };
 
 /// A product as the platform's store describes it.
@@ -26,6 +29,7 @@ struct StoreProduct {
     std::string isoCurrencyCode;
     /// With the currency's symbol.
     std::string localizedPriceString;
+    std::string localizedTitle;
 };
 
 struct SubscriptionInfo {

@@ -54,7 +54,7 @@ void ServicesConfig::Fields(FieldTable& table) {
                   IronSourceConfig, OguryConfig, IapTestFree, LegacyAppId, SecretKey, IsLoginOldNick, kochavaConfig,
                   isTestRemoteConfig, firebaseRemoteSDKVersion, GDPR_KEY);
     RECORD_FIELDS(table, isVersionByPlatform, platform, versionAndroid, versionIOS, IsNoAds, IsEditorAdsLoaded,
-                  ApplovinConfig, listApplovinHackConfig, AmazonConfig, EcpmAds, adjustConfig,
+                  ApplovinConfig, listApplovinHackConfig, AmazonConfig, EcpmAds, IapConfig, adjustConfig,
                   remoteCustomEventFirebase, remoteConfigs, firebaseSDKVersion, emailSupport, privacyPolicy);
 }
 

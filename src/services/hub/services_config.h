@@ -5,6 +5,7 @@
 #include "services/ab_test/ab_test_config.h"
 #include "services/extras/daily_mission_module.h"
 #include "services/extras/remote_config_data.h"
+#include "shop/purchase/iap_config.h"
 
 namespace Qelv {
 
@@ -42,7 +43,7 @@ public:
     Qelv::AmazonConfig AmazonConfig;
     std::vector<EcpmAdConfig> EcpmAds;
 
-    // TODO(shop): IapConfig, the purchase settings, here and in Fields
+    Qelv::IapConfig IapConfig;
 
     /// The attribution SDK's app tokens.
     PlatformConfig adjustConfig;

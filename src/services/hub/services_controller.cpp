@@ -1,15 +1,18 @@
 // The hub's modules, its life cycle and its saves.
 
 #include "core/core.h"
+#include "core/data_controller.h"
 #include "debug/log_buffer.h"
 #include "engine/base/dispatcher.h"
+#include "platform/device/preference_store.h"
+#include "platform/platform.h"
 #include "services/ab_test/analytic_ab_test_module.h"
 #include "services/hub/hub_modules.h"
-#include "services/null_modules/in_app_purchase_mock.h"
 #include "services/storage/parse_number.h"
 #include "services/storage/secure_local_prefs_module.h"
 #include "services/support/device_helpers.h"
 #include "services/support/support_mail.h"
+#include "shop/purchase/iap_store_module.h"
 
 namespace Qelv {
 namespace {
@@ -29,6 +32,27 @@ std::optional<int> VariantNumber(std::string_view variantName) {
     return third.empty() ? std::nullopt : ParseWholeText<int>(third.substr(1));
 }
 
+/// Saves the whole game now, and answers whether that reached the disk.
+bool CommitSave() {
+    auto* data = Controllers::Find<DataController>();
+    if (!data || Shared::Game().isDebugReset) return false;
+    data->SaveData();
+    return platform::Platform::Current().Prefs().Flush();
+}
+
+std::unique_ptr<IapStoreModule> MakePurchaseService(ServicesController& hub) {
+    const auto push = [&hub](const char* eventName) {
+        return [&hub, eventName](const std::string& productId) {
+            hub.PushEvent(eventName, 1, {{"package", productId}});
+        };
+    };
+    auto service = std::make_unique<IapStoreModule>(hub.config->IapConfig, hub.DataSecure(),
+                                                    platform::Platform::Current().Store(), CommitSave);
+    service->SetCallbackAnalytic(push("iap_debug_open"), push("iap_debug_success_1"), push("iap_debug_success_2"),
+                                 push("iap_debug_fail"));
+    return service;
+}
+
 }  // namespace
 
 ServicesController::LocalModules::LocalModules(ServicesController& hub)
@@ -42,9 +66,7 @@ ServicesController::ServiceModules::ServiceModules(ServicesController& hub)
       abTest(std::make_unique<AnalyticABTestModule>(hub.DataNormal(), hub.config->abTestConfigs)),
       appAnalytic(setUpAppAnalytics, hub.config->EventTable().NamesWhere(
                                          &AdjustAnalyticEventConfig::PlatformParam::isPushEventFirebase, false)) {
-    // TODO(shop): an IapStoreModule over hub.config->IapConfig and hub.DataSecure(), whose SetCallbackAnalytic pushes
-    // iap_debug_open, iap_debug_success_1, iap_debug_success_2 and iap_debug_fail with {{"package", productId}}
-    iap = std::make_unique<InAppPurchaseMock>(hub.DataSecure());
+    iap = MakePurchaseService(hub);
 }
 
 ServicesController::ServicesController() : ServicesController(ServicesConfig::Load()) {}

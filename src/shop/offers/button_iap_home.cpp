@@ -64,12 +64,11 @@ void ButtonIAPHome::Dress(const InappProduct& product) {
 }
 
 void ButtonIAPHome::Update() {
-    if (isDailyBundlesShow && m_textTime) PopupDailyBundles::ShowTimeLeft(m_textTime);
+    if (isDailyBundlesShow && m_textTime) PopupDailyBundles::GetEndTime(m_textTime->text);
 }
 
 void ButtonIAPHome::OnClick() {
     if (isDailyBundlesShow && Game().isHaveDailyBundles) {
-        PlayerData().DailyBundlesInit();
         PopupDailyBundles& popup = UI().popups->PopupDailyBundles();
         if (popup.LoadBundles()) popup.Show();
     } else if (ids.size() == 1) {

@@ -27,16 +27,17 @@ public:
     Ref<ItemShop> m_itemShop1, m_itemShop2;
 
     void Init(const InappProduct& inappData1, const InappProduct& inappData2);
-    /// Fills the rows with the pair in the player's record. False when the catalogue lacks one of them.
+    /// Fills the rows with today's pair. False when the catalogue lacks one of them.
     bool LoadBundles();
     bool ShowQueued(const PopupStackData& entry) override;
 
     /// The seconds until local midnight, and the same as a countdown text.
     static double GetEndTime(std::string& outputString);
-    static void ShowTimeLeft(Text& label);
 
 private:
     void Update() override;
+
+    DateTime m_loadedOn;
 };
 
 /// Sells the removal of ads, plain or with gifts.

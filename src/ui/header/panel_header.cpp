@@ -5,6 +5,8 @@
 #include "flow/home/screen_decoration.h"
 #include "modes/game_play_group.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
+#include "shop/offers/offer_popups.h"
+#include "shop/storefront/popup_shop.h"
 #include "ui/effects/confetti_group.h"
 #include "ui/framework/effect_ui.h"
 #include "ui/framework/sorting.h"
@@ -68,17 +70,22 @@ void PanelHeader::BehaviourStart() {
 void PanelHeader::OnGoldClick() {
     if (!Game().isHaveIAPShop || !m_obj_GoldAdd->ActiveSelf()) return;
     UI().HideIfShowing("PopupDailyRewardV2");
-    // TODO(shop): when PopupOutOfLive is showing here, make it PopupShop's LastPopup once the shop is shown (else none)
+    const Ref<BasePopup> returnTo =
+        UI().IsShowing("PopupOutOfLive") ? dynamic_cast<BasePopup*>(UI().FindScreen("PopupOutOfLive")) : nullptr;
     UI().HideIfShowing("PopupOutOfLive");
 
     if (Game().isHaveNavigation && UI().IsShowing("ScreenDecoration")) return UI().PanelNavigation().ClickShopButton();
-    UI().ScreenDecoration().HideHomeIcons([] { ShowPopup("PopupShop"); }, true);
+    const auto openShop = [returnTo] {
+        UI().popups->PopupShop().Show();
+        UI().popups->PopupShop().LastPopup = returnTo;
+    };
+    UI().ScreenDecoration().HideHomeIcons(openShop, true);
 }
 
 void PanelHeader::OnNoAdsClick() {
     if (IsConfettiShowing()) return;
-    // TODO(shop): when ScreenInGameStuffMode shows, StuffModeGroup().OnPauseGame(true); then
-    // PopupNoAds.Show("maingame", true)
+    if (UI().IsShowing("ScreenInGameStuffMode")) StuffModeGroup().OnPauseGame(true);
+    UI().popups->PopupNoAds().Show("maingame", true);
 }
 
 void PanelHeader::OnLiveAddClick() {
@@ -256,6 +263,15 @@ void PanelHeader::SetActiveIngame(bool isIngame, bool isInEndgame) {
     if (Game().isHelperV3) m_PanelLevelObj->Parent()->SetActive(!isIngame);
     SetActiveGroupLive(!isIngame);
     if (Game().isHaveLive) m_panelLive->Child(0).SetActive(!isInEndgame);
+}
+
+void PanelHeader::ShowGoldOnly() {
+    SetActiveIngame(false, false);
+    SetActiveSettingPanel(false);
+    UpdateTime(false, "");
+    SetActiveGroupLeft(false);
+    SetActiveGroupGold(true);
+    SetActiveGroupIAP(false);
 }
 
 void PanelHeader::ForceUpdateNoAds() {

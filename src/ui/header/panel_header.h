@@ -101,6 +101,8 @@ public:
     void SetInteractableInGame(bool isInteractable);
     void SetActiveGroupIAP(bool isActive);
     void SetActiveIngame(bool isIngame, bool isInEndgame = false);
+    /// For a popup that deals in gold. The lives stay.
+    void ShowGoldOnly();
     void ForceUpdateNoAds();
     /// Arranges the header for the screen that is showing.
     void UpdateStatus();

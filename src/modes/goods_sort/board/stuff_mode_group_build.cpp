@@ -10,24 +10,25 @@
 #include "core/random/random_utils.h"
 #include "core/scene/template_helper.h"
 #include "engine/render/sprite_renderer.h"
+#include "features/daily/challenge/chosen_day.h"
+#include "features/events/treasure_island/treasure_island_config.h"
 #include "modes/game_theme_config.h"
 #include "modes/goods_sort/board/board_effects.h"
 #include "modes/goods_sort/board/stuff_empty_shelf_group.h"
 #include "modes/goods_sort/board/stuff_group_scaler.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/board/stuff_moving_shelf_group.h"
+#include "modes/goods_sort/levels/blind_mode_config.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
+#include "modes/goods_sort/offers/stakes.h"
 #include "modes/goods_sort/screens/popup_blind_level_tut.h"
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
 #include "modes/goods_sort/screens/stuff_tutorial.h"
 #include "modes/goods_sort/shelves/stuff_container_type2.h"
 #include "services/hub/services_controller.h"
+#include "shop/segments/user_segment_controller.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
-#include "features/daily/challenge/chosen_day.h"
-#include "features/events/treasure_island/treasure_island_config.h"
-#include "modes/goods_sort/levels/blind_mode_config.h"
-#include "modes/goods_sort/offers/stakes.h"
 
 namespace Qelv {
 namespace {
@@ -71,6 +72,16 @@ int TakeIslandSeconds() {
     wins = std::clamp(wins, 0, static_cast<int>(timers.size()) - 1);
     Log::Error(fmt::format("Island: Win time: {}.add Time {}", wins, timers[wins].timeAdd));
     return timers[wins].timeAdd;
+}
+
+std::shared_ptr<const PopupMidgameSegmentData> MidgameBreakFor(float seconds) {
+    if (!Shared::Game().isHavePopupMidegameSegment) return nullptr;
+    for (const PopupMidgameSegmentData& row : Shared::Config().userSegmentConfig->PopupMidgameDatas) {
+        if (seconds < static_cast<float>(row.minLevel) || seconds > static_cast<float>(row.maxLevel)) continue;
+        Log::Warning("Midgame Popup Data " + ToJson(row));
+        return std::make_shared<PopupMidgameSegmentData>(row);
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -293,10 +304,12 @@ void StuffModeGroup::SetUpClock() {
         Log::Info("Add 60");
         m_timePlay += 60;
     }
-    // TODO(shop): with isHaveUserSegment in Stuff mode, add the segment's PlayTimeAdd and call its OnLevelStart
-    m_popupMidgameSegmentCurrentData = nullptr;
-    // TODO(shop): with isHavePopupMidegameSegment, keep the first of PopupMidgameDatas whose minLevel <= m_timePlay <=
-    // maxLevel in m_popupMidgameSegmentCurrentData, and log "Midgame Popup Data " with it
+    if (Game().isHaveUserSegment && Game().gameMode == GameMode::Stuff) {
+        if (const auto* segment = UserSegmentController().CurrentUserSegmentType())
+            m_timePlay += static_cast<float>(segment->PlayTimeAdd);
+        UserSegmentController().OnLevelStart();
+    }
+    m_popupMidgameSegmentCurrentData = MidgameBreakFor(m_timePlay);
     if (Game().isTestTimeOut) m_timePlay = 15;
     m_totalTimePlay = m_timePlay;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads_analytics/ads/ads_controller.h"
 #include "core/core.h"
 #include "core/random/random_utils.h"
 #include "core/utils/debug_x.h"
@@ -10,6 +11,8 @@
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
 #include "modes/goods_sort/shelves/stuff_container.h"
 #include "services/backend/playfab_controller.h"
+#include "shop/midgame/popup_midgame_segment.h"
+#include "shop/segments/user_segment_controller.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {
@@ -106,12 +109,24 @@ void StuffModeGroup::CheckErrorItem() {
 }
 
 void StuffModeGroup::CheckPopupMidgameSegment() {
-    if (m_isEndgame) return;
-    // TODO(shop): offer m_popupMidgameSegmentCurrentData, never when RemainItems() is only the set being cleared.
-    // With isTestPopupMidgame: at CompletePercentage() >= 0.5 show PopupMidgameSegment and forget the entry. Else, with
-    // isHaveUserSegment and isHavePopupMidegameSegment: CheckSegment; then for a committed Nonpay player, the popup not
-    // showing and CompletePercentage() * 100 >= trigerPercent, show it if TimeFromLastFullAds > 60, and forget the
-    // entry.
+    constexpr float kTestPercent = 50, kSecondsAfterAd = 60;
+    // The set being cleared may be the last, and then the win is on its way.
+    if (m_isEndgame || !m_popupMidgameSegmentCurrentData || RemainItems() <= kSetSize) return;
+
+    const bool isTest = Game().isTestPopupMidgame;
+    if (!isTest) {
+        if (!Game().isHaveUserSegment || !Game().isHavePopupMidegameSegment) return;
+        Qelv::UserSegmentController& segments = UserSegmentController();
+        segments.CheckSegment();
+        if (segments.currentType != SegmentType::Nonpay || !segments.isCommitedNonpay) return;
+    }
+    PopupMidgameSegment& popup = UI().popups->PopupMidgameSegment();
+    const float duePercent =
+        isTest ? kTestPercent : static_cast<float>(m_popupMidgameSegmentCurrentData->trigerPercent);
+    if (popup.IsShow || CompletePercentage() * 100 < duePercent) return;
+
+    m_popupMidgameSegmentCurrentData = nullptr;
+    if (isTest || AdsController().TimeFromLastFullAds() > kSecondsAfterAd) popup.Show();
 }
 
 void StuffModeGroup::OnGameOver(bool isWin) {

@@ -5,6 +5,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/scene.h"
+#include "platform/standins/overlay_parts.h"
 
 namespace platform {
 namespace {
@@ -17,7 +18,6 @@ constexpr float kBannerDepth = 900, kFullScreenDepth = 910;
 constexpr float kDesignPixelsPerPoint = 420 / 160.0f;
 
 constexpr Color kShade = Color::Rgb(0x10142b, 0.55f);
-constexpr Color kLabelInk = Color::Rgb(0x4a3200);
 constexpr Color kHighlight = Color::Rgb(0xffd23f);
 
 /// A made-up product.
@@ -36,29 +36,6 @@ constexpr std::array<Creative, 3> kCreatives{{
     {"test_ad_boat", "Fennick Ferries", "The slow way\nto somewhere sunny.", Color::Rgb(0x3585e0),
      Color::Rgb(0x143d7a)},
 }};
-
-/// A camera and the root canvas that it sees, under one node that outlives scene loads.
-Node& AddOverlayCanvas(Node& root, float depth, int layer) {
-    root.KeepAcrossLoads();
-    Camera& camera = Canvas::CreateCamera("Camera", depth, layer);
-    camera.node().SetParent(&root);
-    Node& canvas = root.AddChild("Canvas").SetLayer(layer);
-    canvas.Add<Canvas>(camera);
-    return canvas;
-}
-
-Image& AddImage(Node& parent, const char* picture, Color tint, Vec2 at, Vec2 offset, Vec2 size) {
-    return parent.AddChild(picture).Place(at, offset, size).SetPivot(at).Add<Image>(Sprite(picture), tint);
-}
-
-Text& AddText(Node& parent, const char* text, TextStyle style, Color tint, Vec2 at, Vec2 offset, Vec2 size) {
-    return parent.AddChild("Text").Place(at, offset, size).SetPivot(at).Add<Text>(text, style, tint);
-}
-
-void AddTestLabel(Node& parent, Vec2 at, Vec2 offset, Vec2 size) {
-    Node& label = AddImage(parent, "rounded", kHighlight, at, offset, size).node();
-    AddText(label, "Test ad", {.size = size.y * 0.58f}, kLabelInk, anchor::Centre, {}, size);
-}
 
 }  // namespace
 
@@ -98,7 +75,7 @@ void FullScreenAdView::BuildCreative(Node& canvas) {
 }
 
 void FullScreenAdView::BuildControls(Node& canvas) {
-    AddTestLabel(canvas, anchor::TopLeft, {48, -88}, {220, 84});
+    AddTestLabel(canvas, "Test ad", anchor::TopLeft, {48, -88}, {220, 84});
 
     Node& status = AddImage(canvas, "rounded", kShade, anchor::Top, {30, -88}, {440, 84}).node();
     m_Status = AddText(status, "", {.size = 46}, Color::White(), anchor::Centre, {}, {400, 84});
@@ -145,7 +122,7 @@ BannerAdView& BannerAdView::Create(Action onClick) {
             {620, 60});
     AddText(card, "Put the kettle on.", {.size = 34, .align = anchor::Left}, Color::White().WithAlpha(0.85f),
             anchor::Left, {144, -26}, {620, 42});
-    AddTestLabel(card, anchor::Right, {-26, 0}, {170, 60});
+    AddTestLabel(card, "Test ad", anchor::Right, {-26, 0}, {170, 60});
     return view;
 }
 

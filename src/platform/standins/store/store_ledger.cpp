@@ -1,0 +1,48 @@
+#include "platform/standins/store/store_ledger.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+
+namespace platform {
+
+StoreLedger::StoreLedger(std::string path, Durability durability) : m_Path(std::move(path)), m_Durability(durability) {
+    const auto text = ReadFile(m_Path);
+    if (!text) return;
+    try {
+        m_Book = engine::FromJson<Book>(*text);
+    } catch (const engine::JsonError& error) {
+        engine::Log::Error(
+            fmt::format("The store's ledger is damaged ({}); kept as {}", error.what(), MoveAside(m_Path)));
+    }
+}
+
+bool StoreLedger::HasReceipt(const std::string& productId) const {
+    return std::ranges::any_of(Entries(),
+                               [&](const Entry& entry) { return entry.productId == productId && !entry.isConsumable; });
+}
+
+StoreLedger::Entry StoreLedger::Record(const std::string& productId, bool isConsumable, std::int64_t stamp) {
+    Book book = m_Book;
+    book.purchases.push_back({fmt::format("test-{}-{}", stamp, ++book.sales), productId, isConsumable});
+    Replace(std::move(book));
+    return Entries().back();
+}
+
+void StoreLedger::Confirm(const std::string& transactionId) {
+    Book book = m_Book;
+    const auto entry = std::ranges::find(book.purchases, transactionId, &Entry::transactionId);
+    if (entry == book.purchases.end() || entry->isConfirmed) return;
+    entry->isConfirmed = true;
+    if (entry->isConsumable) book.purchases.erase(entry);
+    Replace(std::move(book));
+}
+
+void StoreLedger::Replace(Book book) {
+    WriteFile(m_Path, engine::ToJson(book), m_Durability);
+    m_Book = std::move(book);
+}
+
+}  // namespace platform

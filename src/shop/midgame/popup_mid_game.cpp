@@ -1,0 +1,70 @@
+#include "shop/midgame/popup_mid_game.h"
+
+#include "ads_analytics/ads/ads_controller.h"
+#include "ads_analytics/tracking/ad_events.h"
+#include "ads_analytics/tracking/level_events.h"
+#include "core/core.h"
+#include "core/random/random_single_object.h"
+#include "services/hub/services_controller.h"
+#include "ui/framework/ui_group.h"
+
+namespace Qelv {
+namespace {
+
+constexpr int kLeastGold = 12, kMostGold = 19;
+
+}  // namespace
+
+void PopupMidGame::Awake() {
+    BasePopup::Awake();
+    SetEvent(btnLetPlay, [this] { OnLetPlayClick(); });
+    SetEvent(btnBlindModeReveal, [this] { OnRevealClick(); });
+    SetEvent(btnBlindModeNoThanks, [this] { OnNoThanksClick(); });
+}
+
+void PopupMidGame::OnDestroy() {
+    RandomSingleObject<std::string>::Remove(lstContentTitle);
+}
+
+void PopupMidGame::Show() {
+    BasePopup::Show();
+    UI().UpdateGold();
+    UI().SetActiveGroupGold(true);
+
+    // TODO(tile-match): true on a blind level, outside the daily challenge, while the board IsHaveHiddenTile
+    const bool isBlind = false;
+    for (Node& part : {panelNormal, panelNormalContent}) part.SetActive(!isBlind);
+    for (Node& part : {panelBlindMode, panelBlindModeContent}) part.SetActive(isBlind);
+
+    txtTitle->text = RandomSingleObject<std::string>::GetRandom(lstContentTitle);
+    Services().PushEvent(TrackingEvent::ShowMidgame{});
+    _rewardGold = Random::Range(kLeastGold, kMostGold + 1);
+    txtGold->text = fmt::format("x{}", _rewardGold);
+}
+
+void PopupMidGame::OnLetPlayClick() {
+    AdsController().ShowFullAdsWithTime(Game().timeDelayFullAds, WhileAlive(*this, [this] {
+                                            if (IsHide()) return;
+                                            UI().SetActiveGroupGold(true);
+                                            UI().UpdateGold();
+                                            PlayerData().AddGold(_rewardGold);
+                                            RaiseEvent(
+                                                EventList::GamePlay::FAKE_EFFECT_ADD_GOLD,
+                                                {this, _rewardGold, [] { UI().SetActiveGroupGoldFade(false, 0.3f); }});
+                                            Hide();
+                                        }));
+    Services().PushEvent(TrackingEvent::ClickBtnClaimMidGame{});
+}
+
+void PopupMidGame::OnRevealClick() {
+    // TODO(tile-match): BlindModeReveal() of the board, before the popup hides
+    AdsController().ShowRewardAds(WhileAlive(*this, [this] { Hide(); }));
+    Services().PushEvent(TrackingEvent::ShowRewardAdsBlindModeReveal{});
+}
+
+void PopupMidGame::OnNoThanksClick() {
+    AdsController().ShowFullAdsWithTime(Game().timeDelayFullAds, WhileAlive(*this, [this] { Hide(); }));
+    Services().PushEvent(TrackingEvent::ClickBtnLetPlay{});
+}
+
+}  // namespace Qelv
