@@ -167,6 +167,20 @@ TEST_F(OffersTest, LeavingCostsNothingBeforeTheLastWarningAndThenOnlyOnce) {
     }
 }
 
+TEST_F(OffersTest, AReplayFromThePauseMenuCostsALife) {
+    PlayFor({true, 0, false, {}});
+    ClearSets(0, 1);
+    TapAndWait("m_btnSetting");
+    TapAndWait("btnReplay");
+    TapAndWait("btnPlay");
+    EXPECT_FALSE(IsRunning()) << "the pause menu is still open";
+    TapAndWait("btnReplay");
+    TapAndWait("btnExit");
+    EXPECT_EQ(Player().lives, 4);
+    EXPECT_FALSE(game->IsShowing("PopupExitLevel"));
+    EXPECT_THAT(Tracked(), Has("menu_interaction", R"("button_pressed":"replay")"));
+}
+
 TEST_F(OffersTest, AHelperThatHasRunOutIsBoughtWithGoldOrAnAd) {
     Player().numRocketStuff = Player().numFreezeStuff = 0;
     Player().gold = 500;
