@@ -206,6 +206,27 @@ TEST_F(OffersTest, AHelperThatHasRunOutIsBoughtWithGoldOrAnAd) {
     EXPECT_THAT(Tracked(), Has("ra_booster", R"("booster":3)"));
 }
 
+TEST_F(OffersTest, TooLittleGoldLeadsToTheShopAndBackWithTheLevelStillWaiting) {
+    const std::tuple<Action, std::string> offers[] = {
+        {[&] { TapAndWait("btnRocket"); }, "btnAddItemGold"},
+        {[&] { TapAndWait("m_btnUnlockByGold"); }, "m_btnAddItemGold"},
+        {[&] { RunOutOfTime(); }, "btnContinueGold"},
+    };
+    Player().numRocketStuff = 0;
+    for (const auto& [open, payButton] : offers) {
+        SCOPED_TRACE(payButton);
+        Player().gold = 10;
+        Play({{{1, 2, 3}, StuffMode::CellLocked}, {{4, 4, 0}}, {{4, 0, 0}}});
+        open();
+        TapAndWait(payButton);
+        EXPECT_EQ(game->Showing().back(), "PopupShop");
+        TapAndWait("btnClose");
+        EXPECT_TRUE(game->CanReach(payButton));
+        EXPECT_FALSE(IsRunning());
+        EXPECT_EQ(Player().gold, 10);
+    }
+}
+
 TEST_F(OffersTest, EachShelfAndSlotBoughtInALevelCostsMore) {
     Player().levelStuff = Player().bestLevelStuff = 29;
     const CellPlan locked{{1, 2, 3}, StuffMode::CellLocked};

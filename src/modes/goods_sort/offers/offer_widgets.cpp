@@ -1,14 +1,16 @@
 #include "modes/goods_sort/offers/offer_widgets.h"
 
+#include "shop/storefront/panel_offer.h"
+
 namespace Qelv::StuffMode {
 
 PayWidgets AddPayWidgets(const kit::Dialog& dialog, const PayNames& names) {
     const auto buttons = dialog.Row();
     const auto gold = buttons.PriceButton(names.goldButton, theme::Green, "", "0");
     const auto ad = buttons.AdButton(names.adButton, "Free");
-    // TODO(shop): add a PanelOffer to dialog.mainPanel, and bind it to each popup's panelOffer
+    const kit::Box offers(AddOfferStrip(dialog.mainPanel));
     const auto wallet = dialog.screen.Counter(names.wallet, "coin", "0", true).At(anchor::TopLeft, {189, -140});
-    return {wallet, wallet.label, gold, gold.price, ad};
+    return {wallet, wallet.label, gold, gold.price, ad, offers};
 }
 
 kit::Box AddPage(const kit::Box& dialog, std::string name) {

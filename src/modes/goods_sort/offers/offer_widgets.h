@@ -9,6 +9,8 @@ namespace Qelv::StuffMode {
 struct PayWidgets {
     kit::Box wallet, walletText;
     kit::Box goldButton, price, adButton;
+    /// The shop's offers, under the dialog.
+    kit::Box offers;
 };
 
 struct PayNames {

@@ -5,6 +5,7 @@
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 #include "ui/header/panel_navigation.h"
+#include "shop/storefront/popup_shop.h"
 
 namespace Qelv::StuffMode {
 
@@ -13,10 +14,10 @@ void OrderPayButtons(Button& gold, Button& ad) {
 }
 
 void OpenShop() {
-    // TODO(shop): Shared::UI().popups->PopupShop().Show()
+    Shared::UI().popups->PopupShop().Show();
 }
 
-void OpenShopFrom(BasePopup& /*opener*/, bool mayUseTabBar) {
+void OpenShopFrom(BasePopup& opener, bool mayUseTabBar) {
     UIGroup& ui = Shared::UI();
     ui.PanelHeader().m_PanelRight->SetActive(true);
     if (mayUseTabBar && Shared::Game().isHaveNavigation && ui.PanelNavigation().node().ActiveSelf()) {
@@ -24,7 +25,7 @@ void OpenShopFrom(BasePopup& /*opener*/, bool mayUseTabBar) {
     } else {
         OpenShop();
     }
-    // TODO(shop): PopupShop's LastPopup = opener
+    ui.popups->PopupShop().LastPopup = opener;
 }
 
 }  // namespace Qelv::StuffMode

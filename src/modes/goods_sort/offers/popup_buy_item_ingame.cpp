@@ -3,6 +3,7 @@
 #include "ads_analytics/ads/ads_controller.h"
 #include "core/core.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
+#include "shop/storefront/panel_offer.h"
 
 namespace Qelv {
 
@@ -16,7 +17,7 @@ void PopupBuyItemIngame::Awake() {
 void PopupBuyItemIngame::Show() {
     BasePopup::Show();
     UpdatePlayerGold();
-    // TODO(shop): m_panelOffer->Load(), and hide its offers in Hide
+    m_panelOffer->Load();
     StuffModeGroup().OnPauseGame(true);
     m_txtGoldContinue->text = std::to_string(Price());
     StuffMode::OrderPayButtons(m_btnAddItemGold, m_btnAddItemAds);
@@ -24,6 +25,7 @@ void PopupBuyItemIngame::Show() {
 
 void PopupBuyItemIngame::Hide() {
     BasePopup::Hide();
+    m_panelOffer->HideAllOffer();
     StuffModeGroup().OnPauseGame(false);
 }
 
@@ -32,7 +34,8 @@ void PopupBuyItemIngame::UpdatePlayerGold() {
 }
 
 void PopupBuyItemIngame::PayWithGold() {
-    if (!PlayerData().IsEnoughGold(Price())) return StuffMode::OpenShop();
+    // Closing the shop resumes the level, unless it returns here.
+    if (!PlayerData().IsEnoughGold(Price())) return StuffMode::OpenShopFrom(*this, false);
     PlayerData().AddGold(-Price(), "unlockshelf");
     OnAddItemGoldEvent();
 }

@@ -4,11 +4,14 @@
 
 namespace Qelv {
 
+class PanelOffer;
+
 /// The base of the popups that sell something on the board, for gold or for an ad. The level waits while one shows.
 class PopupBuyItemIngame : public BasePopup {
 public:
     Ref<Text> m_textPlayerGold;
     Ref<Button> m_btnGoldPanel, m_btnAddItemGold, m_btnAddItemAds;
+    Ref<PanelOffer> m_panelOffer;
     /// The price.
     Ref<Text> m_txtGoldContinue;
 

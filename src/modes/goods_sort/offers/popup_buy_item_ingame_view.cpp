@@ -1,6 +1,7 @@
 #include "modes/goods_sort/offers/offer_widgets.h"
 #include "modes/goods_sort/offers/popup_buy_shelf_empty.h"
 #include "modes/goods_sort/offers/popup_buy_shelf_unlock.h"
+#include "shop/storefront/panel_offer.h"
 
 namespace Qelv {
 namespace {
@@ -23,6 +24,7 @@ kit::Box BuildShelfOffer(PopupBuyItemIngame& popup, std::string title, std::stri
     popup.m_btnAddItemGold = pay.goldButton;
     popup.m_txtGoldContinue = pay.price;
     popup.m_btnAddItemAds = pay.adButton;
+    popup.m_panelOffer = pay.offers;
     return shelf;
 }
 

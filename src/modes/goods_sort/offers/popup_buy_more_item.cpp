@@ -15,6 +15,7 @@
 #include "ui/framework/ui_group.h"
 #include "features/daily/challenge/chosen_day.h"
 #include "ads_analytics/tracking/daily_events.h"
+#include "shop/storefront/panel_offer.h"
 
 namespace Qelv {
 
@@ -35,7 +36,7 @@ void PopupBuyMoreItem::Show(HelperType type) {
 void PopupBuyMoreItem::Show() {
     const HelperItemInfo& item = Config().helperItemConfig->RequireHelperItem(m_type);
     BasePopup::Show();
-    // TODO(shop): panelOffer->Load(), and hide its offers in Hide and when the popup is disabled
+    panelOffer->Load();
     StuffModeGroup().OnPauseGame(true);
     textItemName->text = item.name;
     textItemDescription->text = item.description;
@@ -47,6 +48,7 @@ void PopupBuyMoreItem::Show() {
 
 void PopupBuyMoreItem::Hide() {
     BasePopup::Hide();
+    panelOffer->HideAllOffer();
     StuffModeGroup().OnPauseGame(false);
 }
 

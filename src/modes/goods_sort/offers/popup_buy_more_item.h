@@ -5,6 +5,8 @@
 
 namespace Qelv {
 
+class PanelOffer;
+
 /// Sells one helper or booster, for gold or for an ad, to a player who has run out of it. The level waits while it
 /// shows.
 class PopupBuyMoreItem : public BasePopup {
@@ -12,6 +14,7 @@ public:
     Ref<Text> textItemName, textItemDescription, textItemPrice, textGold;
     Ref<Image> imageItem;
     Ref<Button> btnAddItemGold, btnAddItemAds, btnGoldPanel;
+    Ref<PanelOffer> panelOffer;
 
     void Show(HelperType type);
     void Show() override;

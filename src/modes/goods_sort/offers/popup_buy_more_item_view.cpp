@@ -1,5 +1,6 @@
 #include "modes/goods_sort/offers/offer_widgets.h"
 #include "modes/goods_sort/offers/popup_buy_more_item.h"
+#include "shop/storefront/panel_offer.h"
 
 namespace Qelv {
 
@@ -15,6 +16,7 @@ void BuildView(PopupBuyMoreItem& popup) {
     popup.btnAddItemGold = pay.goldButton;
     popup.textItemPrice = pay.price;
     popup.btnAddItemAds = pay.adButton;
+    popup.panelOffer = pay.offers;
 }
 
 }  // namespace Qelv

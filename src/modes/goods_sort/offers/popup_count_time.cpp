@@ -8,6 +8,7 @@
 #include "modes/goods_sort/offers/stakes.h"
 #include "services/hub/services_controller.h"
 #include "features/daily/challenge/chosen_day.h"
+#include "shop/storefront/panel_offer.h"
 
 namespace Qelv {
 
@@ -49,7 +50,7 @@ void PopupCountTime::Show() {
     SetActive(btnContinue, !areAdsUsedUp);
     _continuePrice = PriceNow();
     textGoldContinue->text = std::to_string(_continuePrice);
-    // TODO(shop): panelOffer->Load()
+    panelOffer->Load();
     UpdateGold();
     ShowStakes();
     ShowPage(panelOutOf);

@@ -4,6 +4,8 @@
 
 namespace Qelv {
 
+class PanelOffer;
+
 /// The base of the offers to go on with a level that would be lost, for gold or for an ad. Every continue in a level
 /// costs more than the last. An offer has no countdown: it waits for an answer, and its close button leads through
 /// warnings of what the loss will cost.
@@ -15,6 +17,7 @@ public:
 
     Ref<Node> panelOutOf, panelLive, panelLiveType1, panelLiveType2, panelWinstreak, panelTreasureIsland;
     Ref<Node> panelLuckyWheel;
+    Ref<PanelOffer> panelOffer;
     Ref<Text> textGold, textGoldEarn, textGoldEarn2, textLuckyWheelEarn, textGoldContinue;
     /// The wins of the island run, and the win streak.
     Ref<Text> textWinStreak, textWinStreakNormal;

@@ -1,6 +1,7 @@
 #include "modes/goods_sort/offers/offer_widgets.h"
 #include "modes/goods_sort/offers/popup_out_of_slots.h"
 #include "modes/goods_sort/offers/popup_out_of_time.h"
+#include "shop/storefront/panel_offer.h"
 
 namespace Qelv {
 namespace {
@@ -30,6 +31,7 @@ kit::Box BuildOffer(PopupCountTime& popup, std::string title) {
     popup.btnContinueGold = pay.goldButton;
     popup.textGoldContinue = pay.price;
     popup.btnContinue = pay.adButton;
+    popup.panelOffer = pay.offers;
 
     popup.btnHoldView = dialog.screen.Button("btnHoldView", theme::Blue, "level_peek", "Hold to look")
                             .Size(theme::HalfButton.x, theme::SmallButton.y)
