@@ -93,6 +93,20 @@ TEST_F(Ads, TheBannerLeavesTheLevelsControlsFree) {
     }
 }
 
+TEST_F(Ads, AReturnToALevelBringsAnAdBreakThatPaysAndLetsPlayGoOn) {
+    Start().SkipToLevel(30);
+    StartLevel(*game);
+    Shared::Game().isHaveAdsBreak = true;
+    const int gold = Shared::PlayerData().gold;
+    game->Wait(61);
+    game->Away(31);
+    CloseAd();
+    game->Wait(5);
+    EXPECT_GT(Shared::PlayerData().gold, gold);
+    EXPECT_FALSE(Shared::StuffModeGroup().IsPauseGame());
+    EXPECT_TRUE(game->CanReach("m_btnSetting"));
+}
+
 TEST_F(Ads, TheLevelClockStandsUnderAFullScreenAd) {
     Start().SkipToLevel(5);
     StartLevel(*game);

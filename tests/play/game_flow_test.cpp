@@ -169,6 +169,17 @@ TEST_F(GameFlowTest, TheFlagsChooseWhatAnEventOpens) {
     }
 }
 
+TEST_F(GameFlowTest, QueuedOffersWithNothingToSellAreSkipped) {
+    Start().Wait(1);
+    PlayerData().DailyBundlesIDS = std::vector<std::string>{"withdrawn", "basiclow_2"};
+    PlayerData().DailyBundlesLastTime = Time::Now().Ticks();
+    PopupStack& queue = UI().popups->PopupStack();
+    for (const char* name : {"PopupSetting", "PopupIAPOffer", "PopupNoAds", "PopupDailyBundles"})
+        queue.AddPopup(dynamic_cast<BasePopup&>(*UI().FindScreen(name)));
+    queue.ShowPopup();
+    EXPECT_THAT(game->Showing(), testing::UnorderedElementsAre("ScreenInGameStuffMode", "PopupSetting"));
+}
+
 TEST_F(GameFlowTest, OnlyAKnownReminderIsReportedAsHavingOpenedTheGame) {
     Start().Wait(1);
     const std::string known = NotificationData::Load()->listInfo.at(0).id;
