@@ -43,7 +43,14 @@ void ItemShop::HideRows(Node& container) {
 }
 
 void ItemShop::Start() {
-    for (Button& button : m_btnBuys) button.onClick.Add(*this, [this] { OnBuyClick(); });
+    // Only the rows that existed at the game's start were given a click sound.
+    for (Button& button : m_btnBuys) {
+        button.onClick.Clear();
+        button.onClick.Add(*this, [this] {
+            RaiseEvent(EventList::GamePlay::ON_CLICK_BUTTON);
+            OnBuyClick();
+        });
+    }
 }
 
 void ItemShop::OnEnable() {

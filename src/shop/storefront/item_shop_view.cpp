@@ -90,8 +90,11 @@ void AddGoods(ItemShop& row, const kit::Box& card, const CardPlan& plan) {
                              .Hidden();
 }
 
-void AddSeal(ItemShop& row, const kit::Box& card, float scale) {
-    const auto holder = card.Group("seal", Vec2(1)).At(anchor::TopRight, Vec2{-74, -56} * scale);
+void AddSeal(ItemShop& row, const kit::Box& card, const CardPlan& plan) {
+    const float scale = plan.sealScale;
+    // On a narrow card it would cover the end of the title.
+    const float drop = plan.size.x < theme::ContentWidth ? plan.bandHeight : 0;
+    const auto holder = card.Group("seal", Vec2(1)).At(anchor::TopRight, {-74 * scale, -56 * scale - drop});
     holder->SetLocalScale(scale).SetLocalEuler({0, 0, -12}).SetActive(scale > 0);
     const auto seal = holder.Picture("shop_seal_red").Pulsing();
     row.m_imgExtraPanel = seal;
@@ -107,7 +110,7 @@ void BuildCard(ItemShop& row, const CardPlan& plan) {
     AddTitle(row, card, plan);
     AddGoods(row, card, plan);
     if (plan.buttonSize != Vec2{}) AddBuyButton(row, card, plan.buttonSize).At(anchor::Centre, plan.button);
-    AddSeal(row, card, plan.sealScale);
+    AddSeal(row, card, plan);
 }
 
 void BuildGoldLine(ItemShop& row) {
@@ -115,11 +118,11 @@ void BuildGoldLine(ItemShop& row) {
     row.m_panelGold = line;
     line.Glow(250).At(anchor::Left, {135, 0});
     AddIcon(row, line, "pack_gold_1", 0.98f).At(anchor::Left, {135, 10});
-    row.m_txtTitle.push_back(line.Label("", theme::Heading.Sized(72).Left()).Size(290, 0).Dock(anchor::Left, {262, 4}));
-    const auto bonus = line.Tag("").At(anchor::Right, {-400, 4});
+    row.m_txtTitle.push_back(line.Label("", theme::Heading.Sized(72).Left()).Size(320, 0).Dock(anchor::Left, {262, 4}));
+    AddBuyButton(row, line, {290, 132}).Dock(anchor::Right, {-26, 2});
+    const auto bonus = line.Tag("").At(anchor::TopRight, {-370, -26});
     bonus->SetLocalEuler({0, 0, 8});
     row.m_txtGoldBonus = bonus;
-    AddBuyButton(row, line, {290, 132}).Dock(anchor::Right, {-26, 2});
 }
 
 void BuildGoldHeap(ItemShop& row) {

@@ -61,8 +61,9 @@ void AddShopPictures(Gallery& gallery) {
             AllPopups().PopupPiggyBank().Show();
         });
     }
-    gallery.Add("PopupMidgameSegment", [](Driver&) {
+    gallery.Add("PopupMidgameSegment", [](Driver& driver) {
         AllPopups().PopupMidgameSegment().ShowAdBreak({});
+        driver.Wait(0.6f);
         // Its ad would cover it.
         tween::PauseAll();
     });

@@ -1,0 +1,143 @@
+#include "play/shop/shop_test.h"
+#include "shop/midgame/popup_midgame_segment.h"
+#include "shop/offers/offer_popups.h"
+#include "shop/piggy_bank/piggy_bank_controller.h"
+#include "shop/segments/user_segment_controller.h"
+#include "shop/shop_controller.h"
+#include "ui/header/panel_header.h"
+
+namespace Qelv {
+namespace {
+
+class OfferRules : public ShopTest {
+protected:
+    static IAPOfferHistory& Standing() { return PlayerData().IAPDynamicOffetCurrent.value(); }
+    static std::string StandingId() { return Standing().inappProduct.value().inappID; }
+
+    /// What greets the player on this many visits to the home screen.
+    std::vector<std::string> Greetings(int visits) {
+        std::vector<std::string> seen;
+        for (int visit = 0; visit < visits; ++visit) {
+            game->Restart();
+            game->Wait(0.5f);
+            if (game->IsShowing("PopupDailyBundles")) seen.push_back("bundles");
+            if (game->IsShowing("PopupIAPOffer")) seen.push_back(UI().popups->PopupIAPOffer().m_inappData.inappID);
+        }
+        return seen;
+    }
+    void TakeAdBreak() {
+        UI().popups->PopupMidgameSegment().ShowAdBreak({});
+        ASSERT_TRUE(game->WaitUntil([&] { return !game->IsShowing("PopupMidgameSegment"); }));
+    }
+};
+
+TEST_F(OfferRules, SpendOverTwentyLevelsPlacesThePlayer) {
+    using enum SegmentType;
+    struct Case {
+        int bestLevel, boughtAt;
+        float spend;
+        SegmentType segment;
+    };
+    StartAtHome(27);
+    for (const Case& row : {Case{9, 9, 0, NA}, {10, 9, 0, Nonpay}, {30, 30, 6.99f, LowPay}, {30, 30, 7, Highpay}, {30, 10, 14, Super}, {30, 9, 14, Nonpay}}) {
+        PlayerSecret& player = PlayerData();
+        player.bestLevelStuff = row.bestLevel;
+        player.segmentsHistories.reset();
+        player.IAPDynamicOffetCurrent.reset();
+        // The second entry is of a product that the catalogue didn't have.
+        player.IAPPackHistoryV2 = {{InappProduct{.price = row.spend}, row.boughtAt}, {std::nullopt, row.bestLevel}};
+        UserSegmentController().CheckSegment();
+        EXPECT_EQ(UserSegmentController().currentType, row.segment) << row.spend << " at level " << row.boughtAt;
+    }
+}
+
+TEST_F(OfferRules, TheChainStepsOnPurchasesAndOnLevelsAndSurvivesABrokenCatalogue) {
+    StartAtHome(27);
+    ASSERT_EQ(StandingId(), "nonpay_normal");
+    Standing().levelPlayCount = 12;
+    UserSegmentController().CheckSegment();
+    EXPECT_EQ(StandingId(), "nonpay_normal");
+    StartLevel(*game);
+    UserSegmentController().CheckSegment();
+    EXPECT_EQ(StandingId(), "nonpay_low");
+
+    Purchase("gold_1");
+    EXPECT_EQ(StandingId(), "lowpay_normal");
+    EXPECT_FALSE(CanShowInShop(Product("lowpay_normal"))) << "a new offer waits five levels";
+    Purchase("gold_1");
+    EXPECT_EQ(StandingId(), "lowpay_high");
+
+    Standing() = {InappProduct{.inappID = "withdrawn"}, 0, 99};
+    UserSegmentController().CheckSegment();
+    EXPECT_EQ(StandingId(), "lowpay_normal");
+
+    Config().shopConfig().dynamicPack.clear();
+    Standing().levelPlayCount = 99;
+    const auto history = PlayerData().segmentsHistories;
+    for (int check = 0; check < 3; ++check) UserSegmentController().CheckSegment();
+    EXPECT_EQ(PlayerData().segmentsHistories, history);
+}
+
+TEST_F(OfferRules, EachOfferPopsUpOnceADay) {
+    StartAtHome(27);
+    for (int day = 0; day < 2; ++day) {
+        game->Away(24 * 3600);
+        EXPECT_THAT(Greetings(5), ElementsAre("starterpack_1", "nonpay_normal", "bundles"));
+    }
+}
+
+TEST_F(OfferRules, AnAdBreakPaysAndResumesOnlyALevelThatItPaused) {
+    StartAtHome(27);
+    StartLevel(*game);
+    const int gold = PlayerData().gold;
+    PlayerData().adBreakShowToday = 7;
+    PlayerData().adBreakLastTime = DateTime(2026, 2, Time::Today().Day()).Ticks();
+    TakeAdBreak();
+    EXPECT_EQ(PlayerData().gold, gold + 25);
+    EXPECT_EQ(PlayerData().adBreakShowToday, 1);
+    EXPECT_FALSE(StuffModeGroup().IsPauseGame());
+
+    Shop().Show();
+    TakeAdBreak();
+    EXPECT_TRUE(StuffModeGroup().IsPauseGame());
+    game->TapWhenReady("btnClose");
+    EXPECT_FALSE(StuffModeGroup().IsPauseGame());
+    EXPECT_TRUE(Offers("m_btnSetting", 2));
+}
+
+TEST_F(OfferRules, TheMidLevelBreakLeadsToNoAdsUnlessThatIsOwned) {
+    StartAtHome(27);
+    StartLevel(*game);
+    for (const bool isOwned : {true, false}) {
+        PlayerData().isNoAds = isOwned;
+        UI().popups->PopupMidgameSegment().Show();
+        ASSERT_TRUE(game->WaitUntil([&] { return !game->IsShowing("PopupMidgameSegment"); }));
+        EXPECT_EQ(game->IsShowing("PopupNoAds"), !isOwned);
+        EXPECT_EQ(StuffModeGroup().IsPauseGame(), !isOwned);
+        EXPECT_TRUE(UI().PanelHeader().m_PanelTimeObj->ActiveInHierarchy());
+    }
+    EXPECT_THAT(game->Texts(), Contains("19.975"));
+}
+
+TEST_F(OfferRules, TheShippedCataloguesHangTogetherAndBrokenOnesAreRefused) {
+    Start().Wait(1);
+    const ShopConfig& shipped = *Config().shopConfigSegment;
+    for (const InappProduct& offer : shipped.dynamicPack) {
+        EXPECT_TRUE(shipped.FindProduct(offer.ifBuyOffer) && shipped.FindProduct(offer.ifNotBuyOffer)) << offer.inappID;
+    }
+    for (const InappProduct& product : shipped.allPack()) EXPECT_TRUE(shipped.FindArt(product.inappID)) << product.inappID;
+    for (const InappProduct& product : Config().shopConfigNormal->allPack()) {
+        EXPECT_EQ(shipped.FindProduct(product.inappID).value().price, product.price) << product.inappID;
+    }
+
+    using Damage = void (*)(ShopConfig&);
+    for (const Damage damage : std::initializer_list<Damage>{[](ShopConfig& c) { c.noAdsPack.pop_back(); }, [](ShopConfig& c) { c.piggyPack = {}; }, [](ShopConfig& c) { c.colorArtShop.erase(ProductColorType::PINK); }}) {
+        auto broken = LoadConfig<ShopConfig>("config/shop_segment.json");
+        damage(broken);
+        EXPECT_ANY_THROW(broken.Validate());
+    }
+    EXPECT_ANY_THROW(FromJson<PiggyBankConfig>(R"({"goldPiggySteps": [3000]})").Validate());
+}
+
+}  // namespace
+}  // namespace Qelv
