@@ -3,6 +3,8 @@
 #include "ads_analytics/tracking/shop_events.h"
 #include "core/core.h"
 #include "engine/canvas/layout.h"
+#include "flow/home/panel_home.h"
+#include "flow/home/screen_decoration.h"
 #include "services/hub/services_controller.h"
 #include "shop/catalogue/product_rules.h"
 #include "shop/catalogue/shop_config.h"
@@ -16,8 +18,6 @@ namespace Qelv {
 namespace {
 
 namespace Play = EventList::GamePlay;
-
-constexpr int kNoAdsButtonLevel = 3;
 
 bool IsDueToday(const InappProduct& product) {
     return CanShowInPopup(product) &&
@@ -103,16 +103,16 @@ void ShopController::QueueNoAds() {
 }
 
 void ShopController::RefreshHomeButtons() {
-    ScreenUI* home = UI().FindScreen("ScreenDecoration");
-    if (!home) return;
-    for (ButtonIAPHome& button : home->node().FindAllBelow<ButtonIAPHome>(Search::IncludeInactive)) {
+    ScreenDecoration& home = UI().ScreenDecoration();
+    for (ButtonIAPHome& button : home.BtnsIAPHome()) {
         if (button.isNoAds) {
-            button.SetActive(PlayerData().bestLevelStuff >= kNoAdsButtonLevel && !PlayerData().isNoAds);
+            button.SetActive(PlayerData().bestLevelStuff >= ScreenDecoration::LEVEL_UNLOCK_NO_ADS &&
+                             !PlayerData().isNoAds);
         } else {
             button.CheckShow();
         }
     }
-    // TODO(home): ResetAnims() of the home screen's PanelHome
+    home.panelHome->ResetAnims();
 }
 
 // --- Gold and effects

@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "driver.h"
+#include "shop/catalogue/shop_config.h"
 
 namespace Qelv {
 
@@ -26,6 +27,10 @@ void Driver::SkipToLevel(int level) {
     while (CanReach("btnClose") && Showing().size() > 1) {
         Tap("btnClose");
         Wait(1);
+    }
+    // Each later return home would bring the next one.
+    for (const InappProduct& offer : Shared::Config().shopConfig().OffersAndDynamics()) {
+        OrCreate(Shared::PlayerData().IAPPopupShowToday).push_back(offer.inappID);
     }
 }
 

@@ -11,6 +11,11 @@
 #include "flow/win_streak/panel_win_streak.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "services/hub/services_controller.h"
+#include "shop/offers/button_iap_home.h"
+#include "shop/piggy_bank/piggy_bank_controller.h"
+#include "shop/piggy_bank/piggy_bank_home_button.h"
+#include "shop/piggy_bank/popup_piggy_bank.h"
+#include "shop/shop_controller.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 #include "ui/header/panel_navigation.h"
@@ -26,6 +31,34 @@ bool IsNextLevelHard() {
     if (!Shared::Game().IsNewLevelStuff()) return false;
     const auto level = Shared::Config().stuffModeConfig->GetLevelDataByLevelIndex(Shared::PlayerData().levelStuff);
     return !level.itemsInLayerDatas.empty() && level.isHardLevel();
+}
+
+/// When it has just become worth opening or full, and every few levels while it stays full.
+bool HasPiggyBankNews(const PlayerSecret& player, const PiggyBankConfig& bank) {
+    constexpr int kLevelsBetweenReminders = 5;
+    if (player.piggyBankCoin >= bank.Capacity() && player.piggyBankReturnHomeTime >= kLevelsBetweenReminders)
+        return true;
+    const auto hasReached = [&](int step) {
+        return player.piggyBankCoin >= step && player.piggyBankCoinLastTime < step;
+    };
+    return player.piggyBankCoinLastTime != player.piggyBankCoinTotal &&
+           (hasReached(bank.OpenFrom()) || hasReached(bank.Capacity()));
+}
+
+void QueuePiggyBank() {
+    PlayerSecret& player = Shared::PlayerData();
+    const PiggyBankConfig& bank = *Shared::Config().piggyBankConfig;
+    const bool isNew = player.bestLevelStuff + 1 == bank.unlockLevel && !player.piggyBankShowFirstTime;
+    if (isNew || HasPiggyBankNews(player, bank)) {
+        if (isNew) {
+            player.piggyBankShowFirstTime = true;
+        } else {
+            player.piggyBankReturnHomeTime = 0;
+        }
+        Popups& popups = Shared::UI().popups;
+        popups.PopupStack().AddPopup(popups.PopupPiggyBank());
+    }
+    player.piggyBankCoinLastTime = player.piggyBankCoinTotal;
 }
 
 }  // namespace
@@ -57,7 +90,9 @@ void ScreenDecoration::OnClickPlay() {
 }
 
 const std::vector<Ref<ButtonIAPHome>>& ScreenDecoration::BtnsIAPHome() {
-    // TODO(shop): when empty, m_trans_IAPButtonsParent->FindAllBelow<ButtonIAPHome>(Search::IncludeInactive)
+    if (m_btnsIAPHome.empty()) {
+        m_btnsIAPHome = m_trans_IAPButtonsParent->FindAllBelow<ButtonIAPHome>(Search::IncludeInactive);
+    }
     return m_btnsIAPHome;
 }
 
@@ -82,11 +117,12 @@ void ScreenDecoration::Show() {
     Show(isRewardWaiting ? kBuildView : kHomeView, true);
     if (isRewardWaiting) CheckSceneComplete();
 
-    // TODO(shop): with isHaveIAPShop, ShopController().CheckShowPopupOffer()
+    if (Game().isHaveIAPShop) ShopController().CheckShowPopupOffer();
     UI().UpdateGold();
     // TODO(good-sort): btnOpenGoodSort, from the mode's unlock level on
     // TODO(daily-challenge): btnBlindMode, from the mode's unlock level on
-    if (CanCheckPopup) UI().popups->PopupStack().ShowPopup();
+    // Nothing comes between a new player and the first build: what is queued waits for the next visit.
+    if (CanCheckPopup && !m_panelTut->ActiveInHierarchy()) UI().popups->PopupStack().ShowPopup();
     RaiseEvent(EventList::GamePlay::UPDATE_WIN_STREAK);
     CanCheckPopup = true;
 }
@@ -95,7 +131,8 @@ void ScreenDecoration::Show() {
 void ScreenDecoration::RefreshFeatures() {
     // TODO(leaderboard): the first prompt for a name, outside the queue
     // TODO(lucky-wheel): luckyWheelHomeButton
-    // TODO(shop): piggyBankHomeButton while IsUnlock(); queue PopupPiggyBank with order 3 when it is due
+    piggyBankHomeButton->SetActive(PiggyBankController().IsUnlock());
+    if (Game().isHavePiggyBank) QueuePiggyBank();
     // TODO(island): queue PopupIsland with order 1
     // TODO(daily-quests): dailyTaskButton; queue PopupDailyTaskMainView with order 4
     // TODO(pass): btnMasterPass

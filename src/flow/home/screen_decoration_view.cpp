@@ -6,6 +6,8 @@
 #include "flow/home/panel_home.h"
 #include "flow/home/screen_decoration.h"
 #include "flow/win_streak/panel_win_streak.h"
+#include "shop/offers/button_iap_home.h"
+#include "shop/piggy_bank/piggy_bank_home_button.h"
 #include "ui/framework/sorting.h"
 #include "ui/kit/kit.h"
 
@@ -16,8 +18,9 @@ constexpr float kColumnWidth = 190;
 /// The height of the line on which the build view's buttons are centred: clear of the banner ad.
 constexpr float kBuildLine = 270;
 
-// The first tutorial dims the header and the tab bar too, but no popup.
-constexpr int kTutorialOrder = sorting::kNavigation, kHighlightOrder = sorting::kPopups;
+/// The first tutorial covers the header and the tab bar. The build button and the popups share its order, and are
+/// above it because they are built after it.
+constexpr int kTutorialOrder = sorting::kPopups;
 
 void AddIconColumns(ScreenDecoration& screen, const kit::Box& home) {
     const auto icons = home.Group("panelHome");
@@ -37,7 +40,9 @@ void AddIconColumns(ScreenDecoration& screen, const kit::Box& home) {
     screen.m_trans_panelRight = right;
     screen.m_trans_IAPButtonsParent = right.Column(theme::SmallGap).Named("m_trans_IAPButtonsParent");
     AddWinStreakBadge(left, true);
-    // TODO(shop): the pack buttons under m_trans_IAPButtonsParent, and piggyBankHomeButton in the left column
+    AddOfferButtons(screen.m_trans_IAPButtonsParent);
+    screen.piggyBankHomeButton = AddPiggyBankButton(left);
+    panel.AddIdleClip(*screen.piggyBankHomeButton->node().FindChild("piggy_small"));
 }
 
 void AddBottomRow(ScreenDecoration& screen, const kit::Box& home) {
@@ -56,7 +61,7 @@ void AddBottomRow(ScreenDecoration& screen, const kit::Box& home) {
     screen.notiCanBuildEffect = row.Rays(420).At(anchor::Centre, kBuildPlace).Hidden();
     const auto build = row.IconButton("btnBuild", theme::Yellow, "hammer", theme::LargeButton.y);
     screen.btnBuild = build.At(anchor::Centre, kBuildPlace);
-    auto& highlight = build.Add<Canvas>(kHighlightOrder);
+    auto& highlight = build.Add<Canvas>(kTutorialOrder);
     highlight.sortingLayer = sorting::kPopupLayer;
     highlight.overrideSorting = false;
     const auto badge = build.Badge("0").Hidden();
@@ -115,8 +120,8 @@ void BuildView(ScreenDecoration& screen) {
     const auto home = root.Group("m_panelHome");
     screen.m_panelHome = home;
     AddIconColumns(screen, home);
-    AddBottomRow(screen, home);
     AddFirstTutorial(screen, home);
+    AddBottomRow(screen, home);
 
     AddBuildView(screen, root);
     AddSceneComplete(screen, root);

@@ -1,6 +1,7 @@
 #include "shop/piggy_bank/piggy_bank_home_button.h"
 
 #include "core/core.h"
+#include "flow/home/screen_decoration.h"
 #include "shop/piggy_bank/piggy_bank_controller.h"
 #include "shop/piggy_bank/popup_piggy_bank.h"
 #include "ui/effects/effect_coin_claim.h"
@@ -13,8 +14,8 @@ namespace Qelv {
 void PiggyBankHomeButton::Start() {
     auto* button = node().Find<Button>();
     if (!button) return;
-    // TODO(home): show it through ScreenDecoration.HideHomeIcons
-    button->onClick.Add(*this, [] { UI().popups->PopupPiggyBank().Show(); });
+    const auto open = [] { UI().popups->PopupPiggyBank().Show(); };
+    button->onClick.Add(*this, [open] { UI().ScreenDecoration().HideHomeIcons(open, false); });
 }
 
 void PiggyBankHomeButton::UpdateUI(bool showUpdateProcessAnim, float startProcess, float endProcess) {

@@ -2,6 +2,7 @@
 #include "flow/home/panel_home.h"
 #include "flow/home/screen_decoration.h"
 #include "play/level_flow/level_flow_test.h"
+#include "shop/piggy_bank/piggy_bank_controller.h"
 
 namespace Qelv {
 namespace {
@@ -58,6 +59,30 @@ TEST_F(HomeTest, TheIconsComeBackEvenWhenTheyLeftWhileTheScreenWasHidden) {
     game->Wait(1);
     EXPECT_TRUE(hasLeft);
     RaiseEvent(EventList::GamePlay::SHOW_DECO);
+    EXPECT_TRUE(Offers("btnPlay", 2));
+}
+
+TEST_F(HomeTest, ThePiggyBankGreetsThePlayerOnlyWithNews) {
+    StartAtHome(27);
+    const int open = Config().piggyBankConfig->OpenFrom(), full = Config().piggyBankConfig->Capacity();
+    struct Visit {
+        int coins, levelsWhileFull;
+        bool greets;
+    };
+    const Visit visits[] = {{open - 1, 0, false}, {open, 0, true},  {open + 1, 0, false},
+                            {full, 0, true},      {full, 4, false}, {full, 5, true}};
+    for (const auto& [coins, levelsWhileFull, greets] : visits) {
+        PlayerData().piggyBankCoin = PlayerData().piggyBankCoinTotal = coins;
+        PlayerData().piggyBankReturnHomeTime = levelsWhileFull;
+        RaiseEvent(EventList::GamePlay::SHOW_DECO);
+        EXPECT_EQ(game->IsShowing("PopupPiggyBank"), greets) << coins << " after " << levelsWhileFull;
+        if (greets) game->TapWhenReady("btnClose");
+    }
+    EXPECT_EQ(PlayerData().piggyBankReturnHomeTime, 0);
+
+    game->TapWhenReady("btnPiggyBank");
+    ASSERT_TRUE(Reaches("PopupPiggyBank"));
+    game->TapWhenReady("btnClose");
     EXPECT_TRUE(Offers("btnPlay", 2));
 }
 

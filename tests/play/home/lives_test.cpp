@@ -94,5 +94,19 @@ TEST_F(LivesTest, AVideoGivesOneLifeAndGoldAllOfThemWithoutStartingALevel) {
     EXPECT_EQ(Pushed("lives_popup"), 2);
 }
 
+TEST_F(LivesTest, TooLittleGoldOpensTheShopAndClosingItComesBack) {
+    SpendAll();
+    game->TapWhenReady("btnPlay");
+    game->TapWhenReady("btnAddItemGold");
+    ASSERT_TRUE(Reaches("PopupShop"));
+    game->Wait(1);
+    game->TapWhenReady("btnClose");
+    ASSERT_TRUE(Offers("btnAddItemGold"));
+    EXPECT_EQ(PlayerData().lives, 0);
+    game->TapWhenReady("btnClose");
+    EXPECT_TRUE(Offers("btnPlay"));
+    EXPECT_TRUE(Offers("m_btnShop", 1));
+}
+
 }  // namespace
 }  // namespace Qelv

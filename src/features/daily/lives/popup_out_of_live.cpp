@@ -10,6 +10,9 @@
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
 #include "services/hub/services_controller.h"
+#include "shop/segments/user_segment_controller.h"
+#include "shop/storefront/panel_offer.h"
+#include "shop/storefront/popup_shop.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 #include "ui/header/panel_navigation.h"
@@ -37,7 +40,7 @@ void PopupOutOfLive::Awake() {
 }
 
 void PopupOutOfLive::OnDisable() {
-    // TODO(shop): panelOffer->HideAllOffer()
+    if (panelOffer) panelOffer->HideAllOffer();
 }
 
 void PopupOutOfLive::Show() {
@@ -47,8 +50,8 @@ void PopupOutOfLive::Show() {
     textItemPrice->text = std::to_string(LiveController().GoldFullLive());
     textLiveAdd->text = fmt::format("+{}", LiveController().LiveMax());
     Update();
-    // TODO(shop): panelOffer->Load(); for the segments Highpay and Super the ad button comes first instead
-    btnAddItemGold->node().SetAsFirstSibling();
+    panelOffer->Load();
+    (UserSegmentController().IsHighSpender() ? btnAddItemAds : btnAddItemGold)->node().SetAsFirstSibling();
     if (!isOverLevel) SetPanelHeader(true);
 
     const ScreenDecoration& home = UI().ScreenDecoration();
@@ -102,7 +105,9 @@ void PopupOutOfLive::OnAddItemAds() {
 }
 
 void PopupOutOfLive::OpenShop() {
-    // TODO(shop): show PopupShop, with this popup as its LastPopup
+    PopupShop& shop = UI().popups->PopupShop();
+    shop.Show();
+    shop.LastPopup = this;
 }
 
 void PopupOutOfLive::FinishRefill() {

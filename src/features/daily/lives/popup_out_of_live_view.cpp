@@ -1,4 +1,5 @@
 #include "features/daily/lives/popup_out_of_live.h"
+#include "shop/storefront/panel_offer.h"
 #include "ui/kit/kit.h"
 
 namespace Qelv {
@@ -20,7 +21,7 @@ void BuildView(PopupOutOfLive& popup) {
     refill.content.Space(theme::Gap);
     popup.textItemPrice = refill.content.IconLabel("coin", "0", theme::Action.On(theme::Green)).label;
     popup.btnAddItemAds = buttons.AdButton("btnAddItemAds", "+1 life").Size(640, 0);
-    // TODO(shop): the offer strip, below the frame in dialog.mainPanel, as popup.panelOffer
+    popup.panelOffer = AddOfferStrip(dialog.mainPanel);
 
     const auto corner = dialog.screen.Group("panelGold");
     const auto gold = corner.Counter("btnGold", "coin", "0", true).Dock(anchor::TopLeft, {24, -80});
