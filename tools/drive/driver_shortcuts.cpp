@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "driver.h"
 #include "shop/catalogue/shop_config.h"
+#include "ui/framework/ui_group.h"
 
 namespace Qelv {
 
@@ -24,8 +25,9 @@ void Driver::SkipToLevel(int level) {
     Restart();
     Wait(2);
     // Offers greet a returning player one after another.
-    while (CanReach("btnClose") && Showing().size() > 1) {
-        Tap("btnClose");
+    // A tap on their close buttons would count towards the debug panel's corner gesture.
+    while (CanReach("btnClose") && Shared::UI().IsShowPopups()) {
+        Shared::UI().ListPopupShowing().back()->OnHideClick();
         Wait(1);
     }
     // Each later return home would bring the next one.
