@@ -20,7 +20,6 @@ protected:
         for (int visit = 0; visit < visits; ++visit) {
             game->Restart();
             game->Wait(0.5f);
-            if (game->IsShowing("PopupDailyBundles")) seen.push_back("bundles");
             if (game->IsShowing("PopupIAPOffer")) seen.push_back(UI().popups->PopupIAPOffer().m_inappData.inappID);
         }
         return seen;
@@ -39,7 +38,12 @@ TEST_F(OfferRules, SpendOverTwentyLevelsPlacesThePlayer) {
         SegmentType segment;
     };
     StartAtHome(27);
-    for (const Case& row : {Case{9, 9, 0, NA}, {10, 9, 0, Nonpay}, {30, 30, 6.99f, LowPay}, {30, 30, 7, Highpay}, {30, 10, 14, Super}, {30, 9, 14, Nonpay}}) {
+    for (const Case& row : {Case{9, 9, 0, NA},
+                            {10, 9, 0, Nonpay},
+                            {30, 30, 6.99f, LowPay},
+                            {30, 30, 7, Highpay},
+                            {30, 10, 14, Super},
+                            {30, 9, 14, Nonpay}}) {
         PlayerSecret& player = PlayerData();
         player.bestLevelStuff = row.bestLevel;
         player.segmentsHistories.reset();
@@ -82,7 +86,18 @@ TEST_F(OfferRules, EachOfferPopsUpOnceADay) {
     StartAtHome(27);
     for (int day = 0; day < 2; ++day) {
         game->Away(24 * 3600);
-        EXPECT_THAT(Greetings(5), ElementsAre("starterpack_1", "nonpay_normal", "bundles"));
+        EXPECT_THAT(Greetings(8), ElementsAre("starterpack_1", "nonpay_normal", "basichigh_2", "basichigh_1",
+                                              "basiclow_1", "basiclow_2"));
+    }
+
+    // The daily pair stands for all four bundles.
+    Game().isHaveDailyBundles = true;
+    PlayerData().IAPPopupShowToday = std::vector<std::string>{"starterpack_1", "nonpay_normal"};
+    for (const bool isDue : {true, false}) {
+        ShopController().CheckShowPopupOffer();
+        UI().popups->PopupStack().ShowPopup();
+        EXPECT_EQ(game->Showing().back(), isDue ? "PopupDailyBundles" : "ScreenDecoration");
+        UI().HideIfShowing("PopupDailyBundles");
     }
 }
 
@@ -125,13 +140,16 @@ TEST_F(OfferRules, TheShippedCataloguesHangTogetherAndBrokenOnesAreRefused) {
     for (const InappProduct& offer : shipped.dynamicPack) {
         EXPECT_TRUE(shipped.FindProduct(offer.ifBuyOffer) && shipped.FindProduct(offer.ifNotBuyOffer)) << offer.inappID;
     }
-    for (const InappProduct& product : shipped.allPack()) EXPECT_TRUE(shipped.FindArt(product.inappID)) << product.inappID;
+    for (const InappProduct& product : shipped.allPack())
+        EXPECT_TRUE(shipped.FindArt(product.inappID)) << product.inappID;
     for (const InappProduct& product : Config().shopConfigNormal->allPack()) {
         EXPECT_EQ(shipped.FindProduct(product.inappID).value().price, product.price) << product.inappID;
     }
 
     using Damage = void (*)(ShopConfig&);
-    for (const Damage damage : std::initializer_list<Damage>{[](ShopConfig& c) { c.noAdsPack.pop_back(); }, [](ShopConfig& c) { c.piggyPack = {}; }, [](ShopConfig& c) { c.colorArtShop.erase(ProductColorType::PINK); }}) {
+    for (const Damage damage : std::initializer_list<Damage>{
+             [](ShopConfig& c) { c.noAdsPack.pop_back(); }, [](ShopConfig& c) { c.piggyPack = {}; },
+             [](ShopConfig& c) { c.colorArtShop.erase(ProductColorType::PINK); }}) {
         auto broken = LoadConfig<ShopConfig>("config/shop_segment.json");
         damage(broken);
         EXPECT_ANY_THROW(broken.Validate());
