@@ -134,6 +134,36 @@ TEST_F(OfferRules, TheMidLevelBreakLeadsToNoAdsUnlessThatIsOwned) {
     EXPECT_THAT(game->Texts(), Contains("19.975"));
 }
 
+TEST_F(OfferRules, ACommittedNonPayerGetsOneBreakInALevel) {
+    StartAtHome(27);
+    Game().isHavePopupMidegameSegment = true;
+    PlayerData().levelStartNonPay = 10;
+    PlayerData().lastLevelMidgameSegmentShowRemoveAds = 26;
+    int breaks = 0;
+    PopupMidgameSegment& popup = UI().popups->PopupMidgameSegment();
+    popup.onShow.Add(popup, [&] { ++breaks; });
+    StartLevel(*game);
+    EXPECT_TRUE(SolveLevel(*game).won);
+    EXPECT_EQ(breaks, 1);
+}
+
+TEST_F(OfferRules, EffectEventsCallBackAndOnlyRealOnesPay) {
+    namespace Play = EventList::GamePlay;
+    StartAtHome(27);
+    const int gold = PlayerData().gold;
+    int landed = 0;
+    const auto count = [&] { ++landed; };
+    Game().goldReward = 40;
+    RaiseEvent(Play::END_GAME_GET_REWARD, {nullptr, true, count});
+    RaiseEvent(Play::FAKE_EFFECT_ADD_GOLD, {nullptr, 500, count});
+    RaiseEvent(Play::FAKE_EFFECT_ADD_STAR, {nullptr, 0, count});
+    RaiseEvent(Play::EFFECT_CLAIM_ITEM,
+               {nullptr, UI().PanelHeader().m_btnSetting, UI().PanelEffect, Vec3(0.5f), count});
+    game->Wait(4);
+    EXPECT_EQ(landed, 3);
+    EXPECT_EQ(PlayerData().gold, gold + 80);
+}
+
 TEST_F(OfferRules, TheShippedCataloguesHangTogetherAndBrokenOnesAreRefused) {
     Start().Wait(1);
     const ShopConfig& shipped = *Config().shopConfigSegment;
