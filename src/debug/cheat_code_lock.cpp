@@ -39,8 +39,10 @@ std::string AdvertisingId() {
 
 bool CheatCode::IsInActiveCorner(Vec2 screenPoint) const {
     const Vec2 share = screenPoint / Screen::Size();
-    const bool isLeft = share.x<kCornerShare, isRight = share.x> 1 - kCornerShare;
-    const bool isBottom = share.y<kCornerShare, isTop = share.y> 1 - kCornerShare - topOffset;
+    const bool isLeft = share.x < kCornerShare;
+    const bool isRight = share.x > 1 - kCornerShare;
+    const bool isBottom = share.y < kCornerShare;
+    const bool isTop = share.y > 1 - kCornerShare - topOffset;
     const int corners = (isTop && isLeft ? TopLeft : 0) | (isTop && isRight ? TopRight : 0) |
                         (isBottom && isLeft ? BotLeft : 0) | (isBottom && isRight ? BotRight : 0);
     return (corners & positionActivate) != 0;

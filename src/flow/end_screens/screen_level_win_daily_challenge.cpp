@@ -3,6 +3,7 @@
 #include "ads_analytics/ads/ads_controller.h"
 #include "ads_analytics/tracking/level_events.h"
 #include "core/core.h"
+#include "features/daily/challenge/chosen_day.h"
 #include "flow/common/popup_transition.h"
 #include "services/hub/services_controller.h"
 #include "ui/framework/ui_group.h"
@@ -19,8 +20,7 @@ void ScreenLevelWinDailyChallenge::Awake() {
 
 void ScreenLevelWinDailyChallenge::Show() {
     ScreenUI::Show();
-    // TODO(daily-challenge): name the day chosen in its popup instead of today
-    levelTxt->text = fmt::format("Day {}", Time::Now().Day());
+    levelTxt->text = fmt::format("Day {}", ChosenDay::Current().choosingDay);
 }
 
 void ScreenLevelWinDailyChallenge::OnMapClick() {

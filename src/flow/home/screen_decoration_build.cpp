@@ -183,12 +183,14 @@ void ScreenDecoration::ShowSceneComplete() {
 
 void ScreenDecoration::OnClickNext() {
     PlayerSecret& player = PlayerData();
-    if (Game().isHaveRemoveDecorationReward) {
+    const auto payout = Game().isHaveRemoveDecorationReward
+                            ? std::vector<Reward>{}
+                            : Config().decorationConfig().GetPayout(_sceneGetReward, player.countDecorLoop);
+    if (payout.empty()) {
         player.unpaidDecorationScene.reset();
         return UI().ShowScreen(*this);
     }
 
-    const auto payout = Config().decorationConfig().GetPayout(_sceneGetReward, player.countDecorLoop);
     if (player.countDecorLoop > 0 || IsLastSceneDone()) player.RandomLoopRewards();
     const auto goOn = [](bool) {
         UI().popups->PopupTransition().Show([] { UI().ShowScreen(UI().ScreenDecoration()); });

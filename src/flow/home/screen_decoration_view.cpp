@@ -80,8 +80,8 @@ void AddFirstTutorial(ScreenDecoration& screen, const kit::Box& home) {
 }
 
 void AddBuildView(ScreenDecoration& screen, const kit::Box& root) {
-    auto& progress = root.Group("decorationRewardProgress", {700, 150}).Hidden().Add<DecorationRewardProgress>();
-    kit::Box(progress).At(anchor::Top, {-150, -140});
+    auto& progress = root.Group("decorationRewardProgress", {660, 150}).Hidden().Add<DecorationRewardProgress>();
+    kit::Box(progress).At(anchor::Top, {-180, -140});
     BuildView(progress);
     screen.decorationRewardProgress = progress;
 

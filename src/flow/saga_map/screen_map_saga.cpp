@@ -79,6 +79,7 @@ void ScreenMapSaga::UpdateStuffEntry() {
     const int levelUnlock = Config().stuffModeConfig->levelUnlock;
     m_textStuffUnlock->text = fmt::format("Level {}", levelUnlock);
     m_textStuffLevel->text = fmt::format("Level {}", PlayerData().levelStuff + 1);
+    Log::Info(fmt::format("Best level {}", PlayerData().bestLevelV2));
     stuffSortBtn->interactable = PlayerData().bestLevelV2 >= levelUnlock;
     stuffSortBtn->node().SetActive(false);
     btnUnlockStuff->node().SetActive(false);

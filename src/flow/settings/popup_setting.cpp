@@ -21,7 +21,9 @@ void PopupSetting::Show() {
 
 void PopupSetting::OnShopClick() {
     OnHideClick();
-    if (Game().isHaveNavigation) return UI().PanelNavigation().ClickShopButton();
+    // Opened by its tab, the shop has no close button, and neither the map nor the build view has the tab bar.
+    PanelNavigation& tabs = UI().PanelNavigation();
+    if (tabs.node().ActiveSelf()) return tabs.ClickShopButton();
     UI().ScreenDecoration().HideHomeIcons([] { ScreenOfClass("PopupShop").Show(); }, true);
 }
 

@@ -3,6 +3,7 @@
 #include "ads_analytics/ads/ads_controller.h"
 #include "ads_analytics/tracking/level_events.h"
 #include "core/core.h"
+#include "features/daily/challenge/chosen_day.h"
 #include "flow/common/level_exit.h"
 #include "flow/common/popup_transition.h"
 #include "flow/end_screens/screen_level_lose.h"
@@ -11,7 +12,6 @@
 #include "modes/goods_sort/screens/popup_exit_level.h"
 #include "services/hub/services_controller.h"
 #include "ui/framework/ui_group.h"
-#include "features/daily/challenge/chosen_day.h"
 
 namespace Qelv {
 namespace {
@@ -79,6 +79,7 @@ void PopupSettingSmall::OnMapClick() {
     if (Game().isHaveSagaMap) Services().PushEvent(TrackingEvent::ClickBtnMap{"menu"});
     if (WarnsBeforeLeaving(false)) return;
     Services().PushEvent(TrackingEvent::ClickBtnSetting{"home", false});
+    if (Game().IsStuffGame()) GamePlay().groupStuff->Abandon();
     AfterInterstitial("menu_home", WhileAlive(*this, [this] { GoToMap(); }));
 }
 

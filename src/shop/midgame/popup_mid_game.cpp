@@ -17,9 +17,15 @@ constexpr int kLeastGold = 12, kMostGold = 19;
 
 void PopupMidGame::Awake() {
     BasePopup::Awake();
-    SetEvent(btnLetPlay, [this] { OnLetPlayClick(); });
-    SetEvent(btnBlindModeReveal, [this] { OnRevealClick(); });
-    SetEvent(btnBlindModeNoThanks, [this] { OnNoThanksClick(); });
+    const auto wire = [this](const Ref<Button>& button, void (PopupMidGame::*onClick)()) {
+        SetEvent(button, [this, onClick] {
+            RaiseEvent(EventList::GamePlay::ON_CLICK_BUTTON);
+            (this->*onClick)();
+        });
+    };
+    wire(btnLetPlay, &PopupMidGame::OnLetPlayClick);
+    wire(btnBlindModeReveal, &PopupMidGame::OnRevealClick);
+    wire(btnBlindModeNoThanks, &PopupMidGame::OnNoThanksClick);
 }
 
 void PopupMidGame::OnDestroy() {
@@ -43,17 +49,18 @@ void PopupMidGame::Show() {
 }
 
 void PopupMidGame::OnLetPlayClick() {
-    AdsController().ShowFullAdsWithTime(Game().timeDelayFullAds, WhileAlive(*this, [this] {
-                                            if (IsHide()) return;
-                                            UI().SetActiveGroupGold(true);
-                                            UI().UpdateGold();
-                                            PlayerData().AddGold(_rewardGold);
-                                            RaiseEvent(
-                                                EventList::GamePlay::FAKE_EFFECT_ADD_GOLD,
-                                                {this, _rewardGold, [] { UI().SetActiveGroupGoldFade(false, 0.3f); }});
-                                            Hide();
-                                        }));
+    AdsController().ShowFullAdsWithTime(Game().timeDelayFullAds, WhileAlive(*this, [this] { GrantGold(); }));
     Services().PushEvent(TrackingEvent::ClickBtnClaimMidGame{});
+}
+
+void PopupMidGame::GrantGold() {
+    if (IsHide()) return;
+    UI().SetActiveGroupGold(true);
+    UI().UpdateGold();
+    PlayerData().AddGold(_rewardGold);
+    const Action fadeCounter = [] { UI().SetActiveGroupGoldFade(false, 0.3f); };
+    RaiseEvent(EventList::GamePlay::FAKE_EFFECT_ADD_GOLD, {this, _rewardGold, fadeCounter});
+    Hide();
 }
 
 void PopupMidGame::OnRevealClick() {

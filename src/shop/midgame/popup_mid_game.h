@@ -21,6 +21,7 @@ protected:
 
 private:
     void OnLetPlayClick();
+    void GrantGold();
     void OnRevealClick();
     void OnNoThanksClick();
 

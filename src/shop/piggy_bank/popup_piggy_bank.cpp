@@ -2,11 +2,13 @@
 
 #include "ads_analytics/tracking/shop_events.h"
 #include "core/core.h"
+#include "flow/home/screen_decoration.h"
 #include "services/hub/services_controller.h"
 #include "services/interfaces/in_app_purchase_service.h"
 #include "shop/catalogue/shop_config.h"
 #include "shop/piggy_bank/piggy_bank_controller.h"
 #include "shop/purchase/in_app_purchase_controller.h"
+#include "ui/framework/ui_group.h"
 
 namespace Qelv {
 namespace {
@@ -55,6 +57,9 @@ void PopupPiggyBank::OnNextClick() {
     if (!m_objLevel->ActiveSelf()) return Services().IAP().PurchaseProduct(Config().shopConfig().piggyPack.inappID);
     RaiseEvent(EventList::GamePlay::STUFF_NEW_GAME);
     OnHideClick();
+    // A level that starts at once has taken the home screen away, which would have brought the header back.
+    ScreenDecoration& home = UI().ScreenDecoration();
+    if (!home.isShowIcon) home.ShowHomeIcons({}, false);
 }
 
 }  // namespace Qelv

@@ -24,7 +24,7 @@ constexpr float kFixedStripHeight = 150;
 std::string InteractionPosition() {
     // The first that is showing names it.
     constexpr std::pair<std::string_view, const char*> kPositions[] = {
-        {"PopupPiggyBank", "other"},        {"PopupEndlessTreasure", "other"},
+        {"PopupPiggyBank", "other"},        {"PopUpEndlessTreasure", "other"},
         {"PopupOutOfSlots", "continue"},    {"PopupOutOfTime", "continue"},
         {"PopupStartLevel", "add_booster"}, {"ScreenInGameStuffMode", "add_item"},
         {"PopupIAPOffer", "popup"},         {"PopupNoAds", "popup"}};
@@ -53,6 +53,12 @@ void PushWithInventory(const Leading&... leading) {
                                        player.numBoosterAddTimeStuff, player.numBoosterSuperWand});
 }
 
+/// A purchase may arrive after the segments were switched off, and their offers are in no other catalogue.
+std::optional<InappProduct> FindSoldProduct(const std::string& id) {
+    auto product = Shared::Config().shopConfig().FindProduct(id);
+    return product ? product : Shared::Config().shopConfigSegment->FindProduct(id);
+}
+
 std::optional<std::string> StorePriceText(const std::string& id) {
     const auto price = Shared::Services().IAP().GetLocalizePrice(id, true);
     if (!price || price->LocalPriceWithSymbol.find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;
@@ -64,7 +70,7 @@ std::optional<std::string> StorePriceText(const std::string& id) {
 struct InAppPurchaseController::Result {
     std::string id;
     bool isRestore;
-    /// Nothing when the catalogue in use lacks it.
+    /// Nothing when both catalogues lack it.
     std::optional<InappProduct> product;
     platform::StoreProduct storeProduct;
     bool isPiggyBank;
@@ -101,7 +107,7 @@ void InAppPurchaseController::PurchaseProductResult(const std::string& productId
     if (isRestore && !isSuccess) return;
 
     const ShopConfig& catalogue = Config().shopConfig();
-    const auto product = catalogue.FindProduct(productId);
+    const auto product = FindSoldProduct(productId);
     if (isRestore && product && product->type == InputType::Noads) {
         auto& history = OrCreate(PlayerData().IAPPackHistory);
         if (std::ranges::count(history, productId) > 0) return;
@@ -175,6 +181,7 @@ void InAppPurchaseController::ShowSuccess(const Result& result) {
     ui.ScreenInGameStuffMode().UpdateAllButtons();
     if (!ui.IsShowing("PopupShop")) ui.HideIfShowing("PopupBuyMoreItem");
     ui.PanelHeader().ForceUpdateNoAds();
+    ui.popups->PopupPurchased().HoldLevel();
 }
 
 void InAppPurchaseController::ShowFailure(const Result& result) {

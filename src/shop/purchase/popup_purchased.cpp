@@ -1,6 +1,7 @@
 #include "shop/purchase/popup_purchased.h"
 
 #include "core/core.h"
+#include "modes/goods_sort/board/stuff_mode_group.h"
 #include "shop/catalogue/shop_config.h"
 #include "shop/storefront/item_shop.h"
 #include "ui/kit/box.h"
@@ -20,6 +21,17 @@ void PopupPurchased::Show(const std::string& packId) {
     const bool hasFailed = packId == kFailed;
     textHeader->text = hasFailed ? "Purchase failed" : "Purchase successful";
     kit::Recolour(*textHeader->node().Parent(), hasFailed ? theme::Red : theme::Green);
+}
+
+void PopupPurchased::HoldLevel() {
+    if (IsHide() || StuffModeGroup().IsPauseGame()) return;
+    m_isHoldingLevel = true;
+    StuffModeGroup().OnPauseGame(true);
+}
+
+void PopupPurchased::Hide() {
+    if (std::exchange(m_isHoldingLevel, false)) StuffModeGroup().OnPauseGame(false);
+    BasePopup::Hide();
 }
 
 }  // namespace Qelv

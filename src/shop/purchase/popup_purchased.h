@@ -20,6 +20,15 @@ public:
 
     using BasePopup::Show;
     void Show(const std::string& packId);
+    /// Stops a running level until this popup is closed, so that reading it costs no time.
+    void HoldLevel();
+    void Hide() override;
+
+protected:
+    void OnDisable() override { m_isHoldingLevel = false; }
+
+private:
+    bool m_isHoldingLevel = false;
 };
 
 void BuildView(PopupPurchased& popup);

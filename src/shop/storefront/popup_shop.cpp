@@ -109,7 +109,8 @@ void PopupShop::ReturnHome() {
     PanelNavigation& tabs = UI().PanelNavigation();
     if (tabs.node().ActiveSelf()) {
         LastPopup = {};
-    } else {
+    } else if (UI().ScreenDecoration().m_panelHome->ActiveSelf()) {
+        // The build view has its own buttons where the tab bar would be.
         tabs.Show();
     }
 }

@@ -74,7 +74,8 @@ void PanelHeader::OnGoldClick() {
         UI().IsShowing("PopupOutOfLive") ? dynamic_cast<BasePopup*>(UI().FindScreen("PopupOutOfLive")) : nullptr;
     UI().HideIfShowing("PopupOutOfLive");
 
-    if (Game().isHaveNavigation && UI().IsShowing("ScreenDecoration")) return UI().PanelNavigation().ClickShopButton();
+    PanelNavigation& tabs = UI().PanelNavigation();
+    if (tabs.node().ActiveSelf() && UI().IsShowing("ScreenDecoration")) return tabs.ClickShopButton();
     const auto openShop = [returnTo] {
         UI().popups->PopupShop().Show();
         UI().popups->PopupShop().LastPopup = returnTo;

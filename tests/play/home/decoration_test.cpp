@@ -113,6 +113,17 @@ TEST_F(DecorationTest, WithRewardsRemovedNextOnlyMovesOn) {
     EXPECT_EQ(PlayerData().gold, 0);
 }
 
+TEST_F(DecorationTest, ASceneThatPaysNothingStillLeadsToTheNext) {
+    StartAtHome(2);
+    Table().data.front().rewards.clear();
+    NearlyFinish(Beach);
+    EnterBuildView(1);
+    game->Tap("btnBuildSunbed");
+    game->TapWhenReady("btnNext");
+    EXPECT_TRUE(Offers("btnPlay"));
+    EXPECT_EQ(Home().CurrentDecoration().decorationScene, Desert);
+}
+
 TEST_F(DecorationTest, TooFewHammersBuildNothingAndStillLeaveAWayOut) {
     StartAtHome(2);
     Game().isLevelFlowUpdate = true;

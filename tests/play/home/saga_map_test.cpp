@@ -79,6 +79,25 @@ TEST_F(SagaMapTest, BuildingOpensAtItsLevelAndClosingItReturnsToTheMap) {
     EXPECT_TRUE(Offers("playBtn", 1));
 }
 
+TEST_F(SagaMapTest, TheShopOpensAndClosesWhereThereIsNoTabBar) {
+    StartAtHome(9);
+    Game().isDisableIAPShopPopup = true;
+    OpenMap(9);
+    const auto visitShop = [&](const std::string& settingsButton) {
+        game->TapWhenReady(settingsButton);
+        game->TapWhenReady("btnShop");
+        ASSERT_TRUE(Reaches("PopupShop"));
+        game->Wait(1);
+        game->TapWhenReady("btnClose");
+        game->Wait(1);
+        EXPECT_FALSE(game->CanReach("m_btnShop"));
+    };
+    visitShop("settingBtn");
+    game->TapWhenReady("btnBuild");
+    visitShop("m_btnSetting");
+    EXPECT_THAT(game->Showing(), ElementsAre("ScreenDecoration"));
+}
+
 TEST_F(SagaMapTest, ASegmentUsedAgainShowsItsObjectsAgain) {
     StartAtHome(2);
     Config().gameThemeConfig->listTheme.front().sagaObjectSprite = {};

@@ -72,7 +72,8 @@ TEST_F(Purchases, AreGrantedExactlyOnceWhicheverFrameTheGameIsKilledAt) {
     const int gold = PlayerData().gold;
     int bought = 0;
     // The second kill falls into the next start, around the store's new delivery.
-    for (const auto& [framesAfterTap, framesAfterStart] : {std::pair{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {1, 0}, {2, 0}, {3, 0}, {30, 0}}) {
+    for (const auto& [framesAfterTap, framesAfterStart] :
+         {std::pair{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {1, 0}, {2, 0}, {3, 0}, {30, 0}}) {
         SCOPED_TRACE(fmt::format("{} frames after the tap, {} after the start", framesAfterTap, framesAfterStart));
         Buy(Product("gold_1"));
         game->Wait(0.1f);
@@ -121,7 +122,8 @@ TEST_F(Purchases, AnotherProductDeliveredMeanwhileIsARestore) {
     StartAtHome(27);
     const int gold = PlayerData().gold;
     Buy(Product("gold_1"));
-    dynamic_cast<IapStoreModule&>(Services().IAP()).ProcessPurchase({*Services().IAP().GetProductById("gold_2"), "earlier"});
+    dynamic_cast<IapStoreModule&>(Services().IAP())
+        .ProcessPurchase({*Services().IAP().GetProductById("gold_2"), "earlier"});
     EXPECT_EQ(PlayerData().gold, gold + 5500);
     EXPECT_FALSE(UI().raycast->IsEnabled());
 
@@ -132,6 +134,26 @@ TEST_F(Purchases, AnotherProductDeliveredMeanwhileIsARestore) {
     EXPECT_EQ(PlayerData().IAPPackHistoryV2->front().inappProduct->inappID, "gold_1");
 }
 
+TEST_F(Purchases, OfASegmentOfferAreGrantedEvenWithTheSegmentsSwitchedOff) {
+    StartAtHome(27);
+    const InappProduct offer = Product("nonpay_normal");
+    const int gold = PlayerData().gold + GetRewardData(offer, RewardType::Gold).value().quantity;
+    Buy(offer);
+    Game().isHaveUserSegment = false;
+    game->TapWhenReady("btnStoreBuy");
+    game->Wait(1);
+    EXPECT_EQ(PlayerData().gold, gold);
+}
+
+TEST_F(Purchases, ALevelStartedFromThePiggyBankHasItsHeader) {
+    StartAtHome(12);
+    Game().isHaveStartLevelPopup = false;
+    game->TapWhenReady("btnPiggyBank");
+    game->TapWhenReady("m_btnNext");
+    ASSERT_TRUE(Reaches("ScreenInGameStuffMode"));
+    EXPECT_TRUE(Offers("m_btnSetting", 3));
+}
+
 TEST_F(Purchases, NoAdsRemovesForcedAdsAndItsOwnRowsForGood) {
     StartAtHome(27);
     StartLevel(*game);
@@ -139,6 +161,8 @@ TEST_F(Purchases, NoAdsRemovesForcedAdsAndItsOwnRowsForGood) {
     game->TapWhenReady("m_btnNoAds");
     game->TapWhenReady("btnNoAds");
     game->TapWhenReady("btnStoreBuy");
+    ASSERT_TRUE(Reaches("PopupPurchased"));
+    EXPECT_TRUE(StuffModeGroup().IsPauseGame());
     game->TapWhenReady("btnClose");
     game->Wait(1);
     EXPECT_FALSE(HasBanner());

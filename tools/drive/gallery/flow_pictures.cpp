@@ -1,4 +1,5 @@
 #include "core/core.h"
+#include "features/daily/challenge/chosen_day.h"
 #include "flow/rewards/popup_get_reward.h"
 #include "gallery/gallery.h"
 #include "goods_sort_bot.h"
@@ -44,6 +45,7 @@ void AddEndScreens(Gallery& gallery) {
     for (const std::string name : {"ScreenLevelLose", "ScreenLevelWinDailyChallenge"}) {
         gallery.Add(name, [name](Driver& driver) {
             StartLevel(driver);
+            ChosenDay::Current().Choose(7);
             Shared::UI().ShowScreen(ScreenOfClass(name));
         });
     }

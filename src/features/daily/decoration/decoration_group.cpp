@@ -38,7 +38,7 @@ bool BaseDecorationGroup::isBuilding() const {
 }
 
 void BaseDecorationGroup::HideDecor(bool isHide) {
-    Log::Info(node().name + " Hide Decor Control ");
+    Log::Error(node().name + " Hide Decor Control ");
     for (DecorationObject& object : decorationObjects) object.SetActive(isHide);
 }
 

@@ -12,9 +12,8 @@
 namespace Qelv {
 
 void DecorationPoint::Initialize(DecorationObject& parent) {
+    if (!_parent) btnBuild->onClick.Add(*this, [this] { OnBuild(); });
     _parent = parent;
-    btnBuild->onClick.Clear();
-    btnBuild->onClick.Add(*this, [this] { OnBuild(); });
     textHammer->text = std::to_string(parent.StepCost());
     UpdateState();
 }

@@ -20,13 +20,13 @@ PanelRewardItem& AddSlot(const kit::Box& row) {
 
 void BuildView(DecorationRewardProgress& progress) {
     const kit::Box box(progress);
-    const auto bar = box.ProgressBar({600, 76}, theme::Green).At(anchor::Centre, {-30, 0});
+    const auto bar = box.ProgressBar({560, 76}, theme::Green).At(anchor::Centre, {-30, 0});
     progress.imgProgress = bar.fill;
     progress.textProgress = bar.label;
     constexpr Vec2 kGiftPlace{-70, 6};
     progress.btnReward = box.Picture("gift", 140).At(anchor::Right, kGiftPlace).Tappable("btnReward");
 
-    const auto tooltip = box.Tooltip("Finish the scene to get", theme::ContentWidth, {0.63f, 1});
+    const auto tooltip = box.Tooltip("Finish the scene to get", theme::ContentWidth, {0.58f, 1});
     progress.tooltip = tooltip.At(anchor::Right, kGiftPlace - Vec2{0, 110}).Hidden();
     const auto tiles = tooltip.Row(theme::SmallGap);
     progress.goldReward = AddSlot(tiles);

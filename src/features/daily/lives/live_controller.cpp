@@ -79,7 +79,7 @@ void LiveController::Regenerate() {
 
     // The part of an interval that has begun is dropped.
     const std::int64_t gained = elapsed.ticks / interval.ticks;
-    Log::Info(fmt::format("total Live Add {}", gained));
+    Log::Error(fmt::format("total Live Add {}", gained));
     player.lives = static_cast<int>(std::min<std::int64_t>(player.lives + gained, LiveMax()));
     player.lastTimeLive = now.Ticks();
     AnnounceLives();
