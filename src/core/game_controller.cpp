@@ -27,6 +27,7 @@ namespace Events = EventList::GamePlay;
 constexpr std::string_view kGoodsSortScreen = "ScreenInGameStuffMode";
 constexpr std::string_view kHomeScreen = "ScreenDecoration";
 constexpr int kDailyChallengeGold = 100;
+constexpr float kStorePatienceSeconds = 30;
 // From a win to its end screen. The newer flow first plays an intro over the board.
 constexpr float kEndLevelDelay = 0.1f;
 constexpr float kEndLevelDelayWithIntro = 1.5f;
@@ -103,9 +104,18 @@ void ShowFirstScreen() {
     }
 }
 
-/// Nothing can be tapped while the store is at work.
+/// Nothing can be tapped while the store is at work. A store that falls silent mustn't hold the game for good, and its
+/// answer is still taken whenever it comes.
 void SetWaitingForStore(bool isWaiting) {
     PopupLoading& loading = Shared::UI().popups->PopupLoading();
+    const std::string patience = tween::Id("TWEEN_STORE_PATIENCE", loading);
+    tween::Kill(patience);
+    if (isWaiting) {
+        tween::Delay(loading, kStorePatienceSeconds, [] { SetWaitingForStore(false); })
+            .SetUnscaled()
+            .SetId(patience)
+            .SurviveKillAll();
+    }
     isWaiting ? loading.Show() : loading.Hide();
     Shared::UI().raycast->SetEnabled(!isWaiting);
 }

@@ -74,6 +74,7 @@ private:
         const Driver::Reachable first = AnyOf(buttons), second = AnyOf(buttons);
         const Driver::Reachable& chosen = m_Tries[place + first.name] <= m_Tries[place + second.name] ? first : second;
         ++m_Tries[place + chosen.name];
+        Log::Warning(fmt::format("monkey, frame {}: {} at {}", Time::Frame(), chosen.name, fmt::join(showing, ", ")));
         return chosen.position;
     }
 

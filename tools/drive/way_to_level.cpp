@@ -17,14 +17,15 @@ constexpr double kSecondsForALife = 31 * 60;
 
 /// The buttons that cost nothing, the likeliest first.
 constexpr std::string_view kFreeButtons[] = {
-    "btnAccept",  "btnCloseAd", "btnExit",    "btnGiveUp",   "btnGotit",      "buttonClaim",   "buttonHideTut",
-    "buttonNext", "btnClaim",   "collectBtn", "btnNext",     "btnNextNormal", "btnSkip",       "btnReplay",
-    "m_btnPlay",  "btnPlay",    "playBtn",    "btnNoThanks", "btnClose",      "m_btnTutClose", "btnCloseBuild",
-    "btnHome",    "m_btnHome",  "btnMap",     "btnBuild",
+    "btnAccept",     "btnCloseAd",    "btnStoreCancel", "btnLetPlay", "m_btnNext", "btnExit",    "btnGiveUp",
+    "btnGotit",      "buttonClaim",   "buttonHideTut",  "buttonNext", "btnClaim",  "collectBtn", "btnNext",
+    "btnNextNormal", "btnSkip",       "btnReplay",      "m_btnPlay",  "btnPlay",   "playBtn",    "btnNoThanks",
+    "btnClose",      "m_btnTutClose", "btnCloseBuild",  "btnHome",    "m_btnHome", "btnMap",     "btnBuild",
 };
-/// A tutorial may insist on one of these, and gives it for nothing.
+/// A tutorial may insist on one of these.
 constexpr std::string_view kTaughtButtons[] = {
-    "btnHint", "btnFreeze", "btnCleanUp", "btnRocket", "m_btnState_x2Gold", "m_btnState_addTime", "m_btnState_hammer",
+    "btnBuildSunbed", "btnBuildBar",       "btnBuildLighthouse", "btnHint",           "btnFreeze", "btnCleanUp",
+    "btnRocket",      "m_btnState_x2Gold", "m_btnState_addTime", "m_btnState_hammer",
 };
 
 /// Changes with every level that starts.

@@ -26,12 +26,19 @@ private:
         const Camera* camera = nullptr;
         Vec3 worldPoint{};
         int layer = 0, order = 0;
-        bool takesTouches = true;
     };
 
     static bool Covers(const Node& node, Vec3 worldPoint) {
         const Vec3 scale = node.WorldScale();
         return scale.x != 0 && scale.y != 0 && node.LocalRect().Contains(Vec2(node.ToLocal(worldPoint)));
+    }
+
+    /// Looking for a component is slow, so this is asked only of the few graphics under the point.
+    static bool TakesTouches(const Node& node) {
+        for (const Node* above = &node; above; above = above->Parent()) {
+            if (const auto* raycaster = above->Find<Raycaster>()) return raycaster->IsEnabled();
+        }
+        return true;
     }
 
     void EnterCanvas(const Canvas& canvas, Context& context) const {
@@ -46,11 +53,11 @@ private:
     }
 
     void Offer(Node& node, const Drawable& drawable, const Context& context) {
-        if (!drawable.raycastTarget || !drawable.IsEnabled() || !context.takesTouches) return;
+        if (!drawable.raycastTarget || !drawable.IsEnabled()) return;
         if (!context.camera || !context.camera->IsActiveAndEnabled() || !context.camera->Sees(node)) return;
         const std::tuple rank{context.camera->depth, context.layer + drawable.sortingLayer,
                               context.order + drawable.sortingOrder};
-        if ((m_Best && rank < m_BestRank) || !Covers(node, context.worldPoint)) return;
+        if ((m_Best && rank < m_BestRank) || !Covers(node, context.worldPoint) || !TakesTouches(node)) return;
         m_Best = &node;
         m_BestRank = rank;
     }
@@ -61,7 +68,6 @@ private:
         if (visuals.group && visuals.group->IsEnabled() && !visuals.group->blocksRaycasts) return;
         if (visuals.canvas) EnterCanvas(*visuals.canvas, context);
         if (visuals.clip && visuals.clip->IsEnabled() && !Covers(node, context.worldPoint)) return;
-        if (const auto* raycaster = node.Find<Raycaster>()) context.takesTouches = raycaster->IsEnabled();
         for (const Drawable* drawable : visuals.drawables) Offer(node, *drawable, context);
         for (const auto& child : node.ChildList()) Visit(*child, context);
     }
@@ -73,7 +79,9 @@ private:
 
 }  // namespace
 
-Node* GraphicAt(Vec2 screenPoint) { return GraphicSearch(screenPoint).Result(); }
+Node* GraphicAt(Vec2 screenPoint) {
+    return GraphicSearch(screenPoint).Result();
+}
 
 Node* ColliderAt(Vec2 screenPoint) {
     const std::vector<Camera*> cameras = Camera::All();

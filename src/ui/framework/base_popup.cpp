@@ -172,7 +172,9 @@ void BasePopup::FinishHide() {
 }
 
 void BasePopup::HandBackNavigation() {
-    const auto showing = UI().ListPopupShowing();
+    // The topmost decides, or a page whose only way out is the tab bar could end up covering it.
+    auto showing = UI().ListPopupShowing();
+    std::ranges::sort(showing, std::greater(), [](BasePopup& popup) { return popup.node().SiblingIndex(); });
     const auto other = std::ranges::find_if(showing, [this](const Ref<BasePopup>& popup) { return popup != this; });
     if (other != showing.end()) {
         Log::Warning("Other showing " + (*other)->node().name);

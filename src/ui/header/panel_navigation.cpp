@@ -161,11 +161,12 @@ void PanelNavigation::OnCollectionClick() {
 }
 
 void PanelNavigation::OpenPage(const std::string& className, bool isNeedShowHeader, bool hideCloseButton) {
-    const Action open = [className, hideCloseButton] {
+    const Action open = [this, className, hideCloseButton] {
         auto* page = dynamic_cast<BasePopup*>(UI().FindScreen(className));
         if (!page) return;
         page->Show();
-        if (hideCloseButton && page->btnClose) page->btnClose->node().SetActive(false);
+        const bool isTabBarInReach = node().ActiveSelf() && page->isBehindNavigation;
+        if (hideCloseButton && isTabBarInReach && page->btnClose) page->btnClose->node().SetActive(false);
     };
     if (HidePages(className)) return open();
     UI().ScreenDecoration().HideHomeIcons(open, isNeedShowHeader);

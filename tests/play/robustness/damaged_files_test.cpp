@@ -1,0 +1,201 @@
+#include <filesystem>
+
+#include "core/data_controller.h"
+#include "engine/base/assets.h"
+#include "platform/device/files.h"
+#include "platform/device/preference_store.h"
+#include "play/robustness/robustness_test.h"
+#include "services/hub/services_controller.h"
+
+namespace Qelv {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int kTries = 8;
+
+void FlipBytes(std::string& bytes, Generator& chance) {
+    // Most of a database is unused and zero; a flip there would prove nothing.
+    for (int flips = chance.Range(1, 12); flips > 0 && !bytes.empty();) {
+        char& byte = bytes[chance.Range(0, static_cast<int>(bytes.size()))];
+        if (byte == 0) continue;
+        byte = static_cast<char>(byte ^ (1 << chance.Range(0, 8)));
+        --flips;
+    }
+}
+
+void CutShort(std::string& bytes, Generator& chance) {
+    bytes.resize(chance.Range(0, static_cast<int>(bytes.size())));
+}
+
+/// The player's record as JSON, with each value replaced by what `change` makes of it, and left out if that is empty.
+std::string RecordWith(const std::function<std::string(std::string)>& change) {
+    std::vector<std::string> members;
+    for (const Field& field : FieldsOf(Shared::PlayerData()).fields) {
+        const std::string value = change(field.ToJson());
+        if (!value.empty()) members.push_back(fmt::format("\"{}\":{}", field.name, value));
+    }
+    return fmt::format("{{{}}}", fmt::join(members, ","));
+}
+
+void LoseFields(std::string& record, Generator& chance) {
+    record = RecordWith([&](std::string value) { return chance.Range(0, 3) == 0 ? "" : value; });
+}
+
+void MistypeFields(std::string& record, Generator& chance) {
+    static constexpr const char* kValues[] = {"null", "\"text\"", "[[]]", "{}", "true", "1.5", "1e40", "[null]"};
+    record =
+        RecordWith([&](std::string value) { return chance.Range(0, 60) == 0 ? kValues[chance.Range(0, 8)] : value; });
+}
+
+void Garble(std::string& value, Generator& chance) {
+    static constexpr const char* kValues[] = {"", "x", "-1", "9223372036854775807", "-9223372036854775808", "{}"};
+    value = kValues[chance.Range(0, 6)];
+}
+
+struct Damage {
+    const char* name;
+    enum Where { kSaveFile, kOtherFiles, kPlayerRecord, kEntries } where;
+    void (*spoil)(std::string&, Generator&);
+};
+
+class DamagedSaveTest : public RobustnessTest<Damage> {
+protected:
+    /// A save with something in most of its parts.
+    void PlayAWhile() {
+        Start().SkipToLevel(12);
+        PlayerData().currentHammer = 9;
+        game->TapWhenReady("btnBuild");
+        game->TapWhenReady("btnBuildSunbed");
+        ExpectPlayable();
+        game.reset();
+    }
+
+    void Spoil() {
+        const Damage::Where where = GetParam().where;
+        if (where == Damage::kPlayerRecord) return SpoilRecord();
+        if (where == Damage::kEntries) return SpoilEntries();
+        for (const fs::path& file : fs::directory_iterator(dataDir)) {
+            // Without its keys a save can't be read, and the game says so rather than start over it.
+            if (file.filename() == "settings.json" || (file.filename() == "prefs.db") != (where == Damage::kSaveFile))
+                continue;
+            platform::WriteFile(file, Spoilt(platform::ReadFile(file).value()));
+        }
+    }
+
+    std::string Spoilt(std::string bytes) {
+        GetParam().spoil(bytes, m_Chance);
+        return bytes;
+    }
+
+private:
+    void SpoilRecord() {
+        Start();
+        Services().DataSecure().SetString(DataController::PLAYER_DATA_KEY, Spoilt(ToJson(PlayerData())));
+        Services().DataSecure().Save();
+        // Or quitting would put the sound record back.
+        Game().isDebugReset = true;
+        game.reset();
+    }
+
+    void SpoilEntries() {
+        static constexpr int kNumbers[] = {-1, 7, std::numeric_limits<int>::min()};
+        platform::PreferenceStore prefs(dataDir + "/prefs.db", platform::Durability::Cached);
+        for (const auto& [name, value] : std::map(prefs.Entries())) {
+            const int draw = m_Chance.Range(0, 9);
+            if (draw < 3) prefs.SetInt(name, kNumbers[draw]);
+            if (draw > 5) prefs.SetString(name, Spoilt({}));
+        }
+        prefs.Flush();
+    }
+
+    Generator m_Chance{1};
+};
+
+TEST_P(DamagedSaveTest, StillStartsTheGame) {
+    PlayAWhile();
+    const TemporaryFolder sound;
+    fs::copy(dataDir, sound.Path());
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        SCOPED_TRACE(attempt);
+        fs::remove_all(dataDir);
+        fs::copy(sound.Path(), dataDir);
+        Spoil();
+        ReachLevel(Start());
+        if (GetParam().where == Damage::kOtherFiles) {
+            EXPECT_EQ(PlayerData().levelStuff, 12);
+        }
+
+        // What is played from here on is kept again.
+        const int gold = ++PlayerData().gold;
+        game->Restart();
+        EXPECT_EQ(PlayerData().gold, gold);
+        game.reset();
+    }
+}
+
+const Damage kDamages[] = {
+    {"BytesFlipped", Damage::kSaveFile, FlipBytes},
+    {"CutShort", Damage::kSaveFile, CutShort},
+    {"BytesFlippedInTheOtherFiles", Damage::kOtherFiles, FlipBytes},
+    {"TheOtherFilesCutShort", Damage::kOtherFiles, CutShort},
+    {"FieldsMissing", Damage::kPlayerRecord, LoseFields},
+    {"FieldsOfTheWrongType", Damage::kPlayerRecord, MistypeFields},
+    {"EntriesOfTheWrongType", Damage::kEntries, Garble},
+};
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedSaveTest, testing::ValuesIn(kDamages), kRowName);
+
+/// Runs on assets of its own, in which the configuration can be changed.
+class BrokenConfigurationTest : public PlayTest {
+protected:
+    void SetUp() override {
+        PlayTest::SetUp();
+        for (const fs::path& entry : fs::directory_iterator(Assets::Path(""))) {
+            const fs::path own = m_Assets.Path() / entry.filename();
+            entry.filename() == "config" ? fs::copy(entry, own) : fs::create_symlink(entry, own);
+        }
+    }
+
+    fs::path Folder() const { return m_Assets.Path() + "/config"; }
+
+    std::string ComplaintAbout(const fs::path& file, const std::string& broken) {
+        const std::string sound = platform::ReadFile(file).value();
+        platform::WriteFile(file, broken);
+        std::string complaint = "none";
+        try {
+            Assets::SetRoot(m_Assets.Path());
+            Start().Wait(1);
+        } catch (const FatalError& error) {
+            complaint = error.what();
+        }
+        game.reset();
+        platform::WriteFile(file, sound);
+        return complaint;
+    }
+
+private:
+    TemporaryFolder m_Assets;
+};
+
+TEST_F(BrokenConfigurationTest, GivesOneLineThatNamesTheFileAndTheField) {
+    for (const fs::path& file : std::vector<fs::path>(fs::directory_iterator(Folder()), {})) {
+        // The debug panel's list of devices is optional, and the reminders' texts aren't read before they are asked
+        // for.
+        if (file.filename() == "PrebuildData.json" || file.filename() == "NotificationData.json") continue;
+        // The last field, which lies deepest, is given again with a value that fits none.
+        std::string text = platform::ReadFile(file).value();
+        const std::size_t keyEnd = text.rfind("\":"), keyStart = text.rfind('"', keyEnd - 1) + 1;
+        const std::string field = text.substr(keyStart, keyEnd - keyStart);
+        text.insert(text.find('}', keyEnd), fmt::format(",\"{}\":[[[true]]]", field));
+        EXPECT_THAT(ComplaintAbout(file, text),
+                    AllOf(HasSubstr(file.filename()), HasSubstr(field), Not(HasSubstr("\n"))));
+    }
+    EXPECT_THAT(ComplaintAbout(Folder() / "lives.json", "{\n\"LiveMax\": 5,\n"),
+                AllOf(HasSubstr("lives.json"), HasSubstr("line 3"), Not(HasSubstr("\n"))));
+}
+
+}  // namespace
+}  // namespace Qelv

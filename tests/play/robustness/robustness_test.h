@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/core.h"
+#include "goods_sort_bot.h"
+#include "play/play_test.h"
+#include "way_to_level.h"
+
+namespace Qelv {
+
+/// A test for each row of a table. A row starts with its `name`.
+template <class Row>
+class RobustnessTest : public PlayTest, public Shared, public testing::WithParamInterface<Row> {
+protected:
+    /// From wherever the game stands, real input alone starts a level, wins it and gets into the next.
+    void ExpectPlayable() {
+        ReachNewLevel(*game);
+        const int level = PlayerData().levelStuff;
+        ASSERT_TRUE(SolveLevel(*game).won);
+        ReachLevel(*game);
+        EXPECT_EQ(PlayerData().levelStuff, level + 1);
+    }
+};
+
+inline constexpr auto kRowName = [](const auto& row) { return std::string(row.param.name); };
+
+}  // namespace Qelv

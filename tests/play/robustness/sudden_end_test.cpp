@@ -1,0 +1,95 @@
+#include "features/daily/decoration/decoration_config.h"
+#include "play/robustness/robustness_test.h"
+#include "shop/catalogue/product_rules.h"
+#include "shop/catalogue/shop_config.h"
+
+namespace Qelv {
+namespace {
+
+/// A stretch of play is cut into equal shares, and each test kills the game at a random frame of its own share.
+constexpr int kShares = 8;
+
+class SuddenEndTest : public PlayTest, public Shared, public testing::WithParamInterface<int> {
+protected:
+    /// Plays for a random part of `seconds`, tapping each of the buttons in turn as soon as it can be reached.
+    void PlayPartOf(float seconds, std::vector<std::string> buttons) {
+        const float share = (static_cast<float>(GetParam()) + game->Chance().Value()) / kShares;
+        // Squared, since the most happens in the first frames.
+        const double end = Time::RealSinceStart() + seconds * share * share;
+        for (auto next = buttons.begin(); Time::RealSinceStart() < end;) {
+            if (next == buttons.end() || !game->CanReach(*next)) {
+                game->Frame();
+            } else {
+                game->TapWhenReady(*next++);
+            }
+        }
+    }
+
+    void StartAtHome(int level) {
+        Start({.seed = static_cast<std::uint64_t>(GetParam()), .scripts = {{"ads", "watched"}}}).SkipToLevel(level);
+    }
+};
+
+TEST_P(SuddenEndTest, InAWinLosesNeitherTheLevelNorItsGold) {
+    StartAtHome(7);
+    ReachLevel(*game);
+    PlayMoves(*game, 1000);
+    PlayPartOf(14, {GetParam() % 2 ? "btnGetX2Decor" : "btnNext"});
+    const PlayerSecret before = PlayerData();
+
+    game->KillAndRestart();
+    ReachLevel(*game);
+    EXPECT_EQ(PlayerData().levelStuff, before.levelStuff);
+    EXPECT_EQ(PlayerData().gold, before.gold);
+    EXPECT_EQ(PlayerData().currentHammer, before.currentHammer);
+    EXPECT_EQ(PlayerData().lives, before.lives);
+}
+
+TEST_P(SuddenEndTest, InTheLastBuildOfASceneCostsAndPaysOnce) {
+    StartAtHome(7);
+    const DecorationConfig& table = Config().decorationConfig();
+    const auto payout = table.GetPayout(DecorationScene::Beach, 0);
+    const int gold = PlayerData().gold + std::ranges::find(payout, RewardType::Gold, &Reward::type)->quantity;
+    for (const DecorType type : table.GetListDecors(DecorationScene::Beach)) PlayerData().builtDecoration[type] = 3;
+    PlayerData().builtDecoration[DecorType::Sunbed] = 2;
+    PlayerData().currentHammer = table.GetRequireHammer(DecorationScene::Beach, 0);
+    game->Restart();
+    game->TapWhenReady("btnBuild");
+    game->TapWhenReady("btnBuildSunbed");
+    PlayPartOf(9, {"btnNext", "btnClaim"});
+
+    game->KillAndRestart();
+    game->Wait(1);
+    // A step whose hammer was still in the air may be undone, with the hammer given back.
+    if (PlayerData().currentHammer > 0) {
+        game->TapWhenReady("btnBuild");
+        game->TapWhenReady("btnBuildSunbed");
+    }
+    ReachLevel(*game);
+    EXPECT_EQ(PlayerData().currentDecorationScene, DecorationScene::Desert);
+    EXPECT_EQ(PlayerData().currentHammer, 0);
+    EXPECT_EQ(PlayerData().gold, gold);
+}
+
+TEST_P(SuddenEndTest, InAPurchaseDeliversTheGoodsOnce) {
+    StartAtHome(7);
+    game->TapWhenReady("m_btnShop");
+    game->TapWhenReady("m_btnBuys");
+    const int goldBefore = PlayerData().gold;
+    game->TapWhenReady("btnStoreBuy");
+    PlayPartOf(0.5f, {});
+
+    for (int start = 0; start < 2; ++start) {
+        game->KillAndRestart();
+        game->Wait(1);
+        ASSERT_THAT(OrEmpty(PlayerData().IAPPackHistory), testing::SizeIs(1));
+        const auto product = Config().shopConfig().FindProduct(PlayerData().IAPPackHistory->front());
+        EXPECT_EQ(PlayerData().gold, goldBefore + GetRewardData(product.value(), RewardType::Gold).value().quantity);
+    }
+    ReachLevel(*game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, SuddenEndTest, testing::Range(0, kShares));
+
+}  // namespace
+}  // namespace Qelv
