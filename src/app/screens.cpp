@@ -35,10 +35,9 @@
 #include "ui/framework/ui_root.h"
 
 namespace Qelv {
+namespace {
 
-// One line for each: `AddScreen<ScreenLevelWin>(screens);` or `AddScreen<PopupRating>(popups);`.
-void BuildScreens([[maybe_unused]] Node& screens, [[maybe_unused]] Node& popups) {
-    // Goods sort
+void AddGoodsSortScreens(Node& screens, Node& popups) {
     AddScreen<ScreenInGameStuffMode>(screens);
     AddScreen<PopupOutOfTime>(popups);
     AddScreen<PopupOutOfSlots>(popups);
@@ -49,8 +48,9 @@ void BuildScreens([[maybe_unused]] Node& screens, [[maybe_unused]] Node& popups)
     AddScreen<PopupPlayStuffSort>(popups);
     AddScreen<PopupExitLevel>(popups);
     AddScreen<PopupUnlockItem>(popups);
+}
 
-    // Level flow
+void AddLevelFlowScreens(Node& screens, Node& popups) {
     AddScreen<ScreenNewEndGame>(screens);
     AddScreen<ScreenNewEndGameV2>(screens);
     AddScreen<ScreenLevelWin>(screens);
@@ -67,15 +67,17 @@ void BuildScreens([[maybe_unused]] Node& screens, [[maybe_unused]] Node& popups)
     AddScreen<PopupRating>(popups);
     AddScreen<PopupLoading>(popups);
     AddScreen<PopupTransition>(popups);
+}
 
-    // Home, lives and decoration
+void AddHomeScreens(Node& screens, Node& popups) {
     AddScreen<ScreenDecoration>(screens);
     AddScreen<ScreenMapSaga>(screens);
     AddScreen<PopupOutOfLive>(popups);
     AddScreen<PopupGetMoreHammer>(popups);
     AddScreen<PopupUnlockDecoration>(popups);
+}
 
-    // Shop and offers
+void AddShopPopups(Node& popups) {
     AddScreen<PopupShop>(popups);
     AddScreen<PopupIAPOffer>(popups);
     AddScreen<PopupDailyBundles>(popups);
@@ -84,6 +86,15 @@ void BuildScreens([[maybe_unused]] Node& screens, [[maybe_unused]] Node& popups)
     AddScreen<PopupPurchased>(popups);
     AddScreen<PopupMidgameSegment>(popups);
     AddScreen<PopupMidGame>(popups);
+}
+
+}  // namespace
+
+void BuildScreens(Node& screens, Node& popups) {
+    AddGoodsSortScreens(screens, popups);
+    AddLevelFlowScreens(screens, popups);
+    AddHomeScreens(screens, popups);
+    AddShopPopups(popups);
 }
 
 }  // namespace Qelv
