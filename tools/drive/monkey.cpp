@@ -9,6 +9,7 @@
 #include "goods_sort_bot.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/shelves/i_stuff_container.h"
+#include "watchman.h"
 
 namespace Qelv {
 namespace {
@@ -21,8 +22,9 @@ public:
 
     MonkeyReport Run(int steps) {
         const int firstLevel = Level();
-        for (; steps > 0; --steps) {
+        for (Watchman watchman(m_Driver); steps > 0; --steps) {
             (this->*DrawHabit())();
+            watchman.Look();
             for (std::string& screen : m_Driver.Showing()) m_Report.screens.insert(std::move(screen));
         }
         m_Report.wins = Level() - firstLevel;
@@ -38,12 +40,12 @@ private:
             int onBoard, elsewhere;
             Act act;
         } kHabits[] = {
-            {110, 400, &Monkey::TapAButton}, {20, 80, &Monkey::TapTwice},     {30, 100, &Monkey::TapTwoButtons},
-            {10, 30, &Monkey::HoldAButton},  {40, 60, &Monkey::TapAnywhere},  {40, 40, &Monkey::DragAnywhere},
-            {340, 20, &Monkey::MoveAGood},   {40, 5, &Monkey::HoldAGood},     {100, 0, &Monkey::PlayAFewMoves},
-            {18, 0, &Monkey::PlayToTheEnd},  {4, 0, &Monkey::LetTheClockRun}, {190, 185, &Monkey::Hesitate},
-            {25, 45, &Monkey::Watch},        {20, 20, &Monkey::Stall},        {10, 12, &Monkey::GoAway},
-            {3, 3, &Monkey::Resize},
+            {110, 400, &Monkey::TapAButton},  {20, 80, &Monkey::TapTwice},      {30, 100, &Monkey::TapTwoButtons},
+            {10, 30, &Monkey::HoldAButton},   {40, 60, &Monkey::TapAnywhere},   {40, 40, &Monkey::DragAnywhere},
+            {334, 20, &Monkey::MoveAGood},    {6, 0, &Monkey::ClutterTheBoard}, {40, 5, &Monkey::HoldAGood},
+            {100, 0, &Monkey::PlayAFewMoves}, {18, 0, &Monkey::PlayToTheEnd},   {4, 0, &Monkey::LetTheClockRun},
+            {190, 185, &Monkey::Hesitate},    {25, 45, &Monkey::Watch},         {20, 20, &Monkey::Stall},
+            {10, 12, &Monkey::GoAway},        {3, 3, &Monkey::Resize},
         };
         const bool isOnBoard = IsLevelRunning();
         int draw = m_Chance.Range(0, 1000);
@@ -65,15 +67,16 @@ private:
 
     Vec2 Anywhere() { return Vec2{m_Chance.Value(), m_Chance.Value()} * Screen::WindowSize(); }
 
-    /// Of two buttons drawn it takes the one it has tried less here, which gets it into the corners of the game.
+    /// Of a few buttons drawn it takes the one it has tried least here, which gets it into the corners of the game.
     std::optional<Vec2> ChooseButton() {
         const std::vector<Driver::Reachable> buttons = m_Driver.Buttons();
         if (buttons.empty()) return std::nullopt;
         const std::vector<std::string> showing = m_Driver.Showing();
-        const std::string place = showing.empty() ? "" : showing.back();
-        const Driver::Reachable first = AnyOf(buttons), second = AnyOf(buttons);
-        const Driver::Reachable& chosen = m_Tries[place + first.name] <= m_Tries[place + second.name] ? first : second;
-        ++m_Tries[place + chosen.name];
+        const auto tries = [&](const Driver::Reachable& button) -> int& {
+            return m_Tries[(showing.empty() ? "" : showing.back()) + button.name];
+        };
+        const auto chosen = std::ranges::min({AnyOf(buttons), AnyOf(buttons), AnyOf(buttons)}, {}, tries);
+        ++tries(chosen);
         Log::Warning(fmt::format("monkey, frame {}: {} at {}", Time::Frame(), chosen.name, fmt::join(showing, ", ")));
         return chosen.position;
     }
@@ -160,6 +163,11 @@ private:
     void MoveAGood() {
         const Vec2 from = ChooseSlot(true);
         m_Driver.Drag(from, ChooseSlot(m_Chance.Range(0, 10) == 0));
+    }
+
+    /// Moving goods at random brings ever more of them to the front, until no slot is free.
+    void ClutterTheBoard() {
+        for (int moves = 0; moves < 80 && IsLevelRunning(); ++moves) MoveAGood();
     }
 
     void PlayAFewMoves() { PlayMoves(m_Driver, m_Chance.Range(1, 6)); }

@@ -1,0 +1,85 @@
+#include "watchman.h"
+
+#include <algorithm>
+
+#include "core/core.h"
+#include "goods_sort_bot.h"
+#include "modes/goods_sort/board/stuff_mode_group.h"
+#include "modes/goods_sort/shelves/i_stuff_container.h"
+#include "ui/framework/ui_group.h"
+
+namespace Qelv {
+namespace {
+
+StuffModeGroup& Board() {
+    return Shared::StuffModeGroup();
+}
+
+bool IsLevelOnScreen() {
+    return Shared::UI().IsShowing("ScreenInGameStuffMode");
+}
+
+bool HasDebts() {
+    const PlayerSecret& player = Shared::PlayerData();
+    return std::min({player.gold, player.lives, player.currentHammer, player.numHintStuff, player.numFreezeStuff,
+                     player.numCleanUpStuff, player.numRocketStuff, player.numBoosterX2GoldStuff,
+                     player.numBoosterAddTimeStuff, player.numBoosterSuperWand}) < 0;
+}
+
+bool HasSkippedALevel() {
+    return Shared::PlayerData().levelStuff > Shared::PlayerData().levelFirstTime;
+}
+
+bool RunsUnseen() {
+    return IsLevelRunning() && (!IsLevelOnScreen() || Shared::UI().IsShowPopups());
+}
+
+bool StandsForNoReason() {
+    return IsLevelOnScreen() && !IsLevelRunning() && !Shared::UI().IsShowPopups() && Board().TimeInGame() > 0;
+}
+
+bool HasGoodsLeftOver() {
+    if (!IsLevelRunning() || Board().IsBoardBusy()) return false;
+    std::map<int, int> counts;
+    for (const IStuffContainer& shelf : Board().AllShelves()) {
+        for (const GoodRecord& good : shelf.Goods()) ++counts[good->idView];
+    }
+    return counts.empty() || std::ranges::any_of(counts, [](const auto& kind) { return kind.second % 3 != 0; });
+}
+
+bool ShowsTwoScreens() {
+    constexpr std::string_view kScreens[] = {"ScreenInGameStuffMode", "ScreenDecoration", "ScreenMapSaga",
+                                             "ScreenLevelWin"};
+    return std::ranges::count_if(kScreens, [](auto name) { return Shared::UI().IsShowing(name); }) > 1;
+}
+
+constexpr struct {
+    std::string_view complaint;
+    bool (*isBroken)();
+    /// How long it may seem so while things are changing over.
+    float seconds;
+} kRules[] = {
+    {"the player owns less than nothing", HasDebts, 0},
+    {"a level was won that was never started", HasSkippedALevel, 0},
+    {"the level runs while the player can't see it", RunsUnseen, 0.5f},
+    {"the level stands with nothing over it", StandsForNoReason, 12},
+    {"the goods on the board don't make whole sets", HasGoodsLeftOver, 2},
+    {"two screens are showing", ShowsTwoScreens, 2},
+};
+
+}  // namespace
+
+void Watchman::Look() {
+    // Until the consent screen is answered there is no game to look at.
+    if (m_Driver.Showing().empty()) return;
+    for (const auto& [complaint, isBroken, seconds] : kRules) {
+        if (!isBroken()) {
+            m_BrokenSince.erase(complaint);
+        } else if (Time::SinceStart() - m_BrokenSince.try_emplace(complaint, Time::SinceStart()).first->second >=
+                   seconds) {
+            Fail(fmt::format("{} (showing: {})", complaint, fmt::join(m_Driver.Showing(), ", ")));
+        }
+    }
+}
+
+}  // namespace Qelv
