@@ -1,4 +1,5 @@
 #include "play/shop/shop_test.h"
+#include "shop/midgame/popup_mid_game.h"
 #include "shop/midgame/popup_midgame_segment.h"
 #include "shop/offers/offer_popups.h"
 #include "shop/piggy_bank/piggy_bank_controller.h"
@@ -52,6 +53,22 @@ TEST_F(OfferRules, SpendOverTwentyLevelsPlacesThePlayer) {
         player.IAPPackHistoryV2 = {{InappProduct{.price = row.spend}, row.boughtAt}, {std::nullopt, row.bestLevel}};
         UserSegmentController().CheckSegment();
         EXPECT_EQ(UserSegmentController().currentType, row.segment) << row.spend << " at level " << row.boughtAt;
+    }
+}
+
+TEST_F(OfferRules, UnderTheFirstRulesAnOfferStandsForFiveBestLevelsAndNobodyIsSuper) {
+    StartAtHome(27);
+    Game().isHaveUserSegmentV2 = false;
+    PlayerSecret& player = PlayerData();
+    for (const auto& [levels, offer] : {std::pair{4, "nonpay_normal"}, {5, "nonpay_low"}}) {
+        player.bestLevelStuff = Standing().level + levels;
+        UserSegmentController().CheckSegment();
+        EXPECT_EQ(StandingId(), offer);
+    }
+    for (const auto& [spend, offer] : {std::pair{9.99f, "lowpay_normal"}, {50, "highpay_normal"}}) {
+        player.IAPPackHistoryV2 = {{InappProduct{.price = spend}, player.bestLevelStuff}};
+        UserSegmentController().CheckSegment("gold_1");
+        EXPECT_EQ(StandingId(), offer);
     }
 }
 
@@ -118,6 +135,16 @@ TEST_F(OfferRules, AnAdBreakPaysAndResumesOnlyALevelThatItPaused) {
     game->TapWhenReady("btnClose");
     EXPECT_FALSE(StuffModeGroup().IsPauseGame());
     EXPECT_TRUE(Offers("m_btnSetting", 2));
+}
+
+TEST_F(OfferRules, TheHalfWayGiftPaysWhatItShows) {
+    StartAtHome(27);
+    const int gold = PlayerData().gold;
+    PopupMidGame& popup = UI().popups->PopupMidGame();
+    popup.Show();
+    game->TapWhenReady("btnLetPlay");
+    ASSERT_TRUE(game->WaitUntil([&] { return popup.IsHide(); }));
+    EXPECT_EQ(popup.txtGold->text, fmt::format("x{}", PlayerData().gold - gold));
 }
 
 TEST_F(OfferRules, TheMidLevelBreakLeadsToNoAdsUnlessThatIsOwned) {
