@@ -50,7 +50,11 @@ void ConsentController::Ask() {
     panelConsent->SetActive(true);
     loadingObj->SetActive(false);
     btnConsentURL->onClick.Remove(*this);
-    btnConsentURL->onClick.Add(*this, [this] { DeviceHelpers::OpenPrivacyPolicyURL(m_PrivacyPolicy); });
+    btnConsentURL->onClick.Add(*this, [this] {
+        DeviceHelpers::OpenPrivacyPolicyURL(m_PrivacyPolicy);
+        // The browser may open behind the game, or there may be none.
+        if (Text* link = btnConsentURL->node().FindBelow<Text>()) link->text = m_PrivacyPolicy;
+    });
     btnAccept->onClick.Remove(*this);
     btnAccept->onClick.Add(*this, [this] { Finish(); });
 }

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 constexpr float kItalicSlant = 0.2f;
-constexpr float kStrikeThickness = 0.08f;
+constexpr float kStrikeThickness = 0.11f;
 
 /// A layout that is made again only when what it was made from changes.
 class CachedLayout {

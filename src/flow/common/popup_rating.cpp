@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "flow/end_screens/screen_level_win.h"
 #include "services/hub/services_controller.h"
+#include "ui/framework/toast.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {
@@ -39,6 +40,7 @@ void PopupRating::OnRateClick() {
     PlayerData().hasRated = true;
     Hide();
     Services().RateUs();
+    Pool::Get<ToastGroup>().Notify().SetContent("Thank you!").Show();
 }
 
 void PopupRating::SetPanelsActive(bool isActive) {

@@ -55,7 +55,7 @@ void AddBottomRow(ScreenDecoration& screen, const kit::Box& home) {
     screen.btnPlay = play.At(anchor::Centre, {140, 0});
     screen.textLevel = play.label;
     screen.objHardLevel = play.Tag("Hard").At(anchor::Top, {0, 4}).Hidden();
-    screen.m_panelTutPlay = play.Hand().At(anchor::Right, {-90, 0}).Hidden();
+    screen.m_panelTutPlay = play.Hand().At(anchor::Right, {-110, 50}).Hidden();
 
     constexpr Vec2 kBuildPlace{-330, 0};
     screen.notiCanBuildEffect = row.Rays(420).At(anchor::Centre, kBuildPlace).Hidden();
@@ -86,10 +86,10 @@ void AddBuildView(ScreenDecoration& screen, const kit::Box& root) {
     screen.decorationRewardProgress = progress;
 
     const auto container = root.Group("containerHammer").Hidden();
-    const auto stock = container.Picture("plate_blue", Vec2{360, 160}).At(anchor::Bottom, {0, kBuildLine});
+    const auto stock = container.Picture("pill", Vec2{320, 120}).At(anchor::Bottom, {0, kBuildLine});
     screen.containerHammer = container;
-    screen.hammerPos = stock.Picture("hammer", 150).At(anchor::Left, {84, 14});
-    screen.textHammer = stock.Label("0", theme::Title.On(theme::Blue)).Fill({160, 14, 24, 0});
+    screen.hammerPos = stock.Picture("hammer", 150).At(anchor::Left, {50, 14});
+    screen.textHammer = stock.Label("0", theme::Heading.Sized(76)).Fill({120, 6, 36, 0});
     screen.hammerTemplate = HammerTemplate();
 
     const auto close = root.RoundButton("btnCloseBuild", theme::Red, "icon_close", 150);

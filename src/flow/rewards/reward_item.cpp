@@ -79,12 +79,14 @@ void RewardItem::PlayClaimEffect(Node& parent) {
 }
 
 RewardItem& BuildRewardItem(Node& node, float size, bool hasTile) {
+    constexpr float kSmallestAmount = 38;
     const auto view = kit::Box(node).Size(Vec2(size));
     if (hasTile) view.Backed("tile").Get<Image>().borderScale = std::min(1.0f, size / 200);
 
     auto& item = view.Add<RewardItem>();
     item.icon = view.Picture("", size * (hasTile ? 0.7f : 0.84f)).Named("icon").At(anchor::Centre, {0, size * 0.06f});
-    const auto amount = view.Label("", theme::Number.Sized(size * 0.27f)).Size(size * 0.9f, 0);
+    const auto amount =
+        view.Label("", theme::Number.Sized(std::max(size * 0.27f, kSmallestAmount))).Size(size * 0.96f, 0);
     item.textQuantity = amount.At(anchor::Bottom, {0, size * 0.16f});
     item.objX2Effect = view.Label("x2", theme::Display.Sized(size * 0.6f)).Named("objX2Effect").Hidden();
     return item;

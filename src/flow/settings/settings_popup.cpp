@@ -1,10 +1,19 @@
 #include "flow/settings/settings_popup.h"
 
 #include "core/core.h"
+#include "services/hub/services_config.h"
 #include "services/hub/services_controller.h"
 #include "services/interfaces/in_app_purchase_service.h"
+#include "ui/framework/toast.h"
 
 namespace Qelv {
+namespace {
+
+void Tell(const std::string& message) {
+    Pool::Get<ToastGroup>().Notify().Tell(message);
+}
+
+}  // namespace
 
 void SettingsPopup::Awake() {
     BasePopup::Awake();
@@ -13,9 +22,8 @@ void SettingsPopup::Awake() {
     SetEvent(btnVibration, [this] { OnVibrateClick(); });
     SetEvent(btnComboRocket, [this] { OnComboRocketClick(); });
     SetEvent(btnPrivacy, [this] { OnPrivacyClick(); });
-    SetEvent(btnFeedback, [] { Services().SendEmail(); });
-    // What is restored arrives through the purchase handler.
-    SetEvent(btnRestore, [] { Services().IAP().RestorePurchase([](bool) {}); });
+    SetEvent(btnFeedback, [this] { OnFeedbackClick(); });
+    SetEvent(btnRestore, [this] { OnRestoreClick(); });
 }
 
 void SettingsPopup::Show() {
@@ -66,6 +74,20 @@ void SettingsPopup::OnComboRocketClick() {
 
 void SettingsPopup::OnPrivacyClick() {
     Services().OpenPrivacyPolicyURL();
+    // The browser may open behind the game, or there may be none.
+    Tell("Our privacy policy is at\n" + Services().config->privacyPolicy);
+}
+
+void SettingsPopup::OnFeedbackClick() {
+    Tell(Services().SendEmail() ? "A mail to us is ready to send: support_mail.eml, in the game's data folder"
+                                : "The mail could not be prepared");
+}
+
+void SettingsPopup::OnRestoreClick() {
+    if (!Services().IAP().IsInitialized()) return Tell("The store is not available");
+    // What is restored arrives through the purchase handler, with a popup of its own.
+    Services().IAP().RestorePurchase(
+        [](bool isRestored) { Tell(isRestored ? "Your purchases are up to date" : "No purchases were restored"); });
 }
 
 }  // namespace Qelv

@@ -31,6 +31,8 @@ public:
     void OnVibrateClick();
     virtual void OnComboRocketClick();
     void OnPrivacyClick();
+    void OnFeedbackClick();
+    void OnRestoreClick();
 
 protected:
     void Awake() override;

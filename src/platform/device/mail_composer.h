@@ -18,7 +18,8 @@ struct MailDraft {
 class IMailComposer {
 public:
     virtual ~IMailComposer() = default;
-    virtual void Compose(const MailDraft& draft) = 0;
+    /// False when the mail could not be prepared.
+    virtual bool Compose(const MailDraft& draft) = 0;
 };
 
 }  // namespace platform

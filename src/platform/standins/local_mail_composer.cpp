@@ -50,13 +50,15 @@ std::string Message(const MailDraft& draft) {
 
 }  // namespace
 
-void LocalMailComposer::Compose(const MailDraft& draft) {
+bool LocalMailComposer::Compose(const MailDraft& draft) {
     const std::string path = m_Platform.Folder().File("support_mail.eml");
     try {
         WriteFile(path, Message(draft));
         engine::Log::Warning(fmt::format("{}: the mail is ready to send in {}", draft.chooserTitle, path));
+        return true;
     } catch (const std::exception& error) {
         engine::Log::Error(fmt::format("Could not prepare the mail: {}", error.what()));
+        return false;
     }
 }
 

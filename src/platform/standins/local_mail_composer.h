@@ -10,7 +10,7 @@ class Platform;
 class LocalMailComposer final : public IMailComposer {
 public:
     explicit LocalMailComposer(Platform& platform) : m_Platform(platform) {}
-    void Compose(const MailDraft& draft) override;
+    bool Compose(const MailDraft& draft) override;
 
 private:
     Platform& m_Platform;

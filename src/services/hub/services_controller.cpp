@@ -250,11 +250,11 @@ bool ServicesController::RateUs() {
     return Local().review.RateUs();
 }
 
-void ServicesController::SendEmail() {
-    SendSupportMail(config->emailSupport, {.advertisingId = m_UserIDFA,
-                                           .playerData = Json().ToJson(Shared::PlayerData()),
-                                           .serviceData = Json().ToJson(Data()),
-                                           .gameData = Json().ToJson(Shared::Game())});
+bool ServicesController::SendEmail() {
+    return SendSupportMail(config->emailSupport, {.advertisingId = m_UserIDFA,
+                                                  .playerData = Json().ToJson(Shared::PlayerData()),
+                                                  .serviceData = Json().ToJson(Data()),
+                                                  .gameData = Json().ToJson(Shared::Game())});
 }
 
 void ServicesController::OpenPrivacyPolicyURL() const {

@@ -146,7 +146,8 @@ public:
 
     // --- The device
     bool RateUs();
-    void SendEmail();
+    /// False when the mail could not be prepared.
+    bool SendEmail();
     void OpenPrivacyPolicyURL() const;
     void RequestUserIdfa();
     const std::string& UserIDFA() const { return m_UserIDFA; }

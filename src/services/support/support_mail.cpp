@@ -40,18 +40,19 @@ void SaveLogToFile(const std::string& path, const SupportReport& report) try {
 
 }  // namespace
 
-void SendSupportMail(const std::string& address, const SupportReport& report) {
+bool SendSupportMail(const std::string& address, const SupportReport& report) {
     Platform& device = Platform::Current();
     const std::string logPath = device.Folder().File("log.txt");
     SaveLogToFile(logPath, report);
 
     const std::string body = fmt::format("{} version: {}\n\nHello, \n", Platform::ProductName(), Platform::Version());
     Log::Info("message SendEmail: " + body);
-    device.Mail().Compose({.recipient = address,
-                           .subject = Platform::ProductName() + (device.IsIos() ? " IOS Support" : " Android Support"),
-                           .body = body,
-                           .attachments = {logPath},
-                           .chooserTitle = "Support"});
+    return device.Mail().Compose(
+        {.recipient = address,
+         .subject = Platform::ProductName() + (device.IsIos() ? " IOS Support" : " Android Support"),
+         .body = body,
+         .attachments = {logPath},
+         .chooserTitle = "Support"});
 }
 
 }  // namespace Qelv

@@ -13,7 +13,7 @@ struct SupportReport {
 };
 
 /// Writes log.txt, with the log and the enciphered records, and prepares a mail to `address` that carries it. The mail
-/// is prepared even when the file cannot be written.
-void SendSupportMail(const std::string& address, const SupportReport& report);
+/// is prepared even when the file cannot be written. False when there is no mail either.
+bool SendSupportMail(const std::string& address, const SupportReport& report);
 
 }  // namespace Qelv

@@ -16,7 +16,7 @@ public:
     int itemPosition = 0;
     bool skipCustomPos = false;
     /// Its height as a card and as a line.
-    float offerHeight = 630, goldHeight = 180;
+    float offerHeight = 586, goldHeight = 172;
 
     Ref<Node> m_panelOffer, m_panelGold;
     std::vector<Ref<RewardItem>> m_rewardItems;

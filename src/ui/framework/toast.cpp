@@ -15,7 +15,14 @@ void BaseToast::Hide() {
 }
 
 void ToastNotify::Show() {
-    if (IsShowing()) return;
+    if (!IsShowing()) ShowFor(1.2f);
+}
+
+void ToastNotify::Tell(const std::string& content) {
+    SetContent(content).ShowFor(3);
+}
+
+void ToastNotify::ShowFor(float seconds) {
     BaseToast::Show();
     node().SetLocalPosition({}).SetLocalScale(1);
     CanvasGr().alpha = 0;
@@ -24,7 +31,7 @@ void ToastNotify::Show() {
     Sequence(*this)
         .Insert(0, tween::Fade(CanvasGr(), 1, 0.5f).SetEase(Ease::InOutQuad))
         .Insert(0, tween::MoveY(node(), node().Position().y + 1, 0.5f).SetEase(Ease::InOutQuad))
-        .Insert(0, tween::Scale(node(), 1.1f, 1.2f))
+        .Insert(0, tween::Scale(node(), 1.1f, seconds))
         .SetTarget(*this)
         .SurviveKillAll()
         .OnComplete([this] { Hide(); });

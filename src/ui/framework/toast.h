@@ -21,8 +21,11 @@ public:
     void Show() override;
     ToastNotify& SetContent(const std::string& content);
     void ShowAdsNotReady();
+    /// Takes the place of whatever is showing, and stays long enough for a sentence to be read.
+    void Tell(const std::string& content);
 
 private:
+    void ShowFor(float seconds);
     CanvasGroup& CanvasGr() { return node().GetOrAdd<CanvasGroup>(); }
     Text& TxtContent();
 };

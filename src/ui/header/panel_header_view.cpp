@@ -48,17 +48,19 @@ void AddLevelAndClock(PanelHeader& header, const kit::Box& bar) {
     const auto clock = bar.Group("timeSpace").Picture("plate_purple", Vec2{340, 132}).Named("m_PanelTimeObj");
     header.m_PanelTimeObj = clock.At(anchor::Top, {0, kLine - 12}).Hidden();
     const auto frost = clock.Picture("plate_blue").Named("m_PanelTimeFreezeObj").Fill().Hidden();
-    frost.Picture("helper_freeze", 72).At(anchor::BottomRight, {-10, 16});
+    frost.Picture("helper_freeze", 64).At(anchor::BottomRight, {0, 2});
     header.m_PanelTimeFreezeObj = frost;
+    // The digits turn red, green and yellow, which only a dark ground shows well.
+    clock.Picture("rounded", Vec2{222, 88}).Tint(theme::Backdrop).At(anchor::Centre, {42, 0});
     header.m_imgTime = clock.Picture("clock", 84).At(anchor::Left, {56, 0});
-    header.m_txtTime =
-        clock.Label("", theme::Title.Sized(76).On(theme::Purple)).Size(214, 0).At(anchor::Centre, {42, -2});
+    header.m_txtTime = clock.Label("", theme::Title.Sized(70)).Size(204, 0).At(anchor::Centre, {42, 0});
 
     const auto level = bar.Group("levelSpace").Tag("", theme::Yellow).Named("m_PanelLevelObj");
     header.m_PanelLevelObj = level.At(anchor::Top, kLevelPlace).Hidden();
     header.m_txtLevel = level;
 
-    const auto wheel = bar.Counter("m_panelLuckyWheel", "gift", "0", false, 260).At(anchor::Top, kLevelPlace).Hidden();
+    const auto wheel =
+        bar.Counter("m_panelLuckyWheel", "wheel_1", "0", false, 260).At(anchor::Top, kLevelPlace).Hidden();
     header.m_panelLuckyWheel = wheel;
     header.txtLuckyWheel = wheel.label;
 }

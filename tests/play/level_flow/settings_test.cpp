@@ -1,10 +1,14 @@
+#include <filesystem>
+
 #include "flow/settings/popup_setting_small.h"
 #include "play/level_flow/level_flow_test.h"
 
 namespace Qelv {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class SettingsTest : public LevelFlowTest {
 protected:
@@ -32,6 +36,24 @@ TEST_F(SettingsTest, EachSwitchFlipsItsOwnSettingAndSurvivesARestart) {
     game->Restart();
     game->Wait(1);
     EXPECT_EQ(Switches(), expected);
+}
+
+TEST_F(SettingsTest, EveryLinkAnswersWithWhatHappened) {
+    StartAtHome(12);
+    game->Tap("m_btnSetting");
+    const auto answer = [&](const char* button) {
+        game->TapWhenReady(button);
+        game->Wait(1);
+        return game->Texts();
+    };
+    EXPECT_THAT(answer("btnPrivacy"), Contains(HasSubstr("https://")));
+    EXPECT_THAT(answer("btnRestore"), Contains("No purchases were restored"));
+    EXPECT_THAT(answer("btnFeedback"), Contains(HasSubstr("support_mail.eml")));
+
+    const std::string mail = dataDir + "/support_mail.eml";
+    ASSERT_TRUE(std::filesystem::remove(mail));
+    std::filesystem::create_directory(mail);
+    EXPECT_THAT(answer("btnFeedback"), Contains("The mail could not be prepared"));
 }
 
 TEST_F(SettingsTest, TheyStopTheClockAndResumeItOnce) {

@@ -14,7 +14,7 @@ PayWidgets AddPayWidgets(const kit::Dialog& dialog, const PayNames& names) {
 }
 
 kit::Box AddPage(const kit::Box& dialog, std::string name) {
-    return dialog.Column(theme::SmallGap).Named(std::move(name)).Size(0, 620).Align(anchor::Centre);
+    return dialog.Column(2 * theme::SmallGap).Named(std::move(name)).Size(0, 620).Align(anchor::Centre);
 }
 
 WarningWidgets AddWarnings(const kit::Box& dialog) {
@@ -26,7 +26,7 @@ WarningWidgets AddWarnings(const kit::Box& dialog) {
     parts.lifeWording2 = parts.life.Label("Giving up costs a life and all that you have collected!");
     const auto collected = parts.life.Row(2 * theme::Gap);
     parts.gold = collected.IconLabel("coin", "0", theme::Heading).label;
-    const auto wheel = collected.IconLabel("gift", "0", theme::Heading);
+    const auto wheel = collected.IconLabel("wheel_1", "0", theme::Heading);
     parts.wheel = wheel;
     parts.wheelPoints = wheel.label;
 

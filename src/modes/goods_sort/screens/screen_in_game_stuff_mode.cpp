@@ -6,6 +6,7 @@
 #include "ads_analytics/tracking/level_events.h"
 #include "core/core.h"
 #include "engine/render/particles.h"
+#include "features/daily/challenge/chosen_day.h"
 #include "flow/settings/popup_setting_small.h"
 #include "modes/game_play_group.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
@@ -19,7 +20,6 @@
 #include "ui/header/panel_header.h"
 #include "ui/header/panel_navigation.h"
 #include "ui/widgets/button_state.h"
-#include "features/daily/challenge/chosen_day.h"
 
 namespace Qelv {
 namespace {
@@ -180,6 +180,7 @@ void ScreenInGameStuffMode::UpdateTime(float time) {
 void ScreenInGameStuffMode::UpdateCombo(int comboIndex, float comboPercent) {
     const bool isRunning = comboIndex > 0;
     SetActive(m_txtCombo, isRunning);
+    SetActive(m_objComboAtRest, !isRunning);
     m_imgComboProgress->fillAmount = isRunning ? std::clamp(comboPercent, 0.0f, 1.0f) : 1;
     // At rest the bar is full, and must not pass for a combo that has just begun.
     m_imgComboProgress->color.a = isRunning ? 1 : kRestingComboAlpha;

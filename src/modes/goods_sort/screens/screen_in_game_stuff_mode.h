@@ -29,6 +29,7 @@ public:
     /// The counter's place, and the one it moves to when the header shows the player's own gold there.
     Ref<Node> m_goldEarnSlot, m_goldEarnSlotV3;
     Ref<Text> m_txtCombo;
+    Ref<Node> m_objComboAtRest;
     Ref<Image> m_imgComboProgress;
     Ref<Image> m_imgTimeOut;
     Ref<TutHelperGroup> tutHelperGroup;

@@ -41,9 +41,10 @@ void AddStatus(ScreenInGameStuffMode& screen, const kit::Box& parent) {
     const auto combo = root.ProgressBar({560, 60}).At(anchor::Top, {0, kComboLine});
     screen.m_imgComboProgress = combo.fill;
     screen.m_txtCombo = combo.label;
+    screen.m_objComboAtRest = combo.Label("COMBO", theme::Inked(38).Tinted(theme::Paper.WithAlpha(0.6f)));
 
-    screen.btnSettings =
-        root.IconButton("btnSettings", theme::Blue, "icon_pause").At(anchor::TopRight, {-kMargin - 66, kComboLine + 30});
+    screen.btnSettings = root.IconButton("btnSettings", theme::Blue, "icon_pause")
+                             .At(anchor::TopRight, {-kMargin - 66, kComboLine + 30});
 }
 
 void AddHelperBar(ScreenInGameStuffMode& screen, const kit::Box& root) {

@@ -17,6 +17,7 @@ constexpr float kBannerDepth = 900, kFullScreenDepth = 910;
 /// On the phone that the window stands for.
 constexpr float kDesignPixelsPerPoint = 420 / 160.0f;
 
+constexpr const char* kDisclaimer = "A made-up product. Nothing is for sale.";
 constexpr Color kShade = Color::Rgb(0x10142b, 0.55f);
 constexpr Color kHighlight = Color::Rgb(0xffd23f);
 
@@ -70,8 +71,7 @@ void FullScreenAdView::BuildCreative(Node& canvas) {
                           .shadowColor = creative.ink};
     AddText(canvas, creative.title, title, light, anchor::Centre, {0, -340}, {980, 170});
     AddText(canvas, creative.slogan, {.size = 68}, light, anchor::Centre, {0, -540}, {920, 190});
-    AddText(canvas, "A made-up product. Nothing is for sale.", {.size = 40}, creative.ink, anchor::Bottom, {0, 170},
-            {920, 60});
+    AddText(canvas, kDisclaimer, {.size = 40}, creative.ink, anchor::Bottom, {0, 170}, {920, 60});
 }
 
 void FullScreenAdView::BuildControls(Node& canvas) {
@@ -98,7 +98,7 @@ void FullScreenAdView::SetElapsed(double seconds) {
     if (m_Options.isRewarded) {
         m_Status->text = m_IsFinished ? "Reward earned!" : fmt::format("Reward in {}", left);
     } else {
-        m_Status->text = m_IsFinished ? "Back to the game" : fmt::format("Close in {}", left);
+        m_Status->text = m_IsFinished ? "Thanks for watching" : fmt::format("Close in {}", left);
     }
     m_CloseButton->SetActive(m_Options.isRewarded || m_IsFinished);
     m_Progress->SetSize({Lerp(20.0f, 868.0f, Clamp01(time / m_Options.seconds)), 20});
@@ -112,7 +112,6 @@ BannerAdView& BannerAdView::Create(Action onClick) {
     Node& strip = AddOverlayCanvas(root, kBannerDepth, kBannerLayer).AddChild("btnBannerAd");
     view.m_Strip = strip.Add<Image>();
     view.m_Strip->raycastTarget = true;
-    strip.Add<Button>().onClick.Add(view, std::move(onClick));
 
     const Creative& creative = kCreatives.front();
     Node& card = AddImage(strip, "rounded", creative.ground, anchor::Centre, {}, {1040, 112}).node();
@@ -120,9 +119,15 @@ BannerAdView& BannerAdView::Create(Action onClick) {
     AddImage(plate, "test_ad_tea_small", Color::White(), anchor::Centre, {}, {72, 72});
     AddText(card, creative.title, {.size = 50, .align = anchor::Left}, Color::White(), anchor::Left, {144, 20},
             {620, 60});
-    AddText(card, "Put the kettle on.", {.size = 34, .align = anchor::Left}, Color::White().WithAlpha(0.85f),
-            anchor::Left, {144, -26}, {620, 42});
+    Text& slogan = AddText(card, "Put the kettle on.", {.size = 34, .align = anchor::Left},
+                           Color::White().WithAlpha(0.85f), anchor::Left, {144, -26}, {620, 42});
     AddTestLabel(card, "Test ad", anchor::Right, {-26, 0}, {170, 60});
+
+    // There is no advertiser's page to open, so the banner answers a tap itself.
+    strip.Add<Button>().onClick.Add(view, [slogan = Ref(slogan), onClick = std::move(onClick)] {
+        slogan->text = kDisclaimer;
+        onClick();
+    });
     return view;
 }
 
