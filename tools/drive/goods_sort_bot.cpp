@@ -10,6 +10,7 @@
 #include "modes/goods_sort/board/stuff_moving_shelf_group.h"
 #include "modes/goods_sort/shelves/stuff_container_empty.h"
 #include "solver/solver.h"
+#include "ui/framework/ui_group.h"
 
 namespace Qelv {
 namespace {
@@ -167,7 +168,7 @@ void PlayMoves(Driver& driver, int most) {
 bool IsLevelRunning() {
     const auto* board = Pool::Find<StuffModeGroup>();
     return board && board->node().ActiveInHierarchy() && board->m_isStartGame && !board->m_isPauseGame &&
-           !Application::IsFrozen();
+           !Application::IsFrozen() && !Shared::UI().IsShowPopups();
 }
 
 bool IsGoodInReach(const IStuffContainer& shelf, int slot) {

@@ -21,7 +21,7 @@ SolveResult SolveLevel(Driver& driver);
 /// Plays on for at most this many drags, and stops as soon as it has let the last good go.
 void PlayMoves(Driver& driver, int most);
 
-/// A board is up, and neither paused, over nor under an ad.
+/// A board is up, and neither paused, over nor under a popup or an ad.
 bool IsLevelRunning();
 /// Whether a finger would meet the front good of this slot.
 bool IsGoodInReach(const IStuffContainer& shelf, int slot);

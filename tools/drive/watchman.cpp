@@ -6,7 +6,9 @@
 #include "goods_sort_bot.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/shelves/i_stuff_container.h"
+#include "ui/framework/sorting.h"
 #include "ui/framework/ui_group.h"
+#include "ui/header/panel_header.h"
 
 namespace Qelv {
 namespace {
@@ -31,7 +33,7 @@ bool HasSkippedALevel() {
 }
 
 bool RunsUnseen() {
-    return IsLevelRunning() && (!IsLevelOnScreen() || Shared::UI().IsShowPopups());
+    return IsLevelRunning() && !IsLevelOnScreen();
 }
 
 bool StandsForNoReason() {
@@ -45,6 +47,11 @@ bool HasGoodsLeftOver() {
         for (const GoodRecord& good : shelf.Goods()) ++counts[good->idView];
     }
     return counts.empty() || std::ranges::any_of(counts, [](const auto& kind) { return kind.second % 3 != 0; });
+}
+
+bool HasHeaderOverPopups() {
+    const bool isOnTop = Shared::UI().PanelHeader().node().Get<Canvas>().sortingLayer == sorting::kPopupLayer;
+    return isOnTop && !Shared::UI().IsShowing("PopupShop");
 }
 
 bool ShowsTwoScreens() {
@@ -64,6 +71,7 @@ constexpr struct {
     {"the level runs while the player can't see it", RunsUnseen, 0.5f},
     {"the level stands with nothing over it", StandsForNoReason, 12},
     {"the goods on the board don't make whole sets", HasGoodsLeftOver, 2},
+    {"the header stays over the popups", HasHeaderOverPopups, 8},
     {"two screens are showing", ShowsTwoScreens, 2},
 };
 

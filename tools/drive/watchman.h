@@ -7,7 +7,7 @@
 namespace Qelv {
 
 /// Looks at a running game now and then for what must never be, though nothing has crashed: a debt, a level paid
-/// twice, a clock that runs behind a popup or stands with none.
+/// twice, a clock that runs unseen or stands for no reason.
 class Watchman {
 public:
     explicit Watchman(const Driver& driver) : m_Driver(driver) {}

@@ -301,6 +301,8 @@ void PanelHeader::UpdateStatus() {
 void PanelHeader::SetCanvasTop(bool isOnTop) {
     Log::Error(fmt::format("SetCanvasTop {}", StringHelper::GetFlag(isOnTop)));
     m_isOnTop = isOnTop;
+    // Or a status saved while coins were flying would leave the header over every popup for good.
+    if (!isOnTop) m_Saved.lastSorting = false;
     auto& canvas = node().Get<Canvas>();
     canvas.sortingLayer = isOnTop ? sorting::kPopupLayer : sorting::kDefaultLayer;
     canvas.sortingOrder = isOnTop ? sorting::kHeaderOnTop : sorting::kHeader;

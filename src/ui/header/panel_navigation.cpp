@@ -165,7 +165,7 @@ void PanelNavigation::OpenPage(const std::string& className, bool isNeedShowHead
         auto* page = dynamic_cast<BasePopup*>(UI().FindScreen(className));
         if (!page) return;
         page->Show();
-        const bool isTabBarInReach = node().ActiveSelf() && page->isBehindNavigation;
+        const bool isTabBarInReach = Game().isHaveNavigation && node().ActiveSelf() && page->isBehindNavigation;
         if (hideCloseButton && isTabBarInReach && page->btnClose) page->btnClose->node().SetActive(false);
     };
     if (HidePages(className)) return open();

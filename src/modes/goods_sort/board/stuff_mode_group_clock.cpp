@@ -35,7 +35,8 @@ void GlowFirstSet(const GoodViews& goods) {
 }  // namespace
 
 void StuffModeGroup::Update() {
-    if (!m_isStartGame || m_isPauseGame || m_isEndgame) return;
+    // Every popup resumes the level as it closes, though another may still be open under it.
+    if (!m_isStartGame || m_isPauseGame || m_isEndgame || UI().IsShowPopups()) return;
     const float dt = Time::Delta();
     if (IsHinting) {
         if (m_isComboBuff) TickCombo(dt);

@@ -1,0 +1,66 @@
+// What the monkey has found, each boiled down to the taps that matter, since a seed plays differently after any change.
+
+#include "modes/goods_sort/board/stuff_mode_group.h"
+#include "play/robustness/robustness_test.h"
+#include "ui/framework/ui_group.h"
+
+namespace Qelv {
+namespace {
+
+struct Find {
+    const char* name;
+    /// From home at level 30. A step with a space in it is a command; any other is a button to tap when it is there.
+    std::vector<std::string> steps;
+    const char* button;
+    bool isReachable;
+};
+
+class MonkeyFindTest : public RobustnessTest<Find> {
+protected:
+    void Play(const std::vector<std::string>& steps) {
+        for (const std::string& step : steps) {
+            step.find(' ') == std::string::npos ? game->TapWhenReady(step) : static_cast<void>(Do(step));
+        }
+    }
+};
+
+TEST_P(MonkeyFindTest, StaysMended) {
+    Start({.scripts = {{"ads", "watched"}}}).SkipToLevel(30);
+    Play(GetParam().steps);
+    game->Wait(3);
+    EXPECT_EQ(game->CanReach(GetParam().button), GetParam().isReachable);
+    ReachNewLevel(*game);
+}
+
+const Find kFinds[] = {
+    {"AReceiptClosedOverTheShopOverOtherPopups",
+     {"set player.numBoosterAddTimeStuff 0", "btnPlay", "m_btnState_addTime", "btnGoldPanel", "m_btnBuys",
+      "btnStoreCancel", "btnClose"},
+     "m_btnHome",
+     true},
+    {"TheShopOpenedWhileARewardsCoinsFly",
+     {R"(set player.builtDecoration {"Lighthouse":3,"Surfboard":3,"Bar":3,"SandCastle":3,"Sunbed":3})",
+      "raise GamePlay.SHOW_DECO", "btnNext", "btnClaim", "m_btn_gold", "wait 5", "m_btnHome", "btnPlay"},
+     "m_btnSetting",
+     false},
+};
+INSTANTIATE_TEST_SUITE_P(Finds, MonkeyFindTest, testing::ValuesIn(kFinds), kRowName);
+
+class StackedPopupsTest : public PlayTest, public Shared {};
+
+TEST_F(StackedPopupsTest, HoldTheClockUntilTheLastIsClosed) {
+    Start().SkipToLevel(30);
+    ReachLevel(*game);
+    game->TapWhenReady("m_btnSetting");
+    ScreenOfClass("PopupShop").Show();
+    const float timeLeft = StuffModeGroup().m_timePlay;
+    game->TapWhenReady("btnClose");
+    game->Wait(2);
+    EXPECT_EQ(StuffModeGroup().m_timePlay, timeLeft);
+    game->TapWhenReady("btnClose");
+    game->Wait(2);
+    EXPECT_LT(StuffModeGroup().m_timePlay, timeLeft);
+}
+
+}  // namespace
+}  // namespace Qelv
