@@ -46,6 +46,7 @@ PiggyBankHomeButton& AddPiggyBankButton(NodeArg parent, std::string name, bool i
     const auto icon = kit::Box(parent).Group(name, {180, 216});
     icon.Picture("disc_blue").Dock(anchor::Top).Picture("piggy_small", 138).At(anchor::Centre, {0, 8});
     const auto bar = icon.ProgressBar({184, 52}).Dock(anchor::Bottom, {0, 4});
+    bar.label.Get<Text>().text = "Piggy";
     const auto full = icon.Tag("FULL", theme::Green).Size(184, 60).Dock(anchor::Bottom).Hidden();
     const auto badge = icon.Badge().At(anchor::TopRight, {-22, -24}).Hidden();
     const auto coins = icon.Group("m_effectCoinClaim");

@@ -70,6 +70,8 @@ void PopupShop::Show() {
     if (!wasShowing) header.SaveStatus();
     header.ShowGoldOnly();
     header.SetActiveGroupLive(false);
+    // The level's tag would sit on the title.
+    header.m_PanelLevelObj->Parent()->SetActive(false);
     header.SetCanvasTop(true);
     if (UI().IsShowing("ScreenInGameStuffMode")) header.ActiveBG(false);
 
@@ -86,6 +88,7 @@ void PopupShop::Hide() {
     if (!wasShowing) return;
 
     UI().PanelHeader().LoadStatus();
+    UI().PanelHeader().m_PanelLevelObj->Parent()->SetActive(true);
     if (IsInLevel()) ReturnToLevel();
     UI().PanelHeader().UpdateGoldAdd();
     RaiseEvent(EventList::GamePlay::UPDATE_GOLD);

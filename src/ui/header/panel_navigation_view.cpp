@@ -56,7 +56,8 @@ void BuildView(PanelNavigation& bar) {
     AddTab(row, bar.m_btnShop, "m_btnShop", "stall", "Shop");
 
     const Tab home = AddTab(row, bar.m_btnHome, "m_btnHome", "house", "Home");
-    const auto homeHint = home.Hint("Tap here to play!").Named("m_panelHomeHint");
+    // Low, to stay off the page above: it shows only while the tab is not raised.
+    const auto homeHint = home.Hint("Tap here to play!").Named("m_panelHomeHint").At(anchor::Top, {0, -44});
     homeHint.Get<Image>().raycastTarget = true;
     bar.m_panelHomeHint = homeHint;
 

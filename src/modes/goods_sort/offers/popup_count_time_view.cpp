@@ -33,9 +33,10 @@ kit::Box BuildOffer(PopupCountTime& popup, std::string title) {
     popup.btnContinue = pay.adButton;
     popup.panelOffer = pay.offers;
 
+    // Where the banner was, so that it covers nothing of the level while it is held.
     popup.btnHoldView = dialog.screen.Button("btnHoldView", theme::Blue, "level_peek", "Hold to look")
-                            .Size(theme::HalfButton.x, theme::SmallButton.y)
-                            .At(anchor::TopRight, {-214, -140});
+                            .Size(theme::WideButton.x, theme::SmallButton.y)
+                            .At(anchor::Bottom, {0, 100});
     return page;
 }
 

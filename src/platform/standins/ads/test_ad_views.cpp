@@ -77,8 +77,8 @@ void FullScreenAdView::BuildCreative(Node& canvas) {
 void FullScreenAdView::BuildControls(Node& canvas) {
     AddTestLabel(canvas, "Test ad", anchor::TopLeft, {48, -88}, {220, 84});
 
-    Node& status = AddImage(canvas, "rounded", kShade, anchor::Top, {30, -88}, {440, 84}).node();
-    m_Status = AddText(status, "", {.size = 46}, Color::White(), anchor::Centre, {}, {400, 84});
+    Node& status = AddImage(canvas, "rounded", kShade, anchor::Top, {40, -88}, {500, 84}).node();
+    m_Status = AddText(status, "", {.size = 46}, Color::White(), anchor::Centre, {}, {440, 84});
 
     m_CloseButton = canvas.AddChild("btnCloseAd").Place(anchor::TopRight, {-102, -130}, {140, 140});
     m_CloseButton->Add<Image>(Sprite(), Color::Clear()).raycastTarget = true;
