@@ -96,6 +96,12 @@ void PopupShop::Hide() {
     if (const auto last = std::exchange(LastPopup, {})) last->Show();
 }
 
+/// A new screen puts the shop away without hiding it, as when a helper wins the level behind it.
+void PopupShop::SetActive(bool isActive) {
+    if (IsShow && !isActive) UI().PanelHeader().LoadStatus();
+    BasePopup::SetActive(isActive);
+}
+
 void PopupShop::ReturnToLevel() {
     if (!IsOfferingToContinue()) StuffModeGroup().OnPauseGame(false);
     UI().PanelHeader().SetActiveIngame(true, false);

@@ -21,6 +21,8 @@ public:
 
     void Show() override;
     void Hide() override;
+    using BasePopup::SetActive;
+    void SetActive(bool isActive) override;
     void Init();
     /// Takes what is no longer on sale out of the list.
     void RecheckShowInShop();

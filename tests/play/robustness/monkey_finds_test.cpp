@@ -43,12 +43,27 @@ const Find kFinds[] = {
       "raise GamePlay.SHOW_DECO", "btnNext", "btnClaim", "m_btn_gold", "wait 5", "m_btnHome", "btnPlay"},
      "m_btnSetting",
      false},
+    {"TheShopPutAwayByTheNextScreen",
+     {"m_btnShop", "wait 2", "raise GamePlay.STUFF_NEW_GAME_FROM_STARTPOPUP", "wait 2", "m_btnSetting"},
+     "m_btnSetting",
+     false},
 };
 INSTANTIATE_TEST_SUITE_P(Finds, MonkeyFindTest, testing::ValuesIn(kFinds), kRowName);
 
-class StackedPopupsTest : public PlayTest, public Shared {};
+class ImpatientPlayerTest : public PlayTest, public Shared {};
 
-TEST_F(StackedPopupsTest, HoldTheClockUntilTheLastIsClosed) {
+TEST_F(ImpatientPlayerTest, CannotStartASecondHelperByWayOfTheComboSwitch) {
+    Start().SkipToLevel(30);
+    ReachLevel(*game);
+    const int cleanUps = PlayerData().numCleanUpStuff;
+    for (const char* button : {"btnCleanUp", "m_btnSetting", "btnComboRocket", "btnClose", "btnCleanUp"}) {
+        game->TapWhenReady(button);
+    }
+    ASSERT_TRUE(StuffModeGroup().IsHinting);
+    EXPECT_EQ(PlayerData().numCleanUpStuff, cleanUps - 1);
+}
+
+TEST_F(ImpatientPlayerTest, LosesNoTimeUntilTheLastOfTwoPopupsIsClosed) {
     Start().SkipToLevel(30);
     ReachLevel(*game);
     game->TapWhenReady("m_btnSetting");

@@ -241,7 +241,8 @@ void ScreenInGameStuffMode::PlayTimeOutEffect(bool isPlay) {
 void ScreenInGameStuffMode::OnHelperClick(ButtonState& button) {
     // The level is won a moment before the confetti starts, and a helper would be wasted on it.
     if (IsCelebrating() || StuffModeGroup().m_isEndgame) return;
-    if (button.type == HelperType::StuffFreeze && StuffModeGroup().IsFreezing()) return;
+    // Resetting the combo unlocks the buttons, and two helpers at work would pick the same goods.
+    if (button.type == HelperType::StuffFreeze ? StuffModeGroup().IsFreezing() : StuffModeGroup().IsHinting) return;
     tutHelperGroup->HideTut();
     RaiseEvent(EventList::GamePlay::ON_CLICK_BUTTON);
 
