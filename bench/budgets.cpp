@@ -1,5 +1,5 @@
 // Runs the measured programs that lie beside this one and prints how they stand against the budgets. To add a row,
-// have a program Report a figure and list it in kBudgets.
+// have a measurement Report a figure and list it in kBudgets.
 
 #include <fmt/core.h>
 
@@ -14,12 +14,34 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 using Figures = std::map<std::string, double>;
 
-struct Budget {
-    const char* measure;
-    /// The program "tarnwick-bench-<program>", and the name under which it reports the figure.
+/// Timings are taken several times, in turns, and the best counts: other work on the machine only ever adds.
+constexpr int kTimingRounds = 5;
+
+/// One process: "tarnwick-bench-<program> <name> <folder>".
+struct Measurement {
     const char* program;
+    const char* name;
+    int rounds;
+};
+
+constexpr Measurement kPrepare{"game", "prepare", 1};
+constexpr Measurement kBuilds{"builds", "builds", 1};
+constexpr Measurement kMeasurements[] = {
+    {"bare", "bare", kTimingRounds},  {"engine", "sprites", kTimingRounds},
+    {"game", "start", kTimingRounds}, {"game", "level", kTimingRounds},
+    {"game", "save", kTimingRounds},  {"game", "memory", 1},
+    {"game", "screens", 1},           {"game", "growth", 1},
+    {"game", "minimised", 1},
+};
+
+struct Budget {
+    const char* title;
+    /// The measurement, and the name under which it reports the figure.
+    const char* measurement;
     const char* figure;
     const char* unit;
     /// A multiple of this figure of the bare program; with none, the limit itself.
@@ -27,73 +49,131 @@ struct Budget {
     double limit;
 };
 
+/// In kilobytes. The heap's size also counts the allocator's spare blocks and the room in lists that have seen a larger
+/// board, so it is never exactly the same twice.
+constexpr double kHeapSlack = 256;
+
 constexpr Budget kBudgets[] = {
-    {"start to first frame, from a save", "start", "start", "ms", "start", 2.5},
+    {"start to first frame of home, at level 1000", "start", "start", "ms", "start", 2.5},
+    {"peak memory in a full level", "memory", "memory", "MB", "memory", 2},
     {"400 sprites as nodes, a frame", "sprites", "frame", "ms", "frame", 1.15},
     {"own work in a frame with effects, 99th pct.", "level", "work", "ms", "frame", 0.6},
     {"building a level", "level", "build", "ms", "frame", 3},
+    {"one save at level 1000", "save", "save", "ms", "frame", 3},
+    {"draw calls, most on any screen", "screens", "drawCalls", "", nullptr, 40},
     {"draw calls on a full board with effects", "level", "drawCalls", "", nullptr, 40},
+    {"level 20 to 200: more nodes", "growth", "nodes", "", nullptr, 0},
+    {"level 20 to 200: more tweens", "growth", "tweens", "", nullptr, 0},
+    {"level 20 to 200: more memory, beyond the save", "growth", "memory", "KB", nullptr, kHeapSlack},
+    {"minimised: frames drawn", "minimised", "frames", "", nullptr, 0},
+    {"minimised: share of one processor", "minimised", "processor", "%", nullptr, 2},
+    {"clean release build", "builds", "clean", "s", nullptr, 300},
+    {"rebuild after editing one .cpp", "builds", "rebuild", "s", nullptr, 10},
 };
 
-/// The programs take turns, and each figure is the best of its rounds: other work on the machine only ever adds.
-constexpr int kRounds = 5;
-
-std::string OutputOf(const std::string& program) {
+/// Empty when the program fails, so that the other rows still get printed.
+std::string OutputOf(const Measurement& measurement, const fs::path& folder) {
     // Paths go through the environment, so that the shell never reads them as commands.
-    const auto path = std::filesystem::canonical("/proc/self/exe").replace_filename("tarnwick-bench-" + program);
-    setenv("MEASURED", path.c_str(), 1);
-    FILE* pipe = popen(R"(exec "$MEASURED" "$DATA_FOLDER")", "r");
+    const fs::path program =
+        fs::canonical("/proc/self/exe").replace_filename(fmt::format("tarnwick-bench-{}", measurement.program));
+    setenv("PROGRAM", program.c_str(), 1);
+    setenv("FOLDER", folder.c_str(), 1);
+    FILE* pipe = popen(fmt::format(R"(exec "$PROGRAM" {} "$FOLDER")", measurement.name).c_str(), "r");
     std::string output;
     for (char line[256]; pipe && std::fgets(line, sizeof line, pipe);) output += line;
-    if (!pipe || pclose(pipe) != 0) throw std::runtime_error(path.string() + " failed");
-    return output;
+    return pipe && pclose(pipe) == 0 ? output : std::string();
 }
 
-void Measure(const std::string& program, Figures& best) {
-    const double startedAt = bench::Now();
-    std::istringstream output(OutputOf(program));
-    std::string name;
-    for (double value = 0; output >> name >> value;) {
-        if (name == "firstFrameAt") {
-            name = "start";
-            value -= startedAt;
+/// Takes measurements, each on a fresh copy of one player's save, and keeps the lowest of every figure.
+class Bench {
+public:
+    Bench() {
+        std::string folder = fs::temp_directory_path() / "tarnwick-bench-XXXXXX";
+        if (!mkdtemp(folder.data())) throw std::runtime_error("Cannot make " + folder);
+        m_Folder = folder;
+    }
+    ~Bench() {
+        std::error_code ignored;
+        fs::remove_all(m_Folder, ignored);
+    }
+
+    void PrepareSave() {
+        Run(kPrepare, m_Folder / "save");
+        if (results.at(kPrepare.name).empty()) throw std::runtime_error("Cannot prepare the player's save");
+    }
+    void Take(const Measurement& measurement) {
+        fs::remove_all(m_Folder / "copy");
+        fs::copy(m_Folder / "save", m_Folder / "copy", fs::copy_options::recursive);
+        Run(measurement, m_Folder / "copy");
+    }
+
+    std::map<std::string, Figures> results;
+
+private:
+    void Run(const Measurement& measurement, const fs::path& folder) {
+        Figures& best = results[measurement.name];
+        const double startedAt = bench::Now();
+        std::istringstream output(OutputOf(measurement, folder));
+        std::string name;
+        for (double value = 0; output >> name >> value;) {
+            if (name == "firstFrameAt") {
+                name = "start";
+                value -= startedAt;
+            }
+            best[name] = best.contains(name) ? std::min(best[name], value) : value;
         }
-        best[name] = best.contains(name) ? std::min(best[name], value) : value;
     }
-}
 
-/// Every program is handed the same save folder, so after the first round the game starts from a save.
-void MeasureAll(std::map<std::string, Figures>& results) {
-    std::string folder = std::filesystem::temp_directory_path() / "tarnwick-bench-XXXXXX";
-    if (!mkdtemp(folder.data())) throw std::runtime_error("Cannot make " + folder);
-    setenv("DATA_FOLDER", folder.c_str(), 1);
-    for (int round = 0; round < kRounds; ++round) {
-        for (auto& [program, figures] : results) Measure(program, figures);
-    }
-    std::filesystem::remove_all(folder);
-}
+    fs::path m_Folder;
+};
 
 void PrintRow(const Budget& budget, double value, const Figures& bare) {
     const double share = budget.bareFigure ? value / bare.at(budget.bareFigure) : value;
-    const char* times = budget.bareFigure ? " x" : "";
-    fmt::print("{:<48}{:>9.2f} {:<4}{:>8.2f}{:<2}{:>8.2f}{:<2}  {}\n", budget.measure, value, budget.unit, share, times,
-               budget.limit, times, share <= budget.limit ? "ok" : "OVER");
+    fmt::print("{:<48}{:>9.2f} {:<4}{:>10}{:>9} {:<4}{}\n", budget.title, value, budget.unit,
+               budget.bareFigure ? fmt::format("{:.2f} x", share) : "", budget.limit,
+               budget.bareFigure ? "x" : budget.unit, share <= budget.limit ? "ok" : "OVER");
+}
+
+/// False when a figure is missing.
+bool PrintTable(const std::map<std::string, Figures>& results) {
+    const Figures& bare = results.at("bare");
+    if (bare.empty()) throw std::runtime_error("The bare program failed");
+    fmt::print("Bare: first frame after {:.0f} ms, {:.2f} ms a frame, {:.0f} MB\n", bare.at("start"), bare.at("frame"),
+               bare.at("memory"));
+    fmt::print("The record at level 1000: {:.0f} KB\n\n", results.at(kPrepare.name).at("kilobytes"));
+    fmt::print("{:<48}{:>9}{:>15}{:>11}\n", "Measure", "Figure", "Against bare", "Budget");
+    bool isComplete = true;
+    for (const Budget& budget : kBudgets) {
+        const auto figures = results.find(budget.measurement);
+        if (figures == results.end()) {
+            fmt::print("{:<48}only with --builds\n", budget.title);
+        } else if (figures->second.contains(budget.figure)) {
+            PrintRow(budget, figures->second.at(budget.figure), bare);
+        } else {
+            fmt::print("{:<48}FAILED\n", budget.title);
+            isComplete = false;
+        }
+    }
+    return isComplete;
 }
 
 }  // namespace
 
-int main() try {
+int main(int argc, char** argv) try {
+    const bool timesBuilds = argc == 2 && argv[1] == std::string_view("--builds");
+    if (argc > 1 && !timesBuilds) throw std::runtime_error("Usage: tarnwick-bench [--builds]");
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::map<std::string, Figures> results{{"bare", {}}};
-    for (const Budget& budget : kBudgets) results[budget.program];
-    MeasureAll(results);
 
-    const Figures& bare = results.at("bare");
-    fmt::print("Bare: first frame after {:.0f} ms, {:.2f} ms a frame, {:.0f} MB\n\n", bare.at("start"),
-               bare.at("frame"), bare.at("memory"));
-    fmt::print("{:<48}{:>9}{:>15}{:>10}\n", "Measure", "Figure", "Against bare", "Budget");
-    for (const Budget& budget : kBudgets) PrintRow(budget, results.at(budget.program).at(budget.figure), bare);
+    Bench bench;
+    bench.PrepareSave();
+    for (int round = 0; round < kTimingRounds; ++round) {
+        for (const Measurement& measurement : kMeasurements) {
+            if (round < measurement.rounds) bench.Take(measurement);
+        }
+    }
+    if (timesBuilds) bench.Take(kBuilds);
+    return PrintTable(bench.results) ? 0 : 1;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <span>
 
 #include "atlas.h"
@@ -80,9 +81,16 @@ constexpr Command Commands[] = {
     {"sheet", "GROUP_FOLDER NODE_MODULES PNG", 3, DrawSheet},
 };
 
+/// The rasteriser takes a buffer as large as the whole drawing for every step of every filter. When its allocator keeps
+/// freed buffers and doesn't ask the system anew for each, a scene's backdrop is drawn many times faster.
+void LetToolsReuseMemory() {
+    setenv("GLIBC_TUNABLES", "glibc.malloc.mmap_max=0:glibc.malloc.trim_threshold=1000000000", 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    LetToolsReuseMemory();
     const std::vector<std::string> words(argv + 1, argv + argc);
     for (const Command& command : Commands) {
         if (words.size() <= command.leastArguments || words[0] != command.name) continue;

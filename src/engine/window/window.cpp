@@ -16,8 +16,9 @@ namespace {
 using Duration = std::chrono::duration<double>;
 
 constexpr int kDefaultFrameRate = 60;
-/// A signal doesn't wake every kind of wait, so a minimised window still looks up this often.
-constexpr int kMinimisedWaitMilliseconds = 500;
+/// A minimised window sleeps this long between looks at its events. SDL's own wait would wake every millisecond under
+/// some video drivers, and whenever a game controller is open.
+constexpr std::chrono::milliseconds kMinimisedNap{100};
 
 }  // namespace
 
@@ -59,7 +60,11 @@ void Window::WaitWhileMinimised() {
     m_Client.setPaused(true);
     SoundDevice::SetPaused(true);
     while (m_IsMinimised && !m_IsClosed) {
-        if (SDL_Event event; SDL_WaitEventTimeout(&event, kMinimisedWaitMilliseconds)) Handle(event);
+        if (SDL_Event event; SDL_PollEvent(&event)) {
+            Handle(event);
+        } else {
+            std::this_thread::sleep_for(kMinimisedNap);
+        }
     }
     const Clock::time_point now = Clock::now();
     m_Client.skipRealTime(Duration(now - std::exchange(m_LastFrame, now)).count());

@@ -12,14 +12,15 @@ namespace {
 constexpr int kLevel = 27;
 constexpr float kSettleSeconds = 1.5f;
 
-void Photograph(Driver::Options options, const Gallery::Arrange& arrange, const std::string& file) {
+void Show(Driver::Options options, const std::string& name, const Gallery::Arrange& arrange,
+          const Gallery::Look& look) {
     const TemporaryFolder data;
     options.dataDir = data.Path();
     Driver driver(options);
     driver.SkipToLevel(kLevel);
     arrange(driver);
     driver.Wait(kSettleSeconds);
-    driver.Shot(file);
+    look(driver, name);
     if (CaughtFailures() > 0) Fail("a failure was caught");
 }
 
@@ -38,27 +39,34 @@ void Gallery::AddRemainingScreens() {
     }
 }
 
-std::vector<std::string> Gallery::Write(Driver& driver, const std::string& folder, const std::string& filter) {
+void Gallery::Visit(Driver& driver, const std::string& filter, const Look& look) {
     Gallery gallery;
     for (const auto add : {AddKitPictures, AddUiPictures, AddBoardPictures, AddGoodsSortPictures, AddFlowPictures,
                            AddHomePictures, AddAdsPictures, AddShopPictures, AddDebugPictures}) {
         add(gallery);
     }
     gallery.AddRemainingScreens();
-    std::filesystem::create_directories(folder);
     driver.Quit();
-    std::vector<std::string> written, problems;
+    std::vector<std::string> problems;
     for (const auto& [name, arrange] : gallery.m_Entries) {
         if (name.find(filter) == std::string::npos) continue;
         try {
-            Photograph(driver.GetOptions(), arrange, fmt::format("{}/{}.png", folder, name));
-            written.push_back(name);
+            Show(driver.GetOptions(), name, arrange, look);
         } catch (const std::exception& error) {
             problems.push_back(fmt::format("{}: {}", name, error.what()));
         }
     }
     driver.Launch();
     if (!problems.empty()) Fail(fmt::format("{}", fmt::join(problems, "; ")));
+}
+
+std::vector<std::string> Gallery::Write(Driver& driver, const std::string& folder, const std::string& filter) {
+    std::filesystem::create_directories(folder);
+    std::vector<std::string> written;
+    Visit(driver, filter, [&](Driver& game, const std::string& name) {
+        game.Shot(fmt::format("{}/{}.png", folder, name));
+        written.push_back(name);
+    });
     return written;
 }
 

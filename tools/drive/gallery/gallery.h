@@ -9,12 +9,15 @@ namespace Qelv {
 class Gallery {
 public:
     using Arrange = std::function<void(Driver&)>;
+    using Look = std::function<void(Driver&, const std::string& name)>;
 
     /// Named after the class shown, with a suffix for a variant: "PopupGetReward_chest".
     void Add(std::string name, Arrange arrange);
 
-    /// Writes the entries whose name contains `filter` and returns their names. The driver's own game is quit
+    /// Arranges each entry whose name contains `filter` and hands its game to `look`. The driver's own game is quit
     /// meanwhile and started again.
+    static void Visit(Driver& driver, const std::string& filter, const Look& look);
+    /// Photographs those entries and returns their names.
     static std::vector<std::string> Write(Driver& driver, const std::string& folder, const std::string& filter);
 
 private:

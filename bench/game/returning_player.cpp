@@ -1,0 +1,138 @@
+// A player at level 1000, and the game as the real program runs it for them: on the device's clock, saving to the disk.
+
+#include <ctime>
+#include <thread>
+
+#include "app/app.h"
+#include "core/core.h"
+#include "core/data_controller.h"
+#include "engine/audio/sound_device.h"
+#include "engine/window/window.h"
+#include "game/measurements.h"
+#include "goods_sort_bot.h"
+#include "measure.h"
+#include "platform/device/system_wall_clock.h"
+#include "ui/framework/ui_group.h"
+#include "way_to_level.h"
+
+namespace bench {
+namespace {
+
+using namespace Qelv;
+
+constexpr int kLevel = 1000, kDaysPlayed = 100;
+constexpr float kFrameSeconds = 1 / 60.0f;
+constexpr Vec2 kWindowSize{kWidth, kHeight};
+
+/// The record grows with every level in which a helper was used, and this player has needed them in all.
+void FillInThePast(PlayerSecret& player) {
+    using enum HelperType;
+    using enum PlayerSecret::AddType;
+    for (int level = 1; level < kLevel; ++level) {
+        LevelTrackingData& counters = player.GetLevelTrackingData(GameType::Stuff, level, -1, -1);
+        counters.AddData(StuffHint, useHelper);
+        if (level % 2 == 0) counters.AddData(StuffFreeze, useHelper);
+        if (level % 3 == 0) counters.AddData(StuffRocket, getHelperByRA);
+        if (level % 5 == 0) counters.AddData(StuffAddTime, Continue);
+        if (PlayerSecret::IsMilestoneRewardLevel(level)) player.lstLevelCollectMileStone.push_back(level);
+    }
+    for (int day = 1; day < kDaysPlayed; ++day) OrCreate(player.loginDays).push_back(Time::Now().AddDays(-day).Ticks());
+}
+
+class ReturningPlayer {
+public:
+    explicit ReturningPlayer(const std::string& folder)
+        : m_App({.wallClock = &m_Clock, .windowSize = kWindowSize}, {.dataDir = folder}) {}
+
+    App& Game() { return m_App; }
+
+    void ArriveAtHome(const Action& afterFrame = {}) {
+        for (int frame = 0; frame < 600; ++frame) {
+            m_App.Step(kFrameSeconds);
+            Invoke(afterFrame);
+            if (UiGroup() && UiGroup()->IsShowing("ScreenDecoration")) return;
+        }
+        Fail("The home screen never came");
+    }
+
+private:
+    static UIGroup* UiGroup() { return Pool::Find<UIGroup>(); }
+
+    platform::SystemWallClock m_Clock;
+    App m_App;
+};
+
+double ProcessorMilliseconds() {
+    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+void Send(SDL_Event event) {
+    SDL_PushEvent(&event);
+}
+
+}  // namespace
+
+void PrepareSave(const std::string& folder) {
+    const DateTime yesterday = platform::SystemWallClock().UtcNow().AddDays(-1);
+    Driver driver({.dataDir = folder, .now = yesterday});
+    driver.SkipToLevel(kLevel - 1);
+    ReachLevel(driver);
+    if (!SolveLevel(driver).won) Fail("The level was not won");
+    driver.Wait(10);
+    FillInThePast(Shared::PlayerData());
+    Report("kilobytes", static_cast<double>(ToJson(Shared::PlayerData()).size()) / 1024);
+}
+
+void MeasureStart(const std::string& folder) {
+    const NativeWindow window("Start", kWindowSize);
+    Renderer renderer(window.Get(), false);
+    const SoundDevice sound;
+    ReturningPlayer player(folder);
+    player.ArriveAtHome([&] {
+        renderer.Draw();
+        FinishDrawing(window.Get());
+        renderer.Present();
+    });
+    Report("firstFrameAt", Now());
+}
+
+void MeasureSave(const std::string& folder) {
+    constexpr int kSaves = 21;
+    ReturningPlayer player(folder);
+    player.ArriveAtHome();
+    std::vector<double> saves;
+    for (int save = 0; save < kSaves; ++save) {
+        ++Shared::PlayerData().gold;
+        saves.push_back(Timed([] { Controllers::Get<DataController>().SaveData(); }));
+    }
+    Report("save", Percentile(saves, 50));
+}
+
+void MeasureMinimised(const std::string& folder) {
+    Window window("Minimised", kWindowSize);
+    const SoundDevice sound;
+    ReturningPlayer player(folder);
+    player.ArriveAtHome([&] { window.Draw(); });
+
+    // The window draws once after every step, and at no other time.
+    int frames = 0;
+    const auto step = [&](float seconds) {
+        player.Game().Step(seconds);
+        if (frames++ == 0) Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});
+    };
+    std::jthread watcher;
+    const auto watch = [] {
+        const double before = ProcessorMilliseconds();
+        const double waited = Timed([] { std::this_thread::sleep_for(std::chrono::seconds(3)); });
+        Report("processor", 100 * (ProcessorMilliseconds() - before) / waited);
+        Send({.type = SDL_QUIT});
+    };
+    const auto setPaused = [&](bool isPaused) {
+        player.Game().SetPaused(isPaused);
+        watcher = std::jthread(watch);
+    };
+    window.Run({.step = step, .setPaused = setPaused, .skipRealTime = [](double) {}, .setFocus = [](bool) {}});
+    Report("frames", frames - 1);
+}
+
+}  // namespace bench
