@@ -66,6 +66,8 @@ void ScreenLevelWin::OnDisable() {
 
 void ScreenLevelWin::Show() {
     ScreenUI::Show();
+    // With no intro before it, the level's pause button would lead away from under the streak.
+    UI().PanelHeader().SetActiveSettingPanel(false);
     isRatingLevel = PopupRating::IsDue();
     ShowWinStreak([this] { FinishWinStreak(); });
 }

@@ -63,6 +63,16 @@ TEST_F(ImpatientPlayerTest, CannotStartASecondHelperByWayOfTheComboSwitch) {
     EXPECT_EQ(PlayerData().numCleanUpStuff, cleanUps - 1);
 }
 
+TEST_F(ImpatientPlayerTest, FindsNoPauseButtonOverTheWinStreak) {
+    Start().SkipToLevel(30);
+    Game().isHaveNewFlowEndGame = false;
+    PlayerData().SetWinStreak(3);
+    ReachLevel(*game);
+    PlayMoves(*game, 1000);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->IsShowing("ScreenLevelWin"); }));
+    EXPECT_FALSE(game->CanReach("m_btnSetting"));
+}
+
 TEST_F(ImpatientPlayerTest, LosesNoTimeUntilTheLastOfTwoPopupsIsClosed) {
     Start().SkipToLevel(30);
     ReachLevel(*game);
