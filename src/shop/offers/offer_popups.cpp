@@ -95,9 +95,10 @@ void PopupNoAds::LoadPrices() {
     textPriceSpecial->text = textOriginalPriceSpecial->text = "Loading...";
     purchases.GetPriceWithSymbol(special, node(), [this, special](const std::string& price) {
         textPriceSpecial->text = price;
-        // Cents times a number of tenths is exact in three decimals.
+        const double cents = std::round(InAppPurchaseController().GetPrice(special) * 100);
+        const std::string symbol = price.substr(0, price.find_first_of("0123456789"));
         textOriginalPriceSpecial->text =
-            fmt::format("<s>{:.3f}</s>", InAppPurchaseController().GetPrice(special) * kPriceBeforeDiscount);
+            fmt::format("<s>{}{:.2f}</s>", symbol, std::round(cents * kPriceBeforeDiscount) / 100);
     });
 }
 

@@ -51,6 +51,12 @@ std::string OpeningPosition() {
     return isInLevel ? "addhelper" : "homescreen";
 }
 
+void GiveHeaderBack() {
+    PanelHeader& header = Shared::UI().PanelHeader();
+    header.LoadStatus();
+    header.m_PanelLevelObj->Parent()->SetActive(true);
+}
+
 }  // namespace
 
 void PopupShop::Awake() {
@@ -87,8 +93,7 @@ void PopupShop::Hide() {
     BasePopup::Hide();
     if (!wasShowing) return;
 
-    UI().PanelHeader().LoadStatus();
-    UI().PanelHeader().m_PanelLevelObj->Parent()->SetActive(true);
+    GiveHeaderBack();
     if (IsInLevel()) ReturnToLevel();
     UI().PanelHeader().UpdateGoldAdd();
     RaiseEvent(EventList::GamePlay::UPDATE_GOLD);
@@ -98,7 +103,7 @@ void PopupShop::Hide() {
 
 /// A new screen puts the shop away without hiding it, as when a helper wins the level behind it.
 void PopupShop::SetActive(bool isActive) {
-    if (IsShow && !isActive) UI().PanelHeader().LoadStatus();
+    if (IsShow && !isActive) GiveHeaderBack();
     BasePopup::SetActive(isActive);
 }
 

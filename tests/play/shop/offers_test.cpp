@@ -158,7 +158,7 @@ TEST_F(OfferRules, TheMidLevelBreakLeadsToNoAdsUnlessThatIsOwned) {
         EXPECT_EQ(StuffModeGroup().IsPauseGame(), !isOwned);
         EXPECT_TRUE(UI().PanelHeader().m_PanelTimeObj->ActiveInHierarchy());
     }
-    EXPECT_THAT(game->Texts(), Contains("19.975"));
+    EXPECT_THAT(game->Texts(), Contains("$19.98"));
 }
 
 TEST_F(OfferRules, ACommittedNonPayerGetsOneBreakInALevel) {

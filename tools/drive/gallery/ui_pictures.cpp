@@ -27,7 +27,6 @@ void ShowHomeBars(Driver&) {
     header.UpdateHammer(12);
     header.m_obj_GoldAdd->SetActive(true);
     Shared::UI().PanelNavigation().Show();
-    Shared::UI().PanelNavigation().m_panelHomeHint->SetActive(true);
 }
 
 void ShowLevelHeader(bool isFrozen) {
