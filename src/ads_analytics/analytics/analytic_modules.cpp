@@ -30,7 +30,8 @@ IAppAnalyticsSdk::Parameter ToSdkParameter(const AnalyticParams::Entry& entry) {
 }
 
 std::string ToSdkName(std::string eventName) {
-    std::ranges::replace_if(eventName, [](char letter) { return letter == ' ' || letter == '-'; }, '_');
+    std::ranges::replace_if(
+        eventName, [](char letter) { return letter == ' ' || letter == '-'; }, '_');
     return eventName;
 }
 
@@ -83,11 +84,13 @@ bool FirebaseAnalyticModule::IsFirebaseReady() const {
 
 void FirebaseAnalyticModule::PushCachedEvents() {
     if (IsDisable || !IsFirebaseReady()) return;
-    if (!m_ListCachedEvents.empty()) Log::Info(fmt::format("Push Firebase Cached Events: {}", m_ListCachedEvents.size()));
+    if (!m_ListCachedEvents.empty())
+        Log::Info(fmt::format("Push Firebase Cached Events: {}", m_ListCachedEvents.size()));
     for (const auto& [eventName, value, param] : std::exchange(m_ListCachedEvents, {})) {
         PushEvent(eventName, value, param, nullptr);
     }
-    if (!m_CacheSetProperty.empty()) Log::Info(fmt::format("Set Firebase Cached Property: {}", m_CacheSetProperty.size()));
+    if (!m_CacheSetProperty.empty())
+        Log::Info(fmt::format("Set Firebase Cached Property: {}", m_CacheSetProperty.size()));
     for (const auto& [name, property] : std::exchange(m_CacheSetProperty, {})) SetUserProperty(name, property);
 }
 

@@ -6,7 +6,11 @@ namespace Qelv::TrackingEvent {
 namespace {
 
 AnalyticParams TileMatchStock() {
-    return {{"gold", Player().gold}, {"undo_count", Player().numUndo}, {"hint_count", Player().numHint}, {"suffles_count", Player().numShuffle}, {"return_count", Player().numTileReturn}};
+    return {{"gold", Player().gold},
+            {"undo_count", Player().numUndo},
+            {"hint_count", Player().numHint},
+            {"suffles_count", Player().numShuffle},
+            {"return_count", Player().numTileReturn}};
 }
 
 }  // namespace
@@ -28,7 +32,10 @@ AnalyticEvent LdbTournament::Build() const {
 }
 
 AnalyticEvent LdbTournamentReward::Build() const {
-    return Level("ldb_tournament_reward").Add("rank", rank).Add("join_times", Player().joinTournamentTime).Add("is_ra", is_ra);
+    return Level("ldb_tournament_reward")
+        .Add("rank", rank)
+        .Add("join_times", Player().joinTournamentTime)
+        .Add("is_ra", is_ra);
 }
 
 AnalyticEvent masterpass_start::Build() const {
@@ -40,15 +47,24 @@ AnalyticEvent masterpass_claim::Build() const {
 }
 
 AnalyticEvent masterpass_purchase::Build() const {
-    return Level("masterpass_purchase").Add("pass_level", pass_level).Add("is_ultimate", is_ultimate).Add("purchase_times", purchase_times);
+    return Level("masterpass_purchase")
+        .Add("pass_level", pass_level)
+        .Add("is_ultimate", is_ultimate)
+        .Add("purchase_times", purchase_times);
 }
 
 AnalyticEvent masterpass_end::Build() const {
-    return Level("masterpass_end").Add("pass_level", pass_level).Add("join_times", join_times).Add("is_purchase", is_purchase);
+    return Level("masterpass_end")
+        .Add("pass_level", pass_level)
+        .Add("join_times", join_times)
+        .Add("is_purchase", is_purchase);
 }
 
 AnalyticEvent level_race_join::Build() const {
-    return Level("level_race_join").Add("is_join", is_join).Add("event_join_count", event_join_count).Add("event_win_count", event_win_count);
+    return Level("level_race_join")
+        .Add("is_join", is_join)
+        .Add("event_join_count", event_join_count)
+        .Add("event_win_count", event_win_count);
 }
 
 AnalyticEvent level_race_gameover::Build() const {
@@ -60,15 +76,23 @@ AnalyticEvent level_race_complete::Build() const {
 }
 
 AnalyticEvent treasure_island_join::Build() const {
-    return Level("treasure_island_join").Add("event_join_count", Player().islandJoinCount).Add("event_win_count", Player().islandWinEventCount);
+    return Level("treasure_island_join")
+        .Add("event_join_count", Player().islandJoinCount)
+        .Add("event_win_count", Player().islandWinEventCount);
 }
 
 AnalyticEvent treasure_island_gameover::Build() const {
-    return Level("treasure_island_gameover").Add("result", Player().islandLastGameResult).Add("win_streak_event", Player().islandLastGameResult ? Player().islandWinCount - 1 : 0).Add("event_win_count", Player().islandWinEventCount);
+    return Level("treasure_island_gameover")
+        .Add("result", Player().islandLastGameResult)
+        .Add("win_streak_event", Player().islandLastGameResult ? Player().islandWinCount - 1 : 0)
+        .Add("event_win_count", Player().islandWinEventCount);
 }
 
 AnalyticEvent treasure_island_complete::Build() const {
-    return Level("treasure_island_complete").Add("gold_earn", goldEarn).Add("x2_reward", x2_reward).Add("event_win_count", Player().islandWinEventCount);
+    return Level("treasure_island_complete")
+        .Add("gold_earn", goldEarn)
+        .Add("x2_reward", x2_reward)
+        .Add("event_win_count", Player().islandWinEventCount);
 }
 
 AnalyticEvent endlesstreasure_open::Build() const {
@@ -76,7 +100,12 @@ AnalyticEvent endlesstreasure_open::Build() const {
 }
 
 AnalyticEvent LeaderboardWeeklyResult::Build() const {
-    return Level("ldb_weekly_result").Add("star", star).Add("rank", rank).Add("week", week).Add("month", month).Add("year", year);
+    return Level("ldb_weekly_result")
+        .Add("star", star)
+        .Add("rank", rank)
+        .Add("week", week)
+        .Add("month", month)
+        .Add("year", year);
 }
 
 AnalyticEvent LeaderboardWeeklyReward::Build() const {

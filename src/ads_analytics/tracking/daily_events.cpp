@@ -10,7 +10,9 @@ AnalyticEvent ClickBtnDaily::Build() const {
 }
 
 AnalyticEvent ResultDailyChallenges::Build() const {
-    return DailyChallenge("result_daily_challenges").Add("game_result", Root().IsWin()).Add("time", State().TimeFinishLevel());
+    return DailyChallenge("result_daily_challenges")
+        .Add("game_result", Root().IsWin())
+        .Add("time", State().TimeFinishLevel());
 }
 
 AnalyticEvent CloseDailyChallenges::Build() const {
@@ -18,11 +20,23 @@ AnalyticEvent CloseDailyChallenges::Build() const {
 }
 
 AnalyticEvent DailyChallengePlay::Build() const {
-    return Level("dc_play").Add("challenge_id", challengeId).Add("completed_days", completedDays).Add("is_oldday", isOldDay).Add("price", price);
+    return Level("dc_play")
+        .Add("challenge_id", challengeId)
+        .Add("completed_days", completedDays)
+        .Add("is_oldday", isOldDay)
+        .Add("price", price);
 }
 
 AnalyticEvent DailyChallengeGameOver::Build() const {
-    return Level("dc_gameover").Add("challenge_id", challengeId).Add("result", result).Add("lose_type", loseType).Add("complete_percentage", completePercentage).Add("time", time).Add("time_ingame", timeIngame).Add("current_gold", currentGold).Add("completed_days", completedDays);
+    return Level("dc_gameover")
+        .Add("challenge_id", challengeId)
+        .Add("result", result)
+        .Add("lose_type", loseType)
+        .Add("complete_percentage", completePercentage)
+        .Add("time", time)
+        .Add("time_ingame", timeIngame)
+        .Add("current_gold", currentGold)
+        .Add("completed_days", completedDays);
 }
 
 AnalyticEvent DailyChallengeRA::Build() const {
@@ -34,7 +48,10 @@ AnalyticEvent DailyChallengeFA::Build() const {
 }
 
 AnalyticEvent DailyChallangeRAHelper::Build() const {
-    return Level("dc_ra_helper").Add("challenge_id", challengeId).Add("helper", HelperCode(helperType)).Add("complete_percentage", BoardPercent());
+    return Level("dc_ra_helper")
+        .Add("challenge_id", challengeId)
+        .Add("helper", HelperCode(helperType))
+        .Add("complete_percentage", BoardPercent());
 }
 
 AnalyticEvent DailyRewardOpen::Build() const {
@@ -50,7 +67,11 @@ AnalyticEvent DailyRewardV2Claim::Build() const {
 }
 
 AnalyticEvent dailyquest_generate::Build() const {
-    return Level("dailyquest_generate").Add("quest_id1", quest_id1).Add("quest_id2", quest_id2).Add("quest_id3", quest_id3).Add("quest_id4", quest_id4);
+    return Level("dailyquest_generate")
+        .Add("quest_id1", quest_id1)
+        .Add("quest_id2", quest_id2)
+        .Add("quest_id3", quest_id3)
+        .Add("quest_id4", quest_id4);
 }
 
 AnalyticEvent dailyquest_quest_complete::Build() const {
@@ -86,11 +107,22 @@ AnalyticEvent LuckyWheelSpin::Build() const {
 }
 
 AnalyticEvent LuckyWheelClaim::Build() const {
-    return Level("lw_claim").Add("wheel_level", _wheelLevel).Add("reward_name", _rewardName).Add("reward_quantity", _rewardQuantity).Add("reward_total", _rewardTotal);
+    return Level("lw_claim")
+        .Add("wheel_level", _wheelLevel)
+        .Add("reward_name", _rewardName)
+        .Add("reward_quantity", _rewardQuantity)
+        .Add("reward_total", _rewardTotal);
 }
 
 AnalyticEvent LuckyWheelClaimPack::Build() const {
-    return Level("lw_claim_pack").Add("wheel_level", _wheelLevel).Add("undo_quantity", 2).Add("undo_total", Player().numUndo).Add("shuffle_quantity", 1).Add("shuffle_total", Player().numShuffle).Add("hint_quantity", 1).Add("hint_total", Player().numHint);
+    return Level("lw_claim_pack")
+        .Add("wheel_level", _wheelLevel)
+        .Add("undo_quantity", 2)
+        .Add("undo_total", Player().numUndo)
+        .Add("shuffle_quantity", 1)
+        .Add("shuffle_total", Player().numShuffle)
+        .Add("hint_quantity", 1)
+        .Add("hint_total", Player().numHint);
 }
 
 }  // namespace Qelv::TrackingEvent

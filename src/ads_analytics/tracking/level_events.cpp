@@ -25,7 +25,10 @@ AnalyticEvent ClickBtnSettings::Build() const {
 }
 
 AnalyticEvent ClickBtnSetting::Build() const {
-    return LevelAndGold("menu_interaction").Add("button_pressed", button_pressed).Add("is_cancel", is_cancel).Add(Lives());
+    return LevelAndGold("menu_interaction")
+        .Add("button_pressed", button_pressed)
+        .Add("is_cancel", is_cancel)
+        .Add(Lives());
 }
 
 AnalyticEvent ClickBtnReplaySettings::Build() const {
@@ -73,7 +76,10 @@ AnalyticEvent ClickBtnSkipMilestone::Build() const {
 }
 
 AnalyticEvent sagamap_reward::Build() const {
-    return LevelAndGold("sagamap_reward").Add("is_ra", is_ra).Add("hint_count", Player().numHintStuff).Add("freeze_count", Player().numFreezeStuff);
+    return LevelAndGold("sagamap_reward")
+        .Add("is_ra", is_ra)
+        .Add("hint_count", Player().numHintStuff)
+        .Add("freeze_count", Player().numFreezeStuff);
 }
 
 AnalyticEvent ShowMidgame::Build() const {

@@ -5,11 +5,18 @@
 namespace Qelv::TrackingEvent {
 
 AnalyticEvent NoAdsOpen::Build() const {
-    return Level("no_ads_open").Add("position", _position).Add("is_user", _isUser).Add("purchase_times", Player().purchaseTimes);
+    return Level("no_ads_open")
+        .Add("position", _position)
+        .Add("is_user", _isUser)
+        .Add("purchase_times", Player().purchaseTimes);
 }
 
 AnalyticEvent NoAdsPurchase::Build() const {
-    return Level("no_ads_purchase").Add("is_success", isSuccess).Add("bundle", bundle).Add("position", position).Add("purchase_times", Player().purchaseTimes);
+    return Level("no_ads_purchase")
+        .Add("is_success", isSuccess)
+        .Add("bundle", bundle)
+        .Add("position", position)
+        .Add("purchase_times", Player().purchaseTimes);
 }
 
 AnalyticEvent IapPurchase::Build() const {
@@ -21,7 +28,20 @@ AnalyticEvent ShopOpen::Build() const {
 }
 
 AnalyticEvent IapInteract::Build() const {
-    return Level("iap_interact").Add("purchase_id", purchase_id).Add("position", position).Add("is_success", is_success).Add("gold", gold).Add("hint", hint).Add("clean", clean).Add("freeze", freeze).Add("rocket", rocket).Add("x2gold", x2gold).Add("addtime", addtime).Add("superwand", superwand).Add("purchase_times", Player().purchaseTimes).Add(Segments());
+    return Level("iap_interact")
+        .Add("purchase_id", purchase_id)
+        .Add("position", position)
+        .Add("is_success", is_success)
+        .Add("gold", gold)
+        .Add("hint", hint)
+        .Add("clean", clean)
+        .Add("freeze", freeze)
+        .Add("rocket", rocket)
+        .Add("x2gold", x2gold)
+        .Add("addtime", addtime)
+        .Add("superwand", superwand)
+        .Add("purchase_times", Player().purchaseTimes)
+        .Add(Segments());
 }
 
 AnalyticEvent OfferPopupShow::Build() const {
@@ -29,7 +49,18 @@ AnalyticEvent OfferPopupShow::Build() const {
 }
 
 AnalyticEvent PurchaseSuccess::Build() const {
-    return Level("purchase_success").Add("purchase_id", purchase_id).Add("gold", gold).Add("hint", hint).Add("clean", clean).Add("freeze", freeze).Add("rocket", rocket).Add("x2gold", x2gold).Add("addTime", addTime).Add("superwand", superwand).Add("purchase_times", Player().purchaseTimes).Add("in_event", Player().islandIsJoinedEvent);
+    return Level("purchase_success")
+        .Add("purchase_id", purchase_id)
+        .Add("gold", gold)
+        .Add("hint", hint)
+        .Add("clean", clean)
+        .Add("freeze", freeze)
+        .Add("rocket", rocket)
+        .Add("x2gold", x2gold)
+        .Add("addTime", addTime)
+        .Add("superwand", superwand)
+        .Add("purchase_times", Player().purchaseTimes)
+        .Add("in_event", Player().islandIsJoinedEvent);
 }
 
 AnalyticEvent piggy_bank_open::Build() const {
@@ -37,7 +68,10 @@ AnalyticEvent piggy_bank_open::Build() const {
 }
 
 AnalyticEvent piggy_bank_purchase::Build() const {
-    return Level("piggy_bank_purchase").Add("current_piggy_gold", Player().piggyBankCoin).Add("is_success", isSuccess).Add("purchase_times", Player().piggyBankIAPTime);
+    return Level("piggy_bank_purchase")
+        .Add("current_piggy_gold", Player().piggyBankCoin)
+        .Add("is_success", isSuccess)
+        .Add("purchase_times", Player().piggyBankIAPTime);
 }
 
 AnalyticEvent OfferPopupClickBuy::Build() const {

@@ -39,12 +39,17 @@ AnalyticEvent RewardAdsShuffle::Build() const {
 
 AnalyticEvent ClickBtnReturnTiles::Build() const {
     // TODO(tile-match): then complete_percentage, the root's CompletePercentage
-    return Level("click_btn_return_tiles").Add("is_reward_ads", isRewardAds).Add("helper_use_count", State().numTileReturn).Add(LevelIdIf(isDailyChallanger));
+    return Level("click_btn_return_tiles")
+        .Add("is_reward_ads", isRewardAds)
+        .Add("helper_use_count", State().numTileReturn)
+        .Add(LevelIdIf(isDailyChallanger));
 }
 
 AnalyticEvent RewardAdsContinue::Build() const {
     // TODO(tile-match): then complete_percentage, the root's CompletePercentage, with isReturnTiles
-    return ClickButton("reward_ads_continue").AddIf(isReturnTiles, "is_continue", isContinue).AddIf(isReturnTiles, "continue_count", State().numUseContinue);
+    return ClickButton("reward_ads_continue")
+        .AddIf(isReturnTiles, "is_continue", isContinue)
+        .AddIf(isReturnTiles, "continue_count", State().numUseContinue);
 }
 
 AnalyticEvent BalloonModePlay::Build() const {
@@ -57,12 +62,20 @@ AnalyticEvent BalloonModeLater::Build() const {
 
 AnalyticEvent BalloonModeGameOver::Build() const {
     // TODO(balloon): after result, complete_percentage, the board's CompletePercentage
-    return Balloon("bm_game_over").Add("result", result).Add("time", State().TimeFinishLevel()).Add("current_gold", Player().gold).Add(Stars(star, totalStar)).Add(Lives());
+    return Balloon("bm_game_over")
+        .Add("result", result)
+        .Add("time", State().TimeFinishLevel())
+        .Add("current_gold", Player().gold)
+        .Add(Stars(star, totalStar))
+        .Add(Lives());
 }
 
 AnalyticEvent BalloonModeRewardAdsContinue::Build() const {
     // TODO(balloon): then complete_percentage, the board's CompletePercentage
-    return Balloon("bm_reward_ads_continue").Add("type", type).Add("is_continue", isContinue).Add("continue_count", continueCount);
+    return Balloon("bm_reward_ads_continue")
+        .Add("type", type)
+        .Add("is_continue", isContinue)
+        .Add("continue_count", continueCount);
 }
 
 AnalyticEvent BalloonModeUseHelper::Build() const {
@@ -83,7 +96,12 @@ AnalyticEvent BalloonModeRARetry::Build() const {
 
 AnalyticEvent GameOver::Build() const {
     // TODO(tile-match): after result, tile_count, the root's TileCount
-    return Level("game_over").Add("time", State().TimeFinishLevel()).Add("session_count", Player().LevelSessionCount()).Add("result", Root().IsWin()).Add(Stars(star, total_star)).Add(Lives());
+    return Level("game_over")
+        .Add("time", State().TimeFinishLevel())
+        .Add("session_count", Player().LevelSessionCount())
+        .Add("result", Root().IsWin())
+        .Add(Stars(star, total_star))
+        .Add(Lives());
 }
 
 }  // namespace Qelv::TrackingEvent

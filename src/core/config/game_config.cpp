@@ -5,6 +5,7 @@
 #include "core/state/game.h"
 #include "features/daily/decoration/decoration_config.h"
 #include "features/daily/lives/live_config.h"
+#include "features/events/treasure_island/treasure_island_config.h"
 #include "flow/win_streak/win_streak_config.h"
 #include "modes/game_theme_config.h"
 #include "modes/goods_sort/board/board_templates.h"
@@ -15,7 +16,6 @@
 #include "shop/piggy_bank/piggy_bank_controller.h"
 #include "shop/segments/user_segment_config.h"
 #include "ui/sound/sound_config.h"
-#include "features/events/treasure_island/treasure_island_config.h"
 
 namespace Qelv {
 namespace {

@@ -90,12 +90,15 @@ Tween Hop(Node& node, const NodeVector& position, Vec3 to, float height, int hop
 Tween Swing(Node& node, Property property, std::vector<Vec3> offsets, float seconds) {
     offsets.insert(offsets.begin(), Vec3(0));
     offsets.emplace_back(0);
-    const NodeVector& vector = property == Property::Position ? kLocal : property == Property::Scale ? kScale : kLocalEuler;
+    const NodeVector& vector = property == Property::Position ? kLocal
+                               : property == Property::Scale  ? kScale
+                                                              : kLocalEuler;
     const State state = Whole(node, vector, Vec3(0), seconds);
     state->detour = [offsets = std::move(offsets)](float progress) {
         const float at = progress * static_cast<float>(offsets.size() - 1);
         const std::size_t index = std::min(static_cast<std::size_t>(at), offsets.size() - 2);
-        return Vec4(Lerp(offsets[index], offsets[index + 1], Evaluate(Ease::OutQuad, at - static_cast<float>(index))), 0);
+        return Vec4(Lerp(offsets[index], offsets[index + 1], Evaluate(Ease::OutQuad, at - static_cast<float>(index))),
+                    0);
     };
     return Tween(state).SetRelative().SetEase(Ease::Linear);
 }
@@ -112,22 +115,52 @@ Tween FloatMember(const Object& owner, float& member, float to, float seconds) {
 
 }  // namespace
 
-Tween Move(NodeArg node, Vec3 to, float seconds) { return Tween(Whole(*node, kWorld, to, seconds)); }
-Tween MoveX(NodeArg node, float to, float seconds) { return OneAxis(*node, kWorld, 0, to, seconds); }
-Tween MoveY(NodeArg node, float to, float seconds) { return OneAxis(*node, kWorld, 1, to, seconds); }
-Tween MoveZ(NodeArg node, float to, float seconds) { return OneAxis(*node, kWorld, 2, to, seconds); }
-Tween MoveLocal(NodeArg node, Vec3 to, float seconds) { return Tween(Whole(*node, kLocal, to, seconds)); }
-Tween MoveLocalX(NodeArg node, float to, float seconds) { return OneAxis(*node, kLocal, 0, to, seconds); }
-Tween MoveLocalY(NodeArg node, float to, float seconds) { return OneAxis(*node, kLocal, 1, to, seconds); }
-Tween MoveAnchored(NodeArg node, Vec2 to, float seconds) { return Tween(Whole(*node, kAnchored, {to, 0}, seconds)); }
-Tween MoveAnchoredX(NodeArg node, float to, float seconds) { return OneAxis(*node, kAnchored, 0, to, seconds); }
-Tween MoveAnchoredY(NodeArg node, float to, float seconds) { return OneAxis(*node, kAnchored, 1, to, seconds); }
-Tween Resize(NodeArg node, Vec2 sizeDelta, float seconds) { return Tween(Whole(*node, kSize, {sizeDelta, 0}, seconds)); }
+Tween Move(NodeArg node, Vec3 to, float seconds) {
+    return Tween(Whole(*node, kWorld, to, seconds));
+}
+Tween MoveX(NodeArg node, float to, float seconds) {
+    return OneAxis(*node, kWorld, 0, to, seconds);
+}
+Tween MoveY(NodeArg node, float to, float seconds) {
+    return OneAxis(*node, kWorld, 1, to, seconds);
+}
+Tween MoveZ(NodeArg node, float to, float seconds) {
+    return OneAxis(*node, kWorld, 2, to, seconds);
+}
+Tween MoveLocal(NodeArg node, Vec3 to, float seconds) {
+    return Tween(Whole(*node, kLocal, to, seconds));
+}
+Tween MoveLocalX(NodeArg node, float to, float seconds) {
+    return OneAxis(*node, kLocal, 0, to, seconds);
+}
+Tween MoveLocalY(NodeArg node, float to, float seconds) {
+    return OneAxis(*node, kLocal, 1, to, seconds);
+}
+Tween MoveAnchored(NodeArg node, Vec2 to, float seconds) {
+    return Tween(Whole(*node, kAnchored, {to, 0}, seconds));
+}
+Tween MoveAnchoredX(NodeArg node, float to, float seconds) {
+    return OneAxis(*node, kAnchored, 0, to, seconds);
+}
+Tween MoveAnchoredY(NodeArg node, float to, float seconds) {
+    return OneAxis(*node, kAnchored, 1, to, seconds);
+}
+Tween Resize(NodeArg node, Vec2 sizeDelta, float seconds) {
+    return Tween(Whole(*node, kSize, {sizeDelta, 0}, seconds));
+}
 
-Tween Scale(NodeArg node, Vec3 to, float seconds) { return Tween(Whole(*node, kScale, to, seconds)); }
-Tween Scale(NodeArg node, float to, float seconds) { return Scale(node, Vec3(to), seconds); }
-Tween ScaleX(NodeArg node, float to, float seconds) { return OneAxis(*node, kScale, 0, to, seconds); }
-Tween ScaleY(NodeArg node, float to, float seconds) { return OneAxis(*node, kScale, 1, to, seconds); }
+Tween Scale(NodeArg node, Vec3 to, float seconds) {
+    return Tween(Whole(*node, kScale, to, seconds));
+}
+Tween Scale(NodeArg node, float to, float seconds) {
+    return Scale(node, Vec3(to), seconds);
+}
+Tween ScaleX(NodeArg node, float to, float seconds) {
+    return OneAxis(*node, kScale, 0, to, seconds);
+}
+Tween ScaleY(NodeArg node, float to, float seconds) {
+    return OneAxis(*node, kScale, 1, to, seconds);
+}
 
 Tween Rotate(NodeArg node, Vec3 degrees, float seconds, RotateMode mode) {
     return Turn(*node, kEuler, degrees, seconds, mode);
@@ -158,7 +191,8 @@ Tween Punch(NodeArg node, Property property, Vec3 punch, float seconds, int vibr
     return Swing(*node, property, std::move(offsets), seconds);
 }
 
-Tween Shake(NodeArg node, Property property, Vec3 strength, float seconds, int vibrato, float randomness, bool fadeOut) {
+Tween Shake(NodeArg node, Property property, Vec3 strength, float seconds, int vibrato, float randomness,
+            bool fadeOut) {
     std::vector<Vec3> offsets;
     float angle = Random::Cosmetic().Range(0.0f, 2 * kPi);
     for (int i = 0, count = SwingCount(vibrato, seconds); i < count; ++i) {
@@ -173,7 +207,9 @@ Tween Fade(Drawable& drawable, float alpha, float seconds) {
     return FloatMember(drawable, drawable.color.a, alpha, seconds);
 }
 
-Tween Fade(CanvasGroup& group, float alpha, float seconds) { return FloatMember(group, group.alpha, alpha, seconds); }
+Tween Fade(CanvasGroup& group, float alpha, float seconds) {
+    return FloatMember(group, group.alpha, alpha, seconds);
+}
 
 Tween Tint(Drawable& drawable, Color to, float seconds) {
     Color& color = drawable.color;

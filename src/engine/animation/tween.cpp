@@ -31,7 +31,9 @@ auto HasTarget(const Object& target) {
     return [handle = target.GetHandle()](const TweenState& state) { return state.target == handle; };
 }
 
-bool Any(const TweenState&) { return true; }
+bool Any(const TweenState&) {
+    return true;
+}
 
 }  // namespace
 
@@ -41,16 +43,24 @@ Tween Tween::SetEase(Ease ease, float overshoot) const {
     return With(m_State, &TweenState::ease, ease);
 }
 
-Tween Tween::SetEase(Curve curve) const { return With(m_State, &TweenState::curve, std::move(curve)); }
-Tween Tween::SetDelay(float seconds) const { return With(m_State, &TweenState::delay, std::max(seconds, 0.0f)); }
+Tween Tween::SetEase(Curve curve) const {
+    return With(m_State, &TweenState::curve, std::move(curve));
+}
+Tween Tween::SetDelay(float seconds) const {
+    return With(m_State, &TweenState::delay, std::max(seconds, 0.0f));
+}
 
 Tween Tween::SetLoops(int count, LoopType type) const {
     With(m_State, &TweenState::loopType, type);
     return With(m_State, &TweenState::loops, count < 0 ? kEndless : std::max(count, 1));
 }
 
-Tween Tween::SetRelative() const { return With(m_State, &TweenState::isRelative, true); }
-Tween Tween::SetSpeedBased() const { return With(m_State, &TweenState::isSpeedBased, true); }
+Tween Tween::SetRelative() const {
+    return With(m_State, &TweenState::isRelative, true);
+}
+Tween Tween::SetSpeedBased() const {
+    return With(m_State, &TweenState::isSpeedBased, true);
+}
 
 Tween Tween::From() const {
     if (const auto state = m_State.lock(); state && state->get && state->IsLive()) {
@@ -61,34 +71,62 @@ Tween Tween::From() const {
     return *this;
 }
 
-Tween Tween::SetUnscaled(bool isUnscaled) const { return With(m_State, &TweenState::isUnscaled, isUnscaled); }
-Tween Tween::SetTimeScale(float scale) const { return With(m_State, &TweenState::timeScale, scale); }
-Tween Tween::SetId(std::string id) const { return With(m_State, &TweenState::id, std::move(id)); }
-Tween Tween::SetTarget(const Object& target) const { return With(m_State, &TweenState::target, target.GetHandle()); }
-Tween Tween::SurviveKillAll() const { return With(m_State, &TweenState::survivesKillAll, true); }
-Tween Tween::OnStart(Action action) const { return With(m_State, &TweenState::onStart, std::move(action)); }
-Tween Tween::OnUpdate(Action action) const { return With(m_State, &TweenState::onUpdate, std::move(action)); }
+Tween Tween::SetUnscaled(bool isUnscaled) const {
+    return With(m_State, &TweenState::isUnscaled, isUnscaled);
+}
+Tween Tween::SetTimeScale(float scale) const {
+    return With(m_State, &TweenState::timeScale, scale);
+}
+Tween Tween::SetId(std::string id) const {
+    return With(m_State, &TweenState::id, std::move(id));
+}
+Tween Tween::SetTarget(const Object& target) const {
+    return With(m_State, &TweenState::target, target.GetHandle());
+}
+Tween Tween::SurviveKillAll() const {
+    return With(m_State, &TweenState::survivesKillAll, true);
+}
+Tween Tween::OnStart(Action action) const {
+    return With(m_State, &TweenState::onStart, std::move(action));
+}
+Tween Tween::OnUpdate(Action action) const {
+    return With(m_State, &TweenState::onUpdate, std::move(action));
+}
 Tween Tween::OnStepComplete(Action action) const {
     return With(m_State, &TweenState::onStepComplete, std::move(action));
 }
-Tween Tween::OnComplete(Action action) const { return With(m_State, &TweenState::onComplete, std::move(action)); }
-Tween Tween::OnKill(Action action) const { return With(m_State, &TweenState::onKill, std::move(action)); }
+Tween Tween::OnComplete(Action action) const {
+    return With(m_State, &TweenState::onComplete, std::move(action));
+}
+Tween Tween::OnKill(Action action) const {
+    return With(m_State, &TweenState::onKill, std::move(action));
+}
 
 bool Tween::IsActive() const {
     const auto state = m_State.lock();
     return state && state->IsLive();
 }
 
-bool Tween::IsPlaying() const { return IsActive() && !m_State.lock()->isPaused; }
-float Tween::Duration() const { return IsActive() ? m_State.lock()->TotalDuration() : 0; }
-void Tween::Pause() const { With(m_State, &TweenState::isPaused, true); }
-void Tween::Resume() const { With(m_State, &TweenState::isPaused, false); }
+bool Tween::IsPlaying() const {
+    return IsActive() && !m_State.lock()->isPaused;
+}
+float Tween::Duration() const {
+    return IsActive() ? m_State.lock()->TotalDuration() : 0;
+}
+void Tween::Pause() const {
+    With(m_State, &TweenState::isPaused, true);
+}
+void Tween::Resume() const {
+    With(m_State, &TweenState::isPaused, false);
+}
 
 void Tween::Kill(bool complete) const {
     if (const auto state = m_State.lock()) TweenPlayer::Kill(*state, complete);
 }
 
-Sequence::Sequence(const Object& owner) : Tween(TweenPlayer::Current().Create(owner, 0)) { SetEase(Ease::Linear); }
+Sequence::Sequence(const Object& owner) : Tween(TweenPlayer::Current().Create(owner, 0)) {
+    SetEase(Ease::Linear);
+}
 
 Sequence Sequence::Append(const Tween& tween) const {
     const auto state = m_State.lock();
@@ -145,15 +183,23 @@ Sequence Sequence::InsertCallback(float atSeconds, Action action) const {
 
 namespace tween {
 
-void Kill(const std::string& id, bool complete) { KillWhere(HasId(id), complete); }
-void KillTarget(const Object& target, bool complete) { KillWhere(HasTarget(target), complete); }
+void Kill(const std::string& id, bool complete) {
+    KillWhere(HasId(id), complete);
+}
+void KillTarget(const Object& target, bool complete) {
+    KillWhere(HasTarget(target), complete);
+}
 
 void KillAll(bool complete) {
     KillWhere([](const TweenState& state) { return !state.survivesKillAll; }, complete);
 }
 
-bool IsTweening(const std::string& id) { return !TweenPlayer::Current().Select(HasId(id)).empty(); }
-bool IsTweening(const Object& target) { return !TweenPlayer::Current().Select(HasTarget(target)).empty(); }
+bool IsTweening(const std::string& id) {
+    return !TweenPlayer::Current().Select(HasId(id)).empty();
+}
+bool IsTweening(const Object& target) {
+    return !TweenPlayer::Current().Select(HasTarget(target)).empty();
+}
 
 void PauseAll() {
     for (const auto& state : TweenPlayer::Current().Select(Any)) state->isPaused = true;
@@ -163,7 +209,9 @@ void ResumeAll() {
     for (const auto& state : TweenPlayer::Current().Select(Any)) state->isPaused = false;
 }
 
-int Count() { return static_cast<int>(TweenPlayer::Current().Select(Any).size()); }
+int Count() {
+    return static_cast<int>(TweenPlayer::Current().Select(Any).size());
+}
 
 std::string Id(std::string_view name, const Object& object) {
     return std::string(name) + std::to_string(object.InstanceId());

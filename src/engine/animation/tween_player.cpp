@@ -27,7 +27,8 @@ void Begin(TweenState& tween) {
     } else if (tween.takesShortestTurn) {
         for (int i = 0; i < 3; ++i) tween.to[i] = tween.from[i] + std::remainder(tween.to[i] - tween.from[i], 360.0f);
     }
-    if (tween.isSpeedBased) tween.duration = tween.duration > 0 ? glm::length(tween.to - tween.from) / tween.duration : 0;
+    if (tween.isSpeedBased)
+        tween.duration = tween.duration > 0 ? glm::length(tween.to - tween.from) / tween.duration : 0;
 }
 
 /// Takes a timeline back without a callback, last cue first, so that the earliest start values win.
@@ -85,7 +86,8 @@ void StartNextLoop(TweenState& tween) {
 /// Shows the tween at this fraction of its current loop.
 void Apply(TweenState& tween, float fraction, bool isQuiet) {
     if (tween.loopType == LoopType::Yoyo && tween.loopsDone % 2 == 1) fraction = 1 - fraction;
-    const float progress = tween.curve ? tween.curve->Evaluate(fraction) : Evaluate(tween.ease, fraction, tween.overshoot);
+    const float progress =
+        tween.curve ? tween.curve->Evaluate(fraction) : Evaluate(tween.ease, fraction, tween.overshoot);
     if (tween.set) {
         const float laps = tween.loopType == LoopType::Incremental ? static_cast<float>(tween.loopsDone) : 0;
         const Vec4 value = progress + laps == 1 ? tween.to : Lerp(tween.from, tween.to, progress + laps);
@@ -144,7 +146,9 @@ void SeekGuarded(TweenState& tween, double position) {
 
 }  // namespace
 
-TweenPlayer& TweenPlayer::Current() { return RunLocal<TweenPlayer>(); }
+TweenPlayer& TweenPlayer::Current() {
+    return RunLocal<TweenPlayer>();
+}
 
 std::shared_ptr<TweenState> TweenPlayer::Create(const Object& owner, float seconds) {
     auto tween = m_Tweens.emplace_back(std::make_shared<TweenState>());
@@ -161,7 +165,8 @@ void TweenPlayer::Step(float seconds, float unscaledSeconds) {
         const float step = (tween.isUnscaled ? unscaledSeconds : seconds) * tween.timeScale;
         if (!tween.IsLive() || tween.isNested || tween.isPaused || step <= 0) continue;
         tween.elapsed += step;
-        if (tween.elapsed + kTimeTolerance >= tween.delay) SeekGuarded(tween, std::max(tween.elapsed - tween.delay, 0.0));
+        if (tween.elapsed + kTimeTolerance >= tween.delay)
+            SeekGuarded(tween, std::max(tween.elapsed - tween.delay, 0.0));
     }
     Sweep();
 }

@@ -17,7 +17,9 @@ struct AssetRoot {
 
 }  // namespace
 
-void Assets::SetRoot(const std::string& folder) { RunLocal<AssetRoot>().folder = folder; }
+void Assets::SetRoot(const std::string& folder) {
+    RunLocal<AssetRoot>().folder = folder;
+}
 
 std::string Assets::Path(std::string_view relative) {
     return RunLocal<AssetRoot>().folder + "/" + std::string(relative);

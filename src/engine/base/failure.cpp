@@ -14,7 +14,9 @@ struct FailureCount {
 
 }  // namespace
 
-void Fail(const std::string& message) { throw std::runtime_error(message); }
+void Fail(const std::string& message) {
+    throw std::runtime_error(message);
+}
 
 void ReportFailure(const char* where) {
     std::string message = "unknown failure";
@@ -30,6 +32,8 @@ void ReportFailure(const char* where) {
     Log::Write(LogLevel::Failure, fmt::format("{} (in {})", message, where));
 }
 
-int CaughtFailures() { return RunLocal<FailureCount>().value; }
+int CaughtFailures() {
+    return RunLocal<FailureCount>().value;
+}
 
 }  // namespace engine

@@ -22,9 +22,17 @@ void Log::Write(LogLevel level, const std::string& message) {
     if (s_Hook) s_Hook(level, message);
 }
 
-void Log::SetFilter(LogLevel lowest) { s_Filter = lowest; }
-LogLevel Log::Filter() { return s_Filter; }
-void Log::SetHook(Receiver hook) { s_Hook = std::move(hook); }
-void Log::SetSink(Receiver sink) { s_Sink = std::move(sink); }
+void Log::SetFilter(LogLevel lowest) {
+    s_Filter = lowest;
+}
+LogLevel Log::Filter() {
+    return s_Filter;
+}
+void Log::SetHook(Receiver hook) {
+    s_Hook = std::move(hook);
+}
+void Log::SetSink(Receiver sink) {
+    s_Sink = std::move(sink);
+}
 
 }  // namespace engine

@@ -37,8 +37,14 @@ int TruncateToInt(double value) {
     return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
 
-int RoundToInt(double value) { return TruncateToInt(std::nearbyint(value)); }
-int FloorToInt(double value) { return TruncateToInt(std::floor(value)); }
-int CeilToInt(double value) { return TruncateToInt(std::ceil(value)); }
+int RoundToInt(double value) {
+    return TruncateToInt(std::nearbyint(value));
+}
+int FloorToInt(double value) {
+    return TruncateToInt(std::floor(value));
+}
+int CeilToInt(double value) {
+    return TruncateToInt(std::ceil(value));
+}
 
 }  // namespace engine

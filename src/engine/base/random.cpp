@@ -29,16 +29,24 @@ int Generator::Range(int min, int max) {
     return static_cast<int>(span > 0 ? min + step : min - step);
 }
 
-float Generator::Range(float min, float max) { return Lerp(min, max, Value()); }
+float Generator::Range(float min, float max) {
+    return Lerp(min, max, Value());
+}
 
-float Generator::Value() { return static_cast<float>(Next() >> 40) / (1 << 24); }
+float Generator::Value() {
+    return static_cast<float>(Next() >> 40) / (1 << 24);
+}
 
 Vec2 Generator::InsideUnitCircle() {
     const float angle = Value() * 2 * kPi;
     return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
 }
 
-Generator& Random::Source() { return RunLocal<Sources>().rules; }
-Generator& Random::Cosmetic() { return RunLocal<Sources>().cosmetic; }
+Generator& Random::Source() {
+    return RunLocal<Sources>().rules;
+}
+Generator& Random::Cosmetic() {
+    return RunLocal<Sources>().cosmetic;
+}
 
 }  // namespace engine

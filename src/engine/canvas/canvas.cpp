@@ -21,8 +21,12 @@ Canvas::Canvas(Camera& camera) : m_Camera(camera), m_IsRoot(true) {
     Fit();
 }
 
-Canvas::Canvas(int sortingOrder) : sortingOrder(sortingOrder) { node().visuals.canvas = this; }
-Canvas::~Canvas() { node().visuals.canvas = nullptr; }
+Canvas::Canvas(int sortingOrder) : sortingOrder(sortingOrder) {
+    node().visuals.canvas = this;
+}
+Canvas::~Canvas() {
+    node().visuals.canvas = nullptr;
+}
 
 Camera& Canvas::CreateCamera(std::string name, float depth, int layer) {
     Camera& camera = Scene::Create(std::move(name)).SetPosition({0, 0, -kCameraDistance}).Add<Camera>();
@@ -48,10 +52,18 @@ void Canvas::Fit() {
     if (node().Position() != centre) node().SetPosition(centre);
 }
 
-CanvasGroup::CanvasGroup() { node().visuals.group = this; }
-CanvasGroup::~CanvasGroup() { node().visuals.group = nullptr; }
+CanvasGroup::CanvasGroup() {
+    node().visuals.group = this;
+}
+CanvasGroup::~CanvasGroup() {
+    node().visuals.group = nullptr;
+}
 
-ClipRect::ClipRect() { node().visuals.clip = this; }
-ClipRect::~ClipRect() { node().visuals.clip = nullptr; }
+ClipRect::ClipRect() {
+    node().visuals.clip = this;
+}
+ClipRect::~ClipRect() {
+    node().visuals.clip = nullptr;
+}
 
 }  // namespace engine

@@ -10,7 +10,9 @@
 namespace engine {
 namespace {
 
-bool StartsCharacter(char byte) { return (byte & 0xc0) != 0x80; }
+bool StartsCharacter(char byte) {
+    return (byte & 0xc0) != 0x80;
+}
 
 void DropLastCharacter(std::string& text) {
     while (!text.empty() && !StartsCharacter(text.back())) text.pop_back();
@@ -27,7 +29,9 @@ bool Control::IsInteractable() const {
     return interactable;
 }
 
-void Button::OnPointerDown(const PointerEvent&) { SetPressed(IsInteractable()); }
+void Button::OnPointerDown(const PointerEvent&) {
+    SetPressed(IsInteractable());
+}
 
 void Button::OnPointerClick(const PointerEvent&) {
     if (IsInteractable()) onClick();
@@ -84,7 +88,8 @@ void Slider::Refresh() {
 }
 
 void TextInput::SetValue(std::string value) {
-    while (characterLimit > 0 && std::ranges::count_if(value, StartsCharacter) > characterLimit) DropLastCharacter(value);
+    while (characterLimit > 0 && std::ranges::count_if(value, StartsCharacter) > characterLimit)
+        DropLastCharacter(value);
     if (value == m_Value) return;
     m_Value = std::move(value);
     Refresh();
@@ -98,7 +103,9 @@ void TextInput::SetFocus(bool hasFocus) {
     if (!hasFocus) onEndEdit(m_Value);
 }
 
-void TextInput::OnPointerClick(const PointerEvent&) { SetFocus(IsInteractable()); }
+void TextInput::OnPointerClick(const PointerEvent&) {
+    SetFocus(IsInteractable());
+}
 
 void TextInput::Update() {
     if (m_HasFocus) {

@@ -9,9 +9,13 @@
 namespace engine {
 namespace {
 
-int DepthOf(const Node& node) { return node.Parent() ? DepthOf(*node.Parent()) + 1 : 0; }
+int DepthOf(const Node& node) {
+    return node.Parent() ? DepthOf(*node.Parent()) + 1 : 0;
+}
 
-Vec2 TotalOf(Insets padding) { return {padding.left + padding.right, padding.bottom + padding.top}; }
+Vec2 TotalOf(Insets padding) {
+    return {padding.left + padding.right, padding.bottom + padding.top};
+}
 
 float FlexibleOf(const Node& item) {
     const auto* element = item.Find<LayoutElement>();
@@ -19,7 +23,9 @@ float FlexibleOf(const Node& item) {
 }
 
 /// The length of `count` cells with gaps between them.
-float Span(int count, float cell, float gap) { return count > 0 ? static_cast<float>(count) * (cell + gap) - gap : 0; }
+float Span(int count, float cell, float gap) {
+    return count > 0 ? static_cast<float>(count) * (cell + gap) - gap : 0;
+}
 
 }  // namespace
 
@@ -63,7 +69,9 @@ void Layout::OnEnable() {
     RunLocal<LayoutPass>().hasNewLayouts = true;
 }
 
-void Layout::OnDisable() { std::erase(RunLocal<LayoutPass>().active, static_cast<const Layout*>(this)); }
+void Layout::OnDisable() {
+    std::erase(RunLocal<LayoutPass>().active, static_cast<const Layout*>(this));
+}
 
 void LayoutGroup::OnEnable() {
     Layout::OnEnable();

@@ -33,10 +33,13 @@ ListCell& ListView::GetCellView(const Template& source) {
     return cell;
 }
 
-std::vector<Ref<ListCell>> ListView::VisibleCells() const { return m_Visible; }
+std::vector<Ref<ListCell>> ListView::VisibleCells() const {
+    return m_Visible;
+}
 
 ListCell* ListView::CellAt(int dataIndex) const {
-    const auto found = std::ranges::find_if(m_Visible, [&](const ListCell& cell) { return cell.dataIndex == dataIndex; });
+    const auto found =
+        std::ranges::find_if(m_Visible, [&](const ListCell& cell) { return cell.dataIndex == dataIndex; });
     return found == m_Visible.end() ? nullptr : found->Get();
 }
 
@@ -93,7 +96,8 @@ void ListView::ShowCell(int dataIndex) {
         view.SetSizeDelta({span.length, 0}).SetAnchoredPosition({span.start + span.length * view.Pivot().x, 0});
     }
     // Cells stay in the order of their data, so that overlapping ones always overlap the same way.
-    const auto next = std::ranges::find_if(m_Visible, [&](const ListCell& other) { return other.dataIndex > dataIndex; });
+    const auto next =
+        std::ranges::find_if(m_Visible, [&](const ListCell& other) { return other.dataIndex > dataIndex; });
     m_Visible.emplace(next, cell);
     for (ListCell& visible : m_Visible) visible.node().SetAsLastSibling();
     onCellShown(*cell);

@@ -26,7 +26,9 @@ ScrollView::ScrollView(Axis axis) : m_Axis(axis) {
     node().Add<ClipRect>();
     node().Add<Image>(Sprite(), Color::Clear()).raycastTarget = true;
     m_Content = node().AddChild("Content");
-    m_Content->SetAnchors(IsVertical() ? anchor::TopLeft : anchor::BottomLeft, IsVertical() ? anchor::TopRight : anchor::TopLeft)
+    m_Content
+        ->SetAnchors(IsVertical() ? anchor::TopLeft : anchor::BottomLeft,
+                     IsVertical() ? anchor::TopRight : anchor::TopLeft)
         .SetPivot(IsVertical() ? anchor::Top : anchor::Left);
 }
 
@@ -34,10 +36,18 @@ float ScrollView::Offset() const {
     return IsVertical() ? m_Content->AnchoredPosition().y : -m_Content->AnchoredPosition().x;
 }
 
-float ScrollView::ViewLength() const { return node().Size()[IsVertical()]; }
-float ScrollView::MaxOffset() const { return std::max(m_Content->Size()[IsVertical()] - ViewLength(), 0.0f); }
-float ScrollView::NormalizedOffset() const { return MaxOffset() > 0 ? Offset() / MaxOffset() : 0; }
-int ScrollView::Page() const { return pageSize > 0 ? RoundToInt(Offset() / pageSize) : 0; }
+float ScrollView::ViewLength() const {
+    return node().Size()[IsVertical()];
+}
+float ScrollView::MaxOffset() const {
+    return std::max(m_Content->Size()[IsVertical()] - ViewLength(), 0.0f);
+}
+float ScrollView::NormalizedOffset() const {
+    return MaxOffset() > 0 ? Offset() / MaxOffset() : 0;
+}
+int ScrollView::Page() const {
+    return pageSize > 0 ? RoundToInt(Offset() / pageSize) : 0;
+}
 
 void ScrollView::SetOffset(float offset) {
     StopMovement();

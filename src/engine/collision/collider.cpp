@@ -56,7 +56,8 @@ std::vector<Hit> Query(std::uint32_t layerMask, Test distanceTo) {
     std::vector<Hit> hits;
     for (Collider* collider : RunLocal<Colliders>().enabled) {
         if (!((layerMask >> collider->node().Layer()) & 1)) continue;
-        if (const std::optional<float> distance = distanceTo(*collider)) hits.insert(hits.begin(), {collider, *distance});
+        if (const std::optional<float> distance = distanceTo(*collider))
+            hits.insert(hits.begin(), {collider, *distance});
     }
     std::ranges::stable_sort(hits, {}, &Hit::distance);
     return hits;
@@ -64,8 +65,12 @@ std::vector<Hit> Query(std::uint32_t layerMask, Test distanceTo) {
 
 }  // namespace
 
-void Collider::OnEnable() { RunLocal<Colliders>().enabled.push_back(this); }
-void Collider::OnDisable() { std::erase(RunLocal<Colliders>().enabled, this); }
+void Collider::OnEnable() {
+    RunLocal<Colliders>().enabled.push_back(this);
+}
+void Collider::OnDisable() {
+    std::erase(RunLocal<Colliders>().enabled, this);
+}
 
 Rect BoxCollider2D::Bounds() const {
     const Pose& pose = node().WorldPose();

@@ -106,7 +106,9 @@ struct InputState {
     bool isHeld = false, wasPressed = false, wasReleased = false;
 };
 
-InputState& State() { return RunLocal<InputState>(); }
+InputState& State() {
+    return RunLocal<InputState>();
+}
 
 void TurnWheel(Vec2 position, float notches) {
     for (Node* node = Input::HitTest(position); node; node = node->Parent()) {
@@ -118,17 +120,39 @@ void TurnWheel(Vec2 position, float notches) {
 
 }  // namespace
 
-Vec2 Input::PointerPosition() { return State().position; }
-Vec2 Input::PointerDelta() { return State().delta; }
-bool Input::IsPointerHeld() { return State().isHeld; }
-bool Input::WasPointerPressed() { return State().wasPressed; }
-bool Input::WasPointerReleased() { return State().wasReleased; }
-bool Input::WasKeyPressed(Key key) { return std::ranges::count(State().current.keys, key) > 0; }
-const std::string& Input::TypedText() { return State().current.text; }
-float Input::Wheel() { return State().current.wheel; }
-bool Input::IsTyping() { return State().typists.Any(); }
-void Input::SetTyping(const Object& field, bool isTyping) { State().typists.Set(field, isTyping); }
-void Input::SetBlocked(const Object& holder, bool isBlocked) { State().blockers.Set(holder, isBlocked); }
+Vec2 Input::PointerPosition() {
+    return State().position;
+}
+Vec2 Input::PointerDelta() {
+    return State().delta;
+}
+bool Input::IsPointerHeld() {
+    return State().isHeld;
+}
+bool Input::WasPointerPressed() {
+    return State().wasPressed;
+}
+bool Input::WasPointerReleased() {
+    return State().wasReleased;
+}
+bool Input::WasKeyPressed(Key key) {
+    return std::ranges::count(State().current.keys, key) > 0;
+}
+const std::string& Input::TypedText() {
+    return State().current.text;
+}
+float Input::Wheel() {
+    return State().current.wheel;
+}
+bool Input::IsTyping() {
+    return State().typists.Any();
+}
+void Input::SetTyping(const Object& field, bool isTyping) {
+    State().typists.Set(field, isTyping);
+}
+void Input::SetBlocked(const Object& holder, bool isBlocked) {
+    State().blockers.Set(holder, isBlocked);
+}
 
 Node* Input::HitTest(Vec2 screenPoint) {
     if (State().blockers.Any() || !Rect{{0, 0}, Screen::Size()}.Contains(screenPoint)) return nullptr;
@@ -136,8 +160,12 @@ Node* Input::HitTest(Vec2 screenPoint) {
     return graphic ? graphic : ColliderAt(screenPoint);
 }
 
-Node* Input::HandlerAt(Vec2 screenPoint) { return HandlerAbove(HitTest(screenPoint)); }
-bool Input::IsPointerOverUi() { return GraphicAt(PointerPosition()) != nullptr; }
+Node* Input::HandlerAt(Vec2 screenPoint) {
+    return HandlerAbove(HitTest(screenPoint));
+}
+bool Input::IsPointerOverUi() {
+    return GraphicAt(PointerPosition()) != nullptr;
+}
 
 void Input::QueuePointerDown(Vec2 windowPixel) {
     State().queued.pointer.push_back({FrameInput::PointerChange::Down, Screen::FromWindow(windowPixel)});
@@ -151,9 +179,15 @@ void Input::QueuePointerUp(Vec2 windowPixel) {
     State().queued.pointer.push_back({FrameInput::PointerChange::Up, Screen::FromWindow(windowPixel)});
 }
 
-void Input::QueueWheel(float notches) { State().queued.wheel += notches; }
-void Input::QueueKey(Key key) { State().queued.keys.push_back(key); }
-void Input::QueueText(std::string text) { State().queued.text += text; }
+void Input::QueueWheel(float notches) {
+    State().queued.wheel += notches;
+}
+void Input::QueueKey(Key key) {
+    State().queued.keys.push_back(key);
+}
+void Input::QueueText(std::string text) {
+    State().queued.text += text;
+}
 
 void Input::Process() {
     InputState& state = State();

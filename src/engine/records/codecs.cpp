@@ -28,36 +28,70 @@ void ReadVector(const JsonReader& in, Vector& value) {
 
 }  // namespace
 
-void Codec<bool>::Write(JsonWriter& out, const bool& value) { out.Bool(value); }
-void Codec<bool>::Read(const JsonReader& in, bool& value) { value = in.Bool(); }
+void Codec<bool>::Write(JsonWriter& out, const bool& value) {
+    out.Bool(value);
+}
+void Codec<bool>::Read(const JsonReader& in, bool& value) {
+    value = in.Bool();
+}
 
-void Codec<int>::Write(JsonWriter& out, const int& value) { out.Integer(value); }
-void Codec<int>::Read(const JsonReader& in, int& value) { value = ReadInteger<int>(in); }
+void Codec<int>::Write(JsonWriter& out, const int& value) {
+    out.Integer(value);
+}
+void Codec<int>::Read(const JsonReader& in, int& value) {
+    value = ReadInteger<int>(in);
+}
 
-void Codec<std::int64_t>::Write(JsonWriter& out, const std::int64_t& value) { out.Integer(value); }
-void Codec<std::int64_t>::Read(const JsonReader& in, std::int64_t& value) { value = ReadInteger<std::int64_t>(in); }
+void Codec<std::int64_t>::Write(JsonWriter& out, const std::int64_t& value) {
+    out.Integer(value);
+}
+void Codec<std::int64_t>::Read(const JsonReader& in, std::int64_t& value) {
+    value = ReadInteger<std::int64_t>(in);
+}
 
-void Codec<float>::Write(JsonWriter& out, const float& value) { out.Number(value); }
-void Codec<float>::Read(const JsonReader& in, float& value) { value = static_cast<float>(in.Number()); }
+void Codec<float>::Write(JsonWriter& out, const float& value) {
+    out.Number(value);
+}
+void Codec<float>::Read(const JsonReader& in, float& value) {
+    value = static_cast<float>(in.Number());
+}
 
-void Codec<double>::Write(JsonWriter& out, const double& value) { out.Number(value); }
-void Codec<double>::Read(const JsonReader& in, double& value) { value = in.Number(); }
+void Codec<double>::Write(JsonWriter& out, const double& value) {
+    out.Number(value);
+}
+void Codec<double>::Read(const JsonReader& in, double& value) {
+    value = in.Number();
+}
 
-void Codec<std::string>::Write(JsonWriter& out, const std::string& value) { out.Text(value); }
-void Codec<std::string>::Read(const JsonReader& in, std::string& value) { value = in.IsNull() ? "" : in.Text(); }
+void Codec<std::string>::Write(JsonWriter& out, const std::string& value) {
+    out.Text(value);
+}
+void Codec<std::string>::Read(const JsonReader& in, std::string& value) {
+    value = in.IsNull() ? "" : in.Text();
+}
 
-void Codec<DateTime>::Write(JsonWriter& out, const DateTime& value) { out.Text(value.ToIso()); }
+void Codec<DateTime>::Write(JsonWriter& out, const DateTime& value) {
+    out.Text(value.ToIso());
+}
 void Codec<DateTime>::Read(const JsonReader& in, DateTime& value) {
     const std::optional<DateTime> parsed = DateTime::ParseIso(in.Text());
     if (!parsed) in.Refuse("must be a date such as 2026-03-10T15:00:00");
     value = *parsed;
 }
 
-void Codec<Vec2>::Write(JsonWriter& out, const Vec2& value) { WriteVector(out, value); }
-void Codec<Vec2>::Read(const JsonReader& in, Vec2& value) { ReadVector(in, value); }
+void Codec<Vec2>::Write(JsonWriter& out, const Vec2& value) {
+    WriteVector(out, value);
+}
+void Codec<Vec2>::Read(const JsonReader& in, Vec2& value) {
+    ReadVector(in, value);
+}
 
-void Codec<Vec3>::Write(JsonWriter& out, const Vec3& value) { WriteVector(out, value); }
-void Codec<Vec3>::Read(const JsonReader& in, Vec3& value) { ReadVector(in, value); }
+void Codec<Vec3>::Write(JsonWriter& out, const Vec3& value) {
+    WriteVector(out, value);
+}
+void Codec<Vec3>::Read(const JsonReader& in, Vec3& value) {
+    ReadVector(in, value);
+}
 
 void Codec<Color>::Write(JsonWriter& out, const Color& value) {
     const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };

@@ -10,7 +10,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-const Json& ValueOf(const void* value) { return *static_cast<const Json*>(value); }
+const Json& ValueOf(const void* value) {
+    return *static_cast<const Json*>(value);
+}
 
 template <class Number>
 std::string NumberText(Number value) {
@@ -28,8 +30,12 @@ void JsonWriter::Integer(std::int64_t value) {
     Raw({buffer, std::to_chars(buffer, std::end(buffer), value).ptr});
 }
 
-void JsonWriter::Number(float value) { Raw(NumberText(value)); }
-void JsonWriter::Number(double value) { Raw(NumberText(value)); }
+void JsonWriter::Number(float value) {
+    Raw(NumberText(value));
+}
+void JsonWriter::Number(double value) {
+    Raw(NumberText(value));
+}
 
 void JsonWriter::Text(std::string_view value) {
     if (std::ranges::any_of(value, [](unsigned char c) { return c < 0x20 || c >= 0x80; })) {
@@ -76,8 +82,12 @@ void JsonReader::Parse(std::string_view json, ReadMode mode, const std::function
     read(JsonReader(&document, mode, nullptr, {}, -1));
 }
 
-bool JsonReader::IsNull() const { return ValueOf(m_Value).is_null(); }
-bool JsonReader::IsText() const { return ValueOf(m_Value).is_string(); }
+bool JsonReader::IsNull() const {
+    return ValueOf(m_Value).is_null();
+}
+bool JsonReader::IsText() const {
+    return ValueOf(m_Value).is_string();
+}
 
 bool JsonReader::Bool() const {
     if (!ValueOf(m_Value).is_boolean()) Refuse("must be true or false");

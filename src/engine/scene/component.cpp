@@ -18,7 +18,9 @@ Routine WaitThen(float seconds, Action action) {
 }  // namespace
 
 Node::Construction::Construction(Node& node) : previous(std::exchange(s_NodeBeingAddedTo, &node)) {}
-Node::Construction::~Construction() { s_NodeBeingAddedTo = previous; }
+Node::Construction::~Construction() {
+    s_NodeBeingAddedTo = previous;
+}
 
 Component::Component() : m_Node(s_NodeBeingAddedTo) {
     if (!m_Node) Fail("a component can only be made by Node::Add");
@@ -28,7 +30,9 @@ void Component::SetEnabled(bool isEnabled) {
     if (std::exchange(m_IsEnabled, isEnabled && !m_IsDoomed) != m_IsEnabled) SyncState();
 }
 
-bool Component::IsActiveAndEnabled() const { return m_IsEnabled && m_Node->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return m_IsEnabled && m_Node->ActiveInHierarchy();
+}
 
 void Component::DestroyComponent() {
     if (std::exchange(m_IsDoomed, true)) return;
@@ -37,7 +41,9 @@ void Component::DestroyComponent() {
     SetEnabled(false);
 }
 
-std::string Component::TypeName() const { return ShortTypeName(typeid(*this)); }
+std::string Component::TypeName() const {
+    return ShortTypeName(typeid(*this));
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (m_Node->ActiveInHierarchy()) return RoutineRunner::Current().Start(*this, std::move(routine));
@@ -49,7 +55,9 @@ RoutineHandle Component::After(float seconds, Action action) {
     return StartRoutine(WaitThen(seconds, std::move(action)));
 }
 
-void Component::StopAllRoutines() { RoutineRunner::Current().StopAll(*this); }
+void Component::StopAllRoutines() {
+    RoutineRunner::Current().StopAll(*this);
+}
 
 // Brings the callbacks in line with the flags. Any callback may change the flags and come back in here.
 void Component::SyncState() {

@@ -26,7 +26,9 @@ Node& Node::AddChild(std::string childName) {
     return *m_Children.emplace_back(new Node(std::move(childName), this));
 }
 
-Node* Node::Parent() const { return m_Parent && m_Parent->m_Parent ? m_Parent : nullptr; }
+Node* Node::Parent() const {
+    return m_Parent && m_Parent->m_Parent ? m_Parent : nullptr;
+}
 
 void Node::SetParent(Node* parent, bool keepWorldPose) {
     Node& target = parent ? *parent : Scene::Root();
@@ -64,7 +66,9 @@ std::vector<Ref<Node>> Node::Children() const {
     return children;
 }
 
-Node& Node::Child(int index) const { return *m_Children.at(static_cast<std::size_t>(index)); }
+Node& Node::Child(int index) const {
+    return *m_Children.at(static_cast<std::size_t>(index));
+}
 
 Node* Node::FindChild(std::string_view childName) const {
     for (const auto& child : m_Children) {
@@ -89,7 +93,9 @@ void Node::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + std::clamp(index, 0, m_Parent->ChildCount()), std::move(self));
 }
 
-void Node::SetAsLastSibling() { SetSiblingIndex(m_Parent->ChildCount()); }
+void Node::SetAsLastSibling() {
+    SetSiblingIndex(m_Parent->ChildCount());
+}
 
 void Node::Destroy() {
     if (std::exchange(m_IsDoomed, true)) return;
@@ -154,6 +160,8 @@ std::vector<Component*> Node::Components(bool andBelow, Search search) const {
     return found;
 }
 
-void Node::FailMissing(const std::type_info& type) const { Fail(name + " has no " + ShortTypeName(type)); }
+void Node::FailMissing(const std::type_info& type) const {
+    Fail(name + " has no " + ShortTypeName(type));
+}
 
 }  // namespace engine

@@ -30,7 +30,8 @@ const Pose& Node::WorldPose() const {
 
 Vec3 Node::ToLocal(Vec3 world) const {
     Vec3 local = glm::conjugate(m_Rotation) * ((m_Parent ? m_Parent->ToLocal(world) : world) - LocalPosition());
-    for (int axis = 0; axis < 3; ++axis) local[axis] = std::abs(m_Scale[axis]) > 1e-12f ? local[axis] / m_Scale[axis] : 0;
+    for (int axis = 0; axis < 3; ++axis)
+        local[axis] = std::abs(m_Scale[axis]) > 1e-12f ? local[axis] / m_Scale[axis] : 0;
     return local;
 }
 
@@ -39,20 +40,30 @@ Vec2 Node::AnchorPoint() const {
     return m_Parent->Size() * (m_AnchorMin + (m_AnchorMax - m_AnchorMin) * m_Pivot - m_Parent->m_Pivot);
 }
 
-Node& Node::SetPosition(Vec3 position) { return SetLocalPosition(m_Parent ? m_Parent->ToLocal(position) : position); }
+Node& Node::SetPosition(Vec3 position) {
+    return SetLocalPosition(m_Parent ? m_Parent->ToLocal(position) : position);
+}
 
-Vec3 Node::LocalPosition() const { return m_Anchored + Vec3(AnchorPoint(), 0); }
+Vec3 Node::LocalPosition() const {
+    return m_Anchored + Vec3(AnchorPoint(), 0);
+}
 
 Node& Node::SetLocalPosition(Vec3 position) {
     m_Anchored = position - Vec3(AnchorPoint(), 0);
     return Invalidate();
 }
 
-Node& Node::SetLocalScale(Vec3 scale) { return std::exchange(m_Scale, scale) == scale ? *this : Invalidate(); }
+Node& Node::SetLocalScale(Vec3 scale) {
+    return std::exchange(m_Scale, scale) == scale ? *this : Invalidate();
+}
 
-Vec3 Node::WorldScale() const { return m_Parent ? m_Parent->WorldScale() * m_Scale : m_Scale; }
+Vec3 Node::WorldScale() const {
+    return m_Parent ? m_Parent->WorldScale() * m_Scale : m_Scale;
+}
 
-Quat Node::Rotation() const { return m_Parent ? m_Parent->Rotation() * m_Rotation : m_Rotation; }
+Quat Node::Rotation() const {
+    return m_Parent ? m_Parent->Rotation() * m_Rotation : m_Rotation;
+}
 
 Node& Node::SetRotation(Quat rotation) {
     return SetLocalRotation(m_Parent ? glm::conjugate(m_Parent->Rotation()) * rotation : rotation);
@@ -76,7 +87,9 @@ Node& Node::SetAnchors(Vec2 min, Vec2 max) {
     return Invalidate();
 }
 
-Node& Node::SetPivot(Vec2 pivot) { return std::exchange(m_Pivot, pivot) == pivot ? *this : Invalidate(); }
+Node& Node::SetPivot(Vec2 pivot) {
+    return std::exchange(m_Pivot, pivot) == pivot ? *this : Invalidate();
+}
 
 Node& Node::SetSizeDelta(Vec2 sizeDelta) {
     return std::exchange(m_SizeDelta, sizeDelta) == sizeDelta ? *this : Invalidate();

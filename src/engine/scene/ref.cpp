@@ -26,7 +26,9 @@ struct InstanceIds {
 
 }  // namespace
 
-bool Handle::IsAlive() const { return Table().generations[index] == generation; }
+bool Handle::IsAlive() const {
+    return Table().generations[index] == generation;
+}
 
 Object::Object() : m_InstanceId(++RunLocal<InstanceIds>().last) {
     ObjectTable& table = Table();
@@ -43,6 +45,8 @@ Object::~Object() {
     Table().free.push_back(m_Handle.index);
 }
 
-void FailEmptyRef(const std::type_info& pointerType) { Fail("followed an empty " + FullTypeName(pointerType)); }
+void FailEmptyRef(const std::type_info& pointerType) {
+    Fail("followed an empty " + FullTypeName(pointerType));
+}
 
 }  // namespace engine

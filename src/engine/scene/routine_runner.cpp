@@ -14,15 +14,24 @@ constexpr double kTimeTolerance = 1e-5;
 
 }  // namespace
 
-void Wait::await_suspend(std::coroutine_handle<> waiting) const { RoutineRunner::Current().Suspend(*this, waiting); }
-bool RoutineHandle::IsRunning() const { return RoutineRunner::Current().IsRunning(id); }
-void RoutineHandle::Stop() const { RoutineRunner::Current().Stop(id); }
+void Wait::await_suspend(std::coroutine_handle<> waiting) const {
+    RoutineRunner::Current().Suspend(*this, waiting);
+}
+bool RoutineHandle::IsRunning() const {
+    return RoutineRunner::Current().IsRunning(id);
+}
+void RoutineHandle::Stop() const {
+    RoutineRunner::Current().Stop(id);
+}
 
-RoutineRunner& RoutineRunner::Current() { return RunLocal<RoutineRunner>(); }
+RoutineRunner& RoutineRunner::Current() {
+    return RunLocal<RoutineRunner>();
+}
 
 RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
     const std::coroutine_handle<> frame = routine.m_Frame;
-    Entry& entry = m_Entries.emplace_back(Entry{++m_LastId, owner, owner.node().m_Activation, std::move(routine), frame});
+    Entry& entry =
+        m_Entries.emplace_back(Entry{++m_LastId, owner, owner.node().m_Activation, std::move(routine), frame});
     Resume(entry);
     return {entry.id};
 }
@@ -74,12 +83,18 @@ bool RoutineRunner::IsLive(const Entry& entry) {
 bool RoutineRunner::IsDue(const Entry& entry, Moment moment) {
     const bool isLaterFrame = moment == Moment::Frame && Time::Frame() > entry.frame;
     switch (entry.wait.kind) {
-        case Wait::Kind::Frame: return isLaterFrame;
-        case Wait::Kind::Seconds: return isLaterFrame && Time::SinceStart() >= entry.dueAt;
-        case Wait::Kind::RealSeconds: return isLaterFrame && Time::RealSinceStart() >= entry.dueAt;
-        case Wait::Kind::Condition: return isLaterFrame && entry.wait.condition();
-        case Wait::Kind::FixedStep: return moment == Moment::FixedStep;
-        case Wait::Kind::EndOfFrame: return moment == Moment::EndOfFrame;
+        case Wait::Kind::Frame:
+            return isLaterFrame;
+        case Wait::Kind::Seconds:
+            return isLaterFrame && Time::SinceStart() >= entry.dueAt;
+        case Wait::Kind::RealSeconds:
+            return isLaterFrame && Time::RealSinceStart() >= entry.dueAt;
+        case Wait::Kind::Condition:
+            return isLaterFrame && entry.wait.condition();
+        case Wait::Kind::FixedStep:
+            return moment == Moment::FixedStep;
+        case Wait::Kind::EndOfFrame:
+            return moment == Moment::EndOfFrame;
     }
     return false;
 }

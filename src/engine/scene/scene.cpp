@@ -19,10 +19,18 @@ int CountBelow(const Node& node) {
 Scene::Scene() : m_Root(new Node({}, nullptr)) {}
 Scene::~Scene() = default;
 
-Scene& Scene::Current() { return RunLocal<Scene>(); }
-Node& Scene::Root() { return *Current().m_Root; }
-Node& Scene::Create(std::string name) { return Root().AddChild(std::move(name)); }
-int Scene::NodeCount() { return CountBelow(Root()); }
+Scene& Scene::Current() {
+    return RunLocal<Scene>();
+}
+Node& Scene::Root() {
+    return *Current().m_Root;
+}
+Node& Scene::Create(std::string name) {
+    return Root().AddChild(std::move(name));
+}
+int Scene::NodeCount() {
+    return CountBelow(Root());
+}
 
 void Scene::Build(const Action& build) {
     Scene& scene = Current();
@@ -49,7 +57,9 @@ void Scene::Load(Action build) {
     Build(scene.m_Builder);
 }
 
-void Scene::Reload() { Current().m_IsReloadDue = true; }
+void Scene::Reload() {
+    Current().m_IsReloadDue = true;
+}
 
 void Scene::StartPending() {
     while (!m_Starting.empty()) {
@@ -69,9 +79,15 @@ void Scene::RunTick(Component::Tick tick) {
         if (!component || !(component->m_Ticks & tick) || !component->m_IsRunning || !component->m_IsStarted) continue;
         if (isFrozen && !component->runsWhileFrozen) continue;
         switch (tick) {
-            case Component::kFixedUpdate: Guard("FixedUpdate", [&] { component->FixedUpdate(); }); break;
-            case Component::kUpdate: Guard("Update", [&] { component->Update(); }); break;
-            case Component::kLateUpdate: Guard("LateUpdate", [&] { component->LateUpdate(); }); break;
+            case Component::kFixedUpdate:
+                Guard("FixedUpdate", [&] { component->FixedUpdate(); });
+                break;
+            case Component::kUpdate:
+                Guard("Update", [&] { component->Update(); });
+                break;
+            case Component::kLateUpdate:
+                Guard("LateUpdate", [&] { component->LateUpdate(); });
+                break;
         }
     }
 }

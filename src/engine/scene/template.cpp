@@ -56,6 +56,8 @@ Node& ObjectPool::Take(const Template& source, Node* parent) {
     return instance.SetActive(true);
 }
 
-void ObjectPool::Return(Node& instance) { instance.Destroy(); }
+void ObjectPool::Return(Node& instance) {
+    instance.Destroy();
+}
 
 }  // namespace engine

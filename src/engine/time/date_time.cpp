@@ -25,8 +25,8 @@ chrono::year_month_day CalendarDate(std::int64_t ticks) {
 
 bool IsValid(int year, int month, int day, int hour, int minute, int second) {
     const auto within = [](int value, int min, int max) { return value >= min && value <= max; };
-    return within(year, 1, 9999) && within(month, 1, 12) && within(day, 1, 31) &&
-           CalendarDate(year, month, day).ok() && within(hour, 0, 23) && within(minute, 0, 59) && within(second, 0, 59);
+    return within(year, 1, 9999) && within(month, 1, 12) && within(day, 1, 31) && CalendarDate(year, month, day).ok() &&
+           within(hour, 0, 23) && within(minute, 0, 59) && within(second, 0, 59);
 }
 
 DateTime Shifted(std::int64_t ticks, std::int64_t by, DateKind kind) {
@@ -87,7 +87,9 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
               second * kTicksPerSecond;
 }
 
-DateTime DateTime::Clamped(std::int64_t ticks) { return Shifted(ticks, 0, DateKind::Unspecified); }
+DateTime DateTime::Clamped(std::int64_t ticks) {
+    return Shifted(ticks, 0, DateKind::Unspecified);
+}
 
 int DateTime::DaysInMonth(int year, int month) {
     if (!IsValid(year, month, 1, 0, 0, 0)) throw std::out_of_range("no such month");
@@ -111,10 +113,18 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
     return DateTime(ticks, isUtc ? DateKind::Utc : DateKind::Unspecified);
 }
 
-int DateTime::Year() const { return int(CalendarDate(m_Ticks).year()); }
-int DateTime::Month() const { return static_cast<int>(unsigned(CalendarDate(m_Ticks).month())); }
-int DateTime::Day() const { return static_cast<int>(unsigned(CalendarDate(m_Ticks).day())); }
-int DateTime::DayOfYear() const { return (*this - DateTime(Year(), 1, 1)).Days() + 1; }
+int DateTime::Year() const {
+    return int(CalendarDate(m_Ticks).year());
+}
+int DateTime::Month() const {
+    return static_cast<int>(unsigned(CalendarDate(m_Ticks).month()));
+}
+int DateTime::Day() const {
+    return static_cast<int>(unsigned(CalendarDate(m_Ticks).day()));
+}
+int DateTime::DayOfYear() const {
+    return (*this - DateTime(Year(), 1, 1)).Days() + 1;
+}
 
 DateTime DateTime::ToUtc() const {
     return m_Kind == DateKind::Utc ? *this : Shifted(m_Ticks, -Time::UtcOffset().ticks, DateKind::Utc);

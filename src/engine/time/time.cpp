@@ -8,22 +8,40 @@
 
 namespace engine {
 
-float Time::Delta() { return RunLocal<Clocks>().delta; }
-float Time::UnscaledDelta() { return RunLocal<Clocks>().unscaledDelta; }
-double Time::SinceStart() { return RunLocal<Clocks>().game; }
-double Time::RealSinceStart() { return RunLocal<Clocks>().real; }
-std::int64_t Time::Frame() { return RunLocal<Clocks>().frame; }
-float Time::Scale() { return RunLocal<Clocks>().scale; }
+float Time::Delta() {
+    return RunLocal<Clocks>().delta;
+}
+float Time::UnscaledDelta() {
+    return RunLocal<Clocks>().unscaledDelta;
+}
+double Time::SinceStart() {
+    return RunLocal<Clocks>().game;
+}
+double Time::RealSinceStart() {
+    return RunLocal<Clocks>().real;
+}
+std::int64_t Time::Frame() {
+    return RunLocal<Clocks>().frame;
+}
+float Time::Scale() {
+    return RunLocal<Clocks>().scale;
+}
 
 void Time::SetScale(float scale) {
     if (!std::isfinite(scale) || scale < 0) Fail("the time scale must be 0 or more");
     RunLocal<Clocks>().scale = std::min(scale, 100.0f);
 }
 
-int Time::TargetFrameRate() { return RunLocal<Clocks>().targetFrameRate; }
-void Time::SetTargetFrameRate(int framesPerSecond) { RunLocal<Clocks>().targetFrameRate = framesPerSecond; }
+int Time::TargetFrameRate() {
+    return RunLocal<Clocks>().targetFrameRate;
+}
+void Time::SetTargetFrameRate(int framesPerSecond) {
+    RunLocal<Clocks>().targetFrameRate = framesPerSecond;
+}
 
-DateTime Time::Now() { return UtcNow().ToLocal(); }
+DateTime Time::Now() {
+    return UtcNow().ToLocal();
+}
 
 DateTime Time::UtcNow() {
     const Clocks& clocks = RunLocal<Clocks>();

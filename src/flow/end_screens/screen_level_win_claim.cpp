@@ -5,10 +5,10 @@
 #include "ads_analytics/tracking/goods_sort_events.h"
 #include "ads_analytics/tracking/level_events.h"
 #include "core/core.h"
+#include "features/daily/challenge/chosen_day.h"
 #include "flow/end_screens/end_game_reward.h"
 #include "flow/end_screens/screen_level_win.h"
 #include "services/hub/services_controller.h"
-#include "features/daily/challenge/chosen_day.h"
 
 namespace Qelv {
 

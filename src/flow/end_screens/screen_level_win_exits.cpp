@@ -5,6 +5,7 @@
 #include "ads_analytics/tracking/home_events.h"
 #include "ads_analytics/tracking/level_events.h"
 #include "core/core.h"
+#include "features/daily/challenge/chosen_day.h"
 #include "features/daily/decoration/decoration_config.h"
 #include "features/daily/decoration/popup_unlock_decoration.h"
 #include "flow/common/popup_transition.h"
@@ -18,7 +19,6 @@
 #include "shop/piggy_bank/piggy_bank_home_button.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
-#include "features/daily/challenge/chosen_day.h"
 
 namespace Qelv {
 namespace {

@@ -23,8 +23,11 @@ const RevenueKind& KindOf(RevAdType adType) {
 }
 
 std::vector<RevMilestone> BuiltInMilestones() {
-    return {{"rev_all_ad_1_cent", 0.01f}, {"rev_all_ad_5_cent", 0.05f}, {"rev_all_ad_10_cent", 0.1f},
-            {"rev_all_ad_50_cent", 0.5f}, {"rev_all_ad_100_cent", 1.0f}};
+    return {{"rev_all_ad_1_cent", 0.01f},
+            {"rev_all_ad_5_cent", 0.05f},
+            {"rev_all_ad_10_cent", 0.1f},
+            {"rev_all_ad_50_cent", 0.5f},
+            {"rev_all_ad_100_cent", 1.0f}};
 }
 
 float NextMultiple(float step, float above) {

@@ -39,7 +39,8 @@ void BuildView(PopupNoAds& popup) {
     const auto special = kit::Box(std::exchange(bundle.m_btnBuys, {}).at(0)).Named("btnNoAdsSpecial");
     popup.btnNoAdsSpecial = special;
     popup.textPriceSpecial = std::exchange(bundle.m_txtPrice, {}).at(0);
-    const auto before = kit::Box(*popup.textPriceSpecial->node().Parent()).Label("", theme::Inked(46).Tinted(theme::Green.edge));
+    const auto before =
+        kit::Box(*popup.textPriceSpecial->node().Parent()).Label("", theme::Inked(46).Tinted(theme::Green.edge));
     before->SetAsFirstSibling();
     popup.textOriginalPriceSpecial = before;
 

@@ -1,7 +1,7 @@
+#include "engine/canvas/layout.h"
 #include "shop/storefront/item_shop.h"
 #include "shop/storefront/popup_shop.h"
 #include "ui/kit/kit.h"
-#include "engine/canvas/layout.h"
 
 namespace Qelv {
 
@@ -12,8 +12,7 @@ void BuildView(PopupShop& popup) {
     popup.showAnimationType = PopupAnimationType::None;
 
     const Vec2 stripes = Sprite("shop_awning").Size();
-    const auto list =
-        page.Scroll().content.Padding({.bottom = theme::TabBarHeight + 2 * theme::Gap, .top = stripes.y});
+    const auto list = page.Scroll().content.Padding({.bottom = theme::TabBarHeight + 2 * theme::Gap, .top = stripes.y});
     list.Get<StackLayout>().spacing = theme::SmallGap;
     popup.m_trans_itemShopParent = list;
     popup.sequenceAnimationScroll = list.Add<SequenceAnimationScroll>();

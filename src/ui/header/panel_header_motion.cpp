@@ -1,10 +1,10 @@
 #include "core/core.h"
 #include "engine/canvas/layout.h"
+#include "modes/goods_sort/helpers/helper_item_config.h"
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
 #include "ui/effects/effect_coin_claim.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
-#include "modes/goods_sort/helpers/helper_item_config.h"
 
 namespace Qelv {
 

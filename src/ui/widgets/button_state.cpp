@@ -3,8 +3,8 @@
 #include "core/core.h"
 #include "engine/input/input.h"
 #include "modes/game_play_group.h"
-#include "ui/framework/ui_group.h"
 #include "modes/goods_sort/helpers/helper_item_config.h"
+#include "ui/framework/ui_group.h"
 
 namespace Qelv {
 namespace {

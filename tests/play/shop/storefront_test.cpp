@@ -17,7 +17,8 @@ TEST_F(Storefront, ShowsTwoOfEachUntilAskedAndDropsWhatIsSoldOut) {
     EXPECT_THAT(Listed(), ElementsAre("basiclow_2", "basiclow_1", "gold_free", "gold_1"));
     game->Drag({270, 900}, {270, 400});
     game->TapWhenReady("m_btnMoreOffer");
-    EXPECT_THAT(Listed(), ElementsAre("basiclow_2", "basiclow_1", "basichigh_1", "basichigh_2", "gold_free", "gold_1", "gold_2", "gold_3", "gold_4", "gold_5", "gold_6"));
+    EXPECT_THAT(Listed(), ElementsAre("basiclow_2", "basiclow_1", "basichigh_1", "basichigh_2", "gold_free", "gold_1",
+                                      "gold_2", "gold_3", "gold_4", "gold_5", "gold_6"));
 }
 
 TEST_F(Storefront, AHiddenRowAlwaysHasAMoreButton) {

@@ -2,10 +2,10 @@
 
 #include "core/core.h"
 #include "shop/segments/user_segment_controller.h"
+#include "shop/storefront/popup_shop.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 #include "ui/header/panel_navigation.h"
-#include "shop/storefront/popup_shop.h"
 
 namespace Qelv::StuffMode {
 

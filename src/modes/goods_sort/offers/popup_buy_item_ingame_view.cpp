@@ -31,7 +31,8 @@ kit::Box BuildShelfOffer(PopupBuyItemIngame& popup, std::string title, std::stri
 }  // namespace
 
 void BuildView(PopupBuyShelfEmpty& popup) {
-    const auto shelf = BuildShelfOffer(popup, "Extra slot", "shelf_spare", "Get one more place to put a good in this level.");
+    const auto shelf =
+        BuildShelfOffer(popup, "Extra slot", "shelf_spare", "Get one more place to put a good in this level.");
     const auto slots = shelf.Row(4);
     for (int i = 0; i < 3; ++i) {
         const auto slot = slots.Picture("shelf_slot");
@@ -40,7 +41,8 @@ void BuildView(PopupBuyShelfEmpty& popup) {
 }
 
 void BuildView(PopupBuyShelfUnlock& popup) {
-    const auto shelf = BuildShelfOffer(popup, "Unlock shelf", "shelf_middle", "Open this shelf now and reach the goods inside.");
+    const auto shelf =
+        BuildShelfOffer(popup, "Unlock shelf", "shelf_middle", "Open this shelf now and reach the goods inside.");
     shelf.Picture("shelf_glass");
     popup.m_txtLockNumber =
         shelf.Picture("shelf_padlock").Label("", theme::Number.On(theme::Yellow)).At(anchor::Centre, {0, -24});

@@ -2,9 +2,11 @@
 
 #include "ads_analytics/ads/ads_controller.h"
 #include "ads_analytics/tracking/ad_events.h"
+#include "ads_analytics/tracking/daily_events.h"
 #include "ads_analytics/tracking/economy_events.h"
 #include "ads_analytics/tracking/goods_sort_events.h"
 #include "core/core.h"
+#include "features/daily/challenge/chosen_day.h"
 #include "flow/level_start/popup_start_level.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/helpers/helper_item_config.h"
@@ -12,10 +14,8 @@
 #include "modes/goods_sort/offers/paying.h"
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
 #include "services/hub/services_controller.h"
-#include "ui/framework/ui_group.h"
-#include "features/daily/challenge/chosen_day.h"
-#include "ads_analytics/tracking/daily_events.h"
 #include "shop/storefront/panel_offer.h"
+#include "ui/framework/ui_group.h"
 
 namespace Qelv {
 

@@ -3,11 +3,11 @@
 #include "ads_analytics/ads/ads_controller.h"
 #include "ads_analytics/tracking/goods_sort_events.h"
 #include "core/core.h"
+#include "features/daily/challenge/chosen_day.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/helpers/helper_item_config.h"
 #include "modes/goods_sort/offers/stakes.h"
 #include "services/hub/services_controller.h"
-#include "features/daily/challenge/chosen_day.h"
 #include "shop/storefront/panel_offer.h"
 
 namespace Qelv {

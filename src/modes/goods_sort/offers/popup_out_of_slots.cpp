@@ -3,12 +3,12 @@
 #include "ads_analytics/tracking/ad_events.h"
 #include "ads_analytics/tracking/goods_sort_events.h"
 #include "core/core.h"
+#include "features/daily/challenge/chosen_day.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/helpers/helper_item_config.h"
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
 #include "services/hub/services_controller.h"
 #include "ui/framework/ui_group.h"
-#include "features/daily/challenge/chosen_day.h"
 
 namespace Qelv {
 

@@ -3,16 +3,17 @@
 #include "ads_analytics/tracking/ad_events.h"
 #include "ads_analytics/tracking/goods_sort_events.h"
 #include "core/core.h"
+#include "features/daily/challenge/chosen_day.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "services/hub/services_controller.h"
-#include "features/daily/challenge/chosen_day.h"
 
 namespace Qelv {
 
 void PopupOutOfTime::Show() {
     PopupCountTime::Show();
-    textHelperContinue->text = fmt::format("Add {} minutes and continue?", Config().stuffModeConfig->outOfTimeAddTime / 60);
+    textHelperContinue->text =
+        fmt::format("Add {} minutes and continue?", Config().stuffModeConfig->outOfTimeAddTime / 60);
 }
 
 void PopupOutOfTime::OnContinueEvent(bool isAds) {

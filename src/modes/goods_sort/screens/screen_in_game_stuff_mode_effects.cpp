@@ -1,9 +1,9 @@
 #include "core/config/reward_config.h"
 #include "core/core.h"
+#include "core/scene/template_helper.h"
 #include "engine/animation/clip_player.h"
 #include "modes/goods_sort/helpers/helper_kinds.h"
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
-#include "core/scene/template_helper.h"
 #include "ui/widgets/button_state.h"
 
 namespace Qelv {
@@ -37,7 +37,8 @@ void ScreenInGameStuffMode::PlayUseHelperUI(RewardType reward, Action OnDone) {
     AsEffect(tween::Delay(*this, isFreeze ? 1.6f : 1, std::move(OnDone)));
     // Another helper may be used while the freeze is still being announced, and then keeps the layer.
     m_hideUseHelper.Kill();
-    m_hideUseHelper = AsEffect(tween::Delay(*this, isFreeze ? 1.6f : 1.5f, [this] { m_panelUseHelper->SetActive(false); }));
+    m_hideUseHelper =
+        AsEffect(tween::Delay(*this, isFreeze ? 1.6f : 1.5f, [this] { m_panelUseHelper->SetActive(false); }));
 }
 
 void ScreenInGameStuffMode::SweepBroomIn() {

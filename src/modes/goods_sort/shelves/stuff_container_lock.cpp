@@ -6,12 +6,12 @@
 #include "core/core.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite_renderer.h"
+#include "features/daily/challenge/chosen_day.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/offers/popup_buy_shelf_unlock.h"
 #include "modes/goods_sort/shelves/stuff_container.h"
 #include "services/hub/services_controller.h"
 #include "ui/framework/ui_group.h"
-#include "features/daily/challenge/chosen_day.h"
 
 namespace Qelv {
 

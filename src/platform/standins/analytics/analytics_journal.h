@@ -21,7 +21,8 @@ public:
 
     /// Writes {"backend", "kind", "name", "params"}, and "value" when there is one.
     /// A file that can't be written loses the line and nothing else.
-    void Append(std::string_view backend, std::string_view kind, std::string_view name, const AnalyticParams& params, std::optional<float> value = {});
+    void Append(std::string_view backend, std::string_view kind, std::string_view name, const AnalyticParams& params,
+                std::optional<float> value = {});
     /// The lines since the last call, oldest first. Only runs with no window keep them.
     std::deque<std::string> TakeRecent() { return std::exchange(m_Recent, {}); }
 
