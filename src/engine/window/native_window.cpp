@@ -20,9 +20,12 @@ bool IsSet(const char* variable) {
 }
 
 /// With no desktop SDL would quietly fall back to drawing in memory, which is right only when it was asked for.
+/// The choice overrides the variable, because SDL takes an empty SDL_VIDEODRIVER as "any driver at all".
 void StartDesktopVideo() {
-    const bool isChosen = IsSet("SDL_VIDEODRIVER");
-    if (!isChosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    if (!IsSet("SDL_VIDEODRIVER")) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
+                                SDL_HINT_OVERRIDE);
+    }
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
