@@ -51,8 +51,8 @@ TEST_F(OffersTest, EachContinueCostsMoreAndRestartsTheClock) {
         EXPECT_TRUE(IsRunning() && !IsOffering());
         EXPECT_NEAR(Board().m_timePlay, 60, 1);
     }
-    EXPECT_THAT(Tracked(),
-                AllOf(Has("ra_continue", R"("is_continue":2)"), Has("ra_continue", R"("continue_count":4)")));
+    EXPECT_THAT(Tracked(), AllOf(Has("ra_continue", R"("is_continue":2)"), Has("ra_continue", R"("continue_count":4)"),
+                                 Not(Has("reward_ads_general"))));
 
     Player().levelStuff = 103;
     EXPECT_EQ(PopupCountTime::PricesContinue().front(), 450);

@@ -19,7 +19,8 @@ void PopupOutOfTime::Show() {
 void PopupOutOfTime::OnContinueEvent(bool isAds) {
     // TODO(good-sort): in GoodSort, call GoodSortGroup().ResumeGameAddTime()
     if (Game().gameMode == GameMode::Stuff) {
-        Services().PushEvent(TrackingEvent::reward_ads_general{"continue"});
+        // A continue bought with gold saw no ad.
+        if (isAds) Services().PushEvent(TrackingEvent::reward_ads_general{"continue"});
         ReportContinue(HelperType::StuffAddTime, isAds);
     } else if (isAds) {
         ChosenDay::Current().ReportAd("continue");
