@@ -1,5 +1,6 @@
 #include "ads_analytics/hub_test.h"
 #include "services/hub/service_data.h"
+#include "shop/catalogue/shop_config.h"
 
 namespace Qelv {
 namespace {
@@ -78,6 +79,18 @@ TEST_F(Analytics, RowNamesGiveTheMilestoneLists) {
     EXPECT_THAT(table.GetListMilestone()[RevAdType::INTER], ElementsAre(30));
     EXPECT_THAT(table.GetListRevAllAdCentMilestone(), ElementsAre(testing::Field(&RevMilestone::step, 0.5f)));
     EXPECT_ANY_THROW(SetTable(R"({"gameEvent":"rev_all_ad_0_cent"})"));
+}
+
+TEST_F(Analytics, EveryPricedProductHasARevenueRow) {
+    const auto table = LoadConfig<AdjustAnalyticEventConfig>("config/event_table.json");
+    for (const char* catalogue : {"config/shop_normal.json", "config/shop_segment.json"}) {
+        for (const InappProduct& product : LoadConfig<ShopConfig>(catalogue).allPack()) {
+            if (product.price <= 0) continue;
+            const auto* row = table.GetEventParam("iap_com_tarnwick_" + product.inappID);
+            ASSERT_NE(row, nullptr) << product.inappID;
+            EXPECT_TRUE(row->param.isAdjustRev && !row->param.adjustEventId.empty()) << product.inappID;
+        }
+    }
 }
 
 TEST_F(Analytics, TheDayCountersFollowDatesAndWholeDays) {

@@ -225,6 +225,11 @@ TEST_F(TrackingCatalogue, DerivedValuesAreWorkedOutAtThePush) {
     expect(SSM_GameOver{.result = false}, R"("win_streak":0)");
     expect(GoldHelper{.complete_percentage = 0.999f}, R"("complete_percentage":99,)");
 
+    // The shared reward popup names no counts of its own, so these are the player's stocks.
+    player.numHintStuff = 7;
+    player.numFreezeStuff = 2;
+    expect(DecorReward{}, R"("hint":7,"freeze":2,)");
+
     player.AddLevelTrackingDataAuto(HelperType::StuffAddTime, PlayerSecret::AddType::Continue);
     expect(SSM_RewardAdsContinue{HelperType::StuffAddTime, 2}, R"("type":2,"is_continue":2,"continue_count":1)");
 
