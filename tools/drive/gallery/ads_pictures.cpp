@@ -1,6 +1,7 @@
 #include "ads_analytics/ads/ads_controller.h"
 #include "ads_analytics/consent/consent_service.h"
 #include "gallery/gallery.h"
+#include "goods_sort_bot.h"
 #include "platform/device/preference_store.h"
 #include "platform/platform.h"
 
@@ -11,7 +12,11 @@ void AddAdsPictures(Gallery& gallery) {
         platform::Platform::Current().Prefs().DeleteKey(ConsentMock::IS_ACCEPT_CONSENT);
         driver.Restart();
     });
-    gallery.Add("BannerAdView", [](Driver&) { Shared::AdsController().ActiveBanner(true); });
+    // Where it really shows: the home screen's tab bar hides it.
+    gallery.Add("BannerAdView", [](Driver& driver) {
+        StartLevel(driver);
+        driver.Wait(2);
+    });
     gallery.Add("FullScreenAdView_interstitial", [](Driver& driver) {
         Shared::AdsController().ShowFullAds({}, {});
         driver.Wait(2);
