@@ -1,3 +1,4 @@
+#include "core/config/game_config.h"
 #include "features/daily/decoration/decoration_config.h"
 #include "features/daily/decoration/decoration_group.h"
 #include "features/daily/decoration/decoration_object.h"
@@ -5,6 +6,7 @@
 #include "features/daily/decoration/hammer_animation.h"
 #include "features/daily/lives/live_config.h"
 #include "flow/home/screen_decoration.h"
+#include "flow/win_streak/win_streak_config.h"
 #include "play/level_flow/level_flow_test.h"
 
 namespace Qelv {
@@ -196,13 +198,15 @@ TEST_F(DecorationTest, TheTooltipHoldsEveryPayoutAndClosesOnATapElsewhere) {
     }
 }
 
-TEST(DecorationConfigTest, TablesThatWouldDivideByZeroAreRefused) {
+TEST(ConfigurationTest, TablesThatWouldDivideByZeroOrFindNothingAreRefused) {
     for (const char* json : {R"({"data": [{"requireHammer": 0, "decors": ["Bar"]}]})", R"({"data": [{"decors": []}]})",
                              R"({"loopData": {"requireHammer": 0}})"}) {
         EXPECT_ANY_THROW(FromJson<DecorationConfig>(json, ReadMode::Strict)) << json;
     }
     EXPECT_NO_THROW(FromJson<DecorationConfig>(R"({"data": [{"decors": ["Bar"]}]})", ReadMode::Strict));
     EXPECT_ANY_THROW(FromJson<LiveConfig>(R"({"TimeToAddLive": 0})", ReadMode::Strict));
+    EXPECT_ANY_THROW(FromJson<GameConfig>(R"({"ratingInterval": 0})", ReadMode::Strict));
+    EXPECT_ANY_THROW(FromJson<WinStreakConfig>(R"({"datas": []})", ReadMode::Strict));
 }
 
 }  // namespace
