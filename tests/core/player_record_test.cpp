@@ -130,7 +130,9 @@ TEST_F(PlayerRecordTest, EachLevelHasOneTrackingEntry) {
     EXPECT_EQ(use(GameType::Daily, 2, 4), 1);
     EXPECT_EQ(use(GameType::Balloon, 5, -1), 1);
     EXPECT_EQ(use(GameType::Balloon, 5, -1), 2);
-    EXPECT_EQ(player.LevelTrackingDatas->size(), 5u);
+    EXPECT_EQ(use(GameType::GoodSort, 5, -1), 1);
+    EXPECT_EQ(use(GameType::GoodSort, 5, -1), 2);
+    EXPECT_EQ(player.LevelTrackingDatas->size(), 6u);
 }
 
 TEST_F(PlayerRecordTest, TheStoredFormKeepsNullsTicksAndNamedKeys) {
