@@ -1,15 +1,19 @@
+#include <filesystem>
+
 #include "core/core.h"
 #include "debug/cheat_code.h"
 #include "debug/daily_code.h"
 #include "debug/debug_gui.h"
 #include "debug/show_fps.h"
 #include "debug_panel_bot.h"
+#include "engine/base/assets.h"
 #include "engine/input/input.h"
 #include "platform/device/files.h"
 #include "platform/device/http_client.h"
 #include "play/play_test.h"
 #include "services/hub/services_controller.h"
 #include "services/interfaces/data_service.h"
+#include "temporary_folder.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {
@@ -17,6 +21,7 @@ namespace {
 
 using enum ShowCheatCodeState;
 using testing::Contains;
+namespace fs = std::filesystem;
 
 constexpr const char* kSecret = "open sesame";
 
@@ -111,6 +116,28 @@ TEST_F(DebugPanelTest, AFetchedAllowListSkipsRowsThatCannotBeUsed) {
     EXPECT_FALSE(opensWith("<html>"));
     EXPECT_FALSE(opensWith(fmt::format(R"([[], ["{0}"], [" ", "", "", "{0}"], ["Bo", "", "", ""]])", id)));
     EXPECT_TRUE(opensWith(fmt::format(R"([["short"], ["Ann", "", "", "{}"]])", id)));
+}
+
+TEST_F(DebugPanelTest, AListedDeviceNeedsNoCodeButAnUnknownIdMatchesNothing) {
+    // On assets of its own, in which the list of devices can be changed.
+    TemporaryFolder assets;
+    for (const fs::path& entry : fs::directory_iterator(Assets::Path(""))) {
+        const fs::path own = assets.Path() / entry.filename();
+        entry.filename() == "config" ? fs::copy(entry, own) : fs::create_symlink(entry, own);
+    }
+    const auto opensWith = [&](const char* idService, const std::string& list) {
+        Start({.scripts = {{"advertising-id", idService}}}).SkipToLevel(12);
+        Assets::SetRoot(assets.Path());
+        const std::string text = fmt::format(fmt::runtime(list), Services().UserIDFA());
+        platform::WriteFile(assets.Path() + "/config/PrebuildData.json", text);
+        Tester().TapCorner(8);
+        return State() == ShowCheatCode;
+    };
+    EXPECT_TRUE(opensWith("ok", R"(["someone", "{}"])"));
+    EXPECT_FALSE(opensWith("ok", R"(["someone"])"));
+    EXPECT_FALSE(opensWith("ok", R"({{"{}": true}})")) << "an unreadable list is no list";
+    EXPECT_FALSE(opensWith("fail", R"(["someone", "{}"])")) << "an unknown id is empty, and matches nothing";
+    EXPECT_EQ(State(), ShowPasswordInput);
 }
 
 TEST_F(DebugPanelTest, SetLevelOpensThatLevelAndAForcedWinLeadsToTheWinScreen) {
