@@ -86,14 +86,18 @@ TEST_F(ButtonStateTest, ItShowsOneOfCountBuyAndFree) {
     EXPECT_THAT(shown(0), testing::ElementsAre(false, false, true));
 }
 
-TEST_F(ButtonStateTest, TheTestKeysWorkOnlyOnceTheDebugPanelIsUnlocked) {
+TEST_F(ButtonStateTest, TheTestKeysWorkOnlyOnceTheDebugPanelIsUnlockedAndNotWhileTyping) {
     auto& state = AddButtonState(ui.screens, "button", {.icon = "helper_hint"});
     Start();
-    for (const bool isUnlocked : {false, true}) {
+    const struct {
+        bool isUnlocked, isTyping, blocks;
+    } cases[] = {{false, false, false}, {true, true, false}, {true, false, true}};
+    for (const auto& [isUnlocked, isTyping, blocks] : cases) {
         ui.isDebugUnlocked = isUnlocked;
+        Input::SetTyping(state, isTyping);
         Input::QueueKey(Key{'l'});
         Frames(2);
-        EXPECT_EQ(state.button->interactable, !isUnlocked);
+        EXPECT_EQ(state.button->interactable, !blocks) << isUnlocked << isTyping;
     }
 }
 
