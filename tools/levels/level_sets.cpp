@@ -92,12 +92,22 @@ bool IsWinnableAllYear(const Candidate& candidate, Trial& trial) {
     return trial.Losses() == 0 && IsFair(candidate, trial);
 }
 
-Candidate Tune(int index, const Wish& wish, bool (*isGood)(const Candidate&, Trial&)) {
+int DailyClock(const Wish& wish, const Candidate& candidate, Trial& trial) {
+    std::ranges::sort(trial.wins);
+    return wish.Clock(candidate.row.itemsTripleGroup, trial.wins[trial.wins.size() * 95 / 100]);
+}
+
+int RowClock(const Wish& wish, const Candidate&, Trial& trial) {
+    return ClockForRow(wish.isHard, *trial.TimeToWin(wish.isHard ? kShareToWinWhenHard : kShareToWin));
+}
+
+using Clock = int (*)(const Wish&, const Candidate&, Trial&);
+
+Candidate Tune(int index, const Wish& wish, bool (*isGood)(const Candidate&, Trial&), Clock clock) {
     for (Candidate& candidate : CandidatesFor(index, wish)) {
         Trial trial;
         if (!isGood(candidate, trial)) continue;
-        std::ranges::sort(trial.wins);
-        candidate.row.time = wish.Clock(candidate.row.itemsTripleGroup, trial.wins[trial.wins.size() * 95 / 100]);
+        candidate.row.time = clock(wish, candidate, trial);
         return candidate;
     }
     engine::Fail(fmt::format("found no fair row {}", index));
@@ -124,7 +134,7 @@ StuffLevelMakerConfig MakeMainSet() {
                               .levelLoopStartValue = kFirstLoopedRow,
                               .shelfLayoutData = LayoutCycles()};
     for (int index = 1; index <= kRows; ++index) {
-        auto [row, shapes] = Tune(index, WishForLevel(index + kFirstGeneratedLevel - 1), IsFair);
+        auto [row, shapes] = Tune(index, WishForLevel(index + kFirstGeneratedLevel - 1), IsFair, RowClock);
         if (index >= kFirstLoopedRow) row.time += kSecondsLostAfterLoop;
         const bool suitsCycle = row.movingShelf.empty() && (row.tempShelf == 0 || row.tempShelf == kUsualStacks);
         if (!suitsCycle) set.customLayoutData.push_back({index, ShapeAt(shapes, index).Layout()});
@@ -151,7 +161,7 @@ StuffLevelMakerConfig MakeDailySet() {
     StuffLevelMakerConfig set{
         .levelStartChange = 1, .levelLoopStart = 32, .levelLoopStartValue = 1, .shelfLayoutData = LayoutCycles()};
     for (int day = 1; day <= 31; ++day) {
-        set.levelMakerDatas.push_back(Tune(day, WishForDay(day), IsWinnableAllYear).row);
+        set.levelMakerDatas.push_back(Tune(day, WishForDay(day), IsWinnableAllYear, DailyClock).row);
         set.levelMakerDatas.back().isBlindMode = true;
         // The rules that hide only a share of the goods would otherwise hide none.
         set.levelMakerDatas.back().blind_percent = 100;
