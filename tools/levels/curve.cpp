@@ -66,9 +66,7 @@ int Wish::Clock(int kindsDealt, float solverSeconds) const {
     return 10 * static_cast<int>(std::ceil(seconds / 10));
 }
 
-int ClockForRow(bool isHard, float secondsToWinShare) {
-    // A hard clock is to the second, for every second of it counts.
-    if (isHard) return static_cast<int>(std::ceil(secondsToWinShare));
+int ClockForRow(float secondsToWinShare) {
     return 5 * static_cast<int>(std::ceil(secondsToWinShare / 5));
 }
 

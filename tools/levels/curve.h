@@ -31,8 +31,8 @@ inline constexpr float kLeastClockUsedWhenHard = 0.85f;
 inline constexpr float kShareToWin = 0.96f;
 inline constexpr float kShareToWinWhenHard = 0.65f;
 
-/// A clock for a row, given the seconds in which a person wins its share of the deals.
-int ClockForRow(bool isHard, float secondsToWinShare);
+/// A clock for an ordinary row, given the seconds in which a person wins its share of the deals.
+int ClockForRow(float secondsToWinShare);
 /// A clock for an authored level, given a person's slowest win of it. The first few leave time to look around.
 int ClockForLevel(int level, bool isHard, float slowestSeconds);
 

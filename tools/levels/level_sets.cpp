@@ -97,8 +97,15 @@ int DailyClock(const Wish& wish, const Candidate& candidate, Trial& trial) {
     return wish.Clock(candidate.row.itemsTripleGroup, trial.wins[trial.wins.size() * 95 / 100]);
 }
 
+/// A hard clock is to the second, for every second of it counts.
+std::optional<int> ClockFrom(const Trial& trial, bool isHard) {
+    if (isHard) return trial.NearestClock(kShareToWinWhenHard);
+    const auto seconds = trial.TimeToWin(kShareToWin);
+    return seconds ? std::optional(ClockForRow(*seconds)) : std::nullopt;
+}
+
 int RowClock(const Wish& wish, const Candidate&, Trial& trial) {
-    return ClockForRow(wish.isHard, *trial.TimeToWin(wish.isHard ? kShareToWinWhenHard : kShareToWin));
+    return *ClockFrom(trial, wish.isHard);
 }
 
 using Clock = int (*)(const Wish&, const Candidate&, Trial&);
@@ -144,7 +151,19 @@ StuffLevelMakerConfig MakeMainSet() {
 }
 
 StuffLevelMakerConfig WithoutMovingLines(StuffLevelMakerConfig set) {
-    for (auto& row : set.levelMakerDatas) row.movingShelf.clear();
+    for (auto& row : set.levelMakerDatas) {
+        if (row.movingShelf.empty()) continue;
+        row.movingShelf.clear();
+        // With no shelves to wait for, the row is quicker, and its clock is set again.
+        const auto* custom = set.FindCustomLayout(row.index);
+        const auto* cycle = set.FindLayouts(row.normalShelf + row.lockedShelf);
+        Trial trial;
+        for (int deal = 0, turn = 0; deal < kTuningDeals; ++deal) {
+            trial.AddDeal(row, custom ? custom->layout : cycle->GetType(turn, turn), kFirstTuningSeed + deal);
+        }
+        const auto clock = ClockFrom(trial, row.isHard);
+        if (clock) row.time = *clock + (row.index >= kFirstLoopedRow ? kSecondsLostAfterLoop : 0);
+    }
     return set;
 }
 

@@ -186,6 +186,20 @@ void Trial::AddDailyDeal(const StuffLevelMakerData& row, const std::string& layo
     Add([&] { return PlayInEveryLockOrder(DealFromSeed(row, layout, row.index + 100 * month)); });
 }
 
+std::optional<int> Trial::NearestClock(float share) const {
+    std::optional<int> nearest;
+    float distance = 2;
+    for (float win : wins) {
+        const int clock = static_cast<int>(std::ceil(win));
+        const float shareWon = static_cast<float>(WinsWithin(clock)) / static_cast<float>(deals);
+        if (std::abs(shareWon - share) < distance || (std::abs(shareWon - share) == distance && clock < *nearest)) {
+            distance = std::abs(shareWon - share);
+            nearest = clock;
+        }
+    }
+    return nearest;
+}
+
 int Trial::WinsWithin(int seconds) const {
     return static_cast<int>(std::ranges::count_if(wins, [&](float win) { return win <= static_cast<float>(seconds); }));
 }

@@ -43,6 +43,9 @@ struct Trial {
     float SlowestWithin(int seconds) const;
     /// The seconds in which this share of all deals is won; nothing when fewer are won at all.
     std::optional<float> TimeToWin(float share) const;
+    /// The whole seconds in which the share of all deals won comes nearest to this one. Many deals may take the same
+    /// number of moves, so a share may lie between two clocks.
+    std::optional<int> NearestClock(float share) const;
 
     /// Deals a row from a seed as the game does, and plays it.
     void AddDeal(const StuffLevelMakerData& row, const std::string& layout, int seed);
