@@ -28,9 +28,7 @@ struct RowResult {
         if (!row->isHard) return Wins() >= kLeastWins;
         return Wins() >= kLeastWinsWhenHard && Wins() <= kMostWinsWhenHard && ClockUsed() >= kLeastClockUsedWhenHard;
     }
-    bool Passes() const {
-        return trial.broken == 0 && dead == 0 && row->itemsTripleGroup <= kMostKinds && IsInCurve();
-    }
+    bool Passes() const { return trial.broken == 0 && dead == 0 && row->itemsTripleGroup <= kMostKinds && IsInCurve(); }
 };
 
 std::string LayoutAt(const StuffLevelMakerConfig& set, const StuffLevelMakerData& row, int& turn) {
@@ -41,8 +39,7 @@ std::string LayoutAt(const StuffLevelMakerConfig& set, const StuffLevelMakerData
 }
 
 /// Deals more often than it plays, since a dead start is rare and cheap to see.
-int CountDeadStarts(const StuffLevelMakerData& row, const std::function<std::string(int deal)>& layoutOf,
-                    int& broken) {
+int CountDeadStarts(const StuffLevelMakerData& row, const std::function<std::string(int deal)>& layoutOf, int& broken) {
     int dead = 0;
     engine::Generator chance(row.index);
     for (int deal = 0; deal < kDealsLookedAt; ++deal) {
@@ -62,7 +59,8 @@ RowResult TryRow(const StuffLevelMakerConfig& set, const StuffLevelMakerData& ro
         result.trial.AddDeal(row, LayoutAt(set, row, turn), row.index * kDeals + deal);
     }
     int turn = 0;
-    result.dead = CountDeadStarts(row, [&](int) { return LayoutAt(set, row, turn); }, result.trial.broken);
+    result.dead = CountDeadStarts(
+        row, [&](int) { return LayoutAt(set, row, turn); }, result.trial.broken);
     return result;
 }
 
@@ -72,9 +70,8 @@ void Print(const RowResult& result) {
         "  row {:3} {:4} {:2} kinds {:2} shelves {} locks {} stacks {:5}  won {:3.0f}%, slowest {:3.0f} of {} s "
         "({:3.0f}%), broken {}, dead {}{}\n",
         row.index, row.isHard ? "hard" : "", row.itemsTripleGroup, row.normalShelf + row.lockedShelf, row.lockedShelf,
-        row.tempShelf, row.movingShelf, 100 * result.Wins(), result.trial.SlowestWithin(result.seconds),
-        result.seconds, 100 * result.ClockUsed(), result.trial.broken, result.dead,
-        result.Passes() ? "" : "  FAILS");
+        row.tempShelf, row.movingShelf, 100 * result.Wins(), result.trial.SlowestWithin(result.seconds), result.seconds,
+        100 * result.ClockUsed(), result.trial.broken, result.dead, result.Passes() ? "" : "  FAILS");
 }
 
 bool HasPictures(const std::vector<int>& ids, int kinds) {

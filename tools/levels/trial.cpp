@@ -151,8 +151,8 @@ bool StartsDead(const StuffLevelData& level, engine::Generator& chance) {
 }
 
 std::optional<float> Play(const StuffLevelData& level, engine::Generator& chance) {
-    const solver::Options player{
-        .secondsPerMove = level.isCustomHardLevel ? kSecondsPerMoveWhenHard : kSecondsPerMove, .effort = kEffort};
+    const solver::Options player{.secondsPerMove = level.isCustomHardLevel ? kSecondsPerMoveWhenHard : kSecondsPerMove,
+                                 .effort = kEffort};
     solver::Position position = StartOf(level, chance);
     while (const auto plan = solver::Solve(position, player)) {
         const solver::Setup setup(position);
