@@ -54,7 +54,7 @@ int CountDeadStarts(const StuffLevelMakerData& row, const std::function<std::str
 }
 
 RowResult TryRow(const StuffLevelMakerConfig& set, const StuffLevelMakerData& row) {
-    RowResult result{&row, {}, row.time - (row.index >= set.levelLoopStartValue ? kSecondsLostAfterLoop : 0)};
+    RowResult result{&row, {}, SecondsToPlay(set, row)};
     for (int deal = 0, turn = 0; deal < kDeals; ++deal) {
         result.trial.AddDeal(row, LayoutAt(set, row, turn), row.index * kDeals + deal);
     }

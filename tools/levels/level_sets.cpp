@@ -135,6 +135,11 @@ std::vector<Qelv::StuffMode::StuffShelfLayoutData> LayoutCycles() {
 
 }  // namespace
 
+int SecondsToPlay(const StuffLevelMakerConfig& set, const StuffLevelMakerData& row) {
+    const bool isGivenBack = row.index >= set.levelLoopStartValue && !row.isHard;
+    return row.time - (isGivenBack ? kSecondsLostAfterLoop : 0);
+}
+
 StuffLevelMakerConfig MakeMainSet() {
     StuffLevelMakerConfig set{.levelStartChange = kFirstGeneratedLevel,
                               .levelLoopStart = kRows + 1,
@@ -142,7 +147,7 @@ StuffLevelMakerConfig MakeMainSet() {
                               .shelfLayoutData = LayoutCycles()};
     for (int index = 1; index <= kRows; ++index) {
         auto [row, shapes] = Tune(index, WishForLevel(index + kFirstGeneratedLevel - 1), IsFair, RowClock);
-        if (index >= kFirstLoopedRow) row.time += kSecondsLostAfterLoop;
+        if (index >= kFirstLoopedRow && !row.isHard) row.time += kSecondsLostAfterLoop;
         const bool suitsCycle = row.movingShelf.empty() && (row.tempShelf == 0 || row.tempShelf == kUsualStacks);
         if (!suitsCycle) set.customLayoutData.push_back({index, ShapeAt(shapes, index).Layout()});
         set.levelMakerDatas.push_back(row);
@@ -162,7 +167,8 @@ StuffLevelMakerConfig WithoutMovingLines(StuffLevelMakerConfig set) {
             trial.AddDeal(row, custom ? custom->layout : cycle->GetType(turn, turn), kFirstTuningSeed + deal);
         }
         const auto clock = ClockFrom(trial, row.isHard);
-        if (clock) row.time = *clock + (row.index >= kFirstLoopedRow ? kSecondsLostAfterLoop : 0);
+        const bool isGivenBack = row.index >= kFirstLoopedRow && !row.isHard;
+        if (clock) row.time = *clock + (isGivenBack ? kSecondsLostAfterLoop : 0);
     }
     return set;
 }
