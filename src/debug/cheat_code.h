@@ -64,8 +64,12 @@ public:
     void SetCheatCodeState(ShowCheatCodeState cheatCodeState);
     /// Lasts until the game ends, and is never stored.
     bool IsUnlocked() const { return m_HaveInputPassword; }
+    /// The sharing link of the sheet that lists the testers' devices; none is supplied.
+    static constexpr const char* IDFA_GOOGLE_SHEET_URL = "";
+    /// Fetches the sheet through the spreadsheet proxy and opens the panel if it lists the device. Nothing in the game
+    /// starts it, and the proxy request is only made inside the import tool: in the game it logs why not.
+    Routine GetIDFAListTask(std::string url);
     /// Opens the panel if the device's advertising id is in the fourth column of the sheet that is on its way.
-    // TODO(spreadsheet): take the sheet's link (IDFA_GOOGLE_SHEET_URL) and send the proxy request for it here
     Routine GetIDFAListTask(std::shared_ptr<const platform::HttpReply> sheet);
 
 private:

@@ -9,6 +9,7 @@
 #include "platform/device/settings.h"
 #include "platform/platform.h"
 #include "services/hub/services_controller.h"
+#include "services/sheets/editor_tool_helper.h"
 
 namespace Qelv {
 namespace {
@@ -68,6 +69,18 @@ void CheatCode::AskForPassword() {
 
 void CheatCode::GetIDFAList() {
     if (Assets::Exists(kAllowList)) OpenIfListed(ReadOrEmpty<Texts>(Assets::Read(kAllowList)));
+}
+
+Routine CheatCode::GetIDFAListTask(std::string url) {
+    std::shared_ptr<const platform::HttpReply> sheet;
+    try {
+        const auto request = EditorToolHelper::GetWebRequestCsvFromAuthUrl(url);
+        sheet = platform::Platform::Current().Http().PostJson(request.url, request.body);
+    } catch (const SheetError& error) {
+        Log::Error(fmt::format("GetIDFAListTask: {}", error.what()));
+        co_return;
+    }
+    co_await GetIDFAListTask(sheet);
 }
 
 Routine CheatCode::GetIDFAListTask(std::shared_ptr<const platform::HttpReply> sheet) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,7 +41,6 @@ struct AdjustAnalyticEventConfig {
         void Fields(engine::FieldTable& table);
     };
 
-    // TODO(spreadsheet): LoadData (the import of listData from these two sheets), CheckIapEvent, GetNameAllIapPackage
     PlatformConfigUrl configUrl;
     std::vector<Param> listData;
 
@@ -61,6 +61,22 @@ struct AdjustAnalyticEventConfig {
     std::vector<int> GetListInter() const { return GetListValueEvent("inter_", "", "rev_inter"); }
     std::map<RevAdType, std::vector<int>> GetListMilestone() const;
     std::vector<RevMilestone> GetListRevAllAdCentMilestone() const;
+
+    // Edit time only: the import tool runs these, and in the game the fetch only logs that it can't.
+
+    /// Fills `listData` from the default sheet and then the marketing one. Unless both read, it is left as it was
+    /// and the answer is false.
+    bool LoadData();
+    /// One sheet's rows; none when it can't be fetched or isn't rows of texts.
+    static std::optional<std::vector<std::vector<std::string>>> DownloadCsvFromAuthUrl(const std::string& url);
+    /// Merges one sheet: a row of the marketing sheet replaces the settings of the default row of that name.
+    void UpdateData(const std::vector<std::vector<std::string>>& sheetData, bool isDefault);
+    /// The trimmed cell, or an empty text past the row's end or for a missing column.
+    static std::string GetValue(int index, const std::vector<std::string>& listValue);
+    /// Logs the purchase rows without a product of the catalogue and the products without a row.
+    void CheckIapEvent(const std::vector<std::string>& productIds) const;
+    /// Logs the row name that each product of the catalogue calls for.
+    static std::string GetNameAllIapPackage(const std::vector<std::string>& productIds);
 
     void Fields(engine::FieldTable& table);
     void Validate() const;

@@ -27,6 +27,11 @@
 
 namespace engine {
 
+template <class T>
+concept NamedEnum = std::is_enum_v<T> && requires(T value) {
+    EnumNameList(value);
+};
+
 /// How a type is written to and read from JSON. Specialise it for a type that isn't a record.
 template <class T>
 struct Codec;
@@ -40,6 +45,8 @@ struct Field {
     std::function<void(JsonWriter&)> write;
     /// Empty for a computed value.
     std::function<void(const JsonReader&)> read;
+    /// The member names of a named enumeration, as ENUM_NAMES gives them; empty for any other type.
+    std::string_view enumNames;
 
     std::string ToJson() const;
     /// Replaces the value; throws JsonError when the text doesn't fit.
@@ -54,6 +61,7 @@ public:
     template <class T>
     void Add(std::string_view name, T& member) {
         Bind(name, KindOf<T>(), &member, &WriteErased<T>, &ReadErased<T>);
+        if constexpr (NamedEnum<T>) fields.back().enumNames = EnumNameList(member);
     }
     template <class... Members>
     void AddAll(std::string_view names, Members&... members) {
@@ -116,10 +124,6 @@ std::optional<std::int64_t> ParseInteger(std::string_view text);
 void ReadConfig(std::string_view path, const std::function<void(const JsonReader&)>& read);
 }  // namespace detail
 
-template <class T>
-concept NamedEnum = std::is_enum_v<T> && requires(T value) {
-    EnumNameList(value);
-};
 template <class T>
 concept Record = requires(T value, FieldTable table) {
     value.Fields(table);

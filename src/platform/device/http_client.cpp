@@ -9,7 +9,6 @@
 namespace platform {
 namespace {
 
-constexpr long kTimeoutSeconds = 20;
 constexpr size_t kLargestBody = 32 << 20;
 
 size_t Receive(char* bytes, size_t, size_t count, void* target) {
@@ -36,13 +35,13 @@ struct HttpClient::Connections {
 };
 
 struct HttpClient::Transfer {
-    Transfer(CURLM* multi, const std::string& url) : multi(multi) {
+    Transfer(CURLM* multi, const std::string& url, long timeoutSeconds, bool followRedirects) : multi(multi) {
         if (!easy) throw std::runtime_error("Cannot start an HTTP request");
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, followRedirects ? 1L : 0L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT, kTimeoutSeconds);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT, timeoutSeconds);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &reply->body);
@@ -104,7 +103,7 @@ HttpClient::Reply HttpClient::Send(const std::string& url, const char* contentTy
         return m_Refused.emplace_back(std::make_shared<HttpReply>(refusal));
     }
     if (!m_Connections) m_Connections = std::make_unique<Connections>();
-    auto transfer = std::make_unique<Transfer>(m_Connections->multi, url);
+    auto transfer = std::make_unique<Transfer>(m_Connections->multi, url, m_TimeoutSeconds, m_FollowRedirects);
     if (contentType) transfer->SetBody(contentType, body);
     if (curl_multi_add_handle(m_Connections->multi, transfer->easy) != CURLM_OK) {
         throw std::runtime_error("Cannot start an HTTP request");

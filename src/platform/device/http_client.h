@@ -37,6 +37,10 @@ public:
 
     /// While offline, new requests fail without being sent.
     void SetOffline(bool offline) { m_Offline = offline; }
+    /// For the requests sent after it. A request gives up after 20 seconds unless set otherwise.
+    void SetTimeout(long seconds) { m_TimeoutSeconds = seconds; }
+    /// A request that carries a secret follows no redirect, which could take the secret elsewhere.
+    void SetFollowRedirects(bool follow) { m_FollowRedirects = follow; }
     void Update();
 
 private:
@@ -48,6 +52,8 @@ private:
 
     bool m_WaitForReplies;
     bool m_Offline = false;
+    long m_TimeoutSeconds = 20;
+    bool m_FollowRedirects = true;
     std::unique_ptr<Connections> m_Connections;
     std::vector<std::unique_ptr<Transfer>> m_Transfers;
     std::vector<std::shared_ptr<HttpReply>> m_Refused;

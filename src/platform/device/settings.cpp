@@ -44,6 +44,9 @@ constexpr std::pair<const char*, std::string Settings::*> kOptionalTexts[] = {
     {"gameApiHost", &Settings::gameApiHost},
     {"locationHost", &Settings::locationHost},
     {"trackingConsentHost", &Settings::trackingConsentHost},
+    {"sheetProxyHost", &Settings::sheetProxyHost},
+    {"sheetProxyToken", &Settings::sheetProxyToken},
+    {"sheetServiceAddress", &Settings::sheetServiceAddress},
 };
 
 Json Parse(const std::string& path) {

@@ -27,6 +27,13 @@ struct Settings {
     std::string locationHost;
     std::string trackingConsentHost;
 
+    /// Only the spreadsheet import tool reads these; the game never talks to the proxy. The token is the proxy's
+    /// 14-character access key and goes to no host but an https one.
+    std::string sheetProxyHost;
+    std::string sheetProxyToken;
+    /// Scheme and host of the spreadsheet service whose export links the proxy fetches.
+    std::string sheetServiceAddress;
+
     /// Behave as on iOS rather than as on Android.
     bool iosPaths = false;
 };

@@ -4,6 +4,7 @@
 #include "platform/device/preference_store.h"
 #include "platform/platform.h"
 #include "services/reminders/notification_behaviour.h"
+#include "services/sheets/google_sheet_to_csv.h"
 
 namespace Qelv {
 
@@ -20,6 +21,7 @@ void ModuleController::Build() {
     host.Add<ModuleController>();
     host.AddChild("NotificationBehaviour").Add<NotificationBehaviour>();
     CheatCode::Build(host);
+    host.AddChild("GoogleSheetToCSV").Add<GoogleSheetToCSV>();
 }
 
 ModuleController& ModuleController::Instance() {
@@ -36,6 +38,7 @@ void ModuleController::Awake() {
     node().KeepAcrossLoads();
     notificationBehaviour = node().FindBelow<NotificationBehaviour>(Search::IncludeInactive);
     cheatCode = node().FindBelow<CheatCode>(Search::IncludeInactive);
+    googleSheetToCsv = node().FindBelow<GoogleSheetToCSV>(Search::IncludeInactive);
     InitConstParam();
 }
 

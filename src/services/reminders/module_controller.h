@@ -5,6 +5,7 @@
 namespace Qelv {
 
 class CheatCode;
+class GoogleSheetToCSV;
 class NotificationBehaviour;
 
 /// Carries the modules that outlive a scene as its children, and sets the frame rate and the log filter. The first
@@ -23,7 +24,8 @@ public:
 
     engine::Ref<NotificationBehaviour> notificationBehaviour;
     engine::Ref<CheatCode> cheatCode;
-    // TODO(spreadsheet): the import tool as `googleSheetToCsv`: add it in Build and find it in Awake
+    /// The spreadsheet tool, which only works in the import tool.
+    engine::Ref<GoogleSheetToCSV> googleSheetToCsv;
 
 private:
     void Awake() override;

@@ -2,11 +2,16 @@
 
 #include "core/random/random_utils.h"
 #include "engine/base/assets.h"
+#include "services/sheets/google_sheet_utility.h"
 
 namespace Qelv {
+namespace {
+
+constexpr std::string_view kPath = "config/NotificationData.json";
+
+}  // namespace
 
 std::optional<NotificationData> NotificationData::Load() {
-    constexpr std::string_view kPath = "config/NotificationData.json";
     if (!Assets::Exists(kPath)) return std::nullopt;
     return LoadConfig<NotificationData>(kPath);
 }
@@ -40,6 +45,16 @@ TimeSpan NotificationData::GetTimeSpan(int id) const {
 
 bool NotificationData::HasRow(const std::string& id) const {
     return std::ranges::find(listInfo, id, &NotificationInfo::id) != listInfo.end();
+}
+
+void NotificationData::SetDataFromGoogleDoc() const {
+    SheetTable table = ListInfoSheet();
+    GoogleSheetUtility::ParseGoogleDocToConfigAsset(
+        googleDocUrl, table.asset, [](bool) {}, table.list);
+}
+
+SheetTable NotificationData::ListInfoSheet() {
+    return {{"NotificationData", std::string(kPath)}, SheetList::Of<NotificationInfo>("listInfo")};
 }
 
 }  // namespace Qelv

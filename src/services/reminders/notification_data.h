@@ -4,6 +4,8 @@
 
 namespace Qelv {
 
+struct SheetTable;
+
 enum class NotificationType { DailyReward, OfflineShortTime, OfflineLongTime };
 ENUM_NAMES(NotificationType, DailyReward, OfflineShortTime, OfflineLongTime)
 
@@ -37,7 +39,10 @@ struct NotificationData {
     NotificationInfo GetMessage(int id) const;
     engine::TimeSpan GetTimeSpan(int id) const;
     bool HasRow(const std::string& id) const;
-    // TODO(spreadsheet): SetDataFromGoogleDoc, which imports the sheet at googleDocUrl into listInfo
+    /// Edit time only: imports the sheet at googleDocUrl into listInfo of the file. In the game it only logs.
+    void SetDataFromGoogleDoc() const;
+    /// The file and the list that the import fills.
+    static SheetTable ListInfoSheet();
 
     void Fields(engine::FieldTable& table) { RECORD_FIELDS(table, listMgs, listInfo, googleDocUrl); }
     void Validate() const { engine::Require(!listMgs.empty(), "listMgs", "needs at least one message"); }

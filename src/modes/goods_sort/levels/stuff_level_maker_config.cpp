@@ -1,6 +1,7 @@
 #include "modes/goods_sort/levels/stuff_level_maker_config.h"
 
 #include "core/engine.h"
+#include "services/sheets/google_sheet_utility.h"
 
 namespace Qelv::StuffMode {
 namespace {
@@ -68,6 +69,26 @@ const StuffShelfCustomLayout* StuffLevelMakerConfig::FindCustomLayout(int index)
 StuffLevelMakerConfig& LevelSet::operator*() const {
     if (!m_Tables) m_Tables = LoadConfig<StuffLevelMakerConfig>(path);
     return *m_Tables;
+}
+
+void StuffLevelMakerConfig::SetLevelMakerDataFromGoogleDoc(const std::string& path) const {
+    SheetTable table = LevelMakerSheet(path);
+    GoogleSheetUtility::ParseGoogleDocToConfigAsset(
+        googleDocLevelMakerDatasUrl, table.asset, [](bool) {}, table.list);
+}
+
+void StuffLevelMakerConfig::SetDocShelfLayoutFromGoogleDoc(const std::string& path) const {
+    SheetTable table = ShelfLayoutSheet(path);
+    GoogleSheetUtility::ParseGoogleDocToConfigAsset(
+        googleDocShelfLayoutDatasUrl, table.asset, [](bool) {}, table.list);
+}
+
+SheetTable StuffLevelMakerConfig::LevelMakerSheet(const std::string& path) {
+    return {{"StuffLevelMakerConfig", path}, SheetList::Of<StuffLevelMakerData>("levelMakerDatas")};
+}
+
+SheetTable StuffLevelMakerConfig::ShelfLayoutSheet(const std::string& path) {
+    return {{"StuffLevelMakerConfig", path}, SheetList::Of<StuffShelfLayoutData>("shelfLayoutData")};
 }
 
 }  // namespace Qelv::StuffMode

@@ -7,6 +7,9 @@
 namespace engine {
 class FieldTable;
 }
+namespace Qelv {
+struct SheetTable;
+}
 
 namespace Qelv::StuffMode {
 
@@ -76,7 +79,11 @@ struct StuffLevelMakerConfig {
     const StuffShelfLayoutData* FindLayouts(int normalAndLockedShelf) const;
     const StuffShelfCustomLayout* FindCustomLayout(int index) const;
 
-    // TODO(spreadsheet): SetLevelMakerDataFromGoogleDoc and SetDocShelfLayoutFromGoogleDoc fill the first two tables.
+    // Edit time only: the imports of the first two tables into the set's file at `path`. In the game they only log.
+    void SetLevelMakerDataFromGoogleDoc(const std::string& path) const;
+    void SetDocShelfLayoutFromGoogleDoc(const std::string& path) const;
+    static SheetTable LevelMakerSheet(const std::string& path);
+    static SheetTable ShelfLayoutSheet(const std::string& path);
 
     void Fields(engine::FieldTable& table);
 };

@@ -5,6 +5,7 @@
 #include "engine/base/assets.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/levels/stuff_level_maker.h"
+#include "services/sheets/google_sheet_utility.h"
 
 template <>
 struct engine::Codec<Qelv::StuffMode::LevelSet> {
@@ -89,8 +90,14 @@ void StuffModeConfig::Fields(FieldTable& table) {
         levelMakerConfigV8, levelMakerConfigV9, levelMakerConfigV10, levelMakerConfigV12, levelDailyChallengeConfig);
 }
 
+namespace {
+
+constexpr const char* kConfigPath = "config/stuff_mode.json";
+
+}  // namespace
+
 StuffModeConfig StuffModeConfig::Load() {
-    auto config = LoadConfig<StuffModeConfig>("config/stuff_mode.json");
+    auto config = LoadConfig<StuffModeConfig>(kConfigPath);
     config.levels = LoadConfig<StuffMode::StuffLevelDataInput>(config.levelDatas).Items;
     if (config.levels.empty()) throw FatalError(config.levelDatas + ": Items: must hold a level");
     return config;
@@ -204,6 +211,26 @@ int StuffModeConfig::GetComboTime(int comboIndex, std::string& text, Sprite& spr
     text = shown->text;
     spr = shown->spr;
     return row.time;
+}
+
+void StuffModeConfig::SetComboDataFromGoogleDoc() const {
+    SheetTable table = ComboSheet();
+    GoogleSheetUtility::ParseGoogleDocToConfigAsset(
+        googleDocComboDatasUrl, table.asset, [](bool) {}, table.list);
+}
+
+void StuffModeConfig::SetLevelGoldDataFromGoogleDoc() const {
+    SheetTable table = LevelGoldSheet();
+    GoogleSheetUtility::ParseGoogleDocToConfigAsset(
+        googleDocLevelGoldDatasUrl, table.asset, [](bool) {}, table.list);
+}
+
+SheetTable StuffModeConfig::ComboSheet() {
+    return {{"StuffModeConfig", kConfigPath}, SheetList::Of<ComboData>("comboDatas")};
+}
+
+SheetTable StuffModeConfig::LevelGoldSheet() {
+    return {{"StuffModeConfig", kConfigPath}, SheetList::Of<LevelGoldData>("levelGoldDatas")};
 }
 
 }  // namespace Qelv

@@ -13,6 +13,8 @@
 
 namespace Qelv {
 
+struct SheetTable;
+
 /// What one step of a combo shows, and for how many seconds the combo then stays alive.
 struct ComboData {
     int comboIndex = 0;
@@ -67,7 +69,11 @@ public:
 
     /// Reads `levels` from `levelDatas` again and logs them by their number of kinds.
     void GetDatas();
-    // TODO(spreadsheet): SetComboDataFromGoogleDoc and SetLevelGoldDataFromGoogleDoc fill the two tables.
+    // Edit time only: the imports of the two tables into the configuration file. In the game they only log.
+    void SetComboDataFromGoogleDoc() const;
+    void SetLevelGoldDataFromGoogleDoc() const;
+    static SheetTable ComboSheet();
+    static SheetTable LevelGoldSheet();
 
     void Fields(engine::FieldTable& table);
 

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/records/record.h"
+#include "services/sheets/editor_tool_helper.h"
+#include "services/sheets/google_sheet_to_csv.h"
+
+namespace Qelv {
+
+/// One member of the records of a table, as a sheet's column can fill it.
+struct SheetField {
+    std::string name;
+    engine::Field::Kind kind = engine::Field::Kind::Other;
+    std::string_view enumNames;
+    /// The member's value in a new record, as JSON.
+    std::string defaultJson;
+};
+
+/// A list of records in a configuration file that a sheet fills: the list's name in the file and its record's
+/// members.
+struct SheetList {
+    template <engine::Record Row>
+    static SheetList Of(std::string member) {
+        Row row{};
+        SheetList list{std::move(member), {}};
+        for (const engine::Field& field : engine::FieldsOf(row).fields) {
+            if (field.read)
+                list.fields.push_back({std::string(field.name), field.kind, field.enumNames, field.ToJson()});
+        }
+        return list;
+    }
+
+    std::string member;
+    std::vector<SheetField> fields;
+};
+
+/// A table that the import tool can fill: the file and the list in it.
+struct SheetTable {
+    ConfigAsset asset;
+    SheetList list;
+};
+
+/// Maps the rows of a sheet onto a list of records, column by column, by header name.
+class GoogleSheetUtility {
+public:
+    using OnLoadComplete = std::function<void(bool isImported)>;
+
+    static void ParseGoogleDocToConfigAsset(const std::string& docUrl, ConfigAsset& configAsset,
+                                            const SheetList& listToParse);
+    /// Fetches the sheet, header row included, and maps it onto the list. Calls back once, with false when
+    /// nothing was imported; then the list is as it was.
+    static void ParseGoogleDocToConfigAsset(const std::string& docUrl, ConfigAsset& configAsset,
+                                            const OnLoadComplete& onLoadComplete, const SheetList& listToParse);
+    static void DownLoadCsvEditor(const std::string& url, bool skipFirstLine,
+                                  const GoogleSheetToCSV::OnComplete& onComplete,
+                                  const GoogleSheetToCSV::OnError& onError);
+    /// The same import from a CSV file.
+    static void ParseLocalCsvToConfigAsset(const std::string& localUrl, ConfigAsset& configAsset,
+                                           const OnLoadComplete& onLoadComplete, const SheetList& listToParse);
+    static void ParseCSVToConfigAsset(SheetRows csvData, ConfigAsset& configAsset, const OnLoadComplete& onLoadComplete,
+                                      const SheetList& listToParse);
+
+    /// The cell as the member's JSON; none when it leaves the member as it is. Throws SheetError for a cell that
+    /// isn't the member's number or enumeration member.
+    static bool SetFieldValue(const SheetField& field, std::string_view cell, std::string& value);
+    /// How many records differ between the two lists, by position.
+    static int CalculateChange(const std::vector<std::string>* originalList, const std::vector<std::string>* newList);
+    /// Saves the asset when the import changed it.
+    static void SetDirty(ConfigAsset& configAsset);
+
+    /// The rows of a list in a configuration text, each as JSON with every member of the record in order.
+    static std::vector<std::string> ReadList(const std::string& text, const SheetList& list);
+    /// Puts a list into a configuration text in place of the old one: one record a line, without the members that
+    /// have their new record's value, and the rest of the text as it was.
+    static std::string WriteList(const std::string& text, const std::string& member,
+                                 const std::vector<std::string>& rows, const std::string& defaultRow);
+    /// A new record of the list as JSON.
+    static std::string DefaultRow(const SheetList& list);
+};
+
+}  // namespace Qelv
