@@ -168,7 +168,7 @@ int Run(const Options& options, std::ostream& errors) {
             ConfigAsset asset{"AdjustAnalyticEventConfig", kEventTable};
             ReadEventTable(asset).CheckIapEvent(CatalogueIds(options));
         } else if (options.table == "iap-names") {
-            fmt::print("{}", AdjustAnalyticEventConfig::GetNameAllIapPackage(CatalogueIds(options)));
+            AdjustAnalyticEventConfig::GetNameAllIapPackage(CatalogueIds(options));
         } else {
             throw SheetError(fmt::format("There is no command {}", options.table));
         }

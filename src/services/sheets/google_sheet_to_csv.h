@@ -45,10 +45,12 @@ public:
     /// The spreadsheet service's CSV export link, on the address that the import's settings give.
     static std::string ParseGoogleSheetUrl(const std::string& docId, const std::string& sheetId);
 
-    /// Fetches the sheet of a sharing link, and calls back exactly once before it returns.
-    void DownLoadCsv(std::string_view url, bool skipFirstLine, const OnComplete& onComplete, const OnError& onError);
-    void DownLoadCsv(const std::string& docId, const std::string& sheetId, bool skipFirstLine,
-                     const OnComplete& onComplete, const OnError& onError);
+    /// Fetches the sheet of a sharing link, and calls back exactly once before it returns: the import tool has no
+    /// frames to wait through.
+    static void DownLoadCsv(std::string_view url, bool skipFirstLine, const OnComplete& onComplete,
+                            const OnError& onError);
+    static void DownLoadCsv(const std::string& docId, const std::string& sheetId, bool skipFirstLine,
+                            const OnComplete& onComplete, const OnError& onError);
     /// Sends the proxy request for an export link and reads its answer, an array of rows of texts.
     static void DownloadCsvTask(const std::string& url, bool skipFirstLine, const OnComplete& onComplete,
                                 const OnError& onError);

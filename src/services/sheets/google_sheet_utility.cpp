@@ -197,7 +197,7 @@ void GoogleSheetUtility::DownLoadCsvEditor(const std::string& url, bool skipFirs
         Log::Error(EditorToolHelper::kEditTimeOnly);
         return onError(EditorToolHelper::kEditTimeOnly);
     }
-    GoogleSheetToCSV().DownLoadCsv(url, skipFirstLine, onComplete, onError);
+    GoogleSheetToCSV::DownLoadCsv(url, skipFirstLine, onComplete, onError);
 }
 
 void GoogleSheetUtility::ParseLocalCsvToConfigAsset(const std::string& localUrl, ConfigAsset& configAsset,

@@ -1,0 +1,220 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "core/engine.h"
+#include "platform/device/files.h"
+#include "platform/device/settings.h"
+#include "platform/loopback_server.h"
+#include "platform/scratch_folder.h"
+#include "sheet_import/sheet_import.h"
+
+namespace Qelv {
+namespace {
+
+using namespace testing;
+using Json = nlohmann::ordered_json;
+using Fault = platform::LoopbackServer::Fault;
+namespace fs = std::filesystem;
+
+constexpr const char* kToken = "tok-0123456789";
+
+/// The files that the tables live in, small, with the members around the tables that must stay as they are.
+const std::pair<const char*, const char*> kAssets[] = {
+    {"config/NotificationData.json",
+     "{\n    \"listMgs\": [\"Come back\"],\n    \"listInfo\": [],\n    \"googleDocUrl\": \"\"\n}\n"},
+    {"config/stuff_mode.json",
+     "{\n  \"levelUnlock\": 9,\n  \"comboDatas\": [\n    {\"comboIndex\": 1, \"time\": 20, \"text\": \"Good!\", "
+     "\"spr\": \"combo_good\"}\n  ],\n  \"levelGoldDatas\": [{\"level\": 1, \"gold\": 0}],\n  \"timeItemFlyBack\": "
+     "30\n}\n"},
+    {"levels/goods_sort/set_main.json",
+     "{\n  \"levelStartChange\": 11,\n  \"levelMakerDatas\": [],\n  \"shelfLayoutData\": []\n}\n"},
+    {"config/event_table.json",
+     "{\n  \"configUrl\": {\"defaultEventUrl\": \"https://sheets.test/spreadsheets/d/DEF/edit\", "
+     "\"marketingEventUrl\": \"https://sheets.test/spreadsheets/d/MKT/edit#gid=4\"},\n  \"listData\": [\n"
+     "    {\"gameEvent\": \"old_row\", \"param\": {\"adjustEventId\": \"aaaaaa\"}}\n  ]\n}\n"},
+    {"config/shop_normal.json", R"({"goldPack": [{"inappID": "gold_1", "price": 1.99}, {"inappID": "free"}]})"},
+    {"config/shop_segment.json", R"({"goldPack": [{"inappID": "gold_1", "price": 1.99}]})"},
+};
+
+/// A sheet of each table, by the document id of its link.
+const std::tuple<const char*, const char*, const char*> kSheets[] = {
+    {"reminders", "REM",
+     R"([["Type","ID","Title","Message","Time","Time Type"],["Daily Reward","1","Gift","Come in","1","day"]])"},
+    {"combo", "CMB", R"([["Combo Index","Time","Text","Spr"],["1","20","Good!","combo_good"],["2","18","Nice!",""]])"},
+    {"level-gold", "GLD", R"([["Level","Gold"],["1","0"],["2","15"]])"},
+    {"level-maker:main", "LMK",
+     R"([["Index","Items Triple Group","Normal Shelf","Time","Is Hard","Moving Shelf"],["1","16","10","130","",""],)"
+     R"(["2","20","11","150","TRUE","1,2"]])"},
+    {"shelf-layout:main", "SHL",
+     R"([["Normal And Locked Shelf","Type1"],["6","1,0,1,0,1,0,1,0,1,0,1,0,0,0,0,0,0,0"]])"},
+};
+
+class SheetImportTool : public Test {
+protected:
+    SheetImportTool() {
+        // The game's own settings, with the keys that it draws at its first start.
+        const std::string settingsPath = data.File("settings.json");
+        platform::Settings::Load(settingsPath, false);
+        settings = Json::parse(*platform::ReadFile(settingsPath));
+        settings["sheetProxyHost"] = proxy.host;
+        settings["sheetProxyToken"] = kToken;
+        settings["sheetServiceAddress"] = "https://sheets.test";
+        WriteSettings();
+        for (const auto& [path, text] : kAssets) {
+            fs::create_directories(fs::path(assets.File(path)).parent_path());
+            platform::WriteFile(assets.File(path), text);
+        }
+        for (const auto& [table, docId, sheet] : kSheets) proxy.AnswerWhen(std::string("/d/") + docId, sheet);
+        proxy.AnswerWhen("/d/DEF", R"([["Event","Adjust","Firebase"],["play_level_5","dddddd","FALSE"],)"
+                                   R"(["iap_gold_1","eeeeee",""],["unique_open","ffffff",""]])");
+        proxy.AnswerWhen("/d/MKT",
+                         R"([["Event","Firebase","Adjust in app revenue","Adjust"],)"
+                         R"(["iap_gold_1","FALSE","TRUE","gggggg"],["","x","x","x"],["ad_view","TRUE","","hhhhhh"]])");
+        Log::SetSink([this](LogLevel, const std::string& line) { log.push_back(line); });
+    }
+    ~SheetImportTool() override { Log::SetSink({}); }
+
+    void WriteSettings() { platform::WriteFile(data.File("settings.json"), settings.dump(4)); }
+
+    int Run(const std::string& table, const std::string& source = {}, long timeoutSeconds = 30) {
+        std::ostringstream out;
+        const int status = SheetImport::Run({data.path, assets.path, table, source, timeoutSeconds}, out);
+        errors = out.str();
+        return status;
+    }
+
+    std::string Link(const std::string& docId) const {
+        return "https://sheets.test/spreadsheets/d/" + docId + "/edit?usp=sharing#gid=0";
+    }
+
+    std::map<std::string, std::string> Files() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(assets.path)) {
+            if (entry.is_regular_file()) files[entry.path().string()] = *platform::ReadFile(entry.path().string());
+        }
+        return files;
+    }
+    Json FileJson(const std::string& path) const { return Json::parse(*platform::ReadFile(assets.File(path))); }
+
+    platform::LoopbackServer proxy;
+    platform::ScratchFolder data, assets;
+    Json settings;
+    std::vector<std::string> log;
+    std::string errors;
+};
+
+TEST_F(SheetImportTool, FillsEachTableFromItsSheetAndAgainChangesNothing) {
+    const auto importAll = [&] {
+        for (const auto& [table, docId, sheet] : kSheets) EXPECT_EQ(Run(table, Link(docId)), 0) << table << errors;
+        EXPECT_EQ(Run("events"), 0) << errors;
+    };
+    importAll();
+    EXPECT_EQ(FileJson("config/NotificationData.json")["listInfo"],
+              Json::parse(R"([{"id": "1", "title": "Gift", "message": "Come in", "time": 1.0, "timeType": "Day"}])"));
+    const Json stuff = FileJson("config/stuff_mode.json");
+    EXPECT_EQ(stuff["comboDatas"], Json::parse(R"([{"comboIndex": 1, "time": 20, "text": "Good!", "spr": "combo_good"},
+                                                   {"comboIndex": 2, "time": 18, "text": "Nice!"}])"));
+    EXPECT_EQ(stuff["levelGoldDatas"], Json::parse(R"([{"level": 1}, {"level": 2, "gold": 15}])"));
+    EXPECT_EQ(stuff["timeItemFlyBack"], 30);
+    const Json set = FileJson("levels/goods_sort/set_main.json");
+    EXPECT_EQ(set["levelMakerDatas"][1], Json::parse(R"({"index": 2, "itemsTripleGroup": 20, "normalShelf": 11,
+                                                          "time": 150, "isHard": true, "movingShelf": "1,2"})"));
+    EXPECT_EQ(set["shelfLayoutData"][0]["normalAndLockedShelf"], 6);
+    // A row of the marketing sheet takes all its settings from there; every default row goes to analytics.
+    EXPECT_EQ(FileJson("config/event_table.json")["listData"], Json::parse(R"([
+        {"gameEvent": "play_level_5", "param": {"adjustEventId": "dddddd", "isPushEventFirebase": true}},
+        {"gameEvent": "iap_gold_1", "param": {"adjustEventId": "gggggg", "isAdjustRev": true}},
+        {"gameEvent": "unique_open", "param": {"adjustEventId": "ffffff", "isPushEventFirebase": true, "isUnique": true}},
+        {"gameEvent": "ad_view", "param": {"adjustEventId": "hhhhhh", "isPushEventFirebase": true}}])"));
+    EXPECT_THAT(proxy.LastRequest(), HasSubstr(R"("sheetUrl":"https://sheets.test/spreadsheets/d/MKT/edit#gid=4")"));
+
+    const auto imported = Files();
+    log.clear();
+    importAll();
+    EXPECT_EQ(Files(), imported);
+    EXPECT_EQ(std::ranges::count_if(log, [](const std::string& line) { return line.ends_with("Change Count: 0"); }),
+              std::size(kSheets) + 1);
+}
+
+TEST_F(SheetImportTool, ReadsACsvFileAsASheet) {
+    platform::WriteFile(data.File("gold.csv"), "Level,Gold (coins)\r\n3,\"1\"\r\n");
+    EXPECT_EQ(Run("level-gold", data.File("gold.csv")), 0) << errors;
+    EXPECT_EQ(FileJson("config/stuff_mode.json")["levelGoldDatas"], Json::parse(R"([{"level": 3, "gold": 1}])"));
+    EXPECT_EQ(proxy.RequestCount(), 0);
+}
+
+TEST_F(SheetImportTool, EndsEveryFailureWithOneLineAndLeavesTheFiles) {
+    const auto answer = [&](const std::string& body) { return [&, body] { proxy.AnswerWhen("/d/GLD", body); }; };
+    const auto setting = [&](const char* name, const std::string& value) {
+        return [&, name, value] {
+            settings[name] = value;
+            WriteSettings();
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::string table = "level-gold";
+        std::string source = "GLD";
+    };
+    const Case cases[] = {
+        {"a sheet without a matching column", answer(R"([["Name"],["x"]])")},
+        {"a bad cell", answer(R"([["Level","Gold"],["1","lots"]])")},
+        {"an empty answer", answer("")},
+        {"an answer without a header row", answer("[]")},
+        {"null", answer("null")},
+        {"an answer that isn't rows of texts", answer(R"([["1", 2]])")},
+        {"a refused connection", setting("sheetProxyHost", "http://127.0.0.1:1")},
+        {"a dropped connection", [&] { proxy.SetFault(Fault::Drop); }},
+        {"a timeout", [&] { proxy.SetFault(Fault::Stall); }},
+        {"a missing setting", setting("sheetServiceAddress", "")},
+        {"a proxy that isn't encrypted", setting("sheetProxyHost", "http://proxy.test")},
+        {"a link to no spreadsheet", [] {}, "level-gold", "https://sheets.test/document/d/GLD"},
+        {"a missing CSV file", [] {}, "level-gold", "/nowhere/gold.csv"},
+        {"an unknown table", [] {}, "prices"},
+        {"an event sheet that fails", [&] { proxy.AnswerWhen("/d/MKT", "<html>"); }, "events", ""},
+    };
+    const auto before = Files();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        const std::string source = c.source == "GLD" ? Link("GLD") : c.source;
+        EXPECT_EQ(Run(c.table, source, 1), 1);
+        EXPECT_THAT(errors, EndsWith("\n"));
+        EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+        EXPECT_EQ(Files(), before);
+        proxy.SetFault(Fault::None);
+        proxy.AnswerWhen("/d/GLD", std::get<2>(kSheets[2]));
+        proxy.AnswerWhen("/d/MKT", R"([["Event"]])");
+        settings["sheetProxyHost"] = proxy.host;
+        settings["sheetServiceAddress"] = "https://sheets.test";
+        WriteSettings();
+    }
+}
+
+TEST_F(SheetImportTool, KeepsTheTokenOutOfEveryLogOutputAndFile) {
+    EXPECT_EQ(Run("level-gold", Link("GLD")), 0);
+    proxy.SetFault(Fault::Drop);
+    EXPECT_EQ(Run("combo", Link("CMB")), 1);
+    settings["sheetProxyToken"] = "short";
+    WriteSettings();
+    EXPECT_EQ(Run("combo", Link("CMB")), 1);
+    EXPECT_THAT(proxy.LastRequest(), HasSubstr(kToken));
+    EXPECT_THAT(errors, Not(HasSubstr("short")));
+    for (const std::string& line : log) EXPECT_THAT(line, Not(HasSubstr(kToken)));
+    for (const auto& [path, text] : Files()) EXPECT_THAT(text, Not(HasSubstr(kToken))) << path;
+}
+
+TEST_F(SheetImportTool, ChecksThePurchaseRowsAgainstTheShop) {
+    EXPECT_EQ(Run("events"), 0) << errors;
+    EXPECT_EQ(Run("iap-check"), 0) << errors;
+    EXPECT_THAT(log, Contains("All IAP event valid"));
+    EXPECT_EQ(Run("iap-names"), 0);
+    EXPECT_THAT(log, Contains("iap_gold_1\n"));
+}
+
+}  // namespace
+}  // namespace Qelv
