@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "platform/device/files.h"
 #include "platform/device/http_client.h"
+#include "platform/loopback_server.h"
 #include "play/play_test.h"
 #include "services/hub/services_controller.h"
 #include "services/interfaces/data_service.h"
@@ -121,6 +122,16 @@ TEST_F(DebugPanelTest, AFetchedAllowListSkipsRowsThatCannotBeUsed) {
     EXPECT_FALSE(opensWith("<html>"));
     EXPECT_FALSE(opensWith(fmt::format(R"([[], ["{0}"], [" ", "", "", "{0}"], ["Bo", "", "", ""]])", id)));
     EXPECT_TRUE(opensWith(fmt::format(R"([["short"], ["Ann", "", "", "{}"]])", id)));
+}
+
+TEST_F(DebugPanelTest, TheGameNeverFetchesTheAllowListThroughTheProxy) {
+    platform::LoopbackServer proxy;
+    StartAtHome(false);
+    Services().RequestUserIdfa();
+    Panel().StartRoutine(Panel().GetIDFAListTask(proxy.host + "/spreadsheets/d/IDS/edit"));
+    game->Wait(1);
+    EXPECT_EQ(proxy.RequestCount(), 0);
+    EXPECT_NE(State(), ShowCheatCode);
 }
 
 TEST_F(DebugPanelTest, AListedDeviceNeedsNoCodeButAnUnknownIdMatchesNothing) {
