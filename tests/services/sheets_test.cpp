@@ -18,7 +18,7 @@ using Json = nlohmann::json;
 constexpr const char* kToken = "abcdefghijklmn";
 
 TEST(SheetLinks, ReadTheDocumentAndTheSheetApartFromQueryAndFragment) {
-    const EditorToolHelper::EditSession session({.serviceAddress = "https://sheets.test"});
+    const EditorToolHelper::EditTime editTime({.serviceAddress = "https://sheets.test"});
     struct Case {
         std::string link;
         std::optional<std::string> docId, sheetId, exportLink;
@@ -124,7 +124,7 @@ TEST(SheetProxyRequest, CarriesTheTokenOnlyToAnEncryptedOrLocalHost) {
     const std::string link = "https://sheets.test/spreadsheets/d/ABC/export?format=csv";
     EXPECT_THROW(EditorToolHelper::GetWebRequestCsvFromAuthUrl(link), SheetError);
     {
-        const EditorToolHelper::EditSession session(
+        const EditorToolHelper::EditTime editTime(
             {.proxyHost = "https://proxy.test/", .proxyToken = kToken, .serviceAddress = "https://sheets.test"});
         const auto request = EditorToolHelper::GetWebRequestCsvFromAuthUrl(link);
         EXPECT_EQ(request.method, "POST");
@@ -133,7 +133,7 @@ TEST(SheetProxyRequest, CarriesTheTokenOnlyToAnEncryptedOrLocalHost) {
         EXPECT_EQ(request.body, fmt::format(R"({{"token":"{}","sheetUrl":"{}","format":"jsonarray"}})", kToken, link));
     }
     const auto refuses = [&](SheetSettings settings, const std::string& sheet) {
-        const EditorToolHelper::EditSession session(std::move(settings));
+        const EditorToolHelper::EditTime editTime(std::move(settings));
         try {
             EditorToolHelper::GetWebRequestCsvFromAuthUrl(sheet);
         } catch (const SheetError& error) {
@@ -160,7 +160,7 @@ TEST(SheetProxyRequest, CarriesTheTokenOnlyToAnEncryptedOrLocalHost) {
     EXPECT_TRUE(refuses(noService, link));
 }
 
-/// The reminder texts in a folder of their own, and an import session on it.
+/// The reminder texts in a folder of their own, and the import running on it.
 class SheetMapping : public Test {
 protected:
     SheetMapping() {
@@ -182,7 +182,7 @@ protected:
     }
 
     platform::ScratchFolder assets;
-    const EditorToolHelper::EditSession session{{.assetsDir = assets.path}};
+    const EditorToolHelper::EditTime editTime{{.assetsDir = assets.path}};
     const std::string original =
         "{\n  \"listMgs\": [\"Come back\"],\n  \"listInfo\": [\n    {\"type\": \"OfflineLongTime\", \"id\": \"1\"}\n  "
         "],\n  \"googleDocUrl\": \"\"\n}\n";

@@ -151,7 +151,7 @@ std::string TableList() {
 int Run(const Options& options, std::ostream& errors) {
     try {
         const LastError lastError;
-        const EditorToolHelper::EditSession session(ReadSettings(options));
+        const EditorToolHelper::EditTime editTime(ReadSettings(options));
         const auto tables = SheetTables();
         const bool takesSource = tables.contains(options.table);
         const bool isCommand = options.table == "events" || options.table.starts_with("iap-");

@@ -14,10 +14,10 @@ namespace {
 constexpr size_t kTokenLength = 14;
 constexpr const char* kProxyFunction = "/google-middle-man";
 
-std::optional<SheetSettings>& Session() {
-    // The import tool is not a run of the game, and the game never opens a session.
-    static std::optional<SheetSettings> session;
-    return session;
+std::optional<SheetSettings>& Current() {
+    // The import tool is not a run of the game, and the game never starts the edit time.
+    static std::optional<SheetSettings> current;
+    return current;
 }
 
 /// The token may only travel encrypted, except to a test server on this machine.
@@ -37,21 +37,21 @@ std::string FullPath(const ConfigAsset& asset) {
 
 }  // namespace
 
-EditorToolHelper::EditSession::EditSession(SheetSettings settings) {
-    Session() = std::move(settings);
+EditorToolHelper::EditTime::EditTime(SheetSettings settings) {
+    Current() = std::move(settings);
 }
 
-EditorToolHelper::EditSession::~EditSession() {
-    Session().reset();
+EditorToolHelper::EditTime::~EditTime() {
+    Current().reset();
 }
 
 bool EditorToolHelper::IsEditor() {
-    return Session().has_value();
+    return Current().has_value();
 }
 
 const SheetSettings& EditorToolHelper::Settings() {
-    if (!Session()) throw SheetError(kEditTimeOnly);
-    return *Session();
+    if (!Current()) throw SheetError(kEditTimeOnly);
+    return *Current();
 }
 
 EditorToolHelper::WebRequest EditorToolHelper::GetWebRequestCsvFromAuthUrl(const std::string& url) {

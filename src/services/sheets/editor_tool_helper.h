@@ -40,12 +40,12 @@ class EditorToolHelper {
 public:
     /// While one lives the import runs, which is only ever inside the import tool. Without one every entry point of
     /// the import logs that it runs at edit time, and nothing is fetched or written.
-    class EditSession {
+    class EditTime {
     public:
-        explicit EditSession(SheetSettings settings);
-        ~EditSession();
-        EditSession(const EditSession&) = delete;
-        EditSession& operator=(const EditSession&) = delete;
+        explicit EditTime(SheetSettings settings);
+        ~EditTime();
+        EditTime(const EditTime&) = delete;
+        EditTime& operator=(const EditTime&) = delete;
     };
 
     /// The proxy request for a sheet's link, not sent yet.
@@ -60,10 +60,10 @@ public:
         "The spreadsheet import runs at edit time, in the sheet import tool, and never in the game";
 
     static bool IsEditor();
-    /// Throws SheetError outside an edit session.
+    /// Throws SheetError outside the import tool.
     static const SheetSettings& Settings();
 
-    /// Throws SheetError outside an edit session, for a missing setting, and for a proxy host that the token may
+    /// Throws SheetError outside the import tool, for a missing setting, and for a proxy host that the token may
     /// not go to: only https, or http on this machine.
     static WebRequest GetWebRequestCsvFromAuthUrl(const std::string& url);
     /// Sends it and waits for the answer, at most the timeout of the settings. It follows no redirect.
@@ -71,7 +71,7 @@ public:
 
     /// Reads the file the first time. Throws SheetError when it is missing.
     static void Open(ConfigAsset& configAsset);
-    /// Writes a changed asset in place of its file, whole or not at all. Does nothing outside an edit session or
+    /// Writes a changed asset in place of its file, whole or not at all. Does nothing outside the import tool or
     /// for an asset that is unchanged. Throws SheetError when the file cannot be written.
     static void SetDirtyAndSave(ConfigAsset& configAsset);
 };

@@ -11,17 +11,17 @@ namespace {
 
 using engine::Log;
 
-/// The pieces of a text between the matches of a pattern, empty ones included.
+/// The bits of a text between the matches of a pattern, empty ones included.
 std::vector<std::string> Split(std::string_view text, const std::regex& pattern) {
-    std::vector<std::string> pieces;
+    std::vector<std::string> bits;
     auto from = text.begin();
     for (std::cregex_iterator match(text.data(), text.data() + text.size(), pattern), end; match != end; ++match) {
         const auto at = text.begin() + match->position();
-        pieces.emplace_back(from, at);
+        bits.emplace_back(from, at);
         from = at + match->length();
     }
-    pieces.emplace_back(from, text.end());
-    return pieces;
+    bits.emplace_back(from, text.end());
+    return bits;
 }
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
@@ -41,16 +41,16 @@ std::string_view PartOf(std::string_view url, char start, std::string_view stop)
 std::map<std::string, std::string> DecodeParameters(std::string_view text) {
     std::map<std::string, std::string> parameters;
     while (text.starts_with('?') || text.starts_with('#')) text.remove_prefix(1);
-    const auto nonEmpty = [](std::vector<std::string> pieces) {
-        std::erase_if(pieces, [](const std::string& piece) { return piece.empty(); });
-        return pieces;
+    const auto nonEmpty = [](std::vector<std::string> bits) {
+        std::erase_if(bits, [](const std::string& bit) { return bit.empty(); });
+        return bits;
     };
     for (const std::string& part : nonEmpty(Split(text, std::regex("[&;]")))) {
-        const auto pieces = nonEmpty(Split(part, std::regex("=")));
-        if (pieces.empty()) continue;
+        const auto bits = nonEmpty(Split(part, std::regex("=")));
+        if (bits.empty()) continue;
         std::string value;
-        for (size_t i = 1; i < pieces.size(); ++i) value += (i > 1 ? "=" : "") + pieces[i];
-        auto [entry, isNew] = parameters.try_emplace(pieces[0], value);
+        for (size_t i = 1; i < bits.size(); ++i) value += (i > 1 ? "=" : "") + bits[i];
+        auto [entry, isNew] = parameters.try_emplace(bits[0], value);
         if (!isNew) entry->second += "," + value;
     }
     return parameters;
