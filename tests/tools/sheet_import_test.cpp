@@ -69,10 +69,11 @@ protected:
         }
         for (const auto& [table, docId, sheet] : kSheets) proxy.AnswerWhen(std::string("/d/") + docId, sheet);
         proxy.AnswerWhen("/d/DEF", R"([["Event","Adjust","Firebase"],["play_level_5","dddddd","FALSE"],)"
-                                   R"(["iap_gold_1","eeeeee",""],["unique_open","ffffff",""]])");
-        proxy.AnswerWhen("/d/MKT",
-                         R"([["Event","Firebase","Adjust in app revenue","Adjust"],)"
-                         R"(["iap_gold_1","FALSE","TRUE","gggggg"],["","x","x","x"],["ad_view","TRUE","","hhhhhh"]])");
+                                   R"(["iap_com_tarnwick_gold_1","eeeeee",""],["unique_open","ffffff",""]])");
+        proxy.AnswerWhen(
+            "/d/MKT",
+            R"([["Event","Firebase","Adjust in app revenue","Adjust"],)"
+            R"(["iap_com_tarnwick_gold_1","FALSE","TRUE","gggggg"],["","x","x","x"],["ad_view","TRUE","","hhhhhh"]])");
         Log::SetSink([this](LogLevel, const std::string& line) { log.push_back(line); });
     }
     ~SheetImportTool() override { Log::SetSink({}); }
@@ -126,7 +127,7 @@ TEST_F(SheetImportTool, FillsEachTableFromItsSheetAndAgainChangesNothing) {
     // A row of the marketing sheet takes all its settings from there; every default row goes to analytics.
     EXPECT_EQ(FileJson("config/event_table.json")["listData"], Json::parse(R"([
         {"gameEvent": "play_level_5", "param": {"adjustEventId": "dddddd", "isPushEventFirebase": true}},
-        {"gameEvent": "iap_gold_1", "param": {"adjustEventId": "gggggg", "isAdjustRev": true}},
+        {"gameEvent": "iap_com_tarnwick_gold_1", "param": {"adjustEventId": "gggggg", "isAdjustRev": true}},
         {"gameEvent": "unique_open", "param": {"adjustEventId": "ffffff", "isPushEventFirebase": true, "isUnique": true}},
         {"gameEvent": "ad_view", "param": {"adjustEventId": "hhhhhh", "isPushEventFirebase": true}}])"));
     EXPECT_THAT(proxy.LastRequest(), HasSubstr(R"("sheetUrl":"https://sheets.test/spreadsheets/d/MKT/edit#gid=4")"));
@@ -213,7 +214,7 @@ TEST_F(SheetImportTool, ChecksThePurchaseRowsAgainstTheShop) {
     EXPECT_EQ(Run("iap-check"), 0) << errors;
     EXPECT_THAT(log, Contains("All IAP event valid"));
     EXPECT_EQ(Run("iap-names"), 0);
-    EXPECT_THAT(log, Contains("iap_gold_1\n"));
+    EXPECT_THAT(log, Contains("iap_com_tarnwick_gold_1\n"));
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ using StuffMode::StuffLevelMakerConfig;
 
 constexpr const char* kEventTable = "config/event_table.json";
 constexpr const char* kShopFiles[] = {"config/shop_normal.json", "config/shop_segment.json"};
+/// The purchase events name a product by its id after this, as "iap_com_tarnwick_gold_1".
+constexpr const char* kStoreIdPrefix = "com.tarnwick.";
 constexpr const char* kLevelSets[] = {"main", "still", "covered", "daily"};
 
 std::string LevelSetPath(const std::string& set) {
@@ -122,7 +124,7 @@ std::vector<std::string> CatalogueIds(const Options& options) {
     std::vector<std::string> ids;
     const std::function<void(const Json&)> collect = [&](const Json& value) {
         if (value.is_object() && value.contains("inappID") && value.value("price", 0.0) > 0) {
-            const std::string id = value["inappID"].get<std::string>();
+            const std::string id = kStoreIdPrefix + value["inappID"].get<std::string>();
             if (std::ranges::count(ids, id) == 0) ids.push_back(id);
         }
         if (value.is_structured()) {
