@@ -63,6 +63,9 @@ void Codec<AudioClip>::Read(const JsonReader& in, AudioClip& value) {
         in.Refuse(fmt::format("there is no sound named '{}'", in.Text()));
     }
     value = in.IsNull() ? AudioClip() : AudioClip(in.Text());
+    // Measuring reads the file, so that configuration naming a damaged one is refused when it loads, at start, and
+    // not when the sound first plays.
+    if (in.IsStrict()) static_cast<void>(value.Length());
 }
 
 }  // namespace engine

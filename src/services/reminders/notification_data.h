@@ -21,7 +21,10 @@ struct NotificationInfo {
     float time = 0;
     NotificationTimeType timeType = NotificationTimeType::Second;
 
-    void Fields(engine::FieldTable& table) { RECORD_FIELDS(table, type, id, title, message, time, timeType); }
+    void Fields(engine::FieldTable& table) {
+        RECORD_FIELDS(table, type, id, title, message, time, timeType);
+        table.Limit(time, engine::AtLeast(0));
+    }
 };
 
 /// The table of reminder texts.
