@@ -43,7 +43,8 @@ struct NotificationData {
     // TODO(spreadsheet): SetDataFromGoogleDoc, which imports the sheet at googleDocUrl into listInfo
 
     void Fields(engine::FieldTable& table) { RECORD_FIELDS(table, listMgs, listInfo, googleDocUrl); }
-    void Validate() const { engine::Require(!listMgs.empty(), "listMgs", "needs at least one message"); }
+    /// Every reminder the scheduler sends needs a row of its kind, and a text can only be given its number of days.
+    void Validate() const;
 
     /// Generic messages.
     std::vector<std::string> listMgs;
