@@ -82,7 +82,7 @@ struct StuffLevelMakerConfig {
 };
 
 /// A level set by the path of its file. The configuration reads every set when the game starts, so that a broken one
-/// is refused then and not in the middle of a session; copies of a set share what it read.
+/// is refused then and not in the middle of play; copies of a set share what it read.
 class LevelSet {
 public:
     std::string path;
