@@ -195,17 +195,19 @@ TEST_F(SheetMapping, MapsColumnsByHeaderAndDropsRowsWithoutACell) {
         {"daily reward", "1", "Hi, you", "HOUR", "x"},
         {"", " ", "", "", "filled"},
         {"OfflineLongTime", "2"},
+        {"Offline Short Time", "3"},
     };
     EXPECT_EQ(Import(sheet), true);
     EXPECT_EQ(Text(),
               "{\n  \"listMgs\": [\"Come back\"],\n  \"listInfo\": [\n"
               "    {\"id\": \"1\", \"message\": \"Hi, you\", \"timeType\": \"Hour\"},\n"
-              "    {\"type\": \"OfflineLongTime\", \"id\": \"2\"}\n"
+              "    {\"type\": \"OfflineLongTime\", \"id\": \"2\"},\n"
+              "    {\"type\": \"OfflineShortTime\", \"id\": \"3\"}\n"
               "  ],\n  \"googleDocUrl\": \"\"\n}\n");
-    EXPECT_THAT(log, Contains("NotificationData Change Count: 2"));
+    EXPECT_THAT(log, Contains("NotificationData Change Count: 3"));
     // What the game reads back is what the sheet said.
     const auto data = FromJson<NotificationData>(Text(), ReadMode::Strict);
-    ASSERT_EQ(data.listInfo.size(), 2u);
+    ASSERT_EQ(data.listInfo.size(), 3u);
     EXPECT_EQ(data.listInfo[0].type, NotificationType::DailyReward);
     EXPECT_EQ(data.listInfo[0].timeType, NotificationTimeType::Hour);
 
@@ -220,6 +222,8 @@ TEST_F(SheetMapping, KeepsTheOldListWhenTheSheetCannotBeRead) {
         {"no column of the sheet is a field", {{"Name", "Notes"}, {"1", "x"}}},
         {"a bad number", {{"ID", "Time"}, {"1", "2"}, {"2", "soon"}}},
         {"a bad enumeration member", {{"ID", "Type"}, {"1", "Weekly"}}},
+        {"a number that the game refuses", {{"ID", "Time"}, {"1", "-1"}}},
+        {"a table that the game refuses", {{"ID", "Type"}, {"1", "OfflineLongTime"}}},
         {"no header row", {}},
     };
     for (const auto& [what, rows] : cases) {

@@ -42,7 +42,8 @@ const std::pair<const char*, const char*> kAssets[] = {
 /// A sheet of each table, by the document id of its link.
 const std::tuple<const char*, const char*, const char*> kSheets[] = {
     {"reminders", "REM",
-     R"([["Type","ID","Title","Message","Time","Time Type"],["Daily Reward","1","Gift","Come in","1","day"]])"},
+     R"([["Type","ID","Title","Message","Time","Time Type"],["Daily Reward","1","Gift","Come in","1","day"],)"
+     R"(["offline short time","2"],["Offline Long Time","3"]])"},
     {"combo", "CMB", R"([["Combo Index","Time","Text","Spr"],["1","20","Good!","combo_good"],["2","18","Nice!",""]])"},
     {"level-gold", "GLD", R"([["Level","Gold"],["1","0"],["2","15"]])"},
     {"level-maker:main", "LMK",
@@ -114,7 +115,8 @@ TEST_F(SheetImportTool, FillsEachTableFromItsSheetAndAgainChangesNothing) {
     };
     importAll();
     EXPECT_EQ(FileJson("config/NotificationData.json")["listInfo"],
-              Json::parse(R"([{"id": "1", "title": "Gift", "message": "Come in", "time": 1.0, "timeType": "Day"}])"));
+              Json::parse(R"([{"id": "1", "title": "Gift", "message": "Come in", "time": 1.0, "timeType": "Day"},
+                              {"type": "OfflineShortTime", "id": "2"}, {"type": "OfflineLongTime", "id": "3"}])"));
     const Json stuff = FileJson("config/stuff_mode.json");
     EXPECT_EQ(stuff["comboDatas"], Json::parse(R"([{"comboIndex": 1, "time": 20, "text": "Good!", "spr": "combo_good"},
                                                    {"comboIndex": 2, "time": 18, "text": "Nice!"}])"));

@@ -43,6 +43,20 @@ TimeSpan NotificationData::GetTimeSpan(int id) const {
     return row.timeType == NotificationTimeType::Hour ? TimeSpan::FromHours(row.time) : TimeSpan::FromDays(row.time);
 }
 
+void NotificationData::Validate() const {
+    Require(!listMgs.empty(), "listMgs", "needs at least one message");
+    for (const NotificationType type : {NotificationType::OfflineShortTime, NotificationType::OfflineLongTime}) {
+        Require(std::ranges::count(listInfo, type, &NotificationInfo::type) > 0, "listInfo",
+                "lacks a row for " + EnumName(type));
+    }
+    for (const NotificationInfo& row : listInfo) {
+        const std::string_view message = row.message;
+        for (std::size_t at = message.find('{'); at != message.npos; at = message.find('{', at + 1)) {
+            Require(message.substr(at, 3) == "{0}", "listInfo", "row " + row.id + " has a place other than {0}");
+        }
+    }
+}
+
 bool NotificationData::HasRow(const std::string& id) const {
     return std::ranges::find(listInfo, id, &NotificationInfo::id) != listInfo.end();
 }
@@ -54,7 +68,8 @@ void NotificationData::SetDataFromGoogleDoc() const {
 }
 
 SheetTable NotificationData::ListInfoSheet() {
-    return {{"NotificationData", std::string(kPath)}, SheetList::Of<NotificationInfo>("listInfo")};
+    const auto check = [](const std::string& text) { FromJson<NotificationData>(text, ReadMode::Strict); };
+    return {{"NotificationData", std::string(kPath), {}, check}, SheetList::Of<NotificationInfo>("listInfo")};
 }
 
 }  // namespace Qelv

@@ -23,7 +23,10 @@ struct NotificationInfo {
     float time = 0;
     NotificationTimeType timeType = NotificationTimeType::Second;
 
-    void Fields(engine::FieldTable& table) { RECORD_FIELDS(table, type, id, title, message, time, timeType); }
+    void Fields(engine::FieldTable& table) {
+        RECORD_FIELDS(table, type, id, title, message, time, timeType);
+        table.Limit(time, engine::AtLeast(0));
+    }
 };
 
 /// The table of reminder texts.
@@ -45,7 +48,8 @@ struct NotificationData {
     static SheetTable ListInfoSheet();
 
     void Fields(engine::FieldTable& table) { RECORD_FIELDS(table, listMgs, listInfo, googleDocUrl); }
-    void Validate() const { engine::Require(!listMgs.empty(), "listMgs", "needs at least one message"); }
+    /// Every reminder the scheduler sends needs a row of its kind, and a text can only be given its number of days.
+    void Validate() const;
 
     /// Generic messages.
     std::vector<std::string> listMgs;

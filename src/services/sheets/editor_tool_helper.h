@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -30,6 +31,8 @@ struct ConfigAsset {
     std::string name;
     std::string path;
     std::string text;
+    /// Throws JsonError for a text that the game would refuse; empty when the import cannot tell.
+    std::function<void(const std::string& text)> check = {};
     /// Read from the assets folder at the first import into it.
     bool isRead = false;
     bool isDirty = false;

@@ -238,23 +238,35 @@ void GoogleSheetUtility::ParseCSVToConfigAsset(SheetRows csvData, ConfigAsset& c
         const Json defaults = Parse(DefaultRow(listToParse), "A new record");
         std::vector<std::string> newList;
         for (size_t i = 1; i < csvData.size(); ++i) {
+            const auto cellAt = [&](size_t j) { return j < csvData[i].size() ? csvData[i][j] : std::string(); };
+            const bool hasCell = std::ranges::any_of(
+                columns, [&](const auto& column) { return !StringHelper::IsBlank(cellAt(column.first)); });
+            if (!hasCell) continue;
             Json record = defaults;
-            bool hasCell = false;
             for (const auto& [j, field] : columns) {
-                const std::string& cell = j < csvData[i].size() ? csvData[i][j] : std::string();
-                hasCell = hasCell || !StringHelper::IsBlank(cell);
                 std::string value;
                 try {
-                    if (SetFieldValue(*field, cell, value)) record[field->name] = Parse(value, field->name);
+                    if (SetFieldValue(*field, cellAt(j), value)) record[field->name] = Parse(value, field->name);
                 } catch (const SheetError& error) {
                     throw SheetError(fmt::format("Row {}, {}: {}", i + 1, field->name, error.what()));
                 }
             }
-            if (hasCell) newList.push_back(record.dump());
+            try {
+                if (listToParse.check) listToParse.check(record.dump());
+            } catch (const engine::JsonError& error) {
+                throw SheetError(fmt::format("Row {}: {}", i + 1, error.what()));
+            }
+            newList.push_back(record.dump());
         }
 
         Log::Info(fmt::format("{} Change Count: {}", configAsset.name, CalculateChange(&originalList, &newList)));
         const std::string text = WriteList(configAsset.text, listToParse.member, newList, defaults.dump());
+        try {
+            if (configAsset.check) configAsset.check(text);
+        } catch (const engine::JsonError& error) {
+            throw SheetError(
+                fmt::format("The game would refuse {} after the import: {}", configAsset.path, error.what()));
+        }
         configAsset.isDirty = configAsset.isDirty || text != configAsset.text;
         configAsset.text = text;
         SetDirty(configAsset);
@@ -267,12 +279,18 @@ void GoogleSheetUtility::ParseCSVToConfigAsset(SheetRows csvData, ConfigAsset& c
 bool GoogleSheetUtility::SetFieldValue(const SheetField& field, std::string_view cell, std::string& value) {
     const bool isEmpty = cell.empty();
     switch (field.kind) {
-        case Field::Kind::Number:
-            value = JsonOf([&](auto& out) { out.Number(isEmpty ? 0.f : ParseFloat(cell)); });
+        case Field::Kind::Number: {
+            const float number = isEmpty ? 0.f : ParseFloat(cell);
+            if (field.range && !field.range->Holds(number)) throw SheetError(field.range->Problem());
+            value = JsonOf([&](auto& out) { out.Number(number); });
             return true;
-        case Field::Kind::Integer:
-            value = JsonOf([&](auto& out) { out.Integer(isEmpty ? 0 : ParseInt(cell)); });
+        }
+        case Field::Kind::Integer: {
+            const int number = isEmpty ? 0 : ParseInt(cell);
+            if (field.range && !field.range->Holds(number)) throw SheetError(field.range->Problem());
+            value = JsonOf([&](auto& out) { out.Integer(number); });
             return true;
+        }
         case Field::Kind::Bool:
             value = JsonOf([&](auto& out) { out.Bool(!isEmpty && StringHelper::ToLower(Trimmed(cell)) != "false"); });
             return true;

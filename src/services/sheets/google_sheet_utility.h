@@ -18,6 +18,8 @@ struct SheetField {
     std::string_view enumNames;
     /// The member's value in a new record, as JSON.
     std::string defaultJson;
+    /// The numbers that the game accepts.
+    std::optional<engine::Range> range;
 };
 
 /// A list of records in a configuration file that a sheet fills: the list's name in the file and its record's
@@ -26,16 +28,23 @@ struct SheetList {
     template <engine::Record Row>
     static SheetList Of(std::string member) {
         Row row{};
-        SheetList list{std::move(member), {}};
+        SheetList list{std::move(member), {}, {}};
         for (const engine::Field& field : engine::FieldsOf(row).fields) {
-            if (field.read)
-                list.fields.push_back({std::string(field.name), field.kind, field.enumNames, field.ToJson()});
+            if (field.read) {
+                list.fields.push_back(
+                    {std::string(field.name), field.kind, field.enumNames, field.ToJson(), field.range});
+            }
+        }
+        if constexpr (requires { row.Validate(); }) {
+            list.check = [](const std::string& json) { engine::FromJson<Row>(json, engine::ReadMode::Strict); };
         }
         return list;
     }
 
     std::string member;
     std::vector<SheetField> fields;
+    /// Throws JsonError for a record that the game would refuse; empty for a record without rules of its own.
+    std::function<void(const std::string& json)> check;
 };
 
 /// A table that the import tool can fill: the file and the list in it.

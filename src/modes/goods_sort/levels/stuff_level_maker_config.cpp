@@ -17,16 +17,14 @@ const Row* FindBy(const std::vector<Row>& rows, int Row::*key, int value) {
 void StuffLevelMakerData::Fields(FieldTable& table) {
     RECORD_FIELDS(table, index, itemsTripleGroup, itemTemp, itemLocked, normalShelf, lockedShelf, tempShelf, time,
                   isHard, isBlindMode, blind_percent, movingShelf);
-}
-
-void StuffLevelMakerData::Validate() const {
-    Require(itemsTripleGroup > 0, "itemsTripleGroup", "must be above 0");
-    Require(time > 0, "time", "must be above 0");
-    Require(blind_percent >= 0 && blind_percent <= 100, "blind_percent", "must be from 0 to 100");
+    table.Limit(index, AtLeast(1)).Limit(itemsTripleGroup, Above(0)).Limit(itemTemp, AtLeast(0));
+    table.Limit(itemLocked, AtLeast(0)).Limit(normalShelf, AtLeast(0)).Limit(lockedShelf, AtLeast(0));
+    table.Limit(tempShelf, AtLeast(0)).Limit(time, Above(0)).Limit(blind_percent, Between(0, 100));
 }
 
 void StuffShelfLayoutData::Fields(FieldTable& table) {
     RECORD_FIELDS(table, normalAndLockedShelf, type1, type2, type3, type4, type5, type6, type7);
+    table.Limit(normalAndLockedShelf, Above(0));
 }
 
 std::string StuffShelfLayoutData::GetType(int typeValue, int& newValue) const {
@@ -39,11 +37,13 @@ std::string StuffShelfLayoutData::GetType(int typeValue, int& newValue) const {
 
 void StuffShelfCustomLayout::Fields(FieldTable& table) {
     RECORD_FIELDS(table, level, layout);
+    table.Limit(level, AtLeast(1));
 }
 
 void StuffLevelMakerConfig::Fields(FieldTable& table) {
     RECORD_FIELDS(table, levelStartChange, levelLoopStart, levelLoopStartValue, levelMakerDatas, shelfLayoutData,
                   customLayoutData, googleDocLevelMakerDatasUrl, googleDocShelfLayoutDatasUrl);
+    table.Limit(levelStartChange, AtLeast(1)).Limit(levelLoopStart, AtLeast(0)).Limit(levelLoopStartValue, AtLeast(0));
 }
 
 StuffLevelMakerConfig::Turn StuffLevelMakerConfig::TurnOf(int levelIndex) const {
@@ -67,7 +67,7 @@ const StuffShelfCustomLayout* StuffLevelMakerConfig::FindCustomLayout(int index)
 }
 
 StuffLevelMakerConfig& LevelSet::operator*() const {
-    if (!m_Tables) m_Tables = LoadConfig<StuffLevelMakerConfig>(path);
+    if (!m_Tables) m_Tables = std::make_shared<StuffLevelMakerConfig>(LoadConfig<StuffLevelMakerConfig>(path));
     return *m_Tables;
 }
 
@@ -83,12 +83,20 @@ void StuffLevelMakerConfig::SetDocShelfLayoutFromGoogleDoc(const std::string& pa
         googleDocShelfLayoutDatasUrl, table.asset, [](bool) {}, table.list);
 }
 
+namespace {
+
+void CheckLevelSet(const std::string& text) {
+    FromJson<StuffLevelMakerConfig>(text, ReadMode::Strict);
+}
+
+}  // namespace
+
 SheetTable StuffLevelMakerConfig::LevelMakerSheet(const std::string& path) {
-    return {{"StuffLevelMakerConfig", path}, SheetList::Of<StuffLevelMakerData>("levelMakerDatas")};
+    return {{"StuffLevelMakerConfig", path, {}, CheckLevelSet}, SheetList::Of<StuffLevelMakerData>("levelMakerDatas")};
 }
 
 SheetTable StuffLevelMakerConfig::ShelfLayoutSheet(const std::string& path) {
-    return {{"StuffLevelMakerConfig", path}, SheetList::Of<StuffShelfLayoutData>("shelfLayoutData")};
+    return {{"StuffLevelMakerConfig", path, {}, CheckLevelSet}, SheetList::Of<StuffShelfLayoutData>("shelfLayoutData")};
 }
 
 }  // namespace Qelv::StuffMode
