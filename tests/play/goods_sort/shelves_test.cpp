@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "modes/goods_sort/board/board_geometry.h"
 #include "modes/goods_sort/board/stuff_moving_shelf_group.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "modes/goods_sort/shelves/stuff_container_empty.h"
@@ -92,6 +93,30 @@ TEST_F(ShelvesTest, PraiseStaysInTheWindowOverEveryColumn) {
             EXPECT_GE(across.x, 0) << "column " << column;
             EXPECT_LE(across.y, 1) << "column " << column;
         }
+    }
+}
+
+// A board of four rows fills the width between its margins on every window shape, and stays clear of the header
+// and the helper bar.
+TEST_F(ShelvesTest, TheBoardUsesTheWidthOfEveryWindowShape) {
+    for (const Vec2 size : {Vec2{540, 1170}, Vec2{1080, 1920}, Vec2{768, 1024}}) {
+        game.reset();
+        Start({.size = size}).SkipToLevel(8);
+        Play(std::vector<CellPlan>(4 * kBoardColumns, Sets(1)));
+        Rect board{Vec2(1e9f), Vec2(-1e9f)};
+        for (const StuffContainer& shelf : Board().m_stuffContainers) {
+            const Camera& camera = Board().mainCamera;
+            for (const Vec2 corner : {-kCellSize / 2.0f, kCellSize / 2.0f}) {
+                const Vec2 seen = camera.WorldToViewport(shelf.node().Position() + Vec3{corner, 0});
+                board = {glm::min(board.min, seen), glm::max(board.max, seen)};
+            }
+        }
+        const std::string shape = fmt::format("{}x{}", size.x, size.y);
+        EXPECT_GT(board.Size().x, 0.85f) << shape;
+        EXPECT_LT(board.max.x, 1) << shape;
+        EXPECT_GT(board.min.x, 0) << shape;
+        EXPECT_LE(board.max.y, 1 - kTopMargin / 2340 + 0.01f) << shape;
+        EXPECT_GE(board.min.y, kBottomMargin / 2340 - 0.01f) << shape;
     }
 }
 
