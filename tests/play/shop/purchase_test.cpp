@@ -13,6 +13,8 @@
 namespace Qelv {
 namespace {
 
+using testing::IsSupersetOf;
+
 class Purchases : public ShopTest {
 protected:
     std::string LedgerPath() const { return dataDir + "/store.json"; }
@@ -222,7 +224,8 @@ TEST_F(Purchases, ThePiggyBankFillsFromLevelEightAndPaysWhatItHolds) {
     game->TapWhenReady("btnStoreBuy");
     game->Wait(1);
     EXPECT_THAT(game->Showing(), ElementsAre("ScreenDecoration", "PopupPurchased"));
-    EXPECT_THAT(game->Texts(), Contains("Purchase successful"));
+    EXPECT_THAT(game->Texts(),
+                IsSupersetOf({"Purchase successful", "The piggy bank is open,\nand its coins are yours!"}));
 
     KillAndSettle();
     EXPECT_EQ(PlayerData().gold, gold + 6000);
