@@ -83,9 +83,8 @@ private:
 
     /// Now and then as quickly as a mouse clicks, with the press and the release in one frame.
     void Tap(const Driver::Reachable& button) {
-        const std::vector<std::string> showing = m_Driver.Showing();
+        m_Watchman.WillTap(button.position);
         m_Chance.Range(0, 4) == 0 ? m_Driver.ClickAt(button.position) : m_Driver.TapAt(button.position);
-        m_Watchman.Tapped(button.name, showing);
     }
 
     /// Over a slot of the board, with or without a good in it.

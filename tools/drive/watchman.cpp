@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/core.h"
+#include "engine/input/input.h"
 #include "flow/home/screen_decoration.h"
 #include "goods_sort_bot.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
@@ -88,22 +89,30 @@ constexpr struct {
 }  // namespace
 
 struct Watchman::Errand {
-    std::string_view screen, button, complaint;
+    std::string_view screen, complaint;
+    /// The button, while it is on its screen.
+    const Node* (*button)();
 };
 
 namespace {
 
+const Node* HomeLevelButton() {
+    UIGroup& ui = Shared::UI();
+    return ui.IsShowing("ScreenDecoration") ? &ui.ScreenDecoration().BtnPlay().node() : nullptr;
+}
+
 constexpr Watchman::Errand kErrands[] = {
-    {"ScreenDecoration", "btnPlay", "a tap on the home Level button led nowhere"},
+    {"ScreenDecoration", "a tap on the home Level button led nowhere", HomeLevelButton},
 };
 constexpr double kSecondsForAnErrand = 3;
 
 }  // namespace
 
-void Watchman::Tapped(const std::string& button, const std::vector<std::string>& showing) {
-    if (showing.empty()) return;
+void Watchman::WillTap(Vec2 position) {
+    const std::vector<std::string> showing = m_Driver.Showing();
+    const Node* reached = Input::HandlerAt(Screen::FromWindow(position));
     for (const Errand& errand : kErrands) {
-        if (errand.button == button && errand.screen == showing.back()) {
+        if (!showing.empty() && showing.back() == errand.screen && reached && reached == errand.button()) {
             m_Errand = &errand;
             m_ErrandSince = Time::SinceStart();
         }

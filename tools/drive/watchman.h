@@ -17,8 +17,8 @@ public:
 
     /// Throws, naming the rule that is broken.
     void Look();
-    /// Told of each button that a player tapped, with what was showing just before.
-    void Tapped(const std::string& button, const std::vector<std::string>& showing);
+    /// Told of each tap just before it is made, at a window pixel.
+    void WillTap(Vec2 position);
 
 private:
     void LookAtErrand();

@@ -96,7 +96,8 @@ TEST_F(ImpatientPlayerTest, LosesNoTimeUntilTheLastOfTwoPopupsIsClosed) {
 TEST_F(ImpatientPlayerTest, IsWatchedForALevelButtonThatLeadsNowhere) {
     Start().SkipToLevel(30);
     const std::pair<const char*, std::function<void(Watchman&)>> kFaults[] = {
-        {"led nowhere", [](Watchman& watchman) { watchman.Tapped("btnPlay", {"ScreenDecoration"}); }},
+        {"led nowhere",
+         [](Watchman& watchman) { watchman.WillTap(PixelOf(UI().ScreenDecoration().BtnPlay().node())); }},
         {"stays dead", [](Watchman&) { UI().ScreenDecoration().BtnPlay().SetEnabled(false); }},
     };
     for (const auto& [complaint, fault] : kFaults) {
