@@ -109,6 +109,8 @@ constexpr double kSecondsForAnErrand = 3;
 }  // namespace
 
 void Watchman::WillTap(Vec2 position) {
+    // The tap before may have been answered already, by a screen that this one is about to close.
+    LookAtErrand();
     const std::vector<std::string> showing = m_Driver.Showing();
     const Node* reached = Input::HandlerAt(Screen::FromWindow(position));
     for (const Errand& errand : kErrands) {
