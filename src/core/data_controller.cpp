@@ -25,6 +25,7 @@ void DataController::BehaviourStart() {
 void DataController::LoadData() {
     m_PlayerSecret = LoadData<PlayerSecret>(PLAYER_DATA_KEY);
     Pool::Set(m_PlayerSecret);
+    m_PlayerSecret->ClampCounts();
     ++m_PlayerSecret->session;
     m_PlayerSecret->AfterInit();
     m_PlayerSecret->lastVersion = platform::Platform::Version();
@@ -53,12 +54,24 @@ void DataController::SaveData() {
     if (Game().isDebugReset || !m_PlayerSecret) return;
     PlayerData().SaveLastPlayTime();
     Store().SetObject(PLAYER_DATA_KEY, PlayerData());
-    for (const auto& [key, write] : m_DictAutoSave) write();
+    for (const auto& [key, record] : m_DictAutoSave) record.write();
     Services().SaveData();
 }
 
+std::vector<std::string> DataController::AutoSaveKeys() const {
+    std::vector<std::string> keys{PLAYER_DATA_KEY};
+    for (const auto& [key, record] : m_DictAutoSave) keys.push_back(key);
+    return keys;
+}
+
+std::optional<std::string> DataController::RecordJson(const std::string& saveDataKey) const {
+    if (saveDataKey == PLAYER_DATA_KEY) return m_PlayerSecret ? std::optional(ToJson(*m_PlayerSecret)) : std::nullopt;
+    const auto found = m_DictAutoSave.find(saveDataKey);
+    return found == m_DictAutoSave.end() ? std::nullopt : std::optional(found->second.json());
+}
+
 void DataController::ClearAllAutoSaveObject() {
-    for (const auto& [key, write] : m_DictAutoSave) Store().SetObject(key, std::string());
+    for (const auto& [key, record] : m_DictAutoSave) Store().SetObject(key, std::string());
     Services().SaveData();
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/base_behaviour.h"
@@ -32,8 +33,13 @@ public:
     /// From now on every save writes this record under the key, in place of any earlier one.
     template <class T>
     void SetAutoSaveObject(const std::string& saveDataKey, std::shared_ptr<T> obj) {
-        m_DictAutoSave[saveDataKey] = [saveDataKey, obj] { Store().SetObject(saveDataKey, obj); };
+        m_DictAutoSave[saveDataKey] = {.write = [saveDataKey, obj] { Store().SetObject(saveDataKey, obj); },
+                                       .json = [obj] { return ToJson(*obj); }};
     }
+    /// The keys of the player's record and of every registered one.
+    std::vector<std::string> AutoSaveKeys() const;
+    /// The record as it stands in memory, in its stored form; nothing for a key that isn't saved from here.
+    std::optional<std::string> RecordJson(const std::string& saveDataKey) const;
     /// Loads the player's record and counts the start.
     void LoadData();
     void SaveData();
@@ -53,7 +59,11 @@ private:
     /// Null until loaded.
     std::shared_ptr<PlayerSecret> m_PlayerSecret;
     bool m_IsNeedSaveData = false;
-    std::map<std::string, Action> m_DictAutoSave;
+    struct AutoSave {
+        Action write;
+        std::function<std::string()> json;
+    };
+    std::map<std::string, AutoSave> m_DictAutoSave;
 };
 
 }  // namespace Qelv

@@ -106,6 +106,12 @@ public:
     void AddUserVersion(const std::string& version, const std::string& abVersion, bool isForceSet = false);
     /// Runs after every load. Nothing needs mending yet: a list that was stored as null already reads as empty.
     void AfterInit() {}
+    /// Puts every count of a record edited by hand back within what play can reach: none is negative, and adding to
+    /// any cannot overflow. Runs after every load, before the start is counted.
+    void ClampCounts();
+    /// Counts never pass this, and levels never pass kMaxLevel.
+    static constexpr int kMaxCount = 1'000'000'000;
+    static constexpr int kMaxLevel = 1'000'000;
     /// Runs before every write.
     void SaveLastPlayTime();
     DateTime GetLastPlayDateTime() const;

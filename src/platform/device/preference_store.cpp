@@ -18,6 +18,26 @@ struct DatabaseError : std::runtime_error {
     /// The plain error code is what a file with other tables than ours gives.
     bool MeansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
 
+    /// In the player's words.
+    std::string Reason() const {
+        switch (code & 0xff) {
+            case SQLITE_FULL:
+                return "the disk is full";
+            case SQLITE_READONLY:
+            case SQLITE_PERM:
+                return "the save file is read-only";
+            case SQLITE_CANTOPEN:
+                return "the save file cannot be opened";
+            case SQLITE_BUSY:
+            case SQLITE_LOCKED:
+                return "another program is using the save file";
+            case SQLITE_IOERR:
+                return "the disk could not be written";
+            default:
+                return what();
+        }
+    }
+
     int code;
 };
 
@@ -215,6 +235,7 @@ bool PreferenceStore::Flush() {
         Commit();
     } catch (const DatabaseError& error) {
         engine::Log::Error(fmt::format("Could not save to {}: {}", m_Path, error.what()));
+        m_FailureReason = error.Reason();
         // The file may be writable again, or gone, by the next try: that one starts from a new connection.
         m_Database.reset();
         m_RewriteAll = true;
@@ -222,11 +243,13 @@ bool PreferenceStore::Flush() {
     }
     m_Changed.clear();
     m_RewriteAll = false;
+    m_FailureReason.clear();
     ++m_CommitCount;
     return true;
 }
 
 void PreferenceStore::Commit() {
+    if (m_IsDiskFull) throw DatabaseError(SQLITE_FULL, "database or disk is full");
     if (!m_Database) m_Database = std::make_unique<Database>(m_Path, m_Durability);
     m_Database->Begin();
     if (m_RewriteAll) m_Database->Run("DELETE FROM prefs");

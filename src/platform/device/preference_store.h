@@ -37,8 +37,12 @@ public:
     /// Ignores every further change, so that a reset isn't undone by whatever saves while the game quits.
     void Seal() { m_IsSealed = true; }
 
-    /// A failure is logged and leaves the file as it was; the next flush tries again.
+    /// A failure is logged and leaves the file as it was; everything stays in memory and the next flush writes it all.
     bool Flush();
+    /// Why the last flush failed, in words for the player; empty once one has succeeded.
+    const std::string& FailureReason() const { return m_FailureReason; }
+    /// Makes every flush fail as a full disk would, to rehearse that without filling one.
+    void SimulateFullDisk(bool isFull) { m_IsDiskFull = isFull; }
 
     const std::map<std::string, Value>& Entries() const { return m_Entries; }
     /// Transactions committed in this run; a flush with nothing changed commits none.
@@ -62,8 +66,10 @@ private:
     std::set<std::string> m_Changed;
     bool m_RewriteAll = false;
     bool m_IsSealed = false;
+    bool m_IsDiskFull = false;
     int m_CommitCount = 0;
     std::string m_DamagedCopy;
+    std::string m_FailureReason;
 };
 
 }  // namespace platform

@@ -36,4 +36,12 @@ bool SecureLocalPrefsModule::HasKey(const std::string& key) const {
     return SecurityLocalPrefs::HasKey(m_KeyPrefix + key);
 }
 
+std::optional<std::string> SecureLocalPrefsModule::LastGoodCopy(const std::string& key) const {
+    return SecurityLocalPrefs::LastGoodCopy(m_KeyPrefix + key);
+}
+
+void SecureLocalPrefsModule::RestoreLastGoodCopy(const std::string& key) {
+    SecurityLocalPrefs::RestoreLastGoodCopy(m_KeyPrefix + key);
+}
+
 }  // namespace Qelv
