@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "ads_analytics/analytics/analytic_save_data.h"
 #include "core/core.h"
 #include "core/data_controller.h"
 #include "driver.h"
@@ -94,7 +95,11 @@ void RecordState(Call& call, const std::string& key) {
     const auto& data = Controllers::Get<DataController>();
     std::optional<std::string> text = data.RecordJson(key);
     if (!text && Shared::Services().DataSecure().HasKey(key)) text = Shared::Services().DataSecure().GetString(key, "");
-    if (!text) Fail(fmt::format("there is no record {}; the game saves {}", key, fmt::join(data.AutoSaveKeys(), ", ")));
+    if (!text) {
+        std::vector<std::string> keys = data.AutoSaveKeys();
+        keys.insert(keys.end(), {ServicesController::SERVICE_DATA_KEY, AnalyticSaveData::ANALYTIC_DATA_KEY});
+        Fail(fmt::format("there is no record {}; the game saves {}", key, fmt::join(keys, ", ")));
+    }
     call.answer.Key(key);
     nlohmann::json::accept(*text) ? call.answer.Raw(*text) : call.answer.Text(*text);
 }
