@@ -1,6 +1,7 @@
 #include "core/data_controller.h"
 
 #include "core/core.h"
+#include "platform/device/preference_store.h"
 #include "platform/platform.h"
 #include "services/hub/services_controller.h"
 
@@ -37,7 +38,9 @@ void DataController::OnEventRaise(std::string_view gameEvent, const EventParam& 
 }
 
 void DataController::LateUpdate() {
-    if (m_IsNeedSaveData) SaveData();
+    FinishSaveBesideTheFrame(false);
+    // A request while a save is under way waits for its end.
+    if (m_IsNeedSaveData && !m_EncodedPlayer.valid()) SaveBesideTheFrame();
 }
 
 void DataController::BehaviourPauseApp(bool isPause) {
@@ -50,12 +53,43 @@ void DataController::BehaviourQuitApp() {
 
 void DataController::SaveData() {
     m_IsNeedSaveData = false;
+    // Whatever was being encoded is older than what is written now.
+    FinishSaveBesideTheFrame(true);
     // Before the load, the pool holds a default record, which must not replace the player's save.
     if (Game().isDebugReset || !m_PlayerSecret) return;
     PlayerData().SaveLastPlayTime();
     Store().SetObject(PLAYER_DATA_KEY, PlayerData());
-    for (const auto& [key, record] : m_DictAutoSave) record.write();
+    WriteFeatureRecords();
     Services().SaveData();
+}
+
+void DataController::SaveBesideTheFrame() {
+    platform::PreferenceStore& prefs = platform::Platform::Current().Prefs();
+    auto encode = Store().EntryEncoder();
+    if (!prefs.IsOnDisk() || !encode) return SaveData();
+    m_IsNeedSaveData = false;
+    if (Game().isDebugReset || !m_PlayerSecret) return;
+    PlayerData().SaveLastPlayTime();
+    m_EncodedPlayer = std::async(std::launch::async, [snapshot = PlayerData().Snapshot(), encode = std::move(encode)] {
+        return encode(ToJson(snapshot));
+    });
+    const platform::PreferenceStore::HeldFlushes held(prefs);
+    WriteFeatureRecords();
+    Services().SaveData();
+}
+
+bool DataController::FinishSaveBesideTheFrame(bool wait) {
+    if (!m_EncodedPlayer.valid()) return false;
+    if (!wait && m_EncodedPlayer.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    std::string entry = m_EncodedPlayer.get();
+    if (Game().isDebugReset) return true;
+    Store().SetEncoded(PLAYER_DATA_KEY, std::move(entry));
+    platform::Platform::Current().Prefs().FlushInBackground();
+    return true;
+}
+
+void DataController::WriteFeatureRecords() {
+    for (const auto& [key, record] : m_DictAutoSave) record.write();
 }
 
 std::vector<std::string> DataController::AutoSaveKeys() const {
@@ -71,6 +105,7 @@ std::optional<std::string> DataController::RecordJson(const std::string& saveDat
 }
 
 void DataController::ClearAllAutoSaveObject() {
+    FinishSaveBesideTheFrame(true);
     for (const auto& [key, record] : m_DictAutoSave) Store().SetObject(key, std::string());
     Services().SaveData();
 }

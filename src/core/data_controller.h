@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -42,7 +43,14 @@ public:
     std::optional<std::string> RecordJson(const std::string& saveDataKey) const;
     /// Loads the player's record and counts the start.
     void LoadData();
+    /// Writes everything and waits for the disk.
     void SaveData();
+    /// What the end of a frame does on SAVE_DATA: as SaveData, but the player's record is encoded on a thread of its
+    /// own and the disk is not waited for, so that a frame that saves costs little more than one that doesn't.
+    void SaveBesideTheFrame();
+    /// Stores the player's record that was being encoded, waiting for it if asked, and then writes everything in one
+    /// commit beside the frame; false while it isn't ready.
+    bool FinishSaveBesideTheFrame(bool wait);
     /// Erases the stored form of every registered record.
     void ClearAllAutoSaveObject();
 
@@ -55,6 +63,9 @@ public:
 private:
     static IDataService& Store();
     void LateUpdate() override;
+    void WriteFeatureRecords();
+
+    std::future<std::string> m_EncodedPlayer;
 
     /// Null until loaded.
     std::shared_ptr<PlayerSecret> m_PlayerSecret;

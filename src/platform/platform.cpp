@@ -109,6 +109,7 @@ std::string Platform::StartupNotice() const {
 
 void Platform::Update() {
     Http().Update();
+    Prefs().Update();
     for (const auto& action : std::exchange(m_Later, {})) engine::Guard("a service's answer", action);
     engine::Guard("a reminder", [this] { m_StandIns->notifications.DeliverDue(); });
     Later([this] { m_StandIns->mediation.Update(); });

@@ -5,6 +5,7 @@
 #include "core/events/event_controller.h"
 #include "core/random/seeded_generator.h"
 #include "core/state/game.h"
+#include "services/backend/playfab_save_data.h"
 
 namespace Qelv {
 namespace {
@@ -32,6 +33,19 @@ void ClampAll(std::map<Key, int>& counts) {
 }
 
 }  // namespace
+
+PlayerSecret PlayerSecret::Snapshot() const {
+    PlayerSecret copy = *this;
+    copy.m_FrozenNowTicks = Time::Now().Ticks();
+    if (playfabSaveData) {
+        copy.playfabSaveData = std::make_shared<PlayfabSaveData>(*playfabSaveData);
+        auto& cache = *copy.playfabSaveData;
+        if (cache.PlayerPlayfabData)
+            cache.PlayerPlayfabData = std::make_shared<platform::PlayerProfile>(*cache.PlayerPlayfabData);
+        if (cache.LeaderboardData) cache.LeaderboardData = std::make_shared<Leaderboards>(*cache.LeaderboardData);
+    }
+    return copy;
+}
 
 void PlayerSecret::ClampCounts() {
     for (int* count : {&session,

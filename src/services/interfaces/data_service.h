@@ -40,6 +40,12 @@ public:
     virtual void Load(std::function<void()> /*callback*/) {}
     virtual bool HasKey(const std::string& key) const = 0;
 
+    /// For a store whose entries are costly to make: what turns a JSON text into an entry, on any thread. Empty for
+    /// others.
+    virtual std::function<std::string(const std::string&)> EntryEncoder() const { return {}; }
+    /// Writes an entry that EntryEncoder made.
+    virtual void SetEncoded(const std::string& key, std::string entry) { SetString(key, entry); }
+
     /// The text stored under the key before its latest write, for stores that keep one.
     virtual std::optional<std::string> LastGoodCopy(const std::string& /*key*/) const { return std::nullopt; }
     /// Puts that copy back under the key.

@@ -89,9 +89,20 @@ std::optional<std::string> SecurityLocalPrefs::Verify(const std::string& stored)
     return body;
 }
 
+std::string SecurityLocalPrefs::Encoder::operator()(const std::string& value) const {
+    return crypto::ToBase64(crypto::EncryptAesCbc(keys, iv, value + MakeHash(value)));
+}
+
+SecurityLocalPrefs::Encoder SecurityLocalPrefs::MakeEncoder() {
+    return {.keys = Material()._keys, .iv = Material()._iv};
+}
+
 void SecurityLocalPrefs::SetSecurityValue(const std::string& key, const std::string& value) {
+    SetEncoded(key, Encrypt(value + MakeHash(value)));
+}
+
+void SecurityLocalPrefs::SetEncoded(const std::string& key, std::string stored) {
     const std::string name = EntryName(key);
-    std::string stored = Encrypt(value + MakeHash(value));
     const std::string old = Prefs().GetString(name);
     const std::string copyName = EntryName(CopyKey(key));
     // The old entry is copied as it is stored: the copy costs no second encryption. A record that never changes has

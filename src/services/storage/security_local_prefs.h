@@ -44,6 +44,15 @@ public:
     static std::optional<std::string> LastGoodCopy(const std::string& key);
     /// Puts the last good copy back in place of the entry; false when there is none.
     static bool RestoreLastGoodCopy(const std::string& key);
+    /// Turns a value into the text of its entry. A copy of the keys, so that it may run on any thread.
+    struct Encoder {
+        std::string keys, iv;
+        std::string operator()(const std::string& value) const;
+    };
+    static Encoder MakeEncoder();
+    /// Writes an entry made by an Encoder, as SetString would have.
+    static void SetEncoded(const std::string& key, std::string stored);
+
     /// The name of the key's entry in the device store.
     static std::string EntryName(const std::string& key);
 
