@@ -1,6 +1,7 @@
 #include "core/data_controller.h"
 
 #include "core/core.h"
+#include "core/player/owed_payments.h"
 #include "platform/device/preference_store.h"
 #include "platform/platform.h"
 #include "services/hub/services_controller.h"
@@ -26,11 +27,26 @@ void DataController::BehaviourStart() {
 void DataController::LoadData() {
     m_PlayerSecret = LoadData<PlayerSecret>(PLAYER_DATA_KEY);
     Pool::Set(m_PlayerSecret);
+    LoadOwedPayments();
     m_PlayerSecret->ClampCounts();
     ++m_PlayerSecret->session;
     m_PlayerSecret->AfterInit();
     m_PlayerSecret->lastVersion = platform::Platform::Version();
     Log::Info("Application.version " + platform::Platform::Version());
+}
+
+void DataController::LoadOwedPayments() {
+    using Owed = Qelv::OwedPayments;
+    if (Store().HasKey(Owed::KEY)) return Pool::Set(LoadData<Owed>(Owed::KEY));
+    // Older saves kept the unpaid scene inside the player's record. A record that can't be read owes nothing here:
+    // its own load has dealt with it.
+    auto owed = std::make_shared<Owed>();
+    try {
+        ReadJson(Store().GetString(PLAYER_DATA_KEY, "{}"), *owed);
+    } catch (const JsonError&) {
+        owed = std::make_shared<Owed>();
+    }
+    Pool::Set(owed);
 }
 
 void DataController::OnEventRaise(std::string_view gameEvent, const EventParam& /*param*/) {
@@ -89,17 +105,19 @@ bool DataController::FinishSaveBesideTheFrame(bool wait) {
 }
 
 void DataController::WriteFeatureRecords() {
+    Store().SetObject(Qelv::OwedPayments::KEY, OwedPayments());
     for (const auto& [key, record] : m_DictAutoSave) record.write();
 }
 
 std::vector<std::string> DataController::AutoSaveKeys() const {
-    std::vector<std::string> keys{PLAYER_DATA_KEY};
+    std::vector<std::string> keys{PLAYER_DATA_KEY, Qelv::OwedPayments::KEY};
     for (const auto& [key, record] : m_DictAutoSave) keys.push_back(key);
     return keys;
 }
 
 std::optional<std::string> DataController::RecordJson(const std::string& saveDataKey) const {
     if (saveDataKey == PLAYER_DATA_KEY) return m_PlayerSecret ? std::optional(ToJson(*m_PlayerSecret)) : std::nullopt;
+    if (saveDataKey == Qelv::OwedPayments::KEY) return ToJson(OwedPayments());
     const auto found = m_DictAutoSave.find(saveDataKey);
     return found == m_DictAutoSave.end() ? std::nullopt : std::optional(found->second.json());
 }
@@ -107,6 +125,7 @@ std::optional<std::string> DataController::RecordJson(const std::string& saveDat
 void DataController::ClearAllAutoSaveObject() {
     FinishSaveBesideTheFrame(true);
     for (const auto& [key, record] : m_DictAutoSave) Store().SetObject(key, std::string());
+    Store().SetObject(Qelv::OwedPayments::KEY, std::string());
     Services().SaveData();
 }
 

@@ -41,7 +41,7 @@ public:
     std::vector<std::string> AutoSaveKeys() const;
     /// The record as it stands in memory, in its stored form; nothing for a key that isn't saved from here.
     std::optional<std::string> RecordJson(const std::string& saveDataKey) const;
-    /// Loads the player's record and counts the start.
+    /// Loads the player's record, and what they are owed, and counts the start.
     void LoadData();
     /// Writes everything and waits for the disk.
     void SaveData();
@@ -62,6 +62,7 @@ public:
 
 private:
     static IDataService& Store();
+    void LoadOwedPayments();
     void LateUpdate() override;
     void WriteFeatureRecords();
 
