@@ -89,7 +89,7 @@ void DataController::SaveBesideTheFrame() {
     m_EncodedPlayer = std::async(std::launch::async, [snapshot = PlayerData().Snapshot(), encode = std::move(encode)] {
         return encode(ToJson(snapshot));
     });
-    const platform::PreferenceStore::HeldFlushes held(prefs);
+    m_HeldWhileEncoding.emplace(prefs);
     WriteFeatureRecords();
     Services().SaveData();
 }
@@ -98,6 +98,7 @@ bool DataController::FinishSaveBesideTheFrame(bool wait) {
     if (!m_EncodedPlayer.valid()) return false;
     if (!wait && m_EncodedPlayer.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
     std::string entry = m_EncodedPlayer.get();
+    m_HeldWhileEncoding.reset();
     if (Game().isDebugReset) return true;
     Store().SetEncoded(PLAYER_DATA_KEY, std::move(entry));
     platform::Platform::Current().Prefs().FlushInBackground();

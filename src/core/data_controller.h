@@ -8,6 +8,7 @@
 
 #include "core/base_behaviour.h"
 #include "core/config/game_config.h"
+#include "platform/device/preference_store.h"
 #include "services/interfaces/data_service.h"
 
 namespace Qelv {
@@ -67,6 +68,8 @@ private:
     void WriteFeatureRecords();
 
     std::future<std::string> m_EncodedPlayer;
+    /// While the player's record is encoded, nothing is committed without it.
+    std::optional<platform::PreferenceStore::HeldFlushes> m_HeldWhileEncoding;
 
     /// Null until loaded.
     std::shared_ptr<PlayerSecret> m_PlayerSecret;
