@@ -24,36 +24,79 @@ struct Vertex {
 /// The triangles of one frame, gathered into as few draw calls as give the same picture. Shapes come in from back to
 /// front; each joins the earliest batch of its texture that is not drawn before anything the shape covers. So a row
 /// of labelled buttons takes two calls, not two for each button.
+///
+/// Less is drawn for the same picture: a shape that lies wholly under an opaque rectangle drawn later is left out,
+/// and opaque shapes are drawn without blending. `Savings` turns that off, to compare against.
 class DrawList {
 public:
     struct Batch {
         TextureId texture = 0;
+        /// Covers whatever is under it, so needs no blending.
+        bool isOpaque = false;
         std::vector<Vertex> vertices;
         std::vector<int> indices;
+    };
+
+    /// Whether lists leave out what is hidden and blend only what needs it; on unless turned off.
+    struct Savings {
+        static bool AreOn();
+        static void SetOn(bool areOn);
     };
 
     /// Empties the list, keeping its memory. Nothing outside `viewport` is kept.
     void Begin(Rect viewport);
     const Rect& Viewport() const { return m_Viewport; }
-    /// Adds a convex polygon, cut to `clip`, to the current shape. Another texture starts another shape.
-    void AddPolygon(TextureId texture, std::span<const Vertex> corners, const Rect& clip);
-    /// Places the current shape in a batch.
+    /// Adds a convex polygon, cut to `clip`, to the current shape. Another texture, or another say on whether every
+    /// pixel of it is opaque, starts another shape.
+    void AddPolygon(TextureId texture, std::span<const Vertex> corners, const Rect& clip, bool isOpaque = false);
+    /// Places the current shape in the list.
     void EndShape();
+    /// Leaves out what is hidden and gathers the rest into batches. Nothing may be added after it until Begin.
+    void Finish();
 
     std::span<const Batch> Batches() const { return {m_Batches.data(), m_BatchCount}; }
+    /// The pixels that the batches cover, counted once for every layer.
+    double ShadedPixels() const { return m_ShadedPixels; }
+    /// Equal for two lists that draw the same picture.
+    std::uint64_t Fingerprint() const { return m_Fingerprint; }
 
 private:
     static constexpr int kColumns = 64, kRows = 128;
+    /// Only so many of the largest opaque rectangles are looked at, which keeps hiding cheap.
+    static constexpr std::size_t kMostCovers = 8;
+    /// Opaque pieces smaller than this part of the viewport are drawn with the rest, blended.
+    static constexpr double kLeastUnblendedShare = 1.0 / 16;
 
-    void Append(TextureId texture, std::span<const Vertex> corners, const Rect& bounds);
+    struct Shape {
+        TextureId texture = 0;
+        /// Drawn without blending.
+        bool isOpaque = false;
+        Rect bounds;
+        std::size_t firstVertex = 0, firstIndex = 0, vertexCount = 0, indexCount = 0;
+        double area = 0;
+        /// The largest opaque rectangle in it, if any.
+        Rect cover{};
+        bool hasCover = false;
+    };
+
+    void Append(TextureId texture, bool isOpaque, std::span<const Vertex> corners, const Rect& bounds);
+    void NoteCover(std::span<const Vertex> corners, const Rect& bounds);
+    void MarkHidden();
+    void Place(const Shape& shape);
     glm::ivec2 CellAt(Vec2 position) const;
-    std::size_t BatchFrom(std::size_t first, TextureId texture);
+    std::size_t BatchFrom(std::size_t first, TextureId texture, bool isOpaque);
 
     Rect m_Viewport;
-    Batch m_Shape;
-    Rect m_ShapeBounds;
+    /// Every shape of the frame, their corners and triangles in two shared lists.
+    std::vector<Shape> m_Shapes;
+    std::vector<Vertex> m_Vertices;
+    std::vector<int> m_Indices;
+    std::vector<bool> m_IsHidden;
+    bool m_IsShapeOpen = false;
     std::vector<Batch> m_Batches;
     std::size_t m_BatchCount = 0;
+    double m_ShadedPixels = 0;
+    std::uint64_t m_Fingerprint = 0;
     /// For each cell of a coarse grid over the viewport, the last batch that draws in it.
     std::array<std::uint16_t, kColumns * kRows> m_TopBatch{};
     std::vector<Vertex> m_Clipped, m_Scratch;

@@ -48,7 +48,9 @@ public:
 private:
     /// Window pixels, and the distance in front of the camera.
     Vec3 ToWindow(Vec3 world) const;
-    void Add(const SpriteIndex::Place& place, std::span<const Corner> corners, Color color);
+    void Add(const SpriteIndex::Place& place, std::span<const Corner> corners, Color color, bool isInkOpaque);
+    const SpriteIndex::Picture* PictureOf(Sprite sprite) const;
+    void PictureIn(Sprite sprite, const Rect& area, Color color, const Rect& part, bool isCentre);
 
     DrawList& m_List;
     const SpriteIndex& m_Index;

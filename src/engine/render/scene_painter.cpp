@@ -35,6 +35,7 @@ const DrawList& ScenePainter::Paint() {
         PaintCameras();
     } while (GlyphAtlas::Current().MakeRoom());
     ImmediateGuiHost::Current().Paint(m_List);
+    m_List.Finish();
     return m_List;
 }
 

@@ -18,6 +18,8 @@ SpriteIndex::SpriteIndex() {
             m_PageByFile[page.file] = static_cast<int>(pages.size()) - 1;
         } else if (kind == "picture") {
             ReadPicture(in);
+        } else if (kind == "shape") {
+            ReadShape(in);
         } else {
             in.setstate(std::ios::failbit);
         }
@@ -41,6 +43,21 @@ void SpriteIndex::ReadPicture(std::istream& in) {
     in >> picture.border.left >> picture.border.top >> picture.border.right >> picture.border.bottom;
     for (Place& place : picture.places) place = ReadPlace(in);
     m_PictureByName[picture.name] = static_cast<int>(pictures.size()) - 1;
+}
+
+void SpriteIndex::ReadShape(std::istream& in) {
+    /// More corners than an outline cut along four directions can have.
+    constexpr std::size_t kMostCorners = 8;
+    std::string name;
+    std::size_t corners = 0;
+    Picture dummy;
+    in >> name;
+    const int index = Find(name);
+    Picture& picture = index < 0 ? dummy : pictures[index];
+    in >> picture.isOpaque >> picture.isCentreOpaque >> corners;
+    if (index < 0 || corners > kMostCorners || (corners > 0 && corners < 3)) return in.setstate(std::ios::failbit);
+    picture.outline.resize(corners);
+    for (Vec2& corner : picture.outline) in >> corner.x >> corner.y;
 }
 
 SpriteIndex::Place SpriteIndex::ReadPlace(std::istream& in) const {

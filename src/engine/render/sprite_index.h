@@ -29,6 +29,11 @@ public:
         Vec2 size{}, pivot{};
         Insets border;
         std::array<Place, 2> places;
+        /// A convex polygon around every pixel that shows, (0, 0) the bottom left and (1, 1) the top right; empty for
+        /// the whole rectangle.
+        std::vector<Vec2> outline;
+        /// No pixel is see-through: in the whole picture, and between its nine-slice borders.
+        bool isOpaque = false, isCentreOpaque = false;
     };
 
     /// Reads the index; a missing or damaged one is a FatalError.
@@ -43,6 +48,7 @@ public:
 
 private:
     void ReadPicture(std::istream& in);
+    void ReadShape(std::istream& in);
     Place ReadPlace(std::istream& in) const;
 
     std::map<std::string, int, std::less<>> m_PictureByName, m_PageByFile;

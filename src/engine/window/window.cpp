@@ -41,7 +41,8 @@ void Window::RunFrame() {
     if (Size() != Screen::WindowSize()) Screen::SetWindowSize(Size());
     const Clock::time_point now = Clock::now();
     m_Client.step(static_cast<float>(Duration(now - std::exchange(m_LastFrame, now)).count()));
-    Draw();
+    // A frame like the last is not drawn again: that one stays on the screen.
+    if (m_Renderer.DrawIfChanged()) m_Renderer.Present();
 }
 
 void Window::Draw() {
@@ -119,6 +120,11 @@ void Window::Handle(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
             m_IsMinimised = false;
+            m_Renderer.Invalidate();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            m_Renderer.Invalidate();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_FOCUS_LOST:

@@ -189,6 +189,7 @@ TEST(DrawListTest, BatchingKeepsTheOrderOfShapesThatOverlap) {
         list.EndShape();
         areas.push_back({from, to});
     }
+    list.Finish();
 
     std::vector<int> drawn;
     for (const auto& batch : list.Batches()) {
