@@ -31,12 +31,18 @@ struct Measurement {
 constexpr Measurement kPrepare{"game", "prepare", 1};
 constexpr Measurement kBuilds{"builds", "builds", 1};
 constexpr Measurement kMeasurements[] = {
-    {"bare", "bare", kTimingRounds},  {"engine", "sprites", kTimingRounds},
-    {"game", "start", kTimingRounds}, {"game", "level", kTimingRounds},
-    {"game", "save", kTimingRounds},  {"game", "memory", 1},
-    {"game", "screens", 1},           {"game", "growth", 1},
-    {"game", "minimised", 1},         {"game", "frames", kTimingRounds},
-    {"game", "idle", 1},              {"game", "size", 1},
+    {"bare", "bare", kTimingRounds},
+    {"engine", "sprites", kTimingRounds},
+    {"game", "start", kTimingRounds},
+    {"game", "level", kTimingRounds},
+    {"game", "save", kTimingRounds},
+    {"game", "memory", 1},
+    {"game", "screens", 1},
+    {"game", "growth", 1},
+    {"game", "minimised", 1},
+    {"game", "frames", kTimingRounds},
+    {"game", "idle", 1},
+    {"game", "size", 1},
 };
 
 struct Budget {

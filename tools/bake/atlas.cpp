@@ -86,7 +86,8 @@ std::string Compressed(const Bitmap& page) {
     const std::size_t size = page.pixels.size() * sizeof(Pixel);
     std::string packed(ZSTD_compressBound(size), '\0');
     const std::size_t written = ZSTD_compress(packed.data(), packed.size(), page.pixels.data(), size, CompressionLevel);
-    if (ZSTD_isError(written)) throw std::runtime_error(std::string("cannot compress a page: ") + ZSTD_getErrorName(written));
+    if (ZSTD_isError(written))
+        throw std::runtime_error(std::string("cannot compress a page: ") + ZSTD_getErrorName(written));
     packed.resize(written);
     return packed;
 }
@@ -95,6 +96,13 @@ std::string ShapeLine(const std::string& name, const Coverage& coverage) {
     std::string line = fmt::format("shape {} {:d} {:d} {}", name, coverage.isOpaque, coverage.isCentreOpaque,
                                    coverage.Outline().size());
     for (const auto& [x, y] : coverage.Outline()) line += fmt::format(" {:.4f} {:.4f}", x, y);
+    // Rounded inwards, so that the core never grows past what is opaque.
+    const auto [left, bottom, right, top] = coverage.core;
+    const auto inwards = [](float value, float towards) {
+        return (towards > 0 ? std::ceil(value * 1e4f) : std::floor(value * 1e4f)) / 1e4f;
+    };
+    line += fmt::format(" {:.4f} {:.4f} {:.4f} {:.4f}", inwards(left, 1), inwards(bottom, 1), inwards(right, -1),
+                        inwards(top, -1));
     return line + '\n';
 }
 

@@ -46,6 +46,57 @@ bool IsOpaqueWithin(const Bitmap& bitmap, int left, int top, int right, int bott
     return true;
 }
 
+/// Whether the pixel and its eight neighbours are opaque; beyond the edge the page repeats the edge.
+std::vector<bool> OpaqueWithNeighbours(const Bitmap& bitmap) {
+    std::vector<bool> opaque(bitmap.pixels.size());
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            bool isOpaque = true;
+            for (int dy = -1; dy <= 1 && isOpaque; ++dy) {
+                for (int dx = -1; dx <= 1 && isOpaque; ++dx) {
+                    isOpaque =
+                        bitmap.At(std::clamp(x + dx, 0, bitmap.width - 1), std::clamp(y + dy, 0, bitmap.height - 1))
+                            .a == 255;
+                }
+            }
+            opaque[static_cast<std::size_t>(y) * bitmap.width + x] = isOpaque;
+        }
+    }
+    return opaque;
+}
+
+/// The largest rectangle of opaque pixels, by the tallest column of them that ends in each row.
+std::array<float, 4> CoreOf(const Bitmap& bitmap) {
+    // A core smaller than this share of the picture hides too little to be worth looking at.
+    constexpr float kLeastShare = 0.1f;
+    const std::vector<bool> opaque = OpaqueWithNeighbours(bitmap);
+    std::vector<int> heights(bitmap.width + 1, 0);
+    int bestArea = 0;
+    std::array<int, 4> best{};
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            heights[x] = opaque[static_cast<std::size_t>(y) * bitmap.width + x] ? heights[x] + 1 : 0;
+        }
+        std::vector<int> rising;
+        for (int x = 0; x <= bitmap.width; ++x) {
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (height * (x - left) > bestArea) {
+                    bestArea = height * (x - left);
+                    best = {left, y + 1 - height, x, y + 1};
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    const float width = static_cast<float>(bitmap.width), height = static_cast<float>(bitmap.height);
+    if (static_cast<float>(bestArea) < kLeastShare * width * height) return {};
+    const auto [left, top, right, bottom] = best;
+    return {left / width, 1 - bottom / height, right / width, 1 - top / height};
+}
+
 }  // namespace
 
 Coverage Coverage::Of(const Bitmap& bitmap, const std::array<float, 4>& border, float margin) {
@@ -56,7 +107,8 @@ Coverage Coverage::Of(const Bitmap& bitmap, const std::array<float, 4>& border, 
             if (bitmap.At(x, y).a == 0) continue;
             const float left = (x - margin) / width, right = (x + 1 + margin) / width;
             const float top = (y - margin) / height, bottom = (y + 1 + margin) / height;
-            for (const auto& [cx, cy] : {Point{left, top}, Point{right, top}, Point{left, bottom}, Point{right, bottom}}) {
+            for (const auto& [cx, cy] :
+                 {Point{left, top}, Point{right, top}, Point{left, bottom}, Point{right, bottom}}) {
                 const auto measures = Measures(cx, cy);
                 for (std::size_t i = 0; i < measures.size(); ++i) {
                     coverage.m_Least[i] = std::min(coverage.m_Least[i], measures[i]);
@@ -72,6 +124,7 @@ Coverage Coverage::Of(const Bitmap& bitmap, const std::array<float, 4>& border, 
         IsOpaqueWithin(bitmap, static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1,
                        bitmap.width - static_cast<int>(std::floor(right)) + 1,
                        bitmap.height - static_cast<int>(std::floor(bottom)) + 1);
+    coverage.core = CoreOf(bitmap);
     return coverage;
 }
 
@@ -83,6 +136,9 @@ Coverage Coverage::JoinedWith(const Coverage& other) const {
     }
     joined.isOpaque = isOpaque && other.isOpaque;
     joined.isCentreOpaque = isCentreOpaque && other.isCentreOpaque;
+    const std::array<float, 4> both{std::max(core[0], other.core[0]), std::max(core[1], other.core[1]),
+                                    std::min(core[2], other.core[2]), std::min(core[3], other.core[3])};
+    if (both[0] < both[2] && both[1] < both[3]) joined.core = both;
     return joined;
 }
 

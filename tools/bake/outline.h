@@ -23,6 +23,9 @@ struct Coverage {
     bool isOpaque = false;
     /// The part between the nine-slice borders.
     bool isCentreOpaque = false;
+    /// The largest rectangle with no see-through pixel in it or next to it: left, bottom, right and top in the
+    /// picture's proportion. Empty (all zero) when there is none worth knowing.
+    std::array<float, 4> core{};
 
 private:
     /// The least and most of x, y, x + y and x - y over what shows, in the picture's proportion with y down.

@@ -34,7 +34,11 @@ void CutAt(const std::vector<Vertex>& polygon, int axis, float line, float side,
         const Vertex& b = polygon[(i + 1) % polygon.size()];
         const float depthA = (a.position[axis] - line) * side, depthB = (b.position[axis] - line) * side;
         if (depthA >= 0) kept.push_back(a);
-        if ((depthA >= 0) != (depthB >= 0)) kept.push_back(Between(a, b, depthA / (depthA - depthB)));
+        if ((depthA >= 0) != (depthB >= 0)) {
+            // Exactly on the line, so that the pieces on its two sides meet with neither gap nor overlap.
+            kept.push_back(Between(a, b, depthA / (depthA - depthB)));
+            kept.back().position[axis] = line;
+        }
     }
 }
 
@@ -64,12 +68,19 @@ bool IsRectangle(std::span<const Vertex> corners, const Rect& bounds) {
 /// Whether a shape within `bounds` is wholly under `cover`. A pixel is drawn when its centre is inside, and on an edge
 /// that depends on the rasteriser, so every pixel centre that the shape may touch must be strictly inside the cover.
 bool IsUnder(const Rect& bounds, const Rect& cover) {
+    if (cover.Size().x <= 0 || cover.Size().y <= 0) return false;
     for (int axis = 0; axis < 2; ++axis) {
         const float firstCentre = std::ceil(bounds.min[axis] - 0.5f) + 0.5f;
         const float lastCentre = std::floor(bounds.max[axis] - 0.5f) + 0.5f;
         if (firstCentre <= cover.min[axis] || lastCentre >= cover.max[axis]) return false;
     }
     return true;
+}
+
+/// Whether some pixel of a shape within `bounds` is under `cover`, and cutting around it would spare something.
+bool HidesPartOf(const Rect& bounds, const Rect& cover) {
+    return bounds.min.x < cover.max.x - 1 && cover.min.x + 1 < bounds.max.x && bounds.min.y < cover.max.y - 1 &&
+           cover.min.y + 1 < bounds.max.y;
 }
 
 float AreaOf(const Rect& rect) {
@@ -117,8 +128,9 @@ void DrawList::Savings::SetOn(bool areOn) {
 void DrawList::Begin(Rect viewport) {
     m_Viewport = viewport;
     m_Shapes.clear();
+    m_Polygons.clear();
     m_Vertices.clear();
-    m_Indices.clear();
+    m_CoversAbove.clear();
     m_IsShapeOpen = false;
     m_BatchCount = 0;
     m_ShadedPixels = 0;
@@ -146,30 +158,24 @@ void DrawList::Append(TextureId texture, bool isOpaque, std::span<const Vertex> 
     const bool isUnblended = isOpaque && area >= AreaOf(m_Viewport) * kLeastUnblendedShare;
     if (m_IsShapeOpen && (texture != m_Shapes.back().texture || isUnblended != m_Shapes.back().isOpaque)) EndShape();
     if (!m_IsShapeOpen) {
-        m_Shapes.push_back({.texture = texture,
-                            .isOpaque = isUnblended,
-                            .bounds = bounds,
-                            .firstVertex = m_Vertices.size(),
-                            .firstIndex = m_Indices.size()});
+        m_Shapes.push_back(
+            {.texture = texture, .isOpaque = isUnblended, .bounds = bounds, .firstPolygon = m_Polygons.size()});
         m_IsShapeOpen = true;
     }
     Shape& shape = m_Shapes.back();
     shape.bounds = {glm::min(shape.bounds.min, bounds.min), glm::max(shape.bounds.max, bounds.max)};
     shape.area += area;
-    const int first = static_cast<int>(shape.vertexCount);
+    m_Polygons.push_back({m_Vertices.size(), corners.size(), bounds});
     m_Vertices.insert(m_Vertices.end(), corners.begin(), corners.end());
-    shape.vertexCount += corners.size();
-    for (int i = 2; i < std::ssize(corners); ++i) {
-        for (const int corner : {0, i - 1, i}) m_Indices.push_back(first + corner);
-    }
-    shape.indexCount = m_Indices.size() - shape.firstIndex;
-    if (isOpaque) NoteCover(corners, bounds);
+    ++shape.polygonCount;
+    if (isOpaque && IsRectangle(corners, bounds)) AddCover(bounds);
 }
 
-void DrawList::NoteCover(std::span<const Vertex> corners, const Rect& bounds) {
+void DrawList::AddCover(const Rect& rectangle) {
+    if (!m_IsShapeOpen || !Savings::AreOn() || rectangle.Size().x <= 0 || rectangle.Size().y <= 0) return;
     Shape& shape = m_Shapes.back();
-    if (!IsRectangle(corners, bounds) || (shape.hasCover && AreaOf(shape.cover) >= AreaOf(bounds))) return;
-    shape.cover = bounds;
+    if (shape.hasCover && AreaOf(shape.cover) >= AreaOf(rectangle)) return;
+    shape.cover = rectangle;
     shape.hasCover = true;
 }
 
@@ -196,13 +202,20 @@ void DrawList::Finish() {
     m_Fingerprint = fingerprint.Value();
 }
 
-/// From the front back, each shape is checked against the largest opaque rectangles in front of it.
+/// From the front back, each shape is checked against the largest opaque rectangles in front of it: hidden when one
+/// holds it whole, and to be cut around those that overlap it.
 void DrawList::MarkHidden() {
     std::vector<Rect> covers;
     for (std::size_t i = m_Shapes.size(); i-- > 0;) {
-        const Shape& shape = m_Shapes[i];
+        Shape& shape = m_Shapes[i];
         m_IsHidden[i] = std::ranges::any_of(covers, [&](const Rect& cover) { return IsUnder(shape.bounds, cover); });
-        if (m_IsHidden[i] || !shape.hasCover) continue;
+        if (m_IsHidden[i]) continue;
+        shape.firstCoverAbove = m_CoversAbove.size();
+        for (const Rect& cover : covers) {
+            if (HidesPartOf(shape.bounds, cover)) m_CoversAbove.push_back(cover);
+        }
+        shape.coversAbove = m_CoversAbove.size() - shape.firstCoverAbove;
+        if (!shape.hasCover) continue;
         const auto smallest = std::ranges::min_element(covers, {}, [](const Rect& cover) { return AreaOf(cover); });
         if (covers.size() < kMostCovers) {
             covers.push_back(shape.cover);
@@ -222,13 +235,57 @@ void DrawList::Place(const Shape& shape) {
     for (int row = from.y; row <= to.y; ++row) std::ranges::fill(cellsOfRow(row), static_cast<std::uint16_t>(chosen));
 
     Batch& batch = m_Batches[chosen];
-    const int first = static_cast<int>(batch.vertices.size());
-    const auto vertices = std::span(m_Vertices).subspan(shape.firstVertex, shape.vertexCount);
-    batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
-    for (const int index : std::span(m_Indices).subspan(shape.firstIndex, shape.indexCount)) {
-        batch.indices.push_back(first + index);
+    const auto covers = std::span(m_CoversAbove).subspan(shape.firstCoverAbove, shape.coversAbove);
+    for (const Polygon& polygon : std::span(m_Polygons).subspan(shape.firstPolygon, shape.polygonCount)) {
+        const auto corners = std::span(m_Vertices).subspan(polygon.firstVertex, polygon.count);
+        if (std::ranges::none_of(covers, [&](const Rect& cover) { return HidesPartOf(polygon.bounds, cover); })) {
+            AddPiece(batch, corners);
+            continue;
+        }
+        m_Pieces.assign(1, {corners.begin(), corners.end()});
+        CutAround(covers);
+        for (const auto& piece : m_Pieces) AddPiece(batch, piece);
     }
-    m_ShadedPixels += shape.area;
+}
+
+/// Cuts the pieces into those parts that lie outside each cover, keeping a pixel's width under its edge so that no
+/// pixel that the cover may not draw is lost.
+void DrawList::CutAround(std::span<const Rect> covers) {
+    for (const Rect& cover : covers) {
+        const Rect cut{cover.min + 1.0f, cover.max - 1.0f};
+        m_NextPieces.clear();
+        for (const auto& piece : m_Pieces) {
+            if (!BoundsOf(piece).Overlaps(cut)) {
+                m_NextPieces.push_back(piece);
+                continue;
+            }
+            std::vector<Vertex> outside, inside, across;
+            CutAt(piece, 0, cut.min.x, -1, outside);
+            m_NextPieces.push_back(outside);
+            CutAt(piece, 0, cut.min.x, 1, inside);
+            CutAt(inside, 0, cut.max.x, 1, outside);
+            m_NextPieces.push_back(outside);
+            CutAt(inside, 0, cut.max.x, -1, across);
+            CutAt(across, 1, cut.min.y, -1, outside);
+            m_NextPieces.push_back(outside);
+            CutAt(across, 1, cut.max.y, 1, outside);
+            m_NextPieces.push_back(std::move(outside));
+        }
+        std::erase_if(m_NextPieces, [](const std::vector<Vertex>& piece) { return piece.size() < 3; });
+        if (m_NextPieces.size() > kMostPieces) return;
+        std::swap(m_Pieces, m_NextPieces);
+    }
+}
+
+void DrawList::AddPiece(Batch& batch, std::span<const Vertex> piece) {
+    const double area = AreaOf(piece);
+    if (area <= 0) return;
+    const int first = static_cast<int>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), piece.begin(), piece.end());
+    for (int i = 2; i < std::ssize(piece); ++i) {
+        for (const int corner : {0, i - 1, i}) batch.indices.push_back(first + corner);
+    }
+    m_ShadedPixels += area;
 }
 
 glm::ivec2 DrawList::CellAt(Vec2 position) const {

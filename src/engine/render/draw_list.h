@@ -25,8 +25,9 @@ struct Vertex {
 /// front; each joins the earliest batch of its texture that is not drawn before anything the shape covers. So a row
 /// of labelled buttons takes two calls, not two for each button.
 ///
-/// Less is drawn for the same picture: a shape that lies wholly under an opaque rectangle drawn later is left out,
-/// and opaque shapes are drawn without blending. `Savings` turns that off, to compare against.
+/// Less is drawn for the same picture: a shape that lies wholly under an opaque rectangle drawn later is left out, one
+/// that lies partly under it is cut around it, and large opaque shapes are drawn without blending. `Savings` turns that
+/// off, to compare against.
 class DrawList {
 public:
     struct Batch {
@@ -49,6 +50,8 @@ public:
     /// Adds a convex polygon, cut to `clip`, to the current shape. Another texture, or another say on whether every
     /// pixel of it is opaque, starts another shape.
     void AddPolygon(TextureId texture, std::span<const Vertex> corners, const Rect& clip, bool isOpaque = false);
+    /// Says that nothing under `rectangle` shows, as the current shape draws opaque pixels over all of it.
+    void AddCover(const Rect& rectangle);
     /// Places the current shape in the list.
     void EndShape();
     /// Leaves out what is hidden and gathers the rest into batches. Nothing may be added after it until Begin.
@@ -62,8 +65,9 @@ public:
 
 private:
     static constexpr int kColumns = 64, kRows = 128;
-    /// Only so many of the largest opaque rectangles are looked at, which keeps hiding cheap.
-    static constexpr std::size_t kMostCovers = 8;
+    /// Only so many of the largest opaque rectangles are looked at, and a polygon is cut into only so many pieces,
+    /// which keeps hiding cheap.
+    static constexpr std::size_t kMostCovers = 8, kMostPieces = 24;
     /// Opaque pieces smaller than this part of the viewport are drawn with the rest, blended.
     static constexpr double kLeastUnblendedShare = 1.0 / 16;
 
@@ -72,26 +76,36 @@ private:
         /// Drawn without blending.
         bool isOpaque = false;
         Rect bounds;
-        std::size_t firstVertex = 0, firstIndex = 0, vertexCount = 0, indexCount = 0;
+        std::size_t firstPolygon = 0, polygonCount = 0;
         double area = 0;
         /// The largest opaque rectangle in it, if any.
         Rect cover{};
         bool hasCover = false;
+        /// The opaque rectangles drawn later that lie over part of it.
+        std::size_t firstCoverAbove = 0, coversAbove = 0;
+    };
+    /// A convex polygon of a shape.
+    struct Polygon {
+        std::size_t firstVertex = 0, count = 0;
+        Rect bounds;
     };
 
     void Append(TextureId texture, bool isOpaque, std::span<const Vertex> corners, const Rect& bounds);
-    void NoteCover(std::span<const Vertex> corners, const Rect& bounds);
     void MarkHidden();
     void Place(const Shape& shape);
+    void CutAround(std::span<const Rect> covers);
+    void AddPiece(Batch& batch, std::span<const Vertex> piece);
     glm::ivec2 CellAt(Vec2 position) const;
     std::size_t BatchFrom(std::size_t first, TextureId texture, bool isOpaque);
 
     Rect m_Viewport;
     /// Every shape of the frame, their corners and triangles in two shared lists.
     std::vector<Shape> m_Shapes;
+    std::vector<Polygon> m_Polygons;
     std::vector<Vertex> m_Vertices;
-    std::vector<int> m_Indices;
     std::vector<bool> m_IsHidden;
+    std::vector<Rect> m_CoversAbove;
+    std::vector<std::vector<Vertex>> m_Pieces, m_NextPieces;
     bool m_IsShapeOpen = false;
     std::vector<Batch> m_Batches;
     std::size_t m_BatchCount = 0;

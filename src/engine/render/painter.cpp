@@ -66,13 +66,36 @@ void Painter::PictureIn(Sprite sprite, const Rect& area, Color color, const Rect
             const Vec2 point = picture->outline[i];
             corners.at(i) = {{area.min + area.Size() * point, 0}, point};
         }
-        return Add(place, std::span(corners).first(picture->outline.size()), color, isInkOpaque);
+        if (Add(place, std::span(corners).first(picture->outline.size()), color, isInkOpaque)) {
+            AddCore(area, picture->core);
+        }
+        return;
     }
     const Corner corners[] = {{{area.min, 0}, part.min},
                               {{area.max.x, area.min.y, 0}, {part.max.x, part.min.y}},
                               {{area.max, 0}, part.max},
                               {{area.min.x, area.max.y, 0}, {part.min.x, part.max.y}}};
-    Add(place, corners, color, isInkOpaque);
+    if (Add(place, corners, color, isInkOpaque) && picture && isWhole) AddCore(area, picture->core);
+}
+
+/// The core hides what is under it only where it stays an upright rectangle on the screen.
+void Painter::AddCore(const Rect& area, const Rect& core) {
+    constexpr float kSlack = 0.01f;
+    if (core.Size().x <= 0 || core.Size().y <= 0 || !DrawList::Savings::AreOn()) return;
+    const Vec2 from = area.min + area.Size() * core.min, to = area.min + area.Size() * core.max;
+    std::array<Vec2, 4> seen;
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 corner(i & 1 ? to.x : from.x, i & 2 ? to.y : from.y, 0);
+        const Vec3 window = ToWindow(m_Pose.Point(corner));
+        if (!m_Projection.IsFlat() && window.z < kNearestDistance) return;
+        seen[i] = Vec2(window);
+    }
+    const bool isUpright = (std::abs(seen[0].y - seen[1].y) < kSlack && std::abs(seen[0].x - seen[2].x) < kSlack) ||
+                           (std::abs(seen[0].x - seen[1].x) < kSlack && std::abs(seen[0].y - seen[2].y) < kSlack);
+    if (!isUpright) return;
+    Rect bounds{glm::min(seen[0], seen[3]) + kSlack, glm::max(seen[0], seen[3]) - kSlack};
+    bounds = {glm::max(bounds.min, m_Clip.min), glm::min(bounds.max, m_Clip.max)};
+    m_List.AddCover(bounds);
 }
 
 void Painter::Sliced(Sprite sprite, const Rect& area, Color color, float borderScale, const Rect& shown) {
@@ -109,17 +132,18 @@ const SpriteIndex::Picture* Painter::PictureOf(Sprite sprite) const {
     return sprite ? &m_Index.pictures.at(sprite.Index()) : nullptr;
 }
 
-void Painter::Add(const SpriteIndex::Place& place, std::span<const Corner> corners, Color color, bool isInkOpaque) {
+bool Painter::Add(const SpriteIndex::Place& place, std::span<const Corner> corners, Color color, bool isInkOpaque) {
     const Vec4 channels(Clamp01(color.r), Clamp01(color.g), Clamp01(color.b), Clamp01(color.a * m_Alpha));
     const glm::u8vec4 bytes(channels * 255.0f + 0.5f);
-    if (bytes.a == 0) return;
+    if (bytes.a == 0) return false;
     m_Vertices.clear();
     for (const Corner& corner : corners) {
         const Vec3 seen = ToWindow(m_Pose.Point(corner.position));
-        if (!m_Projection.IsFlat() && seen.z < kNearestDistance) return;
+        if (!m_Projection.IsFlat() && seen.z < kNearestDistance) return false;
         m_Vertices.push_back({Vec2(seen), bytes, place.from + (place.to - place.from) * corner.point});
     }
     m_List.AddPolygon(place.page, m_Vertices, m_Clip, isInkOpaque && bytes.a == 255);
+    return bytes.a == 255;
 }
 
 float Painter::PixelsPerUnit() const {

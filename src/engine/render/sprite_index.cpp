@@ -58,6 +58,7 @@ void SpriteIndex::ReadShape(std::istream& in) {
     if (index < 0 || corners > kMostCorners || (corners > 0 && corners < 3)) return in.setstate(std::ios::failbit);
     picture.outline.resize(corners);
     for (Vec2& corner : picture.outline) in >> corner.x >> corner.y;
+    in >> picture.core.min.x >> picture.core.min.y >> picture.core.max.x >> picture.core.max.y;
 }
 
 SpriteIndex::Place SpriteIndex::ReadPlace(std::istream& in) const {

@@ -34,6 +34,9 @@ public:
         std::vector<Vec2> outline;
         /// No pixel is see-through: in the whole picture, and between its nine-slice borders.
         bool isOpaque = false, isCentreOpaque = false;
+        /// A rectangle in the same measure that hides whatever is under it, when the picture is drawn opaque and
+        /// whole. Of no size when there is none.
+        Rect core;
     };
 
     /// Reads the index; a missing or damaged one is a FatalError.

@@ -205,3 +205,71 @@ TEST(DrawListTest, BatchingKeepsTheOrderOfShapesThatOverlap) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+struct Hiding {
+    const char* what;
+    Rect below;
+    bool isCoverOpaque;
+    bool isKept;
+};
+
+// A shape is left out only when every pixel it could touch is under an opaque rectangle drawn after it.
+TEST(DrawListTest, OnlyWhatAnOpaqueRectangleWhollyCoversIsLeftOut) {
+    const Rect viewport{{0, 0}, {540, 1170}}, cover{{100, 100}, {300, 300}};
+    const Hiding cases[] = {
+        {"inside", {{150, 150}, {250, 250}}, true, false},
+        {"sticking out", {{150, 150}, {350, 250}}, true, true},
+        {"on the cover's edge", {{100, 150}, {250, 250}}, true, true},
+        {"under a see-through cover", {{150, 150}, {250, 250}}, false, true},
+    };
+    const auto square = [](const Rect& area, std::uint8_t mark) {
+        return std::vector<Vertex>{{area.min, glm::u8vec4(mark)},
+                                   {{area.max.x, area.min.y}, glm::u8vec4(mark)},
+                                   {area.max, glm::u8vec4(mark)},
+                                   {{area.min.x, area.max.y}, glm::u8vec4(mark)}};
+    };
+    for (const bool areSavingsOn : {true, false}) {
+        DrawList::Savings::SetOn(areSavingsOn);
+        for (const Hiding& hiding : cases) {
+            DrawList list;
+            list.Begin(viewport);
+            list.AddPolygon(1, square(hiding.below, 1), viewport);
+            list.EndShape();
+            list.AddPolygon(2, square(cover, 2), viewport, hiding.isCoverOpaque);
+            list.EndShape();
+            list.Finish();
+
+            int marks = 0;
+            for (const auto& batch : list.Batches()) {
+                for (const Vertex& vertex : batch.vertices) marks |= vertex.color.r;
+            }
+            const bool isKept = hiding.isKept || !areSavingsOn;
+            EXPECT_EQ(marks, isKept ? 3 : 2) << hiding.what;
+            const double below = hiding.below.Size().x * hiding.below.Size().y;
+            EXPECT_DOUBLE_EQ(list.ShadedPixels(), 200.0 * 200 + (isKept ? below : 0)) << hiding.what;
+        }
+    }
+    DrawList::Savings::SetOn(true);
+}
+
+TEST(DrawListTest, LargeOpaqueShapesAreDrawnUnblendedAndTheFingerprintFollowsThePicture) {
+    const Rect viewport{{0, 0}, {540, 1170}};
+    const auto draw = [&](Vec2 corner, bool isOpaque) {
+        DrawList list;
+        list.Begin(viewport);
+        const Vertex backdrop[] = {{{0, 0}}, {{540, 0}}, {{540, 1170}}, {corner}};
+        list.AddPolygon(1, backdrop, viewport, isOpaque);
+        list.Finish();
+        return std::pair(list.Batches()[0].isOpaque, list.Fingerprint());
+    };
+    EXPECT_TRUE(draw({0, 1170}, true).first);
+    EXPECT_FALSE(draw({0, 1170}, false).first);
+    EXPECT_EQ(draw({0, 1170}, true).second, draw({0, 1170}, true).second);
+    EXPECT_NE(draw({0, 1170}, true).second, draw({0, 1169}, true).second);
+}
+
+}  // namespace
+}  // namespace engine
