@@ -67,7 +67,7 @@ private:
     static constexpr int kColumns = 64, kRows = 128;
     /// Only so many of the largest opaque rectangles are looked at, and a polygon is cut into only so many pieces,
     /// which keeps hiding cheap.
-    static constexpr std::size_t kMostCovers = 8, kMostPieces = 24;
+    static constexpr std::size_t kMostCovers = 64, kMostPieces = 128;
     /// Opaque pieces smaller than this part of the viewport are drawn with the rest, blended.
     static constexpr double kLeastUnblendedShare = 1.0 / 16;
 

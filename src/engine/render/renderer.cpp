@@ -6,6 +6,7 @@
 #include <zstd.h>
 
 #include <fstream>
+#include <future>
 
 #include "engine/base/assets.h"
 #include "engine/render/immediate_gui_host.h"
@@ -21,8 +22,11 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) ==
 
 constexpr SDL_Color kBarColor{28, 22, 48, 255};
 constexpr double kPageLifeSeconds = 20;
-/// Pixels are uploaded this many rows at a time, so that no second copy of a whole page is ever in memory.
+/// Pixels are uploaded this many rows at a time, so that no second copy of a whole page is ever in memory...
 constexpr int kRowsAtOnce = 64;
+/// ...except when a frame needs several new pages, as the first one does: then pages of up to this many bytes in all
+/// are unpacked side by side on threads of their own, each into memory of its own.
+constexpr std::size_t kMostBytesUnpackedAtOnce = 32 << 20;
 
 template <class Fill>
 void UploadRows(SDL_Texture* texture, int width, int from, int to, Fill fill) {
@@ -132,6 +136,7 @@ bool Renderer::DrawIfChanged() {
 }
 
 void Renderer::Rasterise(const DrawList& list) {
+    LoadNewPages(list);
     SDL_SetRenderDrawColor(m_Renderer.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
     SDL_RenderClear(m_Renderer.get());
     for (const DrawList::Batch& batch : list.Batches()) {
@@ -197,6 +202,41 @@ Renderer::Texture Renderer::Create(glm::ivec2 size) const {
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
     return {std::unique_ptr<SDL_Texture, Free>(handle), size};
+}
+
+void Renderer::LoadNewPages(const DrawList& list) {
+    const SpriteIndex& index = SpriteIndex::Current();
+    std::vector<TextureId> waiting;
+    std::size_t bytes = 0;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.texture < 0 || m_Textures.contains(batch.texture) || std::ranges::count(waiting, batch.texture))
+            continue;
+        const SpriteIndex::Page& page = index.pages.at(batch.texture);
+        const std::size_t size = static_cast<std::size_t>(page.width) * page.height * 4;
+        if (bytes + size > kMostBytesUnpackedAtOnce) continue;
+        bytes += size;
+        waiting.push_back(batch.texture);
+    }
+    if (waiting.size() < 2) return;
+
+    std::vector<std::future<std::vector<glm::u8vec4>>> unpacked;
+    for (const TextureId id : waiting) {
+        const SpriteIndex::Page& page = index.pages.at(id);
+        unpacked.push_back(std::async(std::launch::async, [path = Assets::Path("art/" + page.file), &page] {
+            std::vector<glm::u8vec4> pixels(static_cast<std::size_t>(page.width) * page.height);
+            PageReader reader(path);
+            reader.Read(std::as_writable_bytes(std::span(pixels)));
+            reader.ExpectEnd();
+            return pixels;
+        }));
+    }
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+        const SpriteIndex::Page& page = index.pages.at(waiting[i]);
+        const std::vector<glm::u8vec4> pixels = unpacked[i].get();
+        Texture texture = Create({page.width, page.height});
+        SDL_UpdateTexture(texture.handle.get(), nullptr, pixels.data(), page.width * 4);
+        m_Textures[waiting[i]] = std::move(texture);
+    }
 }
 
 Renderer::Texture Renderer::LoadPage(TextureId id) const {

@@ -46,6 +46,7 @@ private:
     };
 
     void Rasterise(const DrawList& list);
+    void LoadNewPages(const DrawList& list);
     SDL_Texture* Prepare(TextureId id);
     Texture Create(glm::ivec2 size) const;
     Texture LoadPage(TextureId page) const;

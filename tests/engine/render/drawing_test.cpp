@@ -22,12 +22,15 @@ Color Mark(int number) {
     return Color::Rgb(number << 16);
 }
 
+/// These read the order and place of every shape, so none may be left out for lying under an opaque one.
 class DrawingTest : public EngineTest {
 protected:
     DrawingTest() {
+        DrawList::Savings::SetOn(false);
         Scene::Create("camera").SetPosition({0, 0, -10}).Add<Camera>();
         canvas.Add<Canvas>(Canvas::CreateCamera("ui", 1));
     }
+    ~DrawingTest() override { DrawList::Savings::SetOn(true); }
 
     static Image& Box(Node& parent, int mark, Vec2 size = {200, 200}) {
         return parent.AddChild().SetSize(size).Add<Image>(Sprite(), Mark(mark));
@@ -214,16 +217,19 @@ struct Hiding {
     Rect below;
     bool isCoverOpaque;
     bool isKept;
+    /// What is left of the shape below, when it is cut around the cover less a pixel at its edge.
+    double shownBelow;
 };
 
-// A shape is left out only when every pixel it could touch is under an opaque rectangle drawn after it.
-TEST(DrawListTest, OnlyWhatAnOpaqueRectangleWhollyCoversIsLeftOut) {
+// A shape is left out when every pixel it could touch is under an opaque rectangle drawn after it, and cut around
+// the rectangle when only part of it is.
+TEST(DrawListTest, WhatAnOpaqueRectangleCoversIsLeftOut) {
     const Rect viewport{{0, 0}, {540, 1170}}, cover{{100, 100}, {300, 300}};
     const Hiding cases[] = {
-        {"inside", {{150, 150}, {250, 250}}, true, false},
-        {"sticking out", {{150, 150}, {350, 250}}, true, true},
-        {"on the cover's edge", {{100, 150}, {250, 250}}, true, true},
-        {"under a see-through cover", {{150, 150}, {250, 250}}, false, true},
+        {"inside", {{150, 150}, {250, 250}}, true, false, 0},
+        {"flush with the cover's edge", {{100, 150}, {250, 250}}, true, false, 0},
+        {"sticking out", {{150, 150}, {350, 250}}, true, true, 51 * 100},
+        {"under a see-through cover", {{150, 150}, {250, 250}}, false, true, 100 * 100},
     };
     const auto square = [](const Rect& area, std::uint8_t mark) {
         return std::vector<Vertex>{{area.min, glm::u8vec4(mark)},
@@ -248,8 +254,8 @@ TEST(DrawListTest, OnlyWhatAnOpaqueRectangleWhollyCoversIsLeftOut) {
             }
             const bool isKept = hiding.isKept || !areSavingsOn;
             EXPECT_EQ(marks, isKept ? 3 : 2) << hiding.what;
-            const double below = hiding.below.Size().x * hiding.below.Size().y;
-            EXPECT_DOUBLE_EQ(list.ShadedPixels(), 200.0 * 200 + (isKept ? below : 0)) << hiding.what;
+            const double below = areSavingsOn ? hiding.shownBelow : hiding.below.Size().x * hiding.below.Size().y;
+            EXPECT_NEAR(list.ShadedPixels(), 200.0 * 200 + below, 0.01) << hiding.what;
         }
     }
     DrawList::Savings::SetOn(true);
