@@ -137,7 +137,8 @@ void MeasureMinimised(const std::string& folder) {
 }
 
 void MeasureIdle(const std::string& folder) {
-    constexpr auto kSettling = std::chrono::seconds(2), kWatched = std::chrono::seconds(10);
+    // Nothing is touched, so after the settling the window is at rest, as a player's is who has put the phone down.
+    constexpr auto kSettling = std::chrono::seconds(3), kWatched = std::chrono::seconds(10);
     Window window("Idle", kWindowSize);
     const SoundDevice sound;
     ReturningPlayer player(folder);

@@ -19,12 +19,30 @@ constexpr int kDefaultFrameRate = 60;
 /// A minimised window sleeps this long between looks at its events. SDL's own wait would wake every millisecond under
 /// some video drivers, and whenever a game controller is open.
 constexpr std::chrono::milliseconds kMinimisedNap{100};
+/// After this long with no touch or key, what still moves is ambient (a turning glow, drifting snow), and is drawn at
+/// the lower rate. The next touch is drawn in its own frame.
+constexpr std::chrono::seconds kRestAfter{3};
+constexpr int kRestingFrameRate = 15;
+
+bool IsInput(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_KEYDOWN:
+        case SDL_TEXTINPUT:
+            return true;
+        default:
+            return false;
+    }
+}
 
 }  // namespace
 
 void Window::Run(Client client) {
     m_Client = std::move(client);
-    m_LastFrame = m_NextFrame = Clock::now();
+    m_LastFrame = m_NextFrame = m_LastInput = Clock::now();
     while (!Application::IsQuitRequested()) {
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
         if (m_IsClosed) return;
@@ -41,8 +59,12 @@ void Window::RunFrame() {
     if (Size() != Screen::WindowSize()) Screen::SetWindowSize(Size());
     const Clock::time_point now = Clock::now();
     m_Client.step(static_cast<float>(Duration(now - std::exchange(m_LastFrame, now)).count()));
+    const bool isResting = now - m_LastInput > kRestAfter;
+    if (isResting && now < m_NextRestingDraw) return;
     // A frame like the last is not drawn again: that one stays on the screen.
-    if (m_Renderer.DrawIfChanged()) m_Renderer.Present();
+    if (!m_Renderer.DrawIfChanged()) return;
+    m_Renderer.Present();
+    m_NextRestingDraw = now + std::chrono::nanoseconds(std::chrono::seconds(1)) / kRestingFrameRate;
 }
 
 void Window::Draw() {
@@ -76,6 +98,7 @@ void Window::WaitWhileMinimised() {
 
 /// SDL reports the first finger as the mouse, so touch needs no cases of its own.
 void Window::Handle(const SDL_Event& event) {
+    if (IsInput(event)) m_LastInput = Clock::now();
     switch (event.type) {
         case SDL_QUIT:
             m_IsClosed = true;
