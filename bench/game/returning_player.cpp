@@ -137,7 +137,7 @@ void MeasureMinimised(const std::string& folder) {
 }
 
 void MeasureIdle(const std::string& folder) {
-    // Nothing is touched, so after the settling the window is at rest, as a player's is who has put the phone down.
+    // Nothing is touched; the first seconds let the home screen's opening motion end.
     constexpr auto kSettling = std::chrono::seconds(3), kWatched = std::chrono::seconds(10);
     Window window("Idle", kWindowSize);
     const SoundDevice sound;

@@ -91,9 +91,9 @@ float AreaOf(const Rect& rect) {
 class Fingerprinter {
 public:
     template <class T>
-    void Add(const std::vector<T>& values) {
+    void Add(std::span<const T> values) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(values.data());
-        std::size_t size = values.size() * sizeof(T);
+        std::size_t size = values.size_bytes();
         for (; size >= 8; size -= 8, bytes += 8) {
             std::uint64_t word = 0;
             std::memcpy(&word, bytes, 8);
@@ -132,8 +132,14 @@ void DrawList::Begin(Rect viewport) {
     m_Vertices.clear();
     m_CoversAbove.clear();
     m_IsShapeOpen = false;
+    m_IsAmbient = false;
     m_BatchCount = 0;
     m_ShadedPixels = 0;
+}
+
+void DrawList::SetAmbient(bool isAmbient) {
+    EndShape();
+    m_IsAmbient = isAmbient;
 }
 
 void DrawList::AddPolygon(TextureId texture, std::span<const Vertex> corners, const Rect& clip, bool isOpaque) {
@@ -158,8 +164,11 @@ void DrawList::Append(TextureId texture, bool isOpaque, std::span<const Vertex> 
     const bool isUnblended = isOpaque && area >= AreaOf(m_Viewport) * kLeastUnblendedShare;
     if (m_IsShapeOpen && (texture != m_Shapes.back().texture || isUnblended != m_Shapes.back().isOpaque)) EndShape();
     if (!m_IsShapeOpen) {
-        m_Shapes.push_back(
-            {.texture = texture, .isOpaque = isUnblended, .bounds = bounds, .firstPolygon = m_Polygons.size()});
+        m_Shapes.push_back({.texture = texture,
+                            .isOpaque = isUnblended,
+                            .isAmbient = m_IsAmbient,
+                            .bounds = bounds,
+                            .firstPolygon = m_Polygons.size()});
         m_IsShapeOpen = true;
     }
     Shape& shape = m_Shapes.back();
@@ -196,10 +205,24 @@ void DrawList::Finish() {
     fingerprint.Add(m_BatchCount);
     for (const Batch& batch : Batches()) {
         fingerprint.Add(static_cast<std::uint64_t>(batch.texture) * 2 + batch.isOpaque);
-        fingerprint.Add(batch.vertices);
-        fingerprint.Add(batch.indices);
+        fingerprint.Add(std::span<const Vertex>(batch.vertices));
+        fingerprint.Add(std::span<const int>(batch.indices));
     }
     m_Fingerprint = fingerprint.Value();
+    m_SteadyFingerprint = FingerprintOfSteadyShapes();
+}
+
+/// Over the shapes as they came in, before any was cut around what an ambient shape covers.
+std::uint64_t DrawList::FingerprintOfSteadyShapes() const {
+    Fingerprinter fingerprint;
+    for (const Shape& shape : m_Shapes) {
+        if (shape.isAmbient) continue;
+        fingerprint.Add(static_cast<std::uint64_t>(shape.texture) * 2 + shape.isOpaque);
+        for (const Polygon& polygon : std::span(m_Polygons).subspan(shape.firstPolygon, shape.polygonCount)) {
+            fingerprint.Add(std::span(m_Vertices).subspan(polygon.firstVertex, polygon.count));
+        }
+    }
+    return fingerprint.Value();
 }
 
 /// From the front back, each shape is checked against the largest opaque rectangles in front of it: hidden when one

@@ -54,6 +54,8 @@ public:
     void AddCover(const Rect& rectangle);
     /// Places the current shape in the list.
     void EndShape();
+    /// Marks what is added from now on as decoration that moves by itself, or not.
+    void SetAmbient(bool isAmbient);
     /// Leaves out what is hidden and gathers the rest into batches. Nothing may be added after it until Begin.
     void Finish();
 
@@ -62,6 +64,8 @@ public:
     double ShadedPixels() const { return m_ShadedPixels; }
     /// Equal for two lists that draw the same picture.
     std::uint64_t Fingerprint() const { return m_Fingerprint; }
+    /// The same for all but the ambient shapes: equal when only those changed.
+    std::uint64_t SteadyFingerprint() const { return m_SteadyFingerprint; }
 
 private:
     static constexpr int kColumns = 64, kRows = 128;
@@ -75,6 +79,7 @@ private:
         TextureId texture = 0;
         /// Drawn without blending.
         bool isOpaque = false;
+        bool isAmbient = false;
         Rect bounds;
         std::size_t firstPolygon = 0, polygonCount = 0;
         double area = 0;
@@ -93,6 +98,7 @@ private:
     void Append(TextureId texture, bool isOpaque, std::span<const Vertex> corners, const Rect& bounds);
     void MarkHidden();
     void Place(const Shape& shape);
+    std::uint64_t FingerprintOfSteadyShapes() const;
     void CutAround(std::span<const Rect> covers);
     void AddPiece(Batch& batch, std::span<const Vertex> piece);
     glm::ivec2 CellAt(Vec2 position) const;
@@ -110,7 +116,8 @@ private:
     std::vector<Batch> m_Batches;
     std::size_t m_BatchCount = 0;
     double m_ShadedPixels = 0;
-    std::uint64_t m_Fingerprint = 0;
+    std::uint64_t m_Fingerprint = 0, m_SteadyFingerprint = 0;
+    bool m_IsAmbient = false;
     /// For each cell of a coarse grid over the viewport, the last batch that draws in it.
     std::array<std::uint16_t, kColumns * kRows> m_TopBatch{};
     std::vector<Vertex> m_Clipped, m_Scratch;

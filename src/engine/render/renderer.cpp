@@ -121,15 +121,19 @@ void Renderer::Draw() {
     Rasterise(m_Painter.Paint());
 }
 
-bool Renderer::DrawIfChanged() {
+bool Renderer::DrawIfChanged(bool waitsForAmbient) {
     const DrawList& list = m_Painter.Paint();
     const glm::ivec2 size = OutputSize();
-    if (m_HasDrawn && list.Fingerprint() == m_LastFingerprint && size == m_LastSize) {
+    const bool isSame = m_HasDrawn && size == m_LastSize &&
+                        (list.Fingerprint() == m_LastFingerprint ||
+                         (waitsForAmbient && list.SteadyFingerprint() == m_LastSteadyFingerprint));
+    if (isSame) {
         DropUnusedPages();
         return false;
     }
     Rasterise(list);
     m_LastFingerprint = list.Fingerprint();
+    m_LastSteadyFingerprint = list.SteadyFingerprint();
     m_LastSize = size;
     m_HasDrawn = true;
     return true;

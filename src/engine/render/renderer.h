@@ -25,8 +25,9 @@ public:
     Vec2 OutputSize() const;
     /// Draws a frame, to be shown by Present or read by SavePng.
     void Draw();
-    /// Draws a frame only when it would differ from the last one drawn; false when the last one still stands.
-    bool DrawIfChanged();
+    /// Draws a frame only when it would differ from the last one drawn, and, if `waitsForAmbient`, only when more
+    /// than ambient decoration changed; false when the last one still stands.
+    bool DrawIfChanged(bool waitsForAmbient = false);
     /// Has the next DrawIfChanged draw, as after the window's picture was lost.
     void Invalidate() { m_HasDrawn = false; }
     void Present();
@@ -55,7 +56,7 @@ private:
     std::unique_ptr<SDL_Renderer, Free> m_Renderer;
     std::map<TextureId, Texture> m_Textures;
     ScenePainter m_Painter;
-    std::uint64_t m_LastFingerprint = 0;
+    std::uint64_t m_LastFingerprint = 0, m_LastSteadyFingerprint = 0;
     glm::ivec2 m_LastSize{};
     bool m_HasDrawn = false;
 };

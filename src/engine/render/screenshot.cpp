@@ -44,4 +44,8 @@ std::uint64_t PictureFingerprint() {
     return RunLocal<ScenePainter>().Paint().Fingerprint();
 }
 
+std::uint64_t SteadyPictureFingerprint() {
+    return RunLocal<ScenePainter>().Paint().SteadyFingerprint();
+}
+
 }  // namespace engine

@@ -18,5 +18,7 @@ int CountDrawCalls();
 double CountShadedLayers();
 /// Equal for two scenes that draw the same picture. Needs no window.
 std::uint64_t PictureFingerprint();
+/// The same, leaving out ambient decoration.
+std::uint64_t SteadyPictureFingerprint();
 
 }  // namespace engine

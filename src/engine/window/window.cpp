@@ -19,10 +19,11 @@ constexpr int kDefaultFrameRate = 60;
 /// A minimised window sleeps this long between looks at its events. SDL's own wait would wake every millisecond under
 /// some video drivers, and whenever a game controller is open.
 constexpr std::chrono::milliseconds kMinimisedNap{100};
-/// After this long with no touch or key, what still moves is ambient (a turning glow, drifting snow), and is drawn at
-/// the lower rate. The next touch is drawn in its own frame.
-constexpr std::chrono::seconds kRestAfter{3};
-constexpr int kRestingFrameRate = 15;
+/// While only ambient decoration moves (a turning glow, drifting snow), frames are drawn at this rate. Anything else
+/// that changes, a touch's answer among them, is drawn in its own frame.
+constexpr int kAmbientFrameRate = 15;
+/// For this long after a touch or a key everything is drawn at once, as the answer may be an ambient picture's.
+constexpr std::chrono::milliseconds kFullRateAfterInput{500};
 
 bool IsInput(const SDL_Event& event) {
     switch (event.type) {
@@ -42,7 +43,7 @@ bool IsInput(const SDL_Event& event) {
 
 void Window::Run(Client client) {
     m_Client = std::move(client);
-    m_LastFrame = m_NextFrame = m_LastInput = Clock::now();
+    m_LastFrame = m_NextFrame = Clock::now();
     while (!Application::IsQuitRequested()) {
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
         if (m_IsClosed) return;
@@ -59,12 +60,11 @@ void Window::RunFrame() {
     if (Size() != Screen::WindowSize()) Screen::SetWindowSize(Size());
     const Clock::time_point now = Clock::now();
     m_Client.step(static_cast<float>(Duration(now - std::exchange(m_LastFrame, now)).count()));
-    const bool isResting = now - m_LastInput > kRestAfter;
-    if (isResting && now < m_NextRestingDraw) return;
     // A frame like the last is not drawn again: that one stays on the screen.
-    if (!m_Renderer.DrawIfChanged()) return;
+    const bool waitsForAmbient = now < m_NextAmbientDraw && now - m_LastInput > kFullRateAfterInput;
+    if (!m_Renderer.DrawIfChanged(waitsForAmbient)) return;
     m_Renderer.Present();
-    m_NextRestingDraw = now + std::chrono::nanoseconds(std::chrono::seconds(1)) / kRestingFrameRate;
+    m_NextAmbientDraw = now + std::chrono::nanoseconds(std::chrono::seconds(1)) / kAmbientFrameRate;
 }
 
 void Window::Draw() {

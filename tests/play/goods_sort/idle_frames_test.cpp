@@ -1,4 +1,3 @@
-#include "engine/render/particles.h"
 #include "engine/render/screenshot.h"
 #include "play/goods_sort/board_test.h"
 
@@ -7,35 +6,37 @@ namespace {
 
 using IdleFramesTest = BoardTest;
 using engine::PictureFingerprint;
+using engine::SteadyPictureFingerprint;
 
-// The window draws a frame only when its picture differs from the last one. So a board at rest must give the same
-// picture frame after frame, and the first touch must change it in its own frame. The weather and the sparkles of
-// lucky goods move all the time, so they are stopped here.
-TEST_F(IdleFramesTest, ABoardAtRestDrawsNothingNewAndADragShowsInTheFrameOfTheTouch) {
+// The window draws a frame only when its picture differs from the last one, and waits for a lower rate when only
+// ambient decoration (the weather, the sparkles of lucky goods) moved. So a board at rest must keep its picture but
+// for that, and the first touch must change it in its own frame.
+TEST_F(IdleFramesTest, ABoardAtRestDrawsOnlyItsDecorationAndADragShowsInTheFrameOfTheTouch) {
     Play({Sets(2), Sets(1, 5), {}});
     Settle();
-    for (engine::Particles& particles : Scene::FindAll<engine::Particles>()) particles.SetEnabled(false);
     game->Wait(1);
-    // The level's clock is the only thing that changes, once a second.
-    int changed = 0;
+    // The level's clock is the only other thing that changes, once a second.
+    int changed = 0, steadyChanged = 0;
     for (int frame = 0; frame < 60; ++frame) {
-        const std::uint64_t before = PictureFingerprint();
+        const std::uint64_t before = PictureFingerprint(), steadyBefore = SteadyPictureFingerprint();
         game->Frame();
         changed += PictureFingerprint() != before;
+        steadyChanged += SteadyPictureFingerprint() != steadyBefore;
     }
-    EXPECT_LE(changed, 2);
+    EXPECT_LE(steadyChanged, 2);
+    EXPECT_GE(changed, steadyChanged);
 
     const StuffItem& good = Shelf(0).ItemLayerCurrent()[0];
     const Vec3 home = good.node().Position();
     const Vec2 from = SlotPixel(Shelf(0), 0);
-    const std::uint64_t atRest = PictureFingerprint();
+    const std::uint64_t atRest = SteadyPictureFingerprint();
     game->Press(from);
     game->MoveTo(from + Vec2(0, 120));
     EXPECT_NE(good.node().Position(), home);
-    EXPECT_NE(PictureFingerprint(), atRest);
-    const std::uint64_t held = PictureFingerprint();
+    EXPECT_NE(SteadyPictureFingerprint(), atRest);
+    const std::uint64_t held = SteadyPictureFingerprint();
     game->MoveTo(from + Vec2(40, 160));
-    EXPECT_NE(PictureFingerprint(), held);
+    EXPECT_NE(SteadyPictureFingerprint(), held);
     game->Release(from);
     Settle();
 }
