@@ -1,6 +1,9 @@
 #include "engine/render/sprite_index.h"
 
-#include <filesystem>
+#include <zstd.h>
+
+#include <array>
+#include <fstream>
 #include <sstream>
 
 #include "engine/base/assets.h"
@@ -29,11 +32,15 @@ SpriteIndex::SpriteIndex() {
     for (const Page& page : pages) CheckPage(page);
 }
 
+/// A page is compressed, and its header says how many bytes it unpacks to.
 void SpriteIndex::CheckPage(const Page& page) {
     const std::string path = Assets::Path("art/" + page.file);
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size < page.Bytes()) throw FatalError(path + " is missing or damaged");
+    constexpr std::size_t kLongestHeader = 18;
+    std::array<char, kLongestHeader> header{};
+    std::ifstream file(path, std::ios::binary);
+    file.read(header.data(), static_cast<std::streamsize>(header.size()));
+    const unsigned long long size = ZSTD_getFrameContentSize(header.data(), static_cast<std::size_t>(file.gcount()));
+    if (size != page.Bytes()) throw FatalError(path + " is missing or damaged");
 }
 
 const SpriteIndex& SpriteIndex::Current() {
