@@ -54,13 +54,20 @@ void Painter::Picture(Sprite sprite, const Rect& area, Color color, const Rect& 
     PictureIn(sprite, area, color, part, false);
 }
 
+/// A small picture costs more in triangles than its clear corners cost in pixels, so only a large one is outlined.
+bool Painter::IsWorthOutlining(const Rect& area) const {
+    constexpr float kLeastShownPixels = 128.0f * 128.0f;
+    const Vec3 a = ToWindow(m_Pose.Point(Vec3(area.min, 0))), b = ToWindow(m_Pose.Point(Vec3(area.max, 0)));
+    return std::abs((b.x - a.x) * (b.y - a.y)) >= kLeastShownPixels;
+}
+
 /// A whole picture is drawn as its outline, which leaves out the clear corners that a rectangle would shade.
 void Painter::PictureIn(Sprite sprite, const Rect& area, Color color, const Rect& part, bool isCentre) {
     const SpriteIndex::Picture* picture = PictureOf(sprite);
     const SpriteIndex::Place& place = picture ? picture->places[m_Detail] : m_Plain;
     const bool isInkOpaque = !picture || picture->isOpaque || (isCentre && picture->isCentreOpaque);
     const bool isWhole = part.min == kWhole.min && part.max == kWhole.max;
-    if (picture && isWhole && !picture->outline.empty() && DrawList::Savings::AreOn()) {
+    if (picture && isWhole && !picture->outline.empty() && DrawList::Savings::AreOn() && IsWorthOutlining(area)) {
         std::array<Corner, 8> corners;
         for (std::size_t i = 0; i < picture->outline.size(); ++i) {
             const Vec2 point = picture->outline[i];
