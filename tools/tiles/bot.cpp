@@ -1,5 +1,7 @@
 #include "bot.h"
 
+#include "modes/tile_match/levels/spawn_plan.h"
+
 #include <algorithm>
 #include <map>
 
@@ -72,11 +74,7 @@ bool Search(const TileBoard& board, int& budget) {
 }  // namespace
 
 TileBoard Deal(const Qelv::LevelData& level, int levelIndex, const Qelv::LevelConfig& set, int seed) {
-    std::vector<Qelv::TileMatch::PlacedTile> tiles =
-        Qelv::TileMatch::LayOut(level, Qelv::TileMatch::DealIds(level, seed));
-    const Qelv::Vec3 offset = Qelv::TileMatch::BoardPosition(level, levelIndex, set);
-    for (auto& tile : tiles) tile.position = tile.position + offset;
-    return TileBoard(tiles);
+    return TileBoard(Qelv::TileMatch::PlanSpawn(set, levelIndex, level, seed, {}).tiles);
 }
 
 bool Solve(TileBoard board, int budget) {

@@ -1,4 +1,4 @@
-#include "modes/tile_match/levels/level_layout.h"
+#include "modes/tile_match/levels/spawn_plan.h"
 #include "engine_test.h"
 
 namespace Qelv::TileMatch {
@@ -136,6 +136,34 @@ TEST_F(LevelLayoutTest, IceGoesFirstToOpenTilesThenUnderTheLowerLayers) {
     // One layer: only open tiles, at most three.
     std::vector<IceCandidate> flat(90, {0, 0, false});
     EXPECT_EQ(ChooseIceTiles(flat, 4, 1).size(), 3u);
+}
+
+TEST_F(LevelLayoutTest, ASpawnIsPlannedWholeBeforePlay) {
+    // Three layers, each hiding the one below: only the eight tiles on top are open.
+    LevelConfig set;
+    const LevelData level{.ls = {{.c2 = "15t65e"}, {.c2 = "7t56e"}, {.c2 = "8t72e"}}, .tt = {6, 6, 6, 6, 6}};
+    for (int k = 0; k < 6; ++k) set.levelConfigs.push_back({.data = level});
+    set.levelV4 = {3};
+    set.levelHaveLockMode = {3};
+
+    const SpawnPlan plain = PlanSpawn(set, 3, {.replaySeed = 7});
+    EXPECT_EQ(plain.TotalTile(), 30);
+    EXPECT_TRUE(plain.iced.empty());
+
+    const SpawnOptions flags{.replaySeed = 7, .haveLevelStack = true, .haveLockMode = true};
+    const SpawnPlan plan = PlanSpawn(set, 3, flags);
+    EXPECT_EQ(plan.TotalTile(), 36) << "side stacks count";
+    EXPECT_EQ(plan.tiles[30].stack, 0);
+    EXPECT_EQ(plan.tiles.back().stack, 1);
+    // Ice goes to open tiles, told from where the tiles rest.
+    ASSERT_EQ(plan.iced.size(), 2u);
+    for (int tile : plan.iced) EXPECT_EQ(plan.tiles[tile].layer, 3) << tile;
+    EXPECT_EQ(ToJson(PlanSpawn(set, 3, flags).iced), ToJson(plan.iced));
+    for (int k = 0; k < 30; ++k) EXPECT_EQ(plan.tiles[k].id, plain.tiles[k].id) << "stacks and ice change no deal";
+
+    set.levelConfigs[2].data.v = "Draw";
+    EXPECT_EQ(PlanSpawn(set, 3, {.replaySeed = 7}).seed, 0) << "a drawn level comes back dealt with 0";
+    EXPECT_EQ(PlanSpawn(set, 3, {.playerLevel = 3, .isFirstPlay = true, .isSetV6 = true}).seed, 4);
 }
 
 }  // namespace
