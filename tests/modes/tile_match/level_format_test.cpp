@@ -108,5 +108,20 @@ TEST_F(LevelSetsTest, TheDrawnSetStartsWithTheLevelsOfTheOneItStandsIn) {
     EXPECT_EQ(config->LevelConfig().TotalLevel(), 100);
 }
 
+TEST_F(LevelSetsTest, EverySetStartsWithTheTutorialLevel) {
+    for (const auto& set : {config->levelConfigV6, config->levelConfigV7, config->levelConfigDraw}) {
+        const LevelData& first = set->levelConfigs[0].data;
+        EXPECT_EQ(first.ls.size(), 1u);
+        EXPECT_EQ(first.tt, (std::vector<int>{3, 3, 3, 3}));
+        EXPECT_EQ(LevelHelper::ConvertLayerData(first.ls[0]),
+                  LevelHelper::ConvertLayerData({.c2 = "26e4t4e4t4e4t34e"}));
+        EXPECT_THAT(set->levelSeeds, testing::Contains(testing::AllOf(testing::Field(&LevelSeed::level, 1),
+                                                                      testing::Field(&LevelSeed::seed, 2))));
+        EXPECT_THAT(set->levelV4, testing::Not(testing::Contains(1)));
+        EXPECT_THAT(set->levelHaveLockMode, testing::Not(testing::Contains(1)));
+        EXPECT_FALSE(set->levelV4.empty() || set->levelHaveLockMode.empty());
+    }
+}
+
 }  // namespace
 }  // namespace Qelv

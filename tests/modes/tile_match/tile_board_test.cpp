@@ -1,5 +1,6 @@
 #include "modes/tile_match/board/tile_board.h"
 #include "engine_test.h"
+#include "modes/tile_match/levels/level_layout.h"
 
 namespace Qelv::TileMatch {
 namespace {
@@ -154,6 +155,19 @@ TEST_F(TileBoardTest, ReviveSendsTheLastFiveBack) {
         EXPECT_EQ(std::ssize(board.Tray()), left);
         EXPECT_EQ(std::ssize(board.Board()), tray - left);
     }
+}
+
+TEST_F(TileBoardTest, BothTutorialsOpenTheSeventhTileOfTheBoard) {
+    // The first level: three rows of four, dealt with its seed.
+    const LevelData level{.ls = {{.c2 = "26e4t4e4t4e4t34e"}}, .tt = {3, 3, 3, 3}};
+    const std::vector<int> dealt = DealIds(level, 2);
+    TileBoard text(LayOut(level, dealt));
+    EXPECT_EQ(text.TileAt(text.Board()[kTutorialOpenPosition]).placed.id, dealt[6]);
+
+    TileBoard first(LayOut(level, dealt));
+    for (int position : kTutorialFirstMoves) ASSERT_TRUE(first.Tap(first.Board()[position]));
+    EXPECT_EQ(first.TrayIds(), (std::vector<int>{1, 1, 3}));
+    EXPECT_EQ(first.Board()[kTutorialOpenPosition], 9) << "the tile dealt at 9";
 }
 
 }  // namespace

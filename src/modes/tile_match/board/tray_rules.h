@@ -40,6 +40,10 @@ constexpr int kWarningPulse = 6;
 int CarriedExtraSlots(int numAddSlotLastTime, bool haveAddSlotV2);
 /// Which first-level tutorial runs: the first with version 1, the text tutorial for any other value.
 int TutorialVariant(int levelDifficultyVer);
+/// The first tutorial starts with the board's tiles at these positions in the tray, once the tiles exist. In either
+/// tutorial only the tile then at `kTutorialOpenPosition` of the board takes a tap.
+constexpr std::array<int, 3> kTutorialFirstMoves = {2, 1, 0};
+constexpr int kTutorialOpenPosition = 6;
 
 /// The three by three area that the tile-return helper parks tiles in, filled row by row. A tile is covered by the
 /// one in the row after it, in the same column. Cells hold tile numbers, or -1.
