@@ -1,5 +1,5 @@
-#include "modes/tile_match/levels/spawn_plan.h"
 #include "engine_test.h"
+#include "modes/tile_match/levels/spawn_plan.h"
 
 namespace Qelv::TileMatch {
 namespace {

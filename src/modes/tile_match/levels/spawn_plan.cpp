@@ -48,7 +48,8 @@ SpawnPlan PlanSpawn(const LevelConfig& set, int levelIndex, const LevelData& dat
         const auto starts = StackStarts(static_cast<int>(stacks.size()), y);
         for (int s = 0; s < std::ssize(stacks); ++s) {
             for (int i = 0; i < std::ssize(stacks[s]); ++i) {
-                plan.tiles.push_back({stacks[s][i], 0, 0, 0, StackTilePosition(starts[s].first, starts[s].second, i), s});
+                plan.tiles.push_back(
+                    {stacks[s][i], 0, 0, 0, StackTilePosition(starts[s].first, starts[s].second, i), s});
             }
         }
     }
