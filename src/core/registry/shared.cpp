@@ -1,6 +1,7 @@
 #include "core/registry/shared.h"
 
 #include "core/config/game_config.h"
+#include "core/player/owed_payments.h"
 #include "core/player/player_secret.h"
 #include "core/state/game.h"
 #include "modes/game_play_group.h"
@@ -14,6 +15,10 @@ Game& Shared::Game() {
 
 PlayerSecret& Shared::PlayerData() {
     return Pool::Get<PlayerSecret>();
+}
+
+OwedPayments& Shared::OwedPayments() {
+    return Pool::Get<Qelv::OwedPayments>();
 }
 
 GameConfig& Shared::Config() {
