@@ -1,5 +1,6 @@
 #include "authoring.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "bot.h"
@@ -78,23 +79,35 @@ int Count(const std::vector<Mask>& masks) {
     return count;
 }
 
-/// The block sizes whose pyramid comes nearest the wished number of tiles, without going thin.
-std::vector<Mask> ShapeFor(const Plan& plan) {
+/// A pyramid near the wished number of tiles, without going thin: one of the three nearest, then cells of the
+/// lower layers taken out in mirrored pairs down to that number, so that levels of one size still differ.
+std::vector<Mask> ShapeFor(const Plan& plan, Qelv::SeededGenerator& chance) {
     const int firstRow = plan.leavesStackRow ? 1 : 0;
-    std::vector<Mask> best;
-    int bestCost = std::numeric_limits<int>::max();
+    std::vector<std::pair<int, std::vector<Mask>>> shapes;
     for (int width = plan.layers + 1; width <= LevelData::kWideColumns; ++width) {
         for (int height = plan.layers + 1; height <= LevelData::kWideRows - firstRow; ++height) {
             std::vector<Mask> masks = Shape(plan.layers, width, height, plan.style, firstRow);
             if (plan.leavesStackRow) {
                 for (Mask& mask : masks) std::fill(mask.begin(), mask.begin() + 8, 0);
             }
-            const int cost = 4 * std::abs(Count(masks) - plan.tiles) + 3 * std::abs(width + 1 - height);
-            if (cost < bestCost) {
-                bestCost = cost;
-                best = std::move(masks);
-            }
+            const int over = Count(masks) - plan.tiles;
+            const int cost = (over < 0 ? -4 * over : over) + 3 * std::abs(width + 1 - height);
+            shapes.emplace_back(cost, std::move(masks));
         }
+    }
+    std::ranges::stable_sort(shapes, {}, &std::pair<int, std::vector<Mask>>::first);
+    std::vector<Mask> best = shapes[chance.Next(std::min<int>(3, std::ssize(shapes)))].second;
+
+    // Holes in the layers under the top, where they leave the tiles above resting on others.
+    const int lower = std::max(1, plan.layers - 1);
+    for (int tries = 0; Count(best) > plan.tiles + 1 && tries < 400; ++tries) {
+        const int k = chance.Next(lower);
+        const int w = LevelData::ColumnsOfLayer(k);
+        Mask& mask = best[k];
+        const int cell = chance.Next(static_cast<int>(mask.size()));
+        const int mirror = cell / w * w + (w - 1 - cell % w);
+        if (mask[cell] == 0 || mask[mirror] == 0) continue;
+        mask[cell] = mask[mirror] = 0;
     }
     // Whole triples: the last cells of the highest layers go.
     for (int extra = Count(best) % 3; extra > 0; --extra) {
@@ -116,11 +129,11 @@ std::vector<int> FaceCounts(int tiles, int faces) {
     return tt;
 }
 
-LevelData Level(const Plan& plan, int number, bool isDrawn) {
+LevelData Level(const Plan& plan, int number, bool isDrawn, Qelv::SeededGenerator& chance) {
     LevelData level;
     level.v = isDrawn ? std::string(LevelData::kDrawn) : "V6";
     level.name = fmt::format("Level {}", number);
-    const std::vector<Mask> masks = ShapeFor(plan);
+    const std::vector<Mask> masks = ShapeFor(plan, chance);
     for (int k = 0; k < std::ssize(masks); ++k) {
         level.ls.push_back(Encode(masks[k], LevelData::RowsOfLayer(k), LevelData::ColumnsOfLayer(k)));
     }
@@ -181,14 +194,14 @@ Qelv::LevelConfig MakeSet(SetKind kind) {
     set.levelSeeds.push_back({1, 2});
     for (int number = 1; number <= kLevelsPerSet; ++number) {
         Plan plan = PlanFor(kind, number, chance);
-        LevelData level = number == 1 ? TutorialLevel() : Level(plan, number, kind == SetKind::Draw);
+        LevelData level = number == 1 ? TutorialLevel() : Level(plan, number, kind == SetKind::Draw, chance);
         if (kind == SetKind::Draw) level.v = std::string(LevelData::kDrawn);
         const int index = number - 1;
         // A drawn level comes back dealt with seed 0, so that deal must be won as it stands; a layout that can't
         // be won gets fewer faces.
         while (kind == SetKind::Draw && !Wins(level, index, set, 0) && plan.faces > 2) {
             --plan.faces;
-            level = Level(plan, number, true);
+            level = Level(plan, number, true, chance);
         }
         set.levelConfigs.push_back({level, level.v, number});
         if (Wins(level, index, set, FirstSeed(set, kind, number))) continue;

@@ -110,6 +110,8 @@ bool CheckSet(const SetFile& file, const LevelConfig& set, bool showsRates) {
         int wins = 0;
         for (int seed = 0; seed < kReplaySeeds; ++seed) wins += Solve(Deal(level, index, set, seed), 1);
         const double rate = static_cast<double>(wins) / kReplaySeeds;
+        fmt::print("{} level {}: {} tiles, {} faces, {} layers, replays won {:.1f}%\n", file.name, number,
+                   level.TotalTiles(), level.tt.size(), level.ls.size(), rate * 100);
         if (rate < worstRate) {
             worstRate = rate;
             worstLevel = number;

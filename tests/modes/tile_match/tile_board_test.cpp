@@ -1,5 +1,6 @@
 #include "modes/tile_match/board/tile_board.h"
 #include "engine_test.h"
+#include "modes/tile_match/board/level_rules.h"
 #include "modes/tile_match/levels/level_layout.h"
 
 namespace Qelv::TileMatch {
@@ -36,6 +37,41 @@ TEST(TrayRulesTest, CarriedSlotsAndTutorialsStayInRange) {
     EXPECT_EQ(CarriedExtraSlots(0, true), 0);
     for (const auto& [version, tutorial] : {std::pair{0, 2}, {1, 1}, {2, 2}, {-1, 2}, {3, 2}}) {
         EXPECT_EQ(TutorialVariant(version), tutorial) << version;
+    }
+}
+
+TEST(TrayRulesTest, LevelsOfferWhatTheirStateAllows) {
+    EXPECT_EQ(LevelGold(97, true), 19);
+    EXPECT_EQ(LevelGold(97, false), 97);
+
+    const ContinueCheck full{.isHaveTileReturn = true, .canUseTileReturn = true, .playerLevel = 5};
+    EXPECT_TRUE(IsContinueOffered(full));
+    EXPECT_FALSE(IsContinueOffered({.isHaveTileReturn = true, .canUseTileReturn = true, .playerLevel = 4}));
+    EXPECT_TRUE(IsContinueOffered({.isHaveTileReturn = true, .canUseTileReturn = true, .isInDailyMode = true}));
+    ContinueCheck iced = full;
+    iced.isAllLock = true;
+    EXPECT_FALSE(IsContinueOffered(iced)) << "all ice ends the level however the return could help";
+
+    const MidGameCheck half{.isHavePopupMidGame = true, .levelTracking = 5, .boardTiles = 14, .totalTile = 30};
+    EXPECT_TRUE(IsMidGamePopupDue(half));
+    using Miss = void (*)(MidGameCheck&);
+    const Miss misses[] = {[](MidGameCheck& c) { c.levelTracking = 4; }, [](MidGameCheck& c) { c.boardTiles = 15; },
+                           [](MidGameCheck& c) { c.isShowedPopupMidGame = true; },
+                           [](MidGameCheck& c) { c.totalTile = 0; }};
+    for (std::size_t k = 0; k < std::size(misses); ++k) {
+        MidGameCheck check = half;
+        misses[k](check);
+        EXPECT_FALSE(IsMidGamePopupDue(check)) << k;
+    }
+
+    EXPECT_EQ(SlotSmartLayout(false, true, 0), ExtraSlotLayout{});
+    EXPECT_EQ(SlotSmartLayout(true, true, 0), (ExtraSlotLayout{true, false, 0}));
+    EXPECT_EQ(SlotSmartLayout(true, true, 1), (ExtraSlotLayout{true, true, 1}));
+    EXPECT_EQ(SlotSmartLayout(true, true, 2), (ExtraSlotLayout{true, true, -1}));
+    EXPECT_EQ(SlotSmartLayout(true, false, 1), (ExtraSlotLayout{true, false, 0}));
+
+    for (const auto& [blind, revealed] : {std::pair{5, 3}, {1, 1}, {0, 0}, {4, 2}}) {
+        EXPECT_EQ(BlindRevealCount(blind), revealed) << blind;
     }
 }
 

@@ -31,10 +31,6 @@ struct BoardCounts {
 /// tile; won when the board is empty.
 GameOver IsGameOver(const BoardCounts& counts);
 
-/// The tray pulses its tiles from this many on; its warning shows above `kWarningShown`.
-constexpr int kWarningShown = 4;
-constexpr int kWarningPulse = 6;
-
 /// The extra slots a level starts with when they carry over from the last try: the second exists only with the
 /// second slot rule, so a count carried from it can't make the tray larger than its slots.
 int CarriedExtraSlots(int numAddSlotLastTime, bool haveAddSlotV2);
