@@ -12,6 +12,7 @@
 #include "modes/goods_sort/helpers/helper_item_config.h"
 #include "modes/goods_sort/levels/blind_mode_config.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
+#include "modes/tile_match/levels/item_config.h"
 #include "modes/tile_match/levels/level_config.h"
 #include "shop/catalogue/shop_config.h"
 #include "shop/piggy_bank/piggy_bank_controller.h"
@@ -59,6 +60,7 @@ std::shared_ptr<GameConfig> GameConfig::Load() {
     LoadShared(config->levelConfigV7, "levels/tile_match/v7.json");
     LoadShared(config->levelConfigDraw, "levels/tile_match/draw.json");
     LoadShared(config->levelDrawDataConfig, "levels/tile_match/draw_data.json");
+    LoadShared(config->itemConfig, "config/tile_items.json");
 
     // Templates.
     StuffMode::BindBoardTemplates(*config);

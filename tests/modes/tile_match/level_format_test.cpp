@@ -1,6 +1,7 @@
 #include "core/config/game_config.h"
 #include "core/core.h"
 #include "engine_test.h"
+#include "modes/tile_match/levels/item_config.h"
 #include "modes/tile_match/levels/level_helper.h"
 
 namespace Qelv {
@@ -121,6 +122,12 @@ TEST_F(LevelSetsTest, EverySetStartsWithTheTutorialLevel) {
         EXPECT_THAT(set->levelHaveLockMode, testing::Not(testing::Contains(1)));
         EXPECT_FALSE(set->levelV4.empty() || set->levelHaveLockMode.empty());
     }
+    // Faces past the last picture come round again.
+    const ItemConfig& faces = *config->itemConfig;
+    ASSERT_EQ(faces.lstSprItems.size(), 24u);
+    EXPECT_EQ(faces.GetID(25), 1);
+    EXPECT_EQ(faces.GetSpriteById(25), faces.GetSpriteById(1));
+    EXPECT_NE(faces.GetSpriteById(1), faces.GetSpriteById(2));
 }
 
 }  // namespace
