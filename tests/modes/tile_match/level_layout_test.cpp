@@ -89,6 +89,40 @@ TEST_F(LevelLayoutTest, TheBoardIsCentredOnItsFirstRowFromTheMiddleUp) {
     EXPECT_FLOAT_EQ(BoardPosition(level, 2, set).x, 0);
 }
 
+TEST_F(LevelLayoutTest, BoardsStandHigherForWhatGoesUnderThem) {
+    const LiftInput helpers{
+        .ratio = 2.2f, .levelIndex = 9, .isHaveTileReturn = true, .isUnlockedTileReturn = true, .haveLevelStack = true};
+    const struct {
+        LiftInput input;
+        float lift;
+    } cases[] = {
+        {{.ratio = 1.8f, .level = 4}, 1.25f},
+        {{.ratio = 2.2f, .level = 4}, 0},
+        {{.ratio = 1.8f, .level = 45, .isDrawn = true, .emptyRowsFromBottom = 3}, 0},
+        {helpers, 0},
+        {{.ratio = 1.8f,
+          .level = 10,
+          .levelIndex = 9,
+          .isHaveTileReturn = true,
+          .isUnlockedTileReturn = true,
+          .haveLevelStack = true},
+         0.5f},
+        {{.ratio = 2.2f,
+          .level = 10,
+          .levelIndex = 9,
+          .isHaveTileReturn = true,
+          .isUnlockedTileReturn = true,
+          .haveLevelStack = true,
+          .isStackLevel = true},
+         0.5f},
+        {{.ratio = 2.2f, .level = 1, .isDrawn = true, .emptyRowsFromBottom = 2}, 0},
+    };
+    for (const auto& [input, lift] : cases) EXPECT_FLOAT_EQ(TileLift(input), lift) << input.level;
+    EXPECT_FLOAT_EQ(CameraOffset(2, 4), 1.5f);
+    EXPECT_FLOAT_EQ(CameraOffset(2.1f, 4), 0);
+    EXPECT_FLOAT_EQ(CameraOffset(2, 3.9f), 0);
+}
+
 TEST_F(LevelLayoutTest, SideStacksGrowWithTheBoard) {
     const LevelData level{.tt = {9, 3, 6, 12}};
     const struct {

@@ -92,6 +92,26 @@ Vec3 BoardPosition(const LevelData& level, int levelIndex, const LevelConfig& se
     return {0, 1, 0};
 }
 
+float TileLift(const LiftInput& input) {
+    float lift = 0;
+    const bool isShort = input.ratio <= 2;
+    if (isShort && (input.level == 4 || input.level == 45)) {
+        lift = input.level == 4 ? 1.25f : 1;
+    } else if (input.isHaveTileReturn && input.levelIndex != 0 && input.isUnlockedTileReturn && input.haveLevelStack) {
+        if (input.isStackLevel) {
+            lift = input.level == 4 ? 1.25f : input.level == 45 ? 1 : 0.5f;
+        } else if (isShort) {
+            lift = 0.5f;
+        }
+    }
+    if (input.isDrawn && input.emptyRowsFromBottom > 2) lift -= 1;
+    return lift;
+}
+
+float CameraOffset(float ratio, float maxTileY) {
+    return ratio <= 2 && maxTileY >= 4 ? 1.5f : 0;
+}
+
 bool Covers(Vec3 front, Vec3 back) {
     const float reach = kColliderHalfSize + kCoverProbeHalfSize;
     return front.z + kColliderHalfDepth < back.z - kCoverProbeDepth && std::abs(front.x - back.x) < reach &&

@@ -52,6 +52,23 @@ std::vector<PlacedTile> LayOut(const LevelData& level, const std::vector<int>& d
 /// tiles, unless the set lists the level's position as one to leave alone.
 Vec3 BoardPosition(const LevelData& level, int levelIndex, const LevelConfig& set);
 
+/// How much higher every board tile stands, by the screen's shape (height over width), the level number and the
+/// helpers: room for the stacks and the return area, and less on a drawn level with empty rows at its bottom.
+struct LiftInput {
+    float ratio = 2;
+    int level = 1;
+    int levelIndex = 0;
+    bool isHaveTileReturn = false;
+    bool isUnlockedTileReturn = false;
+    bool haveLevelStack = false;
+    bool isStackLevel = false;
+    bool isDrawn = false;
+    int emptyRowsFromBottom = 0;
+};
+float TileLift(const LiftInput& input);
+/// Room the camera keeps beside the board: more on a wide screen when the board reaches high.
+float CameraOffset(float ratio, float maxTileY);
+
 /// Whether a tile resting at `front` hides the centre of one resting at `back`.
 bool Covers(Vec3 front, Vec3 back);
 /// For each tile, the tiles that it hides, by index.
