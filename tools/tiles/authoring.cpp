@@ -64,11 +64,14 @@ Mask Block(int layerIndex, int width, int height, int firstRow, Style style) {
     return cells;
 }
 
+/// Layers narrowing by a cell a side and a row each, centred on the bottom one (on its left edge for a staircase).
+/// A narrow layer sits half a row up, which the rounding allows for.
 std::vector<Mask> Shape(int layers, int width, int height, Style style, int firstRow) {
     std::vector<Mask> masks;
     for (int k = 0; k < layers; ++k) {
-        const int rowShift = style == Style::Staircase ? 0 : k / 2;
-        masks.push_back(Block(k, width - k, height - k, firstRow + rowShift, style));
+        const int rows = std::max(1, height - k);
+        const int rise = k % 2 == 0 ? (height - rows) / 2 : std::max(0, height - rows - 1) / 2;
+        masks.push_back(Block(k, width - k, rows, firstRow + (style == Style::Staircase ? 0 : rise), style));
     }
     return masks;
 }
@@ -79,36 +82,24 @@ int Count(const std::vector<Mask>& masks) {
     return count;
 }
 
-/// A pyramid near the wished number of tiles, without going thin: one of the three nearest, then cells of the
-/// lower layers taken out in mirrored pairs down to that number, so that levels of one size still differ.
+/// One of the three pyramids nearest the wished number of tiles that don't go thin. Wide layers take an even
+/// number of columns and narrow ones an odd number, so that each is centred.
 std::vector<Mask> ShapeFor(const Plan& plan, Qelv::SeededGenerator& chance) {
     const int firstRow = plan.leavesStackRow ? 1 : 0;
     std::vector<std::pair<int, std::vector<Mask>>> shapes;
-    for (int width = plan.layers + 1; width <= LevelData::kWideColumns; ++width) {
-        for (int height = plan.layers + 1; height <= LevelData::kWideRows - firstRow; ++height) {
+    for (int width = 2; width <= LevelData::kWideColumns; width += 2) {
+        if (width - plan.layers + 1 < 1) continue;
+        for (int height = 1; height <= LevelData::kWideRows - firstRow; ++height) {
             std::vector<Mask> masks = Shape(plan.layers, width, height, plan.style, firstRow);
             if (plan.leavesStackRow) {
                 for (Mask& mask : masks) std::fill(mask.begin(), mask.begin() + 8, 0);
             }
-            const int over = Count(masks) - plan.tiles;
-            const int cost = (over < 0 ? -4 * over : over) + 3 * std::abs(width + 1 - height);
+            const int cost = 4 * std::abs(Count(masks) - plan.tiles) + 3 * std::abs(width - height);
             shapes.emplace_back(cost, std::move(masks));
         }
     }
     std::ranges::stable_sort(shapes, {}, &std::pair<int, std::vector<Mask>>::first);
     std::vector<Mask> best = shapes[chance.Next(std::min<int>(3, std::ssize(shapes)))].second;
-
-    // Holes in the layers under the top, where they leave the tiles above resting on others.
-    const int lower = std::max(1, plan.layers - 1);
-    for (int tries = 0; Count(best) > plan.tiles + 1 && tries < 400; ++tries) {
-        const int k = chance.Next(lower);
-        const int w = LevelData::ColumnsOfLayer(k);
-        Mask& mask = best[k];
-        const int cell = chance.Next(static_cast<int>(mask.size()));
-        const int mirror = cell / w * w + (w - 1 - cell % w);
-        if (mask[cell] == 0 || mask[mirror] == 0) continue;
-        mask[cell] = mask[mirror] = 0;
-    }
     // Whole triples: the last cells of the highest layers go.
     for (int extra = Count(best) % 3; extra > 0; --extra) {
         for (auto layer = best.rbegin(); layer != best.rend(); ++layer) {
