@@ -1,6 +1,7 @@
 #include "authoring.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "bot.h"
@@ -141,7 +142,7 @@ Plan PlanFor(SetKind kind, int number, Qelv::SeededGenerator& chance) {
     const int hard = kind == SetKind::V6 ? 0 : 1;
     Plan plan;
     const float progress = static_cast<float>(number - 2) / (kLevelsPerSet - 2);
-    plan.faces = 4 + static_cast<int>(progress * 10 + 0.5f);
+    plan.faces = 4 + static_cast<int>(std::pow(progress, 1.5f) * 10 + 0.5f);
     plan.layers = std::min(7, 1 + (number + 4 + 5 * hard) / 14);
     plan.tiles = 18 + static_cast<int>(progress * 130) + hard * 9;
     if (number % 5 == 0) {
