@@ -1,6 +1,7 @@
 // A player at level 1000, and the game as the real program runs it for them: on the device's clock, saving to the disk.
 
 #include <ctime>
+#include <filesystem>
 #include <thread>
 
 #include "app/app.h"
@@ -11,7 +12,9 @@
 #include "game/measurements.h"
 #include "goods_sort_bot.h"
 #include "measure.h"
+#include "platform/device/preference_store.h"
 #include "platform/device/system_wall_clock.h"
+#include "platform/platform.h"
 #include "ui/framework/ui_group.h"
 #include "way_to_level.h"
 
@@ -106,6 +109,22 @@ void MeasureSave(const std::string& folder) {
         saves.push_back(Timed([] { Controllers::Get<DataController>().SaveData(); }));
     }
     Report("save", Percentile(saves, 50));
+
+    // As a frame's end saves in play: the disk, and most of the encoding, are beside the frame. Its work falls in two
+    // frames, the one that asks and the one that finds the encoding done.
+    auto& data = Controllers::Get<DataController>();
+    std::vector<double> worst;
+    for (int save = 0; save < kSaves; ++save) {
+        ++Shared::PlayerData().gold;
+        const double asking = Timed([&] { data.SaveBesideTheFrame(); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const double finishing = Timed([&] {
+            if (!data.FinishSaveBesideTheFrame(false)) Fail("The record took more than 50 ms to encode");
+        });
+        if (!platform::Platform::Current().Prefs().Flush()) Fail("The save was not written");
+        worst.push_back(std::max(asking, finishing));
+    }
+    Report("saveInFrame", Percentile(worst, 50));
 }
 
 void MeasureMinimised(const std::string& folder) {
@@ -133,6 +152,38 @@ void MeasureMinimised(const std::string& folder) {
     };
     window.Run({.step = step, .setPaused = setPaused, .skipRealTime = [](double) {}, .setFocus = [](bool) {}});
     Report("frames", frames - 1);
+}
+
+void MeasureIdle(const std::string& folder) {
+    // Nothing is touched; the first seconds let the home screen's opening motion end.
+    constexpr auto kSettling = std::chrono::seconds(3), kWatched = std::chrono::seconds(10);
+    Window window("Idle", kWindowSize);
+    const SoundDevice sound;
+    ReturningPlayer player(folder);
+    player.ArriveAtHome([&] { window.Draw(); });
+
+    // Counts every thread of the process, the rasteriser's too.
+    const std::jthread watcher([&] {
+        std::this_thread::sleep_for(kSettling);
+        const double before = ProcessorMilliseconds();
+        const double waited = Timed([&] { std::this_thread::sleep_for(kWatched); });
+        Report("processor", (ProcessorMilliseconds() - before) / waited);
+        Send({.type = SDL_QUIT});
+    });
+    window.Run({.step = [&](float seconds) { player.Game().Step(seconds); },
+                .setPaused = [&](bool isPaused) { player.Game().SetPaused(isPaused); },
+                .skipRealTime = [](double) {},
+                .setFocus = [](bool) {}});
+}
+
+void MeasureSize(const std::string& /*folder*/) {
+    namespace fs = std::filesystem;
+    const fs::path bin = fs::canonical("/proc/self/exe").parent_path();
+    std::uintmax_t bytes = fs::file_size(bin / "tarnwick");
+    for (const auto& entry : fs::recursive_directory_iterator(bin.parent_path() / "share" / "tarnwick")) {
+        if (entry.is_regular_file()) bytes += entry.file_size();
+    }
+    Report("megabytes", static_cast<double>(bytes) / (1 << 20));
 }
 
 }  // namespace bench

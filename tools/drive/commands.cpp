@@ -2,8 +2,11 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
+#include "ads_analytics/analytics/analytic_save_data.h"
 #include "core/core.h"
+#include "core/data_controller.h"
 #include "driver.h"
 #include "engine/render/screenshot.h"
 #include "gallery/gallery.h"
@@ -87,7 +90,22 @@ void Ui(Call& call) {
     call.Answer("buttons", buttons);
 }
 
+/// A feature's record as it stands, or else as it was last saved.
+void RecordState(Call& call, const std::string& key) {
+    const auto& data = Controllers::Get<DataController>();
+    std::optional<std::string> text = data.RecordJson(key);
+    if (!text && Shared::Services().DataSecure().HasKey(key)) text = Shared::Services().DataSecure().GetString(key, "");
+    if (!text) {
+        std::vector<std::string> keys = data.AutoSaveKeys();
+        keys.insert(keys.end(), {ServicesController::SERVICE_DATA_KEY, AnalyticSaveData::ANALYTIC_DATA_KEY});
+        Fail(fmt::format("there is no record {}; the game saves {}", key, fmt::join(keys, ", ")));
+    }
+    call.answer.Key(key);
+    nlohmann::json::accept(*text) ? call.answer.Raw(*text) : call.answer.Text(*text);
+}
+
 void State(Call& call) {
+    if (const std::string key = call.OptionalWord(); !key.empty()) return RecordState(call, key);
     call.Answer("player", Shared::PlayerData());
     call.Answer("game", Shared::Game());
     const auto* board = Pool::Find<StuffModeGroup>();

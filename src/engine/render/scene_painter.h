@@ -29,6 +29,7 @@ private:
         const Node* canvas = nullptr;
         int layer = 0, order = 0;
         std::size_t group = 0;
+        bool isAmbient = false;
     };
     /// A drawable or, without one, the sorting group `members`.
     struct Entry {
@@ -43,6 +44,7 @@ private:
     void Enter(const Node& node, Entry entry, int layer, int order);
     std::size_t NewGroup();
     void PaintCameras();
+    void PaintBackdrop();
     void PaintGroup(std::size_t group, const Camera& camera, Painter& painter);
 
     /// The first is the whole scene. Those beyond the count are kept for their memory.

@@ -5,6 +5,7 @@
 #include "ads_analytics/ads/ads_controller.h"
 #include "core/state/game.h"
 #include "flow/home/screen_decoration.h"
+#include "ui/framework/tap_guard.h"
 #include "ui/framework/ui_group.h"
 #include "ui/layout/aspect_ratio_scaler.h"
 
@@ -27,6 +28,7 @@ void BasePopup::Show() {
     node().SetAsLastSibling();
     node().SetActive(true);
     ResetLook();
+    TapGuard::Uncover(node());
 
     if (showAnimationType == PopupAnimationType::None) {
         onShowDone();
@@ -67,6 +69,11 @@ void BasePopup::SetActive(bool isActive) {
     StopAnimation();
     if (isActive) ResetLook();
     ScreenUI::SetActive(isActive);
+}
+
+void BasePopup::ShowByItself() {
+    Show();
+    TapGuard::Cover(node());
 }
 
 bool BasePopup::ShowQueued(const PopupStackData&) {
