@@ -47,7 +47,7 @@ void GoFromHomeToLevel(Driver& driver, const Action& runFrame) {
 
 void MeasureLevel(const std::string& folder) {
     constexpr int kBuilds = 9;
-    Driver driver({.dataDir = folder});
+    Driver driver({.dataDir = folder, .durableSaves = true});
     driver.SkipToLevel(kFullLevel);
     StartLevel(driver);
     StuffModeGroup& board = Shared::StuffModeGroup();

@@ -37,7 +37,8 @@ struct Platform::Facilities {
     DataFolder folder{options.dataDir};
     platform::Settings settings =
         platform::Settings::Load(folder.File("settings.json"), PreferenceStore::Exists(folder.File(kPrefsFile)));
-    PreferenceStore prefs{folder.File(kPrefsFile), options.headless ? Durability::Cached : Durability::OnDisk};
+    PreferenceStore prefs{folder.File(kPrefsFile),
+                          options.headless && !options.durableSaves ? Durability::Cached : Durability::OnDisk};
     GuidSource guids{options.headless ? std::optional(options.seed) : std::nullopt};
     DeviceInfo device{folder, guids, options.headless};
     HttpClient http{options.headless};

@@ -43,6 +43,8 @@ struct PlatformOptions {
     uint64_t seed = 0;
     /// Names and outcomes for Script, applied before the game can ask anything.
     std::vector<std::pair<std::string, std::string>> scripts;
+    /// Headless, yet saving as a window does: each save waits for the disk and is made beside the frame. For measuring.
+    bool durableSaves = false;
 };
 
 /// Everything outside the game: the device, and the local stand-ins for outside services. The application builds one

@@ -34,9 +34,9 @@ Driver::~Driver() {
 }
 
 void Driver::Launch() {
-    m_App = std::make_unique<App>(
-        Runtime::Options{m_Clock.get(), m_Options.seed, m_Options.size},
-        platform::PlatformOptions{m_Options.dataDir, m_Options.developer, true, m_Options.seed, m_Options.scripts});
+    m_App = std::make_unique<App>(Runtime::Options{m_Clock.get(), m_Options.seed, m_Options.size},
+                                  platform::PlatformOptions{m_Options.dataDir, m_Options.developer, true,
+                                                            m_Options.seed, m_Options.scripts, m_Options.durableSaves});
     Frame();
 }
 

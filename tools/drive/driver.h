@@ -22,6 +22,8 @@ public:
         bool developer = false;
         /// Stand-in scripts, as for the command `service`, that hold from the first moment of every start.
         std::vector<std::pair<std::string, std::string>> scripts;
+        /// Saves as the game in a window does, beside the frame; the answers may then differ from run to run.
+        bool durableSaves = false;
     };
     struct Reachable {
         std::string name;

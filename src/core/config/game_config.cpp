@@ -12,6 +12,8 @@
 #include "modes/goods_sort/helpers/helper_item_config.h"
 #include "modes/goods_sort/levels/blind_mode_config.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
+#include "modes/tile_match/levels/item_config.h"
+#include "modes/tile_match/levels/level_config.h"
 #include "shop/catalogue/shop_config.h"
 #include "shop/piggy_bank/piggy_bank_controller.h"
 #include "shop/segments/user_segment_config.h"
@@ -54,6 +56,11 @@ std::shared_ptr<GameConfig> GameConfig::Load() {
     LoadShared(config->treasureIslandConfig, "config/treasure_island.json");
     config->stuffModeConfig = std::make_shared<StuffModeConfig>(StuffModeConfig::Load());
     config->blindModeConfig = std::make_shared<BlindModeConfig>(BlindModeConfig::Load());
+    LoadShared(config->levelConfigV6, "levels/tile_match/v6.json");
+    LoadShared(config->levelConfigV7, "levels/tile_match/v7.json");
+    LoadShared(config->levelConfigDraw, "levels/tile_match/draw.json");
+    LoadShared(config->levelDrawDataConfig, "levels/tile_match/draw_data.json");
+    LoadShared(config->itemConfig, "config/tile_items.json");
 
     // Templates.
     StuffMode::BindBoardTemplates(*config);
@@ -107,8 +114,11 @@ LevelConfig& GameConfig::LevelConfig() const {
     const Game& game = Shared::Game();
     auto& base = Loaded(game.isLevelDifficultyV7 ? levelConfigV7 : levelConfigV6);
     if (!game.isHaveLevelDraw) return base;
-    // TODO(tile-match): copy the first levelStartApply rows of base into the draw table, no more than both hold.
-    return Loaded(levelConfigDraw);
+    Qelv::LevelConfig& draw = Loaded(levelConfigDraw);
+    const int apply = levelDrawDataConfig ? levelDrawDataConfig->levelStartApply : 0;
+    const int copied = std::min({apply, base.TotalLevel(), draw.TotalLevel()});
+    std::copy_n(base.levelConfigs.begin(), copied, draw.levelConfigs.begin());
+    return draw;
 }
 
 }  // namespace Qelv

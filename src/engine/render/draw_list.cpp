@@ -261,7 +261,8 @@ void DrawList::Place(const Shape& shape) {
     const auto covers = std::span(m_CoversAbove).subspan(shape.firstCoverAbove, shape.coversAbove);
     for (const Polygon& polygon : std::span(m_Polygons).subspan(shape.firstPolygon, shape.polygonCount)) {
         const auto corners = std::span(m_Vertices).subspan(polygon.firstVertex, polygon.count);
-        if (std::ranges::none_of(covers, [&](const Rect& cover) { return HidesPartOf(polygon.bounds, cover); })) {
+        if (AreaOf(polygon.bounds) < kLeastCutArea ||
+            std::ranges::none_of(covers, [&](const Rect& cover) { return HidesPartOf(polygon.bounds, cover); })) {
             AddPiece(batch, corners);
             continue;
         }

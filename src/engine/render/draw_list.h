@@ -74,6 +74,9 @@ private:
     static constexpr std::size_t kMostCovers = 64, kMostPieces = 128;
     /// Opaque pieces smaller than this part of the viewport are drawn with the rest, blended.
     static constexpr double kLeastUnblendedShare = 1.0 / 16;
+    /// A polygon smaller than this, in window pixels, is drawn whole under a cover: cutting it would cost more in work
+    /// and triangles than the pixels it saves.
+    static constexpr double kLeastCutArea = 96.0 * 96.0;
 
     struct Shape {
         TextureId texture = 0;

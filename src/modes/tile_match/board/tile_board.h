@@ -1,0 +1,105 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "modes/tile_match/board/tray_rules.h"
+#include "modes/tile_match/levels/level_layout.h"
+
+namespace Qelv::TileMatch {
+
+/// The rules of one tile-match level without its views: which tiles are open, what a tap does to the tray, the
+/// helpers, and the end. Moves complete at once; the board that shows them plays its animations over this state, so
+/// every tile that reaches the tray arrives exactly once. Tiles are known by their number in spawn order.
+class TileBoard {
+public:
+    enum class Place { Board, Tray, ReturnArea, Gone };
+
+    struct Tile {
+        PlacedTile placed;
+        /// Where the tile rests now; a shuffle moves it.
+        Vec3 position{};
+        Place place = Place::Board;
+        bool isLockModeTile = false;
+        /// Ice left, 0 to 3.
+        int lockLevel = 0;
+        /// The dark cover showed after the last change: the next change that finds it open doesn't break ice.
+        bool darkShown = false;
+    };
+
+    struct MoveData {
+        bool fromReturnArea = false;
+        int tile = -1;
+        ReturnArea::Cell oldTempPos;
+    };
+
+    /// `tiles` in spawn order, positions in world space.
+    explicit TileBoard(const std::vector<PlacedTile>& tiles, int maxResultCount = 7);
+
+    /// Gives these tiles ice of level 3.
+    void SetIce(const std::vector<int>& tiles);
+
+    const std::vector<Tile>& Tiles() const { return m_Tiles; }
+    const Tile& TileAt(int tile) const { return m_Tiles.at(tile); }
+    const std::vector<int>& Board() const { return m_Board; }
+    const std::vector<int>& Tray() const { return m_Tray; }
+    std::vector<int> TrayIds() const;
+    const ReturnArea& Return() const { return m_Return; }
+    const std::vector<MoveData>& History() const { return m_History; }
+    int MoveCount() const { return m_MoveCount; }
+    int MaxResultCount() const { return m_MaxResultCount; }
+    void SetMaxResultCount(int count) { m_MaxResultCount = count; }
+
+    /// A board tile that some board tile in front hides.
+    bool IsCovered(int tile) const { return m_Coverers[tile] > 0; }
+    /// The board tiles in front of this one, and the tiles that this one would hide on the board.
+    int Coverers(int tile) const { return m_Coverers[tile]; }
+    const std::vector<int>& Hides(int tile) const { return (*m_Hides)[tile]; }
+    /// A tap on it would take it: on the board open and free of ice, or uncovered in the return area.
+    bool IsOpen(int tile) const;
+    int TileCountResult() const { return GetGroupCountInResult(TrayIds()); }
+    bool IsAllLock() const;
+    GameOver State(bool isHaveTileReturn = true) const;
+
+    /// Sends an open tile to the tray and clears a triple that it completes. False, changing nothing, when the tile
+    /// isn't open or the tray is full.
+    bool Tap(int tile);
+    /// Puts the last tile tapped back where it came from.
+    bool TryUndo();
+    bool IsCanUseTileReturn() const { return !m_Tray.empty() && !m_Return.IsFull(); }
+    /// Parks up to three tray tiles, from the left, in the return area; forgets the undo history.
+    bool OnTileReturn();
+    /// The three tiles that the hint takes, in the order they fly; none when three can't be found, and then the
+    /// hint doesn't go ahead. `pickTop` draws the face when the tray has nothing to complete.
+    std::optional<std::array<int, 3>> GetHintTile(const std::function<int(const std::vector<int>&)>& pickTop) const;
+    /// Takes those tiles off the board, the tray and the return area, as the hint does, and updates the rest.
+    void ClearHinted(const std::array<int, 3>& tiles);
+    /// Moves the board tiles to one another's places, as `permute` orders their positions.
+    bool Shuffle(const std::function<void(std::vector<Vec3>&)>& permute);
+    /// After a loss: the first ice tile on the board loses its ice, and the last five tray tiles go back to the
+    /// board.
+    void Revive();
+
+private:
+    void Leave(int tile);
+    void Enter(int tile);
+    void RemoveFirstRecord(int tile);
+    void UpdateAllTileStatus();
+    void RebuildCovers();
+
+    std::vector<Tile> m_Tiles;
+    /// Shared between copies, which a search makes many of.
+    std::shared_ptr<const std::vector<std::vector<int>>> m_Hides;
+    std::vector<int> m_Coverers;
+    std::vector<int> m_Board;
+    std::vector<int> m_Tray;
+    ReturnArea m_Return;
+    std::vector<MoveData> m_History;
+    int m_MoveCount = 0;
+    int m_MaxResultCount = 7;
+};
+
+}  // namespace Qelv::TileMatch

@@ -1,0 +1,74 @@
+#include "modes/tile_match/levels/spawn_plan.h"
+
+namespace Qelv::TileMatch {
+namespace {
+
+bool Contains(const std::vector<int>& list, int value) {
+    return std::ranges::find(list, value) != list.end();
+}
+
+bool HasStacks(const LevelData& level, int position, const LevelConfig& set) {
+    if (!level.IsDrawn()) return Contains(set.levelV4, position);
+    return level.isHaveStack && !level.IsHaveTilesOnLastRow();
+}
+
+}  // namespace
+
+SpawnPlan PlanSpawn(const LevelConfig& set, int level, const SpawnOptions& options) {
+    const int levelIndex = GetLevelIndex(level, set.TotalLevel(), options.levelDifficultyVer);
+    const LevelData& data = set.levelConfigs.at(levelIndex).data;
+    int seed = data.IsDrawn() ? 0 : options.replaySeed;
+    if (options.isFirstPlay) seed = FirstPlaySeed(options.playerLevel, options.isSetV6, set.levelSeeds);
+    return PlanSpawn(set, levelIndex, data, seed, options);
+}
+
+SpawnPlan PlanSpawn(const LevelConfig& set, int levelIndex, const LevelData& data, int seed,
+                    const SpawnOptions& options) {
+    SpawnPlan plan;
+    plan.levelIndex = levelIndex;
+    plan.seed = seed;
+    const int position = levelIndex + 1;
+
+    plan.tiles = LayOut(data, DealIds(data, plan.seed));
+    plan.boardPosition = BoardPosition(data, plan.levelIndex, set);
+    std::vector<int> layers;
+    for (PlacedTile& tile : plan.tiles) {
+        tile.position += plan.boardPosition;
+        if (!Contains(layers, tile.layer)) layers.push_back(tile.layer);
+    }
+    plan.layerCount = static_cast<int>(layers.size());
+
+    if (options.haveLevelStack && HasStacks(data, position, set)) {
+        float lowest = 0;
+        for (std::size_t k = 0; k < plan.tiles.size(); ++k) {
+            lowest = k == 0 ? plan.tiles[k].position.y : std::min(lowest, plan.tiles[k].position.y);
+        }
+        const float y = (lowest + options.trayY) * 0.5f + options.stackLift;
+        const std::vector<std::vector<int>> stacks = StackIds(data, static_cast<int>(plan.tiles.size()));
+        const auto starts = StackStarts(static_cast<int>(stacks.size()), y);
+        for (int s = 0; s < std::ssize(stacks); ++s) {
+            for (int i = 0; i < std::ssize(stacks[s]); ++i) {
+                plan.tiles.push_back(
+                    {stacks[s][i], 0, 0, 0, StackTilePosition(starts[s].first, starts[s].second, i), s});
+            }
+        }
+    }
+
+    if (options.haveLockMode && Contains(set.levelHaveLockMode, position)) {
+        std::vector<Vec3> positions;
+        for (const PlacedTile& tile : plan.tiles) positions.push_back(tile.position);
+        std::vector<IceCandidate> candidates;
+        for (const PlacedTile& tile : plan.tiles) {
+            const auto layer = std::ranges::find(layers, tile.layer);
+            candidates.push_back({tile.id, tile.stack >= 0 ? -1 : static_cast<int>(layer - layers.begin()), false});
+        }
+        const auto hides = CoverGraph(positions);
+        for (const auto& hidden : hides) {
+            for (int tile : hidden) candidates[tile].isCovered = true;
+        }
+        plan.iced = ChooseIceTiles(candidates, static_cast<int>(data.tt.size()), plan.layerCount);
+    }
+    return plan;
+}
+
+}  // namespace Qelv::TileMatch
