@@ -35,6 +35,7 @@ const std::pair<const char*, const char*> kAssets[] = {
      "{\n  \"configUrl\": {\"defaultEventUrl\": \"https://sheets.test/spreadsheets/d/DEF/edit\", "
      "\"marketingEventUrl\": \"https://sheets.test/spreadsheets/d/MKT/edit#gid=4\"},\n  \"listData\": [\n"
      "    {\"gameEvent\": \"old_row\", \"param\": {\"adjustEventId\": \"aaaaaa\"}}\n  ]\n}\n"},
+    {"levels/tile_match/draw_data.json", R"({"levelStartApply":5,"levelSortData":[],"googleDocLevelSortsUrl":""})"},
     {"config/shop_normal.json", R"({"goldPack": [{"inappID": "gold_1", "price": 1.99}, {"inappID": "free"}]})"},
     {"config/shop_segment.json", R"({"goldPack": [{"inappID": "gold_1", "price": 1.99}]})"},
 };
@@ -49,6 +50,7 @@ const std::tuple<const char*, const char*, const char*> kSheets[] = {
     {"level-maker:main", "LMK",
      R"([["Index","Items Triple Group","Normal Shelf","Time","Is Hard","Moving Shelf"],["1","16","10","130","",""],)"
      R"(["2","20","11","150","TRUE","1,2"]])"},
+    {"level-sort", "SRT", R"([["Index","Difficulty"],["1","2"],["2","0"]])"},
     {"shelf-layout:main", "SHL",
      R"([["Normal And Locked Shelf","Type1"],["6","1,0,1,0,1,0,1,0,1,0,1,0,0,0,0,0,0,0"]])"},
 };
@@ -126,6 +128,9 @@ TEST_F(SheetImportTool, FillsEachTableFromItsSheetAndAgainChangesNothing) {
     EXPECT_EQ(set["levelMakerDatas"][1], Json::parse(R"({"index": 2, "itemsTripleGroup": 20, "normalShelf": 11,
                                                           "time": 150, "isHard": true, "movingShelf": "1,2"})"));
     EXPECT_EQ(set["shelfLayoutData"][0]["normalAndLockedShelf"], 6);
+    EXPECT_EQ(*platform::ReadFile(assets.File("levels/tile_match/draw_data.json")),
+              R"({"levelStartApply":5,"levelSortData":[{"Index": 1, "Difficulty": 2}, {"Index": 2}],)"
+              R"("googleDocLevelSortsUrl":""})");
     // A row of the marketing sheet takes all its settings from there; every default row goes to analytics.
     EXPECT_EQ(FileJson("config/event_table.json")["listData"], Json::parse(R"([
         {"gameEvent": "play_level_5", "param": {"adjustEventId": "dddddd", "isPushEventFirebase": true}},

@@ -10,6 +10,7 @@
 #include "ads_analytics/analytics/event_table.h"
 #include "engine/base/log.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
+#include "modes/tile_match/levels/level_config.h"
 #include "platform/device/files.h"
 #include "platform/device/settings.h"
 #include "services/reminders/notification_data.h"
@@ -38,6 +39,7 @@ std::map<std::string, std::function<SheetTable()>> SheetTables() {
         {"reminders", &NotificationData::ListInfoSheet},
         {"combo", &StuffModeConfig::ComboSheet},
         {"level-gold", &StuffModeConfig::LevelGoldSheet},
+        {"level-sort", &LevelDrawDataConfig::LevelSortSheet},
     };
     for (const std::string set : kLevelSets) {
         tables["level-maker:" + set] = [set] { return StuffLevelMakerConfig::LevelMakerSheet(LevelSetPath(set)); };

@@ -375,20 +375,26 @@ std::string GoogleSheetUtility::WriteList(const std::string& text, const std::st
     const Json file = Parse(text, "The file");
     const auto first = file.empty() ? std::nullopt : FindMember(text, file.begin().key());
     const std::string indent = span ? keyIndent(*span) : first ? keyIndent(*first) : "  ";
+    // A file written on one line keeps the list on that line too.
+    const bool isOneLine = indent.find_first_not_of(" \t") != std::string::npos;
 
     std::string list = "[]";
     if (!rows.empty()) {
         std::vector<std::string> lines;
-        for (const std::string& row : rows)
-            lines.push_back(indent + indent + Compact(WithoutDefaults(Parse(row, member), defaults)));
-        list = fmt::format("[\n{}\n{}]", fmt::join(lines, ",\n"), indent);
+        for (const std::string& row : rows) {
+            const std::string record = Compact(WithoutDefaults(Parse(row, member), defaults));
+            lines.push_back(isOneLine ? record : indent + indent + record);
+        }
+        list = isOneLine ? fmt::format("[{}]", fmt::join(lines, ", "))
+                         : fmt::format("[\n{}\n{}]", fmt::join(lines, ",\n"), indent);
     }
     if (span) return text.substr(0, span->valueStart) + list + text.substr(span->valueEnd);
     const size_t close = text.rfind('}');
     const size_t last = text.find_last_not_of(" \t\r\n", close - 1);
     const bool isEmpty = text[last] == '{';
-    return text.substr(0, last + 1) + (isEmpty ? "\n" : ",\n") + indent + Json(member).dump() + ": " + list + "\n" +
-           text.substr(close);
+    const std::string memberText = Json(member).dump() + ": " + list;
+    if (isOneLine) return text.substr(0, last + 1) + (isEmpty ? "" : ", ") + memberText + text.substr(close);
+    return text.substr(0, last + 1) + (isEmpty ? "\n" : ",\n") + indent + memberText + "\n" + text.substr(close);
 }
 
 }  // namespace Qelv

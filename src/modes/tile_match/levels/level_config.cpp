@@ -5,6 +5,7 @@
 
 #include "core/utils/debug_x.h"
 #include "modes/tile_match/levels/level_helper.h"
+#include "services/sheets/google_sheet_utility.h"
 
 namespace Qelv {
 namespace {
@@ -163,6 +164,18 @@ void LevelSortData::Fields(FieldTable& table) {
 
 void LevelDrawDataConfig::Fields(FieldTable& table) {
     RECORD_FIELDS(table, levelStartApply, levelSortData, googleDocLevelSortsUrl);
+}
+
+void LevelDrawDataConfig::SetLevelSortDataFromGoogleDoc() const {
+    SheetTable table = LevelSortSheet();
+    GoogleSheetUtility::ParseGoogleDocToConfigAsset(
+        googleDocLevelSortsUrl, table.asset, [](bool) {}, table.list);
+}
+
+SheetTable LevelDrawDataConfig::LevelSortSheet() {
+    const auto check = [](const std::string& text) { FromJson<LevelDrawDataConfig>(text, ReadMode::Strict); };
+    return {{"LevelDrawDataConfig", "levels/tile_match/draw_data.json", {}, check},
+            SheetList::Of<LevelSortData>("levelSortData")};
 }
 
 void LevelDrawDataConfig::Validate() const {

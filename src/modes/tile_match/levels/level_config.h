@@ -7,6 +7,8 @@
 
 namespace Qelv {
 
+struct SheetTable;
+
 /// One layer of a tile-match level, as run lengths that alternate empty and tile cells, an empty run first.
 struct LayerData {
     /// The runs. When empty, they are read from `c2`.
@@ -112,6 +114,11 @@ public:
     int levelStartApply = 0;
     std::vector<LevelSortData> levelSortData;
     std::string googleDocLevelSortsUrl;
+
+    /// Edit time only: imports the sheet at googleDocLevelSortsUrl into levelSortData of the file. In the game it
+    /// only logs.
+    void SetLevelSortDataFromGoogleDoc() const;
+    static SheetTable LevelSortSheet();
 
     void Fields(engine::FieldTable& table);
     void Validate() const;
