@@ -5,13 +5,13 @@
 
 #include "app/app.h"
 #include "core/core.h"
-#include "core/data_controller.h"
 #include "engine/audio/sound_device.h"
 #include "engine/window/window.h"
 #include "game/measurements.h"
 #include "goods_sort_bot.h"
 #include "measure.h"
 #include "platform/device/system_wall_clock.h"
+#include "services/storage/data_controller.h"
 #include "ui/framework/ui_group.h"
 #include "way_to_level.h"
 

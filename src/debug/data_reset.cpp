@@ -1,10 +1,10 @@
 #include "debug/data_reset.h"
 
-#include "ads_analytics/analytics/analytic_save_data.h"
 #include "core/core.h"
 #include "platform/device/preference_store.h"
 #include "platform/platform.h"
 #include "services/ab_test/ab_test_controller.h"
+#include "services/analytics/analytic_save_data.h"
 #include "services/hub/services_controller.h"
 #include "services/storage/security_local_prefs.h"
 

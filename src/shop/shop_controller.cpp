@@ -1,6 +1,5 @@
 #include "shop/shop_controller.h"
 
-#include "ads_analytics/tracking/shop_events.h"
 #include "core/core.h"
 #include "engine/canvas/layout.h"
 #include "flow/home/panel_home.h"
@@ -11,6 +10,7 @@
 #include "shop/offers/button_iap_home.h"
 #include "shop/offers/offer_popups.h"
 #include "shop/storefront/popup_shop.h"
+#include "tracking/shop_events.h"
 #include "ui/framework/sorting.h"
 #include "ui/framework/ui_group.h"
 

@@ -1,4 +1,4 @@
-#include "ads_analytics/ads/ads_controller.h"
+#include "ads/ads_controller.h"
 #include "core/core.h"
 #include "goods_sort_bot.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"

@@ -1,5 +1,5 @@
 #include "core/core.h"
-#include "core/game_controller.h"
+#include "flow/game_controller.h"
 #include "goods_sort_bot.h"
 #include "modes/game_play_group.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"

@@ -1,6 +1,6 @@
 #include "core/events/event_controller.h"
 
-#include "ads_analytics/consent/consent_controller.h"
+#include "ads/consent/consent_controller.h"
 #include "core/registry/controllers.h"
 #include "core/scene/camera_helper.h"
 #include "engine/render/camera.h"

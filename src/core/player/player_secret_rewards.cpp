@@ -1,12 +1,12 @@
 // Gold, items and lives in the player's record, and the reports of their coming and going.
 
-#include "ads_analytics/tracking/economy_events.h"
 #include "core/events/event_controller.h"
 #include "core/player/player_secret.h"
 #include "core/state/game.h"
 #include "core/utils/math_helper.h"
 #include "services/hub/services_controller.h"
 #include "shop/purchase/in_app_purchase_controller.h"
+#include "tracking/economy_events.h"
 
 namespace Qelv {
 namespace {

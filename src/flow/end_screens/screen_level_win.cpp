@@ -1,6 +1,6 @@
 #include "flow/end_screens/screen_level_win.h"
 
-#include "ads_analytics/ads/ads_controller.h"
+#include "ads/ads_controller.h"
 #include "core/core.h"
 #include "core/utils/helper.h"
 #include "flow/common/figures.h"

@@ -2,10 +2,9 @@
 
 #include "flow/home/screen_decoration.h"
 
-#include "ads_analytics/tracking/home_events.h"
 #include "core/core.h"
-#include "features/daily/decoration/decoration_group.h"
-#include "features/daily/decoration/decoration_reward_progress.h"
+#include "features/decoration/decoration_group.h"
+#include "features/decoration/decoration_reward_progress.h"
 #include "flow/home/panel_home.h"
 #include "flow/settings/popup_setting.h"
 #include "flow/win_streak/panel_win_streak.h"
@@ -16,6 +15,7 @@
 #include "shop/piggy_bank/piggy_bank_home_button.h"
 #include "shop/piggy_bank/popup_piggy_bank.h"
 #include "shop/shop_controller.h"
+#include "tracking/home_events.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 #include "ui/header/panel_navigation.h"

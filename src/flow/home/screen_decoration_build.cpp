@@ -1,12 +1,12 @@
 // The build view of the home screen: hammers, hints, and the finishing of a scene.
 
 #include "core/core.h"
-#include "features/daily/decoration/decoration_config.h"
-#include "features/daily/decoration/decoration_group.h"
-#include "features/daily/decoration/decoration_object.h"
-#include "features/daily/decoration/decoration_reward_progress.h"
-#include "features/daily/decoration/hammer_animation.h"
-#include "features/daily/decoration/popup_get_more_hammer.h"
+#include "features/decoration/decoration_config.h"
+#include "features/decoration/decoration_group.h"
+#include "features/decoration/decoration_object.h"
+#include "features/decoration/decoration_reward_progress.h"
+#include "features/decoration/hammer_animation.h"
+#include "features/decoration/popup_get_more_hammer.h"
 #include "flow/common/popup_transition.h"
 #include "flow/home/screen_decoration.h"
 #include "flow/rewards/popup_get_reward.h"

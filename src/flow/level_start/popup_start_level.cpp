@@ -1,8 +1,6 @@
 #include "flow/level_start/popup_start_level.h"
 
-#include "ads_analytics/ads/ads_controller.h"
-#include "ads_analytics/tracking/ad_events.h"
-#include "ads_analytics/tracking/economy_events.h"
+#include "ads/ads_controller.h"
 #include "core/core.h"
 #include "engine/input/input.h"
 #include "flow/common/level_exit.h"
@@ -13,6 +11,8 @@
 #include "modes/goods_sort/helpers/helper_item_config.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "services/hub/services_controller.h"
+#include "tracking/ad_events.h"
+#include "tracking/economy_events.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 #include "ui/widgets/button_state.h"

@@ -1,13 +1,13 @@
 #include "flow/rewards/popup_get_reward.h"
 
-#include "ads_analytics/ads/ads_controller.h"
-#include "ads_analytics/tracking/ad_events.h"
-#include "ads_analytics/tracking/home_events.h"
+#include "ads/ads_controller.h"
 #include "core/core.h"
 #include "engine/canvas/layout.h"
 #include "flow/common/figures.h"
 #include "flow/rewards/reward_item.h"
 #include "services/hub/services_controller.h"
+#include "tracking/ad_events.h"
+#include "tracking/home_events.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 

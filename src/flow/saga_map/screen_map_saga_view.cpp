@@ -1,4 +1,4 @@
-#include "ads_analytics/ads/banner_ads_ui.h"
+#include "ads/banner_ads_ui.h"
 #include "flow/saga_map/saga_path.h"
 #include "flow/saga_map/screen_map_saga.h"
 #include "ui/kit/kit.h"

@@ -1,9 +1,8 @@
 #include "flow/settings/popup_setting_small.h"
 
-#include "ads_analytics/ads/ads_controller.h"
-#include "ads_analytics/tracking/level_events.h"
+#include "ads/ads_controller.h"
 #include "core/core.h"
-#include "features/daily/challenge/chosen_day.h"
+#include "features/daily_challenge/chosen_day.h"
 #include "flow/common/level_exit.h"
 #include "flow/common/popup_transition.h"
 #include "flow/end_screens/screen_level_lose.h"
@@ -11,6 +10,7 @@
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/screens/popup_exit_level.h"
 #include "services/hub/services_controller.h"
+#include "tracking/level_events.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {

@@ -1,14 +1,14 @@
 // The hub's modules, its life cycle and its saves.
 
 #include "core/core.h"
-#include "core/data_controller.h"
-#include "debug/log_buffer.h"
+#include "core/utils/log_buffer.h"
+#include "core/utils/parse_number.h"
 #include "engine/base/dispatcher.h"
 #include "platform/device/preference_store.h"
 #include "platform/platform.h"
 #include "services/ab_test/analytic_ab_test_module.h"
 #include "services/hub/hub_modules.h"
-#include "services/storage/parse_number.h"
+#include "services/storage/data_controller.h"
 #include "services/storage/secure_local_prefs_module.h"
 #include "services/support/device_helpers.h"
 #include "services/support/support_mail.h"

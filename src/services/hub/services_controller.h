@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ads_analytics/ads/ads_service.h"
-#include "ads_analytics/analytics/analytic_event.h"
+#include "ads/ads_service.h"
 #include "core/events/event_interfaces.h"
+#include "tracking/analytic_event.h"
 
 namespace platform {
 struct StoreProduct;

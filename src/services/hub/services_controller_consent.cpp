@@ -1,6 +1,6 @@
 // The platform's consent form, and the SDKs that may start only after it.
 
-#include "ads_analytics/ads/mediation_module.h"
+#include "ads/mediation_module.h"
 #include "core/events/event_controller.h"
 #include "core/registry/type_registry.h"
 #include "core/utils/string_helper.h"

@@ -1,6 +1,6 @@
 #include "services/reminders/module_controller.h"
 
-#include "debug/cheat_code.h"
+#include "core/cheats/cheat_code.h"
 #include "platform/device/preference_store.h"
 #include "platform/platform.h"
 #include "services/reminders/notification_behaviour.h"

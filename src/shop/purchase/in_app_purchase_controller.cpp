@@ -1,7 +1,6 @@
 #include "shop/purchase/in_app_purchase_controller.h"
 
-#include "ads_analytics/ads/banner_ads_ui.h"
-#include "ads_analytics/tracking/shop_events.h"
+#include "ads/banner_ads_ui.h"
 #include "core/core.h"
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
 #include "services/hub/services_controller.h"
@@ -13,6 +12,7 @@
 #include "shop/segments/user_segment_controller.h"
 #include "shop/shop_controller.h"
 #include "shop/storefront/popup_shop.h"
+#include "tracking/shop_events.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 

@@ -1,6 +1,5 @@
 #include "shop/storefront/popup_shop.h"
 
-#include "ads_analytics/tracking/shop_events.h"
 #include "core/core.h"
 #include "engine/canvas/scroll_view.h"
 #include "flow/home/screen_decoration.h"
@@ -10,6 +9,7 @@
 #include "shop/catalogue/shop_config.h"
 #include "shop/shop_controller.h"
 #include "shop/storefront/item_shop.h"
+#include "tracking/shop_events.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 #include "ui/header/panel_navigation.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ads_analytics/ads/ads_controller.h"
+#include "ads/ads_controller.h"
 #include "core/state/game.h"
 #include "flow/home/screen_decoration.h"
 #include "ui/framework/ui_group.h"

@@ -1,7 +1,7 @@
 #include "ui/header/panel_navigation.h"
 
-#include "ads_analytics/ads/ads_controller.h"
-#include "ads_analytics/ads/banner_ads_ui.h"
+#include "ads/ads_controller.h"
+#include "ads/banner_ads_ui.h"
 #include "core/core.h"
 #include "engine/animation/clip_player.h"
 #include "engine/input/input.h"

@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "ads_analytics/ads/ads_controller.h"
+#include "ads/ads_controller.h"
 #include "platform/device/files.h"
 #include "platform/platform.h"
 #include "platform/standins/store/store.h"

@@ -1,5 +1,5 @@
-#include "ads_analytics/ads/ads_controller.h"
-#include "ads_analytics/consent/consent_service.h"
+#include "ads/ads_controller.h"
+#include "ads/consent/consent_service.h"
 #include "gallery/gallery.h"
 #include "goods_sort_bot.h"
 #include "platform/device/preference_store.h"

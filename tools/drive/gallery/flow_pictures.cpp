@@ -1,5 +1,5 @@
 #include "core/core.h"
-#include "features/daily/challenge/chosen_day.h"
+#include "features/daily_challenge/chosen_day.h"
 #include "flow/rewards/popup_get_reward.h"
 #include "gallery/gallery.h"
 #include "goods_sort_bot.h"

@@ -1,6 +1,6 @@
 #include "modes/goods_sort/offers/popup_buy_item_ingame.h"
 
-#include "ads_analytics/ads/ads_controller.h"
+#include "ads/ads_controller.h"
 #include "core/core.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "shop/storefront/panel_offer.h"

@@ -1,12 +1,8 @@
 #include "modes/goods_sort/offers/popup_buy_more_item.h"
 
-#include "ads_analytics/ads/ads_controller.h"
-#include "ads_analytics/tracking/ad_events.h"
-#include "ads_analytics/tracking/daily_events.h"
-#include "ads_analytics/tracking/economy_events.h"
-#include "ads_analytics/tracking/goods_sort_events.h"
+#include "ads/ads_controller.h"
 #include "core/core.h"
-#include "features/daily/challenge/chosen_day.h"
+#include "features/daily_challenge/chosen_day.h"
 #include "flow/level_start/popup_start_level.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/helpers/helper_item_config.h"
@@ -15,6 +11,10 @@
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
 #include "services/hub/services_controller.h"
 #include "shop/storefront/panel_offer.h"
+#include "tracking/ad_events.h"
+#include "tracking/daily_events.h"
+#include "tracking/economy_events.h"
+#include "tracking/goods_sort_events.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {

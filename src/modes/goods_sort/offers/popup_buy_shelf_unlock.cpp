@@ -1,10 +1,10 @@
 #include "modes/goods_sort/offers/popup_buy_shelf_unlock.h"
 
-#include "ads_analytics/tracking/ad_events.h"
-#include "ads_analytics/tracking/goods_sort_events.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/shelves/stuff_container.h"
 #include "services/hub/services_controller.h"
+#include "tracking/ad_events.h"
+#include "tracking/goods_sort_events.h"
 
 namespace Qelv {
 

@@ -1,14 +1,14 @@
 #include "modes/goods_sort/offers/popup_count_time.h"
 
-#include "ads_analytics/ads/ads_controller.h"
-#include "ads_analytics/tracking/goods_sort_events.h"
+#include "ads/ads_controller.h"
 #include "core/core.h"
-#include "features/daily/challenge/chosen_day.h"
+#include "features/daily_challenge/chosen_day.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/helpers/helper_item_config.h"
 #include "modes/goods_sort/offers/stakes.h"
 #include "services/hub/services_controller.h"
 #include "shop/storefront/panel_offer.h"
+#include "tracking/goods_sort_events.h"
 
 namespace Qelv {
 

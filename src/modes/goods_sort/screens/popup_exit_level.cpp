@@ -1,13 +1,13 @@
 #include "modes/goods_sort/screens/popup_exit_level.h"
 
-#include "ads_analytics/ads/ads_controller.h"
-#include "ads_analytics/tracking/level_events.h"
+#include "ads/ads_controller.h"
 #include "core/core.h"
 #include "flow/common/level_exit.h"
 #include "flow/settings/popup_setting_small.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/offers/stakes.h"
 #include "services/hub/services_controller.h"
+#include "tracking/level_events.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {

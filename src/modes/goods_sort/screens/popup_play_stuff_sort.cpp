@@ -1,6 +1,6 @@
 #include "modes/goods_sort/screens/popup_play_stuff_sort.h"
 
-#include "ads_analytics/ads/ads_controller.h"
+#include "ads/ads_controller.h"
 #include "core/core.h"
 #include "flow/common/popup_transition.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"

@@ -1,4 +1,4 @@
-#include "ads_analytics/ads/banner_ads_ui.h"
+#include "ads/banner_ads_ui.h"
 #include "engine/animation/clip_player.h"
 #include "engine/render/particles.h"
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/core.h"
+#include "tracking/analytic_event.h"
+
+/// What the events of the catalogue are put together from. Everything here reads the game as it is at the push.
+/// Senders include only the header of their topic: `Services().PushEvent(TrackingEvent::ShopOpen{"homescreen"})`.
+namespace Qelv::TrackingEvent {
+
+inline PlayerSecret& Player() {
+    return Shared::PlayerData();
+}
+inline Qelv::Game& State() {
+    return Shared::Game();
+}
+inline GamePlayGroup& Root() {
+    return Shared::GamePlay();
+}
+inline StuffModeGroup& Board() {
+    return Shared::StuffModeGroup();
+}
+
+// How an event begins. "level" is always the goods-sort level, whatever the mode.
+AnalyticEvent Level(std::string name);
+AnalyticEvent LevelAndGold(std::string name);
+/// With the level of the mode being played.
+AnalyticEvent ClickButton(std::string name);
+AnalyticEvent Balloon(std::string name);
+AnalyticEvent DailyChallenge(std::string name);
+
+// Parameters that several events share. Those of a feature that is switched off are left out.
+AnalyticParams Segments();
+AnalyticParams Lives();
+AnalyticParams Stars(int star, int totalStar);
+AnalyticParams LevelIdIf(bool isDaily);
+AnalyticParams DailyLevelId();
+AnalyticParams BalloonLevel();
+
+int HelperCode(HelperType helper);
+/// Rounded down.
+int Percent(float fraction);
+int BoardPercent();
+
+}  // namespace Qelv::TrackingEvent
