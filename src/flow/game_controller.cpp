@@ -2,11 +2,10 @@
 
 #include "ads/ads_controller.h"
 #include "core/core.h"
+#include "core/level/level_in_play.h"
 #include "features/daily_challenge/chosen_day.h"
 #include "flow/common/popup_loading.h"
 #include "modes/game_play_group.h"
-#include "modes/goods_sort/board/stuff_mode_group.h"
-#include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
 #include "services/analytics/event_table.h"
 #include "services/backend/playfab_controller.h"
 #include "services/hub/services_controller.h"
@@ -62,12 +61,12 @@ void StartGoodsSortBoard(GameMode mode, int level) {
     // An abandoned tile-match level leaves these set, and the win screen would take this level for it.
     gamePlay.hasWon = gamePlay.isTutorialLevel = Shared::Game().isTutorial = false;
     gamePlay.ActiveCameras();
-    gamePlay.groupStuff->SetNewLevel(level);
+    Shared::Level().SetNewLevel(level);
     gamePlay.SetActive(false);
 }
 
 void CloseGoodsSort(bool isWin) {
-    StuffModeGroup& board = Shared::StuffModeGroup();
+    LevelInPlay& board = Shared::Level();
     board.OnGameOver(isWin);
     // TODO(leaderboard): rank and current_rank are the weekly leaderboard's RealCurrentRank
     Shared::Services().PushEvent(
@@ -79,7 +78,7 @@ void CloseGoodsSort(bool isWin) {
 
 void CloseDailyChallenge(bool isWin) {
     Game& game = Shared::Game();
-    const StuffModeGroup& board = Shared::StuffModeGroup();
+    const LevelInPlay& board = Shared::Level();
     game.goldReward = kDailyChallengeGold;
     // TODO(daily-challenge): when won, SetCompletedDay for the chosen day; completedDays counts those of its month
     const int loseType = game.gameLoseType == GameLoseType::OutOfSlot ? 2 : 1;
@@ -192,7 +191,7 @@ void GameController::HandleLevelEvent(std::string_view gameEvent, const EventPar
 void GameController::HandleStatusEvent(std::string_view gameEvent, const EventParam& param) {
     if (gameEvent == Events::UPDATE_GOLD) {
         UI().UpdateAllGold();
-        UI().ScreenInGameStuffMode().CheckGold();
+        Level().CheckGold();
     } else if (gameEvent == Events::UPDATE_LIVES) {
         UI().PanelHeader().UpdateLive();
     } else if (gameEvent == Events::UPDATE_WIN_STREAK) {

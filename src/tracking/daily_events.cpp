@@ -1,6 +1,5 @@
 #include "tracking/daily_events.h"
 
-#include "modes/game_play_group.h"
 #include "tracking/event_parts.h"
 
 namespace Qelv::TrackingEvent {
@@ -11,7 +10,7 @@ AnalyticEvent ClickBtnDaily::Build() const {
 
 AnalyticEvent ResultDailyChallenges::Build() const {
     return DailyChallenge("result_daily_challenges")
-        .Add("game_result", Root().IsWin())
+        .Add("game_result", Board().IsWin())
         .Add("time", State().TimeFinishLevel());
 }
 

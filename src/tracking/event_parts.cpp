@@ -1,8 +1,5 @@
 #include "tracking/event_parts.h"
 
-#include "modes/game_play_group.h"
-#include "modes/goods_sort/board/stuff_mode_group.h"
-
 namespace Qelv::TrackingEvent {
 namespace {
 
@@ -56,7 +53,7 @@ AnalyticParams Stars(int star, int totalStar) {
 
 AnalyticParams LevelIdIf(bool isDaily) {
     if (!isDaily) return {};
-    return {{"level_id", Root().idLevelTracking}};
+    return {{"level_id", Board().TrackingId()}};
 }
 
 AnalyticParams DailyLevelId() {

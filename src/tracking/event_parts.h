@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/core.h"
+#include "core/level/level_in_play.h"
 #include "tracking/analytic_event.h"
 
 /// What the events of the catalogue are put together from. Everything here reads the game as it is at the push.
@@ -13,11 +14,9 @@ inline PlayerSecret& Player() {
 inline Qelv::Game& State() {
     return Shared::Game();
 }
-inline GamePlayGroup& Root() {
-    return Shared::GamePlay();
-}
-inline StuffModeGroup& Board() {
-    return Shared::StuffModeGroup();
+/// The level in play, whatever its mode.
+inline LevelInPlay& Board() {
+    return Shared::Level();
 }
 
 // How an event begins. "level" is always the goods-sort level, whatever the mode.

@@ -1,8 +1,5 @@
 #include "tracking/goods_sort_events.h"
 
-#include "modes/game_play_group.h"
-#include "modes/goods_sort/board/stuff_empty_shelf_group.h"
-#include "modes/goods_sort/board/stuff_mode_group.h"
 #include "shop/piggy_bank/piggy_bank_controller.h"
 #include "tracking/event_parts.h"
 
@@ -23,7 +20,7 @@ int ContinueCode(HelperType helper) {
 /// The event goes out before the won level's deposit is made.
 int PiggyGoldAfterLevel() {
     const auto* bank = Controllers::Find<PiggyBankController>();
-    if (!Root().IsWin() || !bank || !bank->IsUnlock()) return Player().piggyBankCoin;
+    if (!Board().IsWin() || !bank || !bank->IsUnlock()) return Player().piggyBankCoin;
     const PiggyBankConfig& config = *Shared::Config().piggyBankConfig;
     return std::clamp(Player().piggyBankCoin + config.goldPiggyPerlevel, 0, config.Capacity());
 }
@@ -38,8 +35,8 @@ AnalyticEvent SSM_GameOver::Build() const {
     return LevelAndGold("game_over")
         .Add("lose_type", result ? 0 : lose_type)
         .Add("complete_percentage", Board().CompletePercentage())
-        .Add("auto_hint", Board().NumberUseHint)
-        .Add("gold_earned", Board().m_goldEarn)
+        .Add("auto_hint", Board().HintsUsed())
+        .Add("gold_earned", Board().GoldEarn())
         .Add("current_hammer", Player().currentHammer)
         .Add("time_ingame", time_ingame)
         .Add("win_streak", result ? Player().winStreak : 0);
@@ -92,7 +89,7 @@ AnalyticEvent SSM_RewardAdsUnlockStuffContainer::Build() const {
 AnalyticEvent emptyshelf_unlock::Build() const {
     return Level("emptyshelf_unlock")
         .Add("complete_percentage", BoardPercent())
-        .Add("use_count", Board().stuffEmptyShelfGroup->UnlockTime)
+        .Add("use_count", Board().ShelvesUnlocked())
         .Add("is_ra", is_ra);
 }
 

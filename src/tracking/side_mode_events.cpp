@@ -1,6 +1,5 @@
 #include "tracking/side_mode_events.h"
 
-#include "modes/game_play_group.h"
 #include "tracking/event_parts.h"
 
 namespace Qelv::TrackingEvent {
@@ -99,7 +98,7 @@ AnalyticEvent GameOver::Build() const {
     return Level("game_over")
         .Add("time", State().TimeFinishLevel())
         .Add("session_count", Player().LevelSessionCount())
-        .Add("result", Root().IsWin())
+        .Add("result", Board().IsWin())
         .Add(Stars(star, total_star))
         .Add(Lives());
 }

@@ -17,6 +17,7 @@ class GamePlayGroup;
 class GoodSortGroup;
 class InAppPurchaseController;
 class LevelController;
+class LevelInPlay;
 class LiveController;
 class MasterPassController;
 class NotificationController;
@@ -55,6 +56,10 @@ struct Shared {
 
     static UIGroup& UI();
     static GamePlayGroup& GamePlay();
+    /// The level in play, whatever its mode. Throws when there is no board.
+    static LevelInPlay& Level();
+    /// The same, or null when the mode being played has no board here.
+    static LevelInPlay* LevelOfMode();
     static Qelv::StuffModeGroup& StuffModeGroup();
     static Qelv::GoodSortGroup& GoodSortGroup();
 

@@ -2,10 +2,10 @@
 
 #include "ads/ads_controller.h"
 #include "core/core.h"
+#include "core/level/level_in_play.h"
 #include "features/lives/live_controller.h"
 #include "flow/home/screen_decoration.h"
 #include "flow/level_start/popup_start_level.h"
-#include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
 #include "services/hub/services_controller.h"
 #include "shop/segments/user_segment_controller.h"
@@ -78,7 +78,7 @@ void PopupOutOfLive::OnHideClick() {
 void PopupOutOfLive::Hide() {
     BasePopup::Hide();
     if (!IsOverDailyReward()) UI().ShowScreen(UI().ScreenDecoration());
-    StuffModeGroup().ForceQuit();
+    Level().ForceQuit();
     if (!btnGold->node().ActiveSelf()) SetPanelHeader(false);
 }
 

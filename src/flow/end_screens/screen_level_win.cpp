@@ -2,13 +2,13 @@
 
 #include "ads/ads_controller.h"
 #include "core/core.h"
+#include "core/level/level_in_play.h"
 #include "core/utils/helper.h"
 #include "flow/common/figures.h"
 #include "flow/common/popup_rating.h"
 #include "flow/end_screens/end_game_reward.h"
 #include "flow/win_streak/win_streak_config.h"
 #include "modes/game_play_group.h"
-#include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "shop/piggy_bank/piggy_bank_controller.h"
 #include "shop/piggy_bank/piggy_bank_home_button.h"
@@ -170,8 +170,8 @@ void ScreenLevelWin::CreditEvents() {
     // TODO(race): with isHaveLevelRace, RaceController().OnWinGame()
     // TODO(endless-treasure): with isHaveEndlessTreasure, EndlessTreasureController().OnWinGame()
     if (!Game().IsHaveLuckyWheelStuff()) return;
-    PlayerData().luckyWheelItemEatCount += StuffModeGroup().LuckyWheelPointEarn;
-    PlayerData().luckyWheelNewEarn += StuffModeGroup().LuckyWheelPointEarn;
+    PlayerData().luckyWheelItemEatCount += Level().LuckyWheelPoints();
+    PlayerData().luckyWheelNewEarn += Level().LuckyWheelPoints();
 }
 
 void ScreenLevelWin::RecordBestLevels() {
@@ -195,7 +195,7 @@ void ScreenLevelWin::CreditTrophy() {
 }
 
 void ScreenLevelWin::InitReward() {
-    if (IsGoodsSort()) Game().goldReward = StuffModeGroup().m_goldEarn;
+    if (IsGoodsSort()) Game().goldReward = Level().GoldEarn();
     const bool isActive = IsGoodsSort() ? Game().goldReward > 0 : Game().isHaveEndGameReward && PlayerData().level >= 0;
     const bool isTileTutorial = GamePlay().isTutorialLevel && !IsGoodsSort() && !IsDailyChallenge();
     m_creditedGold = isActive && !isTileTutorial ? Game().goldReward : 0;

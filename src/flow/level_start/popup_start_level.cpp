@@ -2,12 +2,12 @@
 
 #include "ads/ads_controller.h"
 #include "core/core.h"
+#include "core/level/level_in_play.h"
 #include "engine/input/input.h"
 #include "flow/common/level_exit.h"
 #include "flow/end_screens/screen_level_lose.h"
 #include "flow/home/screen_decoration.h"
 #include "flow/win_streak/panel_win_streak.h"
-#include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/helpers/helper_item_config.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "services/hub/services_controller.h"
@@ -28,20 +28,18 @@ struct PopupStartLevel::Booster {
     /// The number of the first level in which it can be used, where its tutorial shows.
     int unlockLevel;
     bool PlayerSecret::*hasSeenTutorial;
-    void (*use)(Qelv::StuffModeGroup& board);
 
     int Stock() const { return *PlayerData().ItemCount(reward); }
 };
 
 const std::array<PopupStartLevel::Booster, 3>& PopupStartLevel::Boosters() {
-    using Board = Qelv::StuffModeGroup;
     static constexpr std::array<Booster, 3> kBoosters{{
         {&PopupStartLevel::m_btnState_x2Gold, HelperType::Boosterx2Gold, RewardType::Boosterx2Gold, 6,
-         &PlayerSecret::isShowTutBoosterx2Gold, [](Board& board) { board.UseBoosterx2Gold(); }},
+         &PlayerSecret::isShowTutBoosterx2Gold},
         {&PopupStartLevel::m_btnState_addTime, HelperType::BoosterAddTime, RewardType::BoosterAddTime, 7,
-         &PlayerSecret::isShowTutBoosterAddTime, [](Board& board) { board.UseBoosterAddTime(); }},
+         &PlayerSecret::isShowTutBoosterAddTime},
         {&PopupStartLevel::m_btnState_hammer, HelperType::BoosterSuperWand, RewardType::BoosterSuperwand, 8,
-         &PlayerSecret::isShowTutBoosterSuperWand, [](Board& board) { board.UseBoosterSuperWand({}, true, true); }},
+         &PlayerSecret::isShowTutBoosterSuperWand},
     }};
     return kBoosters;
 }
@@ -179,7 +177,7 @@ void PopupStartLevel::OnFreeGiftEarned() {
 
 void PopupStartLevel::StartPlay() {
     CheckAndApplyBooster();
-    StuffModeGroup().StartGameManual();
+    Level().StartGameManual();
     OnHideClick();
 }
 
@@ -197,7 +195,7 @@ void PopupStartLevel::ApplyBoosterLogic() {
     for (const Booster& booster : Boosters()) {
         if (!ButtonOf(booster).IsSelect()) continue;
         PlayerData().AddItem(-1, booster.reward, "ingame");
-        booster.use(StuffModeGroup());
+        Level().UseStartBooster(booster.helper);
         // TODO(daily-quests): raise DailyTask::UPDATE_TASK with the kind UseBooster
     }
     const auto& [gold, time, wand] = Boosters();

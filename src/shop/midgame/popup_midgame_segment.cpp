@@ -2,7 +2,7 @@
 
 #include "ads/ads_controller.h"
 #include "core/core.h"
-#include "modes/goods_sort/board/stuff_mode_group.h"
+#include "core/level/level_in_play.h"
 #include "services/hub/services_controller.h"
 #include "shop/catalogue/product_rules.h"
 #include "shop/offers/offer_popups.h"
@@ -50,8 +50,8 @@ void PopupMidgameSegment::Open(bool isAdsBreak, int gold, Action onGranted) {
     UI().PanelHeader().node().SetActive(false);
 
     m_hasSavedHeader = false;
-    m_hasPausedLevel = IsInLevel() && !StuffModeGroup().IsPauseGame();
-    if (m_hasPausedLevel) StuffModeGroup().OnPauseGame(true);
+    m_hasPausedLevel = IsInLevel() && !Level().IsPauseGame();
+    if (m_hasPausedLevel) Level().OnPauseGame(true);
 
     const Action onAdClosed = WhileAlive(*this, [this, onGranted] {
         GrantGold();
@@ -100,7 +100,7 @@ void PopupMidgameSegment::Hide() {
         PlayerData().lastLevelMidgameSegmentShowRemoveAds = PlayerData().bestLevelStuff;
         UI().popups->PopupNoAds().Show("maingame", false);
     } else {
-        StuffModeGroup().OnPauseGame(false);
+        Level().OnPauseGame(false);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "shop/offers/offer_popups.h"
 
 #include "core/core.h"
-#include "modes/goods_sort/board/stuff_mode_group.h"
+#include "core/level/level_in_play.h"
 #include "services/hub/services_controller.h"
 #include "services/interfaces/in_app_purchase_service.h"
 #include "services/modules/base_game_module_utilities.h"
@@ -104,7 +104,7 @@ void PopupNoAds::LoadPrices() {
 
 void PopupNoAds::Hide() {
     BasePopup::Hide();
-    if (UI().IsShowing("ScreenInGameStuffMode") && !UI().IsShowing("PopupShop")) StuffModeGroup().OnPauseGame(false);
+    if (UI().IsShowing("ScreenInGameStuffMode") && !UI().IsShowing("PopupShop")) Level().OnPauseGame(false);
 }
 
 void PopupNoAds::OnBtnNoAdsClick() {

@@ -1,9 +1,9 @@
 #include "shop/storefront/popup_shop.h"
 
 #include "core/core.h"
+#include "core/level/level_in_play.h"
 #include "engine/canvas/scroll_view.h"
 #include "flow/home/screen_decoration.h"
-#include "modes/goods_sort/board/stuff_mode_group.h"
 #include "services/hub/services_controller.h"
 #include "shop/catalogue/product_rules.h"
 #include "shop/catalogue/shop_config.h"
@@ -36,7 +36,7 @@ std::vector<InappProduct> OffersOnSale() {
 }
 
 bool IsInLevel() {
-    return Shared::Game().IsStuffGame() && Shared::UI().IsShowing("ScreenInGameStuffMode");
+    return Shared::LevelOfMode() && Shared::UI().IsShowing("ScreenInGameStuffMode");
 }
 
 bool IsOfferingToContinue() {
@@ -83,7 +83,7 @@ void PopupShop::Show() {
 
     Init();
     btnClose->node().SetActive(true);
-    if (IsInLevel()) StuffModeGroup().OnPauseGame(true);
+    if (IsInLevel()) Level().OnPauseGame(true);
     RaiseEvent(EventList::GamePlay::UPDATE_GOLD);
     Services().PushEvent(TrackingEvent::ShopOpen{OpeningPosition()});
 }
@@ -108,14 +108,14 @@ void PopupShop::SetActive(bool isActive) {
 }
 
 void PopupShop::ReturnToLevel() {
-    if (!IsOfferingToContinue()) StuffModeGroup().OnPauseGame(false);
+    if (!IsOfferingToContinue()) Level().OnPauseGame(false);
     UI().PanelHeader().SetActiveIngame(true, false);
     if (Game().isHaveMovingShelf) UI().PanelHeader().ActiveBG(true);
-    StuffModeGroup().ShowTimeHeader();
+    Level().ShowTimeHeader();
 }
 
 void PopupShop::ReturnHome() {
-    if (Game().isHaveUserSegment && Game().IsStuffGame()) {
+    if (Game().isHaveUserSegment && LevelOfMode()) {
         ShopController().CheckShowPopupOffer();
         UI().popups->PopupStack().ShowPopup();
     }

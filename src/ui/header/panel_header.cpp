@@ -1,10 +1,10 @@
 #include "ui/header/panel_header.h"
 
 #include "core/core.h"
+#include "core/level/level_in_play.h"
 #include "core/utils/string_helper.h"
 #include "flow/home/screen_decoration.h"
 #include "modes/game_play_group.h"
-#include "modes/goods_sort/board/stuff_mode_group.h"
 #include "shop/offers/offer_popups.h"
 #include "shop/storefront/popup_shop.h"
 #include "ui/effects/confetti_group.h"
@@ -85,7 +85,7 @@ void PanelHeader::OnGoldClick() {
 
 void PanelHeader::OnNoAdsClick() {
     if (IsConfettiShowing()) return;
-    if (UI().IsShowing("ScreenInGameStuffMode")) StuffModeGroup().OnPauseGame(true);
+    if (UI().IsShowing("ScreenInGameStuffMode")) Level().OnPauseGame(true);
     UI().popups->PopupNoAds().Show("maingame", true);
 }
 
@@ -205,7 +205,7 @@ void PanelHeader::SetTextTimeColor(Color newColor) {
 }
 
 void PanelHeader::UpdateLuckyWheel() {
-    txtLuckyWheel->text = std::to_string(PlayerData().luckyWheelItemEatCount + StuffModeGroup().LuckyWheelPointEarn);
+    txtLuckyWheel->text = std::to_string(PlayerData().luckyWheelItemEatCount + Level().LuckyWheelPoints());
 }
 
 void PanelHeader::ActiveBG(bool isActive) {
