@@ -1,10 +1,10 @@
 #include "ads/ads_controller.h"
 
-#include "ads/banner_ads_ui.h"
 #include "core/core.h"
 #include "core/utils/string_helper.h"
 #include "modes/game_play_group.h"
 #include "platform/device/device_info.h"
+#include "services/ads/banner_ads_ui.h"
 #include "services/hub/services_controller.h"
 #include "shop/segments/user_segment_controller.h"
 #include "ui/framework/screen_ui.h"
@@ -106,6 +106,11 @@ float AdsController::TimeFromLastFullAds() const {
 
 bool AdsController::IsNoAds() const {
     return PlayerData().isNoAds;
+}
+
+void AdsController::LocateController() {
+    BaseController::LocateController();
+    Controllers::AddAs<IBannerSwitch>(this);
 }
 
 void AdsController::ActiveBanner(bool isActive) {

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "core/base_behaviour.h"
+#include "ui/framework/ui_doors.h"
 
 namespace Qelv {
 
 /// The one place where game code asks for ads. On top of the services hub it applies the game's own rules: no
 /// interstitial in the first levels, a spacing that depends on what the player spends, and quest credit for rewarded
 /// ads. It also hands a finished level over to its end screen, and sizes the banner strips. Any callback may be empty.
-class AdsController : public BaseController<Qelv::AdsController>, public IEventListener, public IEventStart {
+class AdsController : public BaseController<Qelv::AdsController>,
+                      public IEventListener,
+                      public IEventStart,
+                      public IBannerSwitch {
 public:
     void BehaviourStart() override;
     void OnEventRaise(std::string_view gameEvent, const EventParam& param) override;
@@ -32,8 +36,9 @@ public:
     bool IsNoAds() const;
 
     /// From the first call on, the banner follows this and not the hub's own wishes.
-    void ActiveBanner(bool isActive);
-    void UpdateWhiteBannerSize();
+    void ActiveBanner(bool isActive) override;
+    void UpdateWhiteBannerSize() override;
+    void LocateController() override;
 
     /// Opens the end screen of the level that was closed last.
     void EndLevel();

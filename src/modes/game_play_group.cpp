@@ -1,14 +1,15 @@
 #include "modes/game_play_group.h"
 
+#include "core/config/game_theme_config.h"
 #include "core/core.h"
 #include "core/level/level_in_play.h"
-#include "modes/game_theme_config.h"
 #include "ui/framework/screen_ui.h"
 
 namespace Qelv {
 
 void GamePlayGroup::LocateGroup() {
     Pool::Set(this);
+    Pool::SetAs<IPlayRoot>(*this);
 }
 
 void GamePlayGroup::SetGameState(Ref<ScreenUI> screen) {

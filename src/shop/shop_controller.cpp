@@ -170,4 +170,18 @@ void ShopController::FlyItem(const EventParam& param) {
     });
 }
 
+void ShopController::LocateController() {
+    BaseController::LocateController();
+    Controllers::AddAs<IShopDoors>(this);
+}
+
+void ShopController::OpenShop(Ref<BasePopup> returnTo) {
+    UI().popups->PopupShop().Show();
+    UI().popups->PopupShop().LastPopup = returnTo;
+}
+
+void ShopController::OpenNoAds(const std::string& position) {
+    UI().popups->PopupNoAds().Show(position, true);
+}
+
 }  // namespace Qelv

@@ -1,8 +1,8 @@
 #include "ads/ads_break_controller.h"
-#include "ads/banner_ads_ui.h"
 #include "ads/hub_test.h"
 #include "modes/game_play_group.h"
 #include "platform/standins/ads/test_ad_views.h"
+#include "services/ads/banner_ads_ui.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {

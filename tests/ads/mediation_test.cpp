@@ -1,5 +1,5 @@
-#include "ads/ecpm_ads_module.h"
 #include "ads/hub_test.h"
+#include "services/ads/ecpm_ads_module.h"
 
 namespace Qelv {
 namespace {

@@ -1,7 +1,7 @@
 #include "ads/consent/consent_controller.h"
 
-#include "ads/consent/consent_service.h"
 #include "core/registry/controllers.h"
+#include "services/ads/consent_service.h"
 #include "services/hub/services_config.h"
 #include "services/hub/services_controller.h"
 #include "services/support/device_helpers.h"
@@ -23,6 +23,10 @@ std::unique_ptr<IConsentService> ChooseService(const ServicesConfig& config) {
 
 ConsentController::ConsentController() = default;
 ConsentController::~ConsentController() = default;
+
+void ConsentController::HoldStart(std::function<void()> resume) {
+    StartGetConsent(*Controllers::Get<ServicesController>().config, std::move(resume));
+}
 
 void ConsentController::StartGetConsent(const ServicesConfig& config, Action onGetDone) {
     m_State = State::Checking;

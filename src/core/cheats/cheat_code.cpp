@@ -3,7 +3,6 @@
 #include "core/cheats/log_viewer.h"
 #include "core/cheats/show_fps.h"
 #include "core/utils/string_helper.h"
-#include "debug/built_in_tools.h"
 #include "engine/input/input.h"
 #include "engine/render/immediate_gui.h"
 #include "platform/platform.h"
@@ -17,8 +16,18 @@ bool IsFieldOf(const std::string& className, const CheatCode::Item& item) {
 
 }  // namespace
 
-CheatCode& CheatCode::Build(Node& parent) {
+namespace {
+
+/// Handed from Build to the panel's Awake, which may run inside Build.
+CheatCode::OwnTools& PendingTools() {
+    return RunLocal<CheatCode::OwnTools>();
+}
+
+}  // namespace
+
+CheatCode& CheatCode::Build(Node& parent, OwnTools tools) {
     Node& node = parent.AddChild("CheatCode");
+    PendingTools() = tools;
     auto& panel = node.Add<CheatCode>();
     panel.reporter = node.AddChild("Reporter").SetActive(false).Add<LogViewer>();
     panel.showFps = node.AddChild("ShowFPS").SetActive(false).Add<ShowFPS>();
@@ -31,11 +40,12 @@ void CheatCode::Awake() {
     m_Gui->SetEnabled(false);
     // An ad may start under the open panel, and can't be closed until the panel is.
     runsWhileFrozen = m_Gui->runsWhileFrozen = true;
-    AddBuiltInTools(*this);
+    m_OwnTools = std::exchange(PendingTools(), {});
+    if (m_OwnTools.onAwake) m_OwnTools.onAwake(*this);
 }
 
 void CheatCode::Start() {
-    AddHubTools(*this);
+    if (m_OwnTools.onStart) m_OwnTools.onStart(*this);
 }
 
 void CheatCode::Update() {

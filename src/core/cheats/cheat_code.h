@@ -38,8 +38,13 @@ public:
     Ref<LogViewer> reporter;
     Ref<ShowFPS> showFps;
 
+    /// The panel's own items, which need the services above it: added when it wakes, and when it starts.
+    struct OwnTools {
+        void (*onAwake)(CheatCode& panel);
+        void (*onStart)(CheatCode& panel);
+    };
     /// Adds a panel with its log viewer and frame-time overlay.
-    static CheatCode& Build(Node& parent);
+    static CheatCode& Build(Node& parent, OwnTools tools = {});
 
     // Each of these replaces any item of the same text and goes to the end of the list.
     Item AddCheatCodeButton(const std::string& buttonText, Callback onClick);
@@ -102,6 +107,7 @@ private:
     std::string m_Outcome;
     bool m_WasRefused = false;
     Ref<ImmediateGui> m_Gui;
+    OwnTools m_OwnTools{};
     std::int64_t m_OpenedFrame = -1;
 };
 

@@ -2,6 +2,10 @@
 
 #include "core/state/game_enums.h"
 
+namespace engine {
+class Node;
+}
+
 namespace Qelv {
 
 /// What the rest of the game asks of the level being played, whatever its mode: the end screens, the header, the
@@ -38,6 +42,10 @@ public:
     virtual void ResetCombo() = 0;
     /// The player's gold changed: the level's buttons that cost gold look again.
     virtual void CheckGold() = 0;
+    /// Holds the level's buttons while a booster flies in at the start.
+    virtual void LockButtons(bool isLocked) = 0;
+    /// Where the gold booster flies to.
+    virtual engine::Node& GoldEarnTarget() = 0;
 
     // Figures that the end screens and the game-over events carry
     /// From 0 to 1.

@@ -7,7 +7,6 @@
 #include "features/decoration/decoration_reward_progress.h"
 #include "flow/home/panel_home.h"
 #include "flow/settings/popup_setting.h"
-#include "flow/win_streak/panel_win_streak.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "services/hub/services_controller.h"
 #include "shop/offers/button_iap_home.h"
@@ -19,6 +18,7 @@
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 #include "ui/header/panel_navigation.h"
+#include "ui/widgets/panel_win_streak.h"
 
 namespace Qelv {
 namespace {
@@ -62,6 +62,11 @@ void QueuePiggyBank() {
 }
 
 }  // namespace
+
+void ScreenDecoration::LocateScreen() {
+    ScreenUI::LocateScreen();
+    Pool::SetAs<IHomeScreen>(*this);
+}
 
 void ScreenDecoration::Awake() {
     btnBuild->onClick.Add(*this, [this] {

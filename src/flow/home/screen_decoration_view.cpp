@@ -5,11 +5,11 @@
 #include "features/decoration/hammer_animation.h"
 #include "flow/home/panel_home.h"
 #include "flow/home/screen_decoration.h"
-#include "flow/win_streak/panel_win_streak.h"
 #include "shop/offers/button_iap_home.h"
 #include "shop/piggy_bank/piggy_bank_home_button.h"
 #include "ui/framework/sorting.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/panel_win_streak.h"
 
 namespace Qelv {
 namespace {

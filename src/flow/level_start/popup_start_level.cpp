@@ -1,14 +1,13 @@
 #include "flow/level_start/popup_start_level.h"
 
 #include "ads/ads_controller.h"
+#include "core/config/helper_item_config.h"
 #include "core/core.h"
 #include "core/level/level_in_play.h"
 #include "engine/input/input.h"
 #include "flow/common/level_exit.h"
 #include "flow/end_screens/screen_level_lose.h"
 #include "flow/home/screen_decoration.h"
-#include "flow/win_streak/panel_win_streak.h"
-#include "modes/goods_sort/helpers/helper_item_config.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "services/hub/services_controller.h"
 #include "tracking/ad_events.h"
@@ -16,6 +15,7 @@
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 #include "ui/widgets/button_state.h"
+#include "ui/widgets/panel_win_streak.h"
 
 namespace Qelv {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ads/ads_service.h"
 #include "engine/records/record.h"
+#include "services/ads/ads_service.h"
 #include "services/interfaces/time_server.h"
 #include "tracking/analytic_event.h"
 

@@ -10,9 +10,9 @@
 #include "services/hub/hub_modules.h"
 #include "services/storage/data_controller.h"
 #include "services/storage/secure_local_prefs_module.h"
+#include "services/store/iap_store_module.h"
 #include "services/support/device_helpers.h"
 #include "services/support/support_mail.h"
-#include "shop/purchase/iap_store_module.h"
 
 namespace Qelv {
 namespace {
@@ -77,6 +77,7 @@ ServicesController::~ServicesController() = default;
 
 void ServicesController::LocateController() {
     Controllers::Add(this);
+    Controllers::AddAs<IEconomyReport>(this);
 }
 
 ServicesController::LocalModules& ServicesController::Local() {

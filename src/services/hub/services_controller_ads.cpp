@@ -1,10 +1,10 @@
 // What every showing of an ad needs, and the loops that keep ads loaded.
 
-#include "ads/banner_ads_ui.h"
-#include "ads/mediation_module.h"
 #include "core/core.h"
 #include "platform/device/device_info.h"
 #include "platform/platform.h"
+#include "services/ads/banner_ads_ui.h"
+#include "services/ads/mediation_module.h"
 #include "services/hub/hub_modules.h"
 #include "tracking/ad_events.h"
 #include "ui/framework/toast.h"

@@ -1,13 +1,13 @@
 #include "shop/purchase/in_app_purchase_controller.h"
 
-#include "ads/banner_ads_ui.h"
 #include "core/core.h"
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
+#include "services/ads/banner_ads_ui.h"
 #include "services/hub/services_controller.h"
+#include "services/store/iap_store_module.h"
 #include "shop/catalogue/product_rules.h"
 #include "shop/catalogue/shop_config.h"
 #include "shop/piggy_bank/piggy_bank_controller.h"
-#include "shop/purchase/iap_store_module.h"
 #include "shop/purchase/popup_purchased.h"
 #include "shop/segments/user_segment_controller.h"
 #include "shop/shop_controller.h"
@@ -191,6 +191,11 @@ void InAppPurchaseController::ShowFailure(const Result& result) {
 }
 
 // --- The removal of ads
+
+void InAppPurchaseController::LocateController() {
+    BaseController::LocateController();
+    Controllers::AddAs<INoAdsSwitch>(this);
+}
 
 void InAppPurchaseController::ActiveNoAds(bool isActive) {
     Services().ActiveNoAds(isActive);

@@ -3,13 +3,10 @@
 #include "core/core.h"
 #include "core/level/level_in_play.h"
 #include "core/utils/string_helper.h"
-#include "flow/home/screen_decoration.h"
-#include "modes/game_play_group.h"
-#include "shop/offers/offer_popups.h"
-#include "shop/storefront/popup_shop.h"
 #include "ui/effects/confetti_group.h"
 #include "ui/framework/effect_ui.h"
 #include "ui/framework/sorting.h"
+#include "ui/framework/ui_doors.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_navigation.h"
 
@@ -22,13 +19,14 @@ bool IsConfettiShowing() {
 }
 
 bool IsWon() {
-    const auto* gamePlay = Pool::Find<GamePlayGroup>();
+    const auto* gamePlay = Pool::Find<IPlayRoot>();
     return gamePlay && gamePlay->IsWin();
 }
 
 bool IsGoodsSortInFront() {
-    const auto* gamePlay = Pool::Find<GamePlayGroup>();
-    return gamePlay && gamePlay->GameState && gamePlay->GameState->ClassName() == "ScreenInGameStuffMode";
+    const auto* gamePlay = Pool::Find<IPlayRoot>();
+    const ScreenUI* holder = gamePlay ? gamePlay->GameStateScreen() : nullptr;
+    return holder && holder->ClassName() == "ScreenInGameStuffMode";
 }
 
 /// Stars and the avatar belong to the leaderboard, and stay off the header in a game without one.
@@ -76,17 +74,14 @@ void PanelHeader::OnGoldClick() {
 
     PanelNavigation& tabs = UI().PanelNavigation();
     if (tabs.node().ActiveSelf() && UI().IsShowing("ScreenDecoration")) return tabs.ClickShopButton();
-    const auto openShop = [returnTo] {
-        UI().popups->PopupShop().Show();
-        UI().popups->PopupShop().LastPopup = returnTo;
-    };
-    UI().ScreenDecoration().HideHomeIcons(openShop, true);
+    const auto openShop = [returnTo] { Controllers::Get<IShopDoors>().OpenShop(returnTo); };
+    Pool::Require<IHomeScreen>().HideHomeIcons(openShop, true);
 }
 
 void PanelHeader::OnNoAdsClick() {
     if (IsConfettiShowing()) return;
     if (UI().IsShowing("ScreenInGameStuffMode")) Level().OnPauseGame(true);
-    UI().popups->PopupNoAds().Show("maingame", true);
+    Controllers::Get<IShopDoors>().OpenNoAds("maingame");
 }
 
 void PanelHeader::OnLiveAddClick() {
@@ -289,7 +284,7 @@ void PanelHeader::UpdateStatus() {
     SetActiveGroupAvatar(false);
     if (!UI().IsShowing("ScreenDecoration")) return;
 
-    const bool isHomePanel = UI().ScreenDecoration().PanelType == ScreenDecoration::kHomeView;
+    const bool isHomePanel = Pool::Require<IHomeScreen>().IsHomeView();
     UpdateLevel(false, "");
     SetActiveSettingPanel(isHomePanel);
     if (isHomePanel && Game().isHaveLeaderboardV3) {

@@ -1,4 +1,5 @@
 #include "core/config/game_config.h"
+#include "core/config/win_streak_config.h"
 #include "features/decoration/decoration_config.h"
 #include "features/decoration/decoration_group.h"
 #include "features/decoration/decoration_object.h"
@@ -6,7 +7,6 @@
 #include "features/decoration/hammer_animation.h"
 #include "features/lives/live_config.h"
 #include "flow/home/screen_decoration.h"
-#include "flow/win_streak/win_streak_config.h"
 #include "play/level_flow/level_flow_test.h"
 
 namespace Qelv {

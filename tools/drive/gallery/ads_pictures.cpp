@@ -1,9 +1,9 @@
 #include "ads/ads_controller.h"
-#include "ads/consent/consent_service.h"
 #include "gallery/gallery.h"
 #include "goods_sort_bot.h"
 #include "platform/device/preference_store.h"
 #include "platform/platform.h"
+#include "services/ads/consent_service.h"
 
 namespace Qelv {
 

@@ -181,6 +181,8 @@ public:
     bool PlaysMode(GameMode mode) const override;
     void UseStartBooster(HelperType booster) override;
     void CheckGold() override;
+    void LockButtons(bool isLocked) override;
+    Node& GoldEarnTarget() override;
     int LuckyWheelPoints() const override { return LuckyWheelPointEarn; }
     int HintsUsed() const override { return NumberUseHint; }
     int ShelvesUnlocked() const override;

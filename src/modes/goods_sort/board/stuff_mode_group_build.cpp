@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/config/game_theme_config.h"
 #include "core/core.h"
 #include "core/random/random_utils.h"
 #include "core/scene/template_helper.h"
@@ -10,7 +11,6 @@
 #include "features/daily_challenge/chosen_day.h"
 #include "features/treasure_island/treasure_island_config.h"
 #include "flow/game_controller.h"
-#include "modes/game_theme_config.h"
 #include "modes/goods_sort/board/board_effects.h"
 #include "modes/goods_sort/board/stuff_empty_shelf_group.h"
 #include "modes/goods_sort/board/stuff_group_scaler.h"

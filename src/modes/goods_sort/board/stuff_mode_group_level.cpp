@@ -31,6 +31,14 @@ void StuffModeGroup::CheckGold() {
     UI().ScreenInGameStuffMode().CheckGold();
 }
 
+void StuffModeGroup::LockButtons(bool isLocked) {
+    if (auto* screen = Pool::Find<ScreenInGameStuffMode>()) screen->LockAllButtons(isLocked);
+}
+
+Node& StuffModeGroup::GoldEarnTarget() {
+    return UI().ScreenInGameStuffMode().objGoldEarn;
+}
+
 int StuffModeGroup::ShelvesUnlocked() const {
     return stuffEmptyShelfGroup->UnlockTime;
 }

@@ -1,11 +1,11 @@
 #include "modes/goods_sort/offers/popup_buy_more_item.h"
 
 #include "ads/ads_controller.h"
+#include "core/config/helper_item_config.h"
 #include "core/core.h"
 #include "features/daily_challenge/chosen_day.h"
 #include "flow/level_start/popup_start_level.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
-#include "modes/goods_sort/helpers/helper_item_config.h"
 #include "modes/goods_sort/helpers/helper_kinds.h"
 #include "modes/goods_sort/offers/paying.h"
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"

@@ -1,10 +1,10 @@
 #include "modes/goods_sort/offers/popup_count_time.h"
 
 #include "ads/ads_controller.h"
+#include "core/config/helper_item_config.h"
 #include "core/core.h"
 #include "features/daily_challenge/chosen_day.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
-#include "modes/goods_sort/helpers/helper_item_config.h"
 #include "modes/goods_sort/offers/stakes.h"
 #include "services/hub/services_controller.h"
 #include "shop/storefront/panel_offer.h"

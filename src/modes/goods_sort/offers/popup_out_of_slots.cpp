@@ -1,9 +1,9 @@
 #include "modes/goods_sort/offers/popup_out_of_slots.h"
 
+#include "core/config/helper_item_config.h"
 #include "core/core.h"
 #include "features/daily_challenge/chosen_day.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
-#include "modes/goods_sort/helpers/helper_item_config.h"
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
 #include "services/hub/services_controller.h"
 #include "tracking/ad_events.h"

@@ -1,4 +1,4 @@
-#include "ads/ads_config.h"
+#include "services/ads/ads_config.h"
 
 #include "engine/records/record.h"
 #include "platform/platform.h"

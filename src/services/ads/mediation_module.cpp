@@ -1,4 +1,4 @@
-#include "ads/mediation_module.h"
+#include "services/ads/mediation_module.h"
 
 #include "core/engine.h"
 #include "platform/device/preference_store.h"

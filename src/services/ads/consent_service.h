@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "ads/ads_config.h"
 #include "engine/scene/ref.h"
+#include "services/ads/ads_config.h"
 
 namespace Qelv {
 

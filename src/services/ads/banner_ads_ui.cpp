@@ -1,4 +1,4 @@
-#include "ads/banner_ads_ui.h"
+#include "services/ads/banner_ads_ui.h"
 
 #include "core/core.h"
 

@@ -1,5 +1,5 @@
-#include "flow/win_streak/panel_win_streak.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/panel_win_streak.h"
 
 namespace Qelv {
 namespace {

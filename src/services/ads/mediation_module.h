@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "ads/ads_config.h"
-#include "ads/ads_service.h"
 #include "engine/base/failure.h"
 #include "platform/standins/ads/bidding_sdk.h"
 #include "platform/standins/ads/mediation_sdk.h"
+#include "services/ads/ads_config.h"
+#include "services/ads/ads_service.h"
 #include "tracking/analytic_event.h"
 
 namespace Qelv {

@@ -1,6 +1,5 @@
-#include "debug/built_in_tools.h"
+#include "services/support/built_in_tools.h"
 
-#include "ads/mediation_module.h"
 #include "core/cheats/cheat_code.h"
 #include "core/cheats/log_viewer.h"
 #include "core/cheats/show_fps.h"
@@ -9,6 +8,7 @@
 #include "platform/device/preference_store.h"
 #include "platform/platform.h"
 #include "platform/standins/ads/mediation_sdk.h"
+#include "services/ads/mediation_module.h"
 #include "services/analytics/analytic_modules.h"
 #include "services/analytics/event_counters.h"
 #include "services/hub/services_controller.h"

@@ -3,8 +3,8 @@
 #include <set>
 #include <vector>
 
-#include "ads/ads_service.h"
 #include "engine/scene/component.h"
+#include "services/ads/ads_service.h"
 
 namespace Qelv {
 

@@ -1,4 +1,4 @@
-#include "ads/ads_service.h"
+#include "services/ads/ads_service.h"
 
 #include "core/engine.h"
 #include "engine/base/dispatcher.h"

@@ -5,7 +5,7 @@
 #include "platform/standins/store/store.h"
 #include "services/interfaces/data_service.h"
 #include "services/interfaces/in_app_purchase_service.h"
-#include "shop/purchase/iap_config.h"
+#include "services/store/iap_config.h"
 
 namespace Qelv {
 

@@ -1,4 +1,4 @@
-#include "flow/win_streak/win_streak_config.h"
+#include "core/config/win_streak_config.h"
 
 #include <algorithm>
 

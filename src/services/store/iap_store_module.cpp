@@ -1,4 +1,4 @@
-#include "shop/purchase/iap_store_module.h"
+#include "services/store/iap_store_module.h"
 
 #include "core/core.h"
 #include "platform/platform.h"

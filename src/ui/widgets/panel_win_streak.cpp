@@ -1,7 +1,7 @@
-#include "flow/win_streak/panel_win_streak.h"
+#include "ui/widgets/panel_win_streak.h"
 
+#include "core/config/win_streak_config.h"
 #include "core/core.h"
-#include "flow/win_streak/win_streak_config.h"
 
 namespace Qelv {
 

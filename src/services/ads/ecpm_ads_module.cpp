@@ -1,4 +1,4 @@
-#include "ads/ecpm_ads_module.h"
+#include "services/ads/ecpm_ads_module.h"
 
 #include "core/engine.h"
 

@@ -1,4 +1,4 @@
-#include "ads/consent/consent_service.h"
+#include "services/ads/consent_service.h"
 
 #include "engine/base/log.h"
 #include "platform/device/preference_store.h"

@@ -1,4 +1,4 @@
-#include "modes/goods_sort/helpers/helper_item_config.h"
+#include "core/config/helper_item_config.h"
 
 #include "core/core.h"
 
