@@ -2,12 +2,12 @@
 
 #include "core/core.h"
 #include "core/utils/string_helper.h"
-#include "modes/game_play_group.h"
 #include "platform/device/device_info.h"
 #include "services/ads/banner_ads_ui.h"
 #include "services/hub/services_controller.h"
 #include "shop/segments/user_segment_controller.h"
 #include "ui/framework/screen_ui.h"
+#include "ui/framework/ui_doors.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {
@@ -43,7 +43,7 @@ void AdsController::OnEventRaise(std::string_view gameEvent, const EventParam&) 
 }
 
 void AdsController::EndLevel() {
-    if (!GamePlay().isClosedLevelWon) return RaiseEvent(Play::SHOW_LEVEL_LOSE, {this});
+    if (!Pool::Require<IPlayRoot>().IsClosedLevelWon()) return RaiseEvent(Play::SHOW_LEVEL_LOSE, {this});
 
     const bool hasChest = Game().isMilestoneLevel && Game().gameMode == GameMode::Stuff && Game().isHaveSagaMap;
     if (ScreenUI* chest = hasChest ? UI().FindScreen("PopupMilestoneReward") : nullptr) return chest->Show();
@@ -52,7 +52,7 @@ void AdsController::EndLevel() {
 
 void AdsController::StartNextLevel() {
     const auto start = [] { RaiseEvent(Play::NEW_GAME); };
-    if (GamePlay().isTutorialPlay) return start();
+    if (Pool::Require<IPlayRoot>().IsTutorialPlay()) return start();
     ShowFullAdsWithTime(0, start);
 }
 

@@ -1,12 +1,12 @@
 #include "core/config/game_config.h"
 
+#include "core/config/decoration_config.h"
 #include "core/config/game_theme_config.h"
 #include "core/config/helper_item_config.h"
 #include "core/config/reward_config.h"
 #include "core/config/win_streak_config.h"
 #include "core/registry/shared.h"
 #include "core/state/game.h"
-#include "features/decoration/decoration_config.h"
 #include "features/lives/live_config.h"
 #include "features/treasure_island/treasure_island_config.h"
 #include "modes/goods_sort/board/board_templates.h"

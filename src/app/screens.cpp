@@ -4,7 +4,6 @@
 #include "features/lives/popup_out_of_live.h"
 #include "flow/common/popup_loading.h"
 #include "flow/common/popup_rating.h"
-#include "flow/common/popup_transition.h"
 #include "flow/end_screens/screen_level_lose.h"
 #include "flow/end_screens/screen_level_win.h"
 #include "flow/end_screens/screen_level_win_daily_challenge.h"
@@ -32,6 +31,7 @@
 #include "shop/piggy_bank/popup_piggy_bank.h"
 #include "shop/purchase/popup_purchased.h"
 #include "shop/storefront/popup_shop.h"
+#include "ui/effects/popup_transition.h"
 #include "ui/framework/ui_root.h"
 
 namespace Qelv {

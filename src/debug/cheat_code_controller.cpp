@@ -4,7 +4,6 @@
 #include "core/cheats/log_viewer.h"
 #include "core/cheats/show_fps.h"
 #include "core/core.h"
-#include "debug/data_reset.h"
 #include "flow/home/screen_decoration.h"
 #include "platform/platform.h"
 #include "platform/standins/game_backend.h"
@@ -13,6 +12,7 @@
 #include "services/hub/services_controller.h"
 #include "services/reminders/module_controller.h"
 #include "services/support/built_in_tools.h"
+#include "services/support/data_reset.h"
 #include "tracking/debug_events.h"
 #include "ui/framework/ui_group.h"
 

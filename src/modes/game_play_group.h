@@ -37,6 +37,8 @@ public:
     void SetGameState(Ref<ScreenUI> screen) override;
     ScreenUI* GameStateScreen() const override { return GameState.Get(); }
     bool IsTutorialLevel() const override { return isTutorialLevel; }
+    bool IsTutorialPlay() const override { return isTutorialPlay; }
+    bool IsClosedLevelWon() const override { return isClosedLevelWon; }
     /// Switches on the cameras of the current mode, and the others off.
     void ActiveCameras();
     /// Whether a win screen holds the game at this moment.

@@ -1,7 +1,7 @@
 #include "tracking/home_events.h"
 
+#include "core/config/decoration_config.h"
 #include "core/core.h"
-#include "features/decoration/decoration_config.h"
 #include "tracking/event_parts.h"
 
 namespace Qelv::TrackingEvent {

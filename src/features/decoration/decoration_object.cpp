@@ -1,8 +1,8 @@
 #include "features/decoration/decoration_object.h"
 
+#include "core/config/decoration_config.h"
 #include "core/core.h"
 #include "engine/render/particles.h"
-#include "features/decoration/decoration_config.h"
 #include "features/decoration/decoration_point.h"
 #include "flow/home/screen_decoration.h"
 #include "ui/framework/ui_group.h"

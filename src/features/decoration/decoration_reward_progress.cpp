@@ -1,13 +1,13 @@
 #include "features/decoration/decoration_reward_progress.h"
 
+#include "core/config/decoration_config.h"
 #include "core/core.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "features/decoration/decoration_config.h"
 #include "features/decoration/decoration_group.h"
 #include "flow/home/screen_decoration.h"
-#include "flow/rewards/reward_item.h"
 #include "ui/framework/ui_group.h"
+#include "ui/widgets/reward_item.h"
 
 namespace Qelv {
 namespace {

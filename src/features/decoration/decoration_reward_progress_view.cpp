@@ -1,6 +1,6 @@
 #include "features/decoration/decoration_reward_progress.h"
-#include "flow/rewards/reward_item.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/reward_item.h"
 
 namespace Qelv {
 namespace {

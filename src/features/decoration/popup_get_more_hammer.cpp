@@ -1,11 +1,11 @@
 #include "features/decoration/popup_get_more_hammer.h"
 
 #include "core/core.h"
-#include "flow/common/popup_transition.h"
 #include "flow/end_screens/screen_level_lose.h"
 #include "flow/home/screen_decoration.h"
 #include "services/hub/services_controller.h"
 #include "tracking/home_events.h"
+#include "ui/effects/popup_transition.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {

@@ -1,7 +1,7 @@
 #include "features/decoration/popup_unlock_decoration.h"
 
 #include "core/core.h"
-#include "flow/common/popup_transition.h"
+#include "ui/effects/popup_transition.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {

@@ -5,9 +5,9 @@
 #include "features/daily_challenge/chosen_day.h"
 #include "flow/end_screens/end_game_reward.h"
 #include "flow/end_screens/screen_level_win.h"
+#include "modes/goods_sort/tracking/goods_sort_events.h"
 #include "services/hub/services_controller.h"
 #include "tracking/ad_events.h"
-#include "tracking/goods_sort_events.h"
 #include "tracking/level_events.h"
 
 namespace Qelv {

@@ -3,9 +3,9 @@
 #include "ads/ads_controller.h"
 #include "core/core.h"
 #include "features/daily_challenge/chosen_day.h"
-#include "flow/common/popup_transition.h"
 #include "services/hub/services_controller.h"
 #include "tracking/level_events.h"
+#include "ui/effects/popup_transition.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {

@@ -1,15 +1,15 @@
 // The build view of the home screen: hammers, hints, and the finishing of a scene.
 
+#include "core/config/decoration_config.h"
 #include "core/core.h"
-#include "features/decoration/decoration_config.h"
 #include "features/decoration/decoration_group.h"
 #include "features/decoration/decoration_object.h"
 #include "features/decoration/decoration_reward_progress.h"
 #include "features/decoration/hammer_animation.h"
 #include "features/decoration/popup_get_more_hammer.h"
-#include "flow/common/popup_transition.h"
 #include "flow/home/screen_decoration.h"
 #include "flow/rewards/popup_get_reward.h"
+#include "ui/effects/popup_transition.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 #include "ui/header/panel_navigation.h"

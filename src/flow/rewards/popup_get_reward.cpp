@@ -4,12 +4,12 @@
 #include "core/core.h"
 #include "engine/canvas/layout.h"
 #include "flow/common/figures.h"
-#include "flow/rewards/reward_item.h"
 #include "services/hub/services_controller.h"
 #include "tracking/ad_events.h"
 #include "tracking/home_events.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
+#include "ui/widgets/reward_item.h"
 
 namespace Qelv {
 namespace {

@@ -5,12 +5,12 @@
 #include "core/level/level_in_play.h"
 #include "features/daily_challenge/chosen_day.h"
 #include "flow/common/level_exit.h"
-#include "flow/common/popup_transition.h"
 #include "flow/end_screens/screen_level_lose.h"
 #include "modes/game_play_group.h"
 #include "modes/goods_sort/screens/popup_exit_level.h"
 #include "services/hub/services_controller.h"
 #include "tracking/level_events.h"
+#include "ui/effects/popup_transition.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {

@@ -4,7 +4,6 @@
 #include "core/cheats/log_viewer.h"
 #include "core/cheats/show_fps.h"
 #include "core/core.h"
-#include "debug/data_reset.h"
 #include "platform/device/preference_store.h"
 #include "platform/platform.h"
 #include "platform/standins/ads/mediation_sdk.h"
@@ -13,6 +12,7 @@
 #include "services/analytics/event_counters.h"
 #include "services/hub/services_controller.h"
 #include "services/reminders/module_controller.h"
+#include "services/support/data_reset.h"
 
 namespace Qelv {
 namespace {

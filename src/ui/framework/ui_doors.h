@@ -23,6 +23,9 @@ public:
     /// Whether a win screen holds the game at this moment.
     virtual bool IsWin() const = 0;
     virtual bool IsTutorialLevel() const = 0;
+    virtual bool IsTutorialPlay() const = 0;
+    /// Whether the last level was won when it was closed.
+    virtual bool IsClosedLevelWon() const = 0;
 };
 
 /// The home screen, whose icons the header, the tab bar and the popups put away and bring back.

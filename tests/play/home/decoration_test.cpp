@@ -1,6 +1,6 @@
+#include "core/config/decoration_config.h"
 #include "core/config/game_config.h"
 #include "core/config/win_streak_config.h"
-#include "features/decoration/decoration_config.h"
 #include "features/decoration/decoration_group.h"
 #include "features/decoration/decoration_object.h"
 #include "features/decoration/decoration_point.h"

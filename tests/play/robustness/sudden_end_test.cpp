@@ -1,4 +1,4 @@
-#include "features/decoration/decoration_config.h"
+#include "core/config/decoration_config.h"
 #include "play/robustness/robustness_test.h"
 #include "shop/catalogue/product_rules.h"
 #include "shop/catalogue/shop_config.h"

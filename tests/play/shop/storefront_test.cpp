@@ -1,7 +1,7 @@
-#include "flow/rewards/reward_item.h"
 #include "modes/goods_sort/offers/popup_buy_more_item.h"
 #include "play/shop/shop_test.h"
 #include "shop/offers/offer_popups.h"
+#include "ui/widgets/reward_item.h"
 
 namespace Qelv {
 namespace {

@@ -1,5 +1,5 @@
+#include "core/config/decoration_config.h"
 #include "core/core.h"
-#include "features/decoration/decoration_config.h"
 #include "features/decoration/popup_get_more_hammer.h"
 #include "features/decoration/popup_unlock_decoration.h"
 #include "features/lives/popup_out_of_live.h"

@@ -9,12 +9,12 @@
 #include "modes/goods_sort/helpers/helper_kinds.h"
 #include "modes/goods_sort/offers/paying.h"
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
+#include "modes/goods_sort/tracking/goods_sort_events.h"
 #include "services/hub/services_controller.h"
 #include "shop/storefront/panel_offer.h"
 #include "tracking/ad_events.h"
 #include "tracking/daily_events.h"
 #include "tracking/economy_events.h"
-#include "tracking/goods_sort_events.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {

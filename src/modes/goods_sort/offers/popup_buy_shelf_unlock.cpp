@@ -2,9 +2,9 @@
 
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/shelves/stuff_container.h"
+#include "modes/goods_sort/tracking/goods_sort_events.h"
 #include "services/hub/services_controller.h"
 #include "tracking/ad_events.h"
-#include "tracking/goods_sort_events.h"
 
 namespace Qelv {
 

@@ -6,9 +6,9 @@
 #include "features/daily_challenge/chosen_day.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/offers/stakes.h"
+#include "modes/goods_sort/tracking/goods_sort_events.h"
 #include "services/hub/services_controller.h"
 #include "shop/storefront/panel_offer.h"
-#include "tracking/goods_sort_events.h"
 
 namespace Qelv {
 

@@ -5,9 +5,9 @@
 #include "features/daily_challenge/chosen_day.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
+#include "modes/goods_sort/tracking/goods_sort_events.h"
 #include "services/hub/services_controller.h"
 #include "tracking/ad_events.h"
-#include "tracking/goods_sort_events.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {

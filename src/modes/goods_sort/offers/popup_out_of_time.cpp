@@ -4,9 +4,9 @@
 #include "features/daily_challenge/chosen_day.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
+#include "modes/goods_sort/tracking/goods_sort_events.h"
 #include "services/hub/services_controller.h"
 #include "tracking/ad_events.h"
-#include "tracking/goods_sort_events.h"
 
 namespace Qelv {
 

@@ -2,8 +2,8 @@
 
 #include "ads/ads_controller.h"
 #include "core/core.h"
-#include "flow/common/popup_transition.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
+#include "ui/effects/popup_transition.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {

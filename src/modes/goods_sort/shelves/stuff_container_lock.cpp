@@ -8,9 +8,9 @@
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/offers/popup_buy_shelf_unlock.h"
 #include "modes/goods_sort/shelves/stuff_container.h"
+#include "modes/goods_sort/tracking/goods_sort_events.h"
 #include "services/hub/services_controller.h"
 #include "tracking/ad_events.h"
-#include "tracking/goods_sort_events.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {

@@ -1,4 +1,4 @@
-#include "flow/common/popup_transition.h"
+#include "ui/effects/popup_transition.h"
 
 namespace Qelv {
 

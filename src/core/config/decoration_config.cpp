@@ -1,4 +1,4 @@
-#include "features/decoration/decoration_config.h"
+#include "core/config/decoration_config.h"
 
 #include "core/core.h"
 

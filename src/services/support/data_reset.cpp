@@ -1,4 +1,4 @@
-#include "debug/data_reset.h"
+#include "services/support/data_reset.h"
 
 #include "core/core.h"
 #include "platform/device/preference_store.h"

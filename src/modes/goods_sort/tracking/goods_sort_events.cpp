@@ -1,4 +1,4 @@
-#include "tracking/goods_sort_events.h"
+#include "modes/goods_sort/tracking/goods_sort_events.h"
 
 #include "shop/piggy_bank/piggy_bank_controller.h"
 #include "tracking/event_parts.h"

@@ -1,4 +1,4 @@
-#include "flow/rewards/reward_item.h"
+#include "ui/widgets/reward_item.h"
 
 #include "core/config/game_config.h"
 #include "core/config/reward_config.h"
