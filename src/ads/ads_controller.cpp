@@ -43,7 +43,7 @@ void AdsController::OnEventRaise(std::string_view gameEvent, const EventParam&) 
 }
 
 void AdsController::EndLevel() {
-    if (!Pool::Require<IPlayRoot>().IsClosedLevelWon()) return RaiseEvent(Play::SHOW_LEVEL_LOSE, {this});
+    if (!PlayRoot().IsClosedLevelWon()) return RaiseEvent(Play::SHOW_LEVEL_LOSE, {this});
 
     const bool hasChest = Game().isMilestoneLevel && Game().gameMode == GameMode::Stuff && Game().isHaveSagaMap;
     if (ScreenUI* chest = hasChest ? UI().FindScreen("PopupMilestoneReward") : nullptr) return chest->Show();
@@ -52,7 +52,7 @@ void AdsController::EndLevel() {
 
 void AdsController::StartNextLevel() {
     const auto start = [] { RaiseEvent(Play::NEW_GAME); };
-    if (Pool::Require<IPlayRoot>().IsTutorialPlay()) return start();
+    if (PlayRoot().IsTutorialPlay()) return start();
     ShowFullAdsWithTime(0, start);
 }
 

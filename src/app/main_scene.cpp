@@ -3,6 +3,7 @@
 #include "ads/ads_break_controller.h"
 #include "ads/ads_controller.h"
 #include "ads/consent/consent_controller.h"
+#include "app/game_modes.h"
 #include "core/core.h"
 #include "debug/cheat_code_controller.h"
 #include "debug/test_controller.h"
@@ -83,7 +84,7 @@ void BuildMainScene() {
 
     UIGroup& ui = BuildUiRoot();
     BuildScreens(ui.screens, ui.popups->node());
-    BuildGamePlay(ui.canvas->RootCamera());
+    BuildGamePlay(ui.canvas->RootCamera(), GameModes());
     BuildView(AddController<ConsentController>(Scene::Root()));
 
     // Last, so that everything they drive has woken and started before them.

@@ -54,7 +54,7 @@ TEST_F(GameFlowTest, ALostLevelIsDealtAgain) {
     game->Wait(1);
     EXPECT_EQ(PlayerData().levelStuff, 0);
     EXPECT_EQ(PlayerData().countPlayLevel, 2);
-    EXPECT_TRUE(StuffModeGroup().node().ActiveSelf());
+    EXPECT_TRUE(Qelv::StuffMode::Board().node().ActiveSelf());
 }
 
 TEST_F(GameFlowTest, AReplayCountsOnButIsNoFirstPlay) {

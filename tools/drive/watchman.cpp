@@ -14,7 +14,7 @@ namespace Qelv {
 namespace {
 
 StuffModeGroup& Board() {
-    return Shared::StuffModeGroup();
+    return Qelv::StuffMode::Board();
 }
 
 bool IsLevelOnScreen() {

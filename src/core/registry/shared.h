@@ -29,7 +29,6 @@ class ServicesController;
 class ShopConfig;
 class ShopController;
 class SoundController;
-class StuffModeGroup;
 class TreasureIslandController;
 class UIGroup;
 class UserSegmentController;
@@ -60,7 +59,6 @@ struct Shared {
     static LevelInPlay& Level();
     /// The same, or null when the mode being played has no board here.
     static LevelInPlay* LevelOfMode();
-    static Qelv::StuffModeGroup& StuffModeGroup();
     static Qelv::GoodSortGroup& GoodSortGroup();
 
     static ServicesController& Services();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/engine.h"
+#include "core/registry/pool.h"
 
 namespace Qelv {
 
@@ -27,6 +28,17 @@ public:
     /// Whether the last level was won when it was closed.
     virtual bool IsClosedLevelWon() const = 0;
 };
+
+/// The gameplay root, or null when there is none.
+inline IPlayRoot* FindPlayRoot() {
+    if (auto* root = Pool::Find<IPlayRoot>()) return root;
+    return Scene::Find<IPlayRoot>(Search::IncludeInactive);
+}
+/// Throws when there is none.
+inline IPlayRoot& PlayRoot() {
+    if (IPlayRoot* root = FindPlayRoot()) return *root;
+    return Pool::Require<IPlayRoot>();
+}
 
 /// The home screen, whose icons the header, the tab bar and the popups put away and bring back.
 class IHomeScreen {

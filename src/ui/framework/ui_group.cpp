@@ -13,7 +13,7 @@ namespace Qelv {
 namespace {
 
 void HandGameTo(ScreenUI& screen) {
-    if (auto* gamePlay = Pool::Find<IPlayRoot>()) gamePlay->SetGameState(screen);
+    if (auto* gamePlay = FindPlayRoot()) gamePlay->SetGameState(screen);
 }
 
 }  // namespace

@@ -19,12 +19,12 @@ bool IsConfettiShowing() {
 }
 
 bool IsWon() {
-    const auto* gamePlay = Pool::Find<IPlayRoot>();
+    const auto* gamePlay = FindPlayRoot();
     return gamePlay && gamePlay->IsWin();
 }
 
 bool IsGoodsSortInFront() {
-    const auto* gamePlay = Pool::Find<IPlayRoot>();
+    const auto* gamePlay = FindPlayRoot();
     const ScreenUI* holder = gamePlay ? gamePlay->GameStateScreen() : nullptr;
     return holder && holder->ClassName() == "ScreenInGameStuffMode";
 }

@@ -56,7 +56,7 @@ void ButtonState::SetEvent(Action action) {
 }
 
 void ButtonState::UpdateState(int count) {
-    const auto* gamePlay = Pool::Find<IPlayRoot>();
+    const auto* gamePlay = FindPlayRoot();
     textCount->text = std::to_string(count);
     SetActive(countGroup, count > 0 && !IsFree);
     ShowBuyIcon(count <= 0 && !IsFree);

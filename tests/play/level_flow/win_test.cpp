@@ -33,7 +33,7 @@ TEST_F(WinTest, TheFirstWinGoesThroughIntroStreakAndWinScreenToTheFirstBuild) {
     Start().Wait(1);
     const int goldBefore = PlayerData().gold;
     ASSERT_TRUE(SolveLevel(*game).won);
-    const int earned = StuffModeGroup().GoldEarn();
+    const int earned = Qelv::StuffMode::Board().GoldEarn();
     ASSERT_GT(earned, 0);
 
     ASSERT_TRUE(Reaches("ScreenNewEndGameV2"));

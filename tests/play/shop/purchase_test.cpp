@@ -162,12 +162,12 @@ TEST_F(Purchases, NoAdsRemovesForcedAdsAndItsOwnRowsForGood) {
     game->TapWhenReady("btnNoAds");
     game->TapWhenReady("btnStoreBuy");
     ASSERT_TRUE(Reaches("PopupPurchased"));
-    EXPECT_TRUE(StuffModeGroup().IsPauseGame());
+    EXPECT_TRUE(Qelv::StuffMode::Board().IsPauseGame());
     game->TapWhenReady("btnClose");
     game->Wait(1);
     EXPECT_FALSE(HasBanner());
     EXPECT_FALSE(game->CanReach("m_btnNoAds"));
-    EXPECT_FALSE(StuffModeGroup().IsPauseGame());
+    EXPECT_FALSE(Qelv::StuffMode::Board().IsPauseGame());
 
     game->SkipToLevel(27);
     OpenShop();

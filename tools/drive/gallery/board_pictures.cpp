@@ -39,7 +39,7 @@ void AddBoard(Gallery& gallery, const std::string& variant, std::function<void(D
         StuffLevelData level = FullBoard();
         Invoke(change, level);
         StartLevel(driver, level);
-        Invoke(play, driver, Shared::StuffModeGroup());
+        Invoke(play, driver, Qelv::StuffMode::Board());
     });
 }
 

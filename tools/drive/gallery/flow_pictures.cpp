@@ -15,7 +15,7 @@ namespace Events = EventList::GamePlay;
 /// Wins the next level, which makes this streak, and runs until the screen shows.
 void WinUntil(Driver& driver, const std::string& screen, int streak) {
     StartLevel(driver);
-    Shared::StuffModeGroup().SetGoldEarn(48);
+    Qelv::StuffMode::Board().SetGoldEarn(48);
     Shared::PlayerData().winStreak = streak - 1;
     RaiseEvent(Events::LEVEL_WIN);
     driver.WaitUntil([&] { return driver.IsShowing(screen); });

@@ -19,8 +19,7 @@
 
 namespace Qelv {
 
-// The goods-sort mode's own accessor, declared with the others.
-StuffModeGroup& Shared::StuffModeGroup() {
+StuffModeGroup& StuffMode::Board() {
     if (const auto* gamePlay = Pool::Find<GamePlayGroup>()) return gamePlay->groupStuff;
     if (auto* board = Scene::Find<Qelv::StuffModeGroup>()) return *board;
     return Pool::Require<Qelv::StuffModeGroup>();

@@ -263,4 +263,10 @@ private:
     bool m_isClearingStuckGoods = false;
 };
 
+namespace StuffMode {
+/// The goods-sort board: the gameplay root's, or else the first in the scene. Only the mode's own folder, and the
+/// tools that play it, know the board by its type; everything else asks `Shared::Level()`.
+Qelv::StuffModeGroup& Board();
+}  // namespace StuffMode
+
 }  // namespace Qelv

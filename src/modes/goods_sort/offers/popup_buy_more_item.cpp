@@ -37,7 +37,7 @@ void PopupBuyMoreItem::Show() {
     const HelperItemInfo& item = Config().helperItemConfig->RequireHelperItem(m_type);
     BasePopup::Show();
     panelOffer->Load();
-    StuffModeGroup().OnPauseGame(true);
+    StuffMode::Board().OnPauseGame(true);
     textItemName->text = item.name;
     textItemDescription->text = item.description;
     textItemPrice->text = std::to_string(item.GoldPrice());
@@ -49,7 +49,7 @@ void PopupBuyMoreItem::Show() {
 void PopupBuyMoreItem::Hide() {
     BasePopup::Hide();
     panelOffer->HideAllOffer();
-    StuffModeGroup().OnPauseGame(false);
+    StuffMode::Board().OnPauseGame(false);
 }
 
 void PopupBuyMoreItem::UpdateGold() {
@@ -67,7 +67,7 @@ void PopupBuyMoreItem::PayWithGold() {
     UpdateOwnersButtons();
     Hide();
 
-    const float progress = StuffModeGroup().CompletePercentage();
+    const float progress = StuffMode::Board().CompletePercentage();
     if (kind.isBooster) {
         Services().PushEvent(TrackingEvent::GoldBooster{kind.code, progress, PlayerData().gold});
     } else {

@@ -15,7 +15,7 @@ void PopupBuyShelfUnlock::Show(StuffContainer& stuffContainer) {
 }
 
 int PopupBuyShelfUnlock::Price() const {
-    return StuffMode::PriceAt(PRICES_CONTINUE, StuffModeGroup().StuffUnlockCounter);
+    return StuffMode::PriceAt(PRICES_CONTINUE, StuffMode::Board().StuffUnlockCounter);
 }
 
 void PopupBuyShelfUnlock::OnAddItemGoldEvent() {
@@ -30,7 +30,7 @@ void PopupBuyShelfUnlock::OnAddItemAdsEvent() {
 
 void PopupBuyShelfUnlock::OpenShelf() {
     Hide();
-    ++StuffModeGroup().StuffUnlockCounter;
+    ++StuffMode::Board().StuffUnlockCounter;
     m_stuffContainer->SetLock(false, 0, true);
 }
 

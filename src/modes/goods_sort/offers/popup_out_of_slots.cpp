@@ -34,17 +34,17 @@ void PopupOutOfSlots::OnContinueEvent(bool isAds) {
     if (!Game().IsStuffGame()) return;
     ReportContinue(HelperType::StuffHint, isAds);
     MakeRoom();
-    StuffModeGroup().UseHelperContinue();
-    StuffModeGroup().OnPauseGame(false);
+    StuffMode::Board().UseHelperContinue();
+    StuffMode::Board().OnPauseGame(false);
 }
 
 void PopupOutOfSlots::MakeRoom() {
     UI().ScreenInGameStuffMode().SetActiveBlockAll(true);
     const auto unblock = [] { UI().ScreenInGameStuffMode().SetActiveBlockAll(false); };
     if (Game().isHelperV2) {
-        StuffModeGroup().UseRocket(unblock);
+        StuffMode::Board().UseRocket(unblock);
     } else {
-        StuffModeGroup().UseHelperHint(unblock, false, true);
+        StuffMode::Board().UseHelperHint(unblock, false, true);
     }
 }
 

@@ -28,8 +28,8 @@ void PopupOutOfTime::OnContinueEvent(bool isAds) {
     }
     if (!Game().IsStuffGame()) return;
     // The clock shows whole seconds, rounded down.
-    StuffModeGroup().UseHelperAddTime(Config().stuffModeConfig->outOfTimeAddTime + 1);
-    StuffModeGroup().OnPauseGame(false);
+    StuffMode::Board().UseHelperAddTime(Config().stuffModeConfig->outOfTimeAddTime + 1);
+    StuffMode::Board().OnPauseGame(false);
 }
 
 void PopupOutOfTime::OnCloseCountTimeEvent() {

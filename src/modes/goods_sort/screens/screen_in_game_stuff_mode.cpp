@@ -240,9 +240,9 @@ void ScreenInGameStuffMode::PlayTimeOutEffect(bool isPlay) {
 
 void ScreenInGameStuffMode::OnHelperClick(ButtonState& button) {
     // The level is won a moment before the confetti starts, and a helper would be wasted on it.
-    if (IsCelebrating() || StuffModeGroup().m_isEndgame) return;
+    if (IsCelebrating() || StuffMode::Board().m_isEndgame) return;
     // Resetting the combo unlocks the buttons, and two helpers at work would pick the same goods.
-    if (button.type == HelperType::StuffFreeze ? StuffModeGroup().IsFreezing() : StuffModeGroup().IsHinting) return;
+    if (button.type == HelperType::StuffFreeze ? StuffMode::Board().IsFreezing() : StuffMode::Board().IsHinting) return;
     tutHelperGroup->HideTut();
     RaiseEvent(EventList::GamePlay::ON_CLICK_BUTTON);
 
@@ -275,7 +275,7 @@ void ScreenInGameStuffMode::UseHelper(ButtonState& button) {
 }
 
 void ScreenInGameStuffMode::StartHelper(HelperType type) {
-    Qelv::StuffModeGroup& board = StuffModeGroup();
+    Qelv::StuffModeGroup& board = StuffMode::Board();
     // Play goes on during a freeze, so only its own button rests.
     if (type == HelperType::StuffFreeze) {
         btnFreezeState().ActiveBlock(true);

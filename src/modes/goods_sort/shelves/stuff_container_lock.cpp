@@ -25,7 +25,7 @@ void StuffContainer::Start() {
 }
 
 bool StuffContainer::CanBuy() const {
-    const Qelv::StuffModeGroup& level = StuffModeGroup();
+    const Qelv::StuffModeGroup& level = StuffMode::Board();
     return level.m_isStartGame && !level.m_isPauseGame && !level.IsBoardBusy() && !IsClosed();
 }
 
