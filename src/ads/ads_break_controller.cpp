@@ -51,7 +51,7 @@ void AdsBreakController::OnReturn() {
     const double away = (Time::Now() - m_tmp_timePause).TotalSeconds();
     Log::Error(fmt::format("sec {}.from last {}", away, secFromLastAdsBreak));
 
-    const bool isBlocked = UI().IsShowing("PopupPurchased") || UI().IsShowing("PopupLoading");
+    const bool isBlocked = UI().IsShowing<PopupPurchased>() || UI().IsShowing<PopupLoading>();
     if (away < kMinSecondsAway || secFromLastAdsBreak < kMinSecondsPlayed || isBlocked) {
         m_tmp_timeShowAdsBreak = Time::Now();
         return;

@@ -46,7 +46,7 @@ void AdsController::EndLevel() {
     if (!PlayRoot().IsClosedLevelWon()) return RaiseEvent(Play::SHOW_LEVEL_LOSE, {this});
 
     const bool hasChest = Game().isMilestoneLevel && Game().gameMode == GameMode::Stuff && Game().isHaveSagaMap;
-    if (ScreenUI* chest = hasChest ? UI().FindScreen("PopupMilestoneReward") : nullptr) return chest->Show();
+    if (ScreenUI* chest = hasChest ? UI().FindScreen<PopupMilestoneReward>() : nullptr) return chest->Show();
     RaiseEvent(Game().IsInDailyMode() ? Play::SHOW_LEVEL_WIN_DAILYCHALLENGE : Play::SHOW_LEVEL_WIN, {this});
 }
 

@@ -56,7 +56,7 @@ void ShopController::BehaviourStart() {
 
 void ShopController::CheckShowPopupOffer() {
     BeginDay();
-    if (!Game().isDisableIAPShopPopup && !UI().IsShowing("PopupPurchased")) {
+    if (!Game().isDisableIAPShopPopup && !UI().IsShowing<PopupPurchased>()) {
         QueueOffer();
         QueueNoAds();
     }

@@ -17,8 +17,4 @@ AnalyticEvent inter_ads_general::Build() const {
     return LevelAndGold("inter_ads_general").Add("position", position).Add(Segments());
 }
 
-AnalyticEvent sfa_adsbreak::Build() const {
-    return Level("sfa_adsbreak").Add("is_ingame", is_ingame).Add("total_shown", total_shown);
-}
-
 }  // namespace Qelv::TrackingEvent

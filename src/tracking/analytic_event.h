@@ -22,8 +22,17 @@ public:
     AnalyticEvent& Add(std::string_view key, AnalyticParams::Value value);
     AnalyticEvent& Add(const AnalyticParams& more);
     AnalyticEvent& AddIf(bool condition, std::string_view key, AnalyticParams::Value value);
+    /// Each value under its name, from the names as a list in code: `AddAll("gold, hint", gold, hint)`.
+    template <class... Values>
+    AnalyticEvent& AddAll(std::string_view names, const Values&... values) {
+        (Add(NextName(names), values), ...);
+        return *this;
+    }
 
 private:
+    /// The first name of the list, which it then leaves out.
+    static std::string_view NextName(std::string_view& names);
+
     std::string m_Name;
     AnalyticParams m_Params;
 };

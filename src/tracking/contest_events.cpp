@@ -15,18 +15,6 @@ AnalyticParams TileMatchStock() {
 
 }  // namespace
 
-AnalyticEvent LeaderboardClickBtn::Build() const {
-    return Level("click_btn_leaderboard");
-}
-
-AnalyticEvent LeaderboardOpen::Build() const {
-    return Level("ldb_open").Add("rank", rank).Add("cup", cup);
-}
-
-AnalyticEvent LeaderboardClickTopPlayer::Build() const {
-    return Level("ldb_top_players").Add("rank", rank);
-}
-
 AnalyticEvent LdbTournament::Build() const {
     return Level("ldb_tournament").Add("cup", cup).Add("rank", rank).Add("join_times", Player().joinTournamentTime);
 }
@@ -36,43 +24,6 @@ AnalyticEvent LdbTournamentReward::Build() const {
         .Add("rank", rank)
         .Add("join_times", Player().joinTournamentTime)
         .Add("is_ra", is_ra);
-}
-
-AnalyticEvent masterpass_start::Build() const {
-    return Level("masterpass_start").Add("join_times", join_times);
-}
-
-AnalyticEvent masterpass_claim::Build() const {
-    return Level("masterpass_claim").Add("pass_level", pass_level).Add("is_passgift", is_passgift);
-}
-
-AnalyticEvent masterpass_purchase::Build() const {
-    return Level("masterpass_purchase")
-        .Add("pass_level", pass_level)
-        .Add("is_ultimate", is_ultimate)
-        .Add("purchase_times", purchase_times);
-}
-
-AnalyticEvent masterpass_end::Build() const {
-    return Level("masterpass_end")
-        .Add("pass_level", pass_level)
-        .Add("join_times", join_times)
-        .Add("is_purchase", is_purchase);
-}
-
-AnalyticEvent level_race_join::Build() const {
-    return Level("level_race_join")
-        .Add("is_join", is_join)
-        .Add("event_join_count", event_join_count)
-        .Add("event_win_count", event_win_count);
-}
-
-AnalyticEvent level_race_gameover::Build() const {
-    return Level("level_race_gameover").Add("result", result).Add("rank", rank).Add("event_win_count", event_win_count);
-}
-
-AnalyticEvent level_race_complete::Build() const {
-    return Level("level_race_complete").Add("x2_reward", x2_reward).Add("event_win_count", event_win_count);
 }
 
 AnalyticEvent treasure_island_join::Build() const {
@@ -95,25 +46,8 @@ AnalyticEvent treasure_island_complete::Build() const {
         .Add("event_win_count", Player().islandWinEventCount);
 }
 
-AnalyticEvent endlesstreasure_open::Build() const {
-    return Level("endlesstreasure_open").Add("last_buy", last_buy);
-}
-
-AnalyticEvent LeaderboardWeeklyResult::Build() const {
-    return Level("ldb_weekly_result")
-        .Add("star", star)
-        .Add("rank", rank)
-        .Add("week", week)
-        .Add("month", month)
-        .Add("year", year);
-}
-
 AnalyticEvent LeaderboardWeeklyReward::Build() const {
     return Level("ldb_weekly_reward").Add("rank", rank).Add(TileMatchStock()).Add("picture_count", picture_count);
-}
-
-AnalyticEvent LeaderboardMonthResult::Build() const {
-    return Level("ldb_monthly_result").Add("picture_count", picture_count).Add("month", month).Add("year", year);
 }
 
 AnalyticEvent LeaderboardMonthReward::Build() const {

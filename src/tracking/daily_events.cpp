@@ -4,10 +4,6 @@
 
 namespace Qelv::TrackingEvent {
 
-AnalyticEvent ClickBtnDaily::Build() const {
-    return Level("click_btn_daily");
-}
-
 AnalyticEvent ResultDailyChallenges::Build() const {
     return DailyChallenge("result_daily_challenges")
         .Add("game_result", Board().IsWin())
@@ -53,52 +49,8 @@ AnalyticEvent DailyChallangeRAHelper::Build() const {
         .Add("complete_percentage", BoardPercent());
 }
 
-AnalyticEvent DailyRewardOpen::Build() const {
-    return Level("daily_reward_open");
-}
-
-AnalyticEvent DailyRewardClaim::Build() const {
-    return Level("daily_reward_claim").Add("is_RA", is_RA).Add("is_x2", is_x2).Add("tracking_id", tracking_id);
-}
-
-AnalyticEvent DailyRewardV2Claim::Build() const {
-    return Level("daily_rewardv2_claim").Add("is_RA", is_RA).Add("tracking_id", tracking_id);
-}
-
-AnalyticEvent dailyquest_generate::Build() const {
-    return Level("dailyquest_generate")
-        .Add("quest_id1", quest_id1)
-        .Add("quest_id2", quest_id2)
-        .Add("quest_id3", quest_id3)
-        .Add("quest_id4", quest_id4);
-}
-
-AnalyticEvent dailyquest_quest_complete::Build() const {
-    return Level("dailyquest_quest_complete").Add("quest_id", quest_id).Add("level_count", level_count);
-}
-
-AnalyticEvent dailyquest_all_complete::Build() const {
-    return Level("dailyquest_all_complete").Add("is_x2", is_x2).Add("complete_count", complete_count);
-}
-
-AnalyticEvent luckywheel_reward::Build() const {
-    return Level("luckywheel_reward").Add("is_ra", is_ra).Add("reward", reward);
-}
-
-AnalyticEvent collection_claim::Build() const {
-    return Level("collection_claim").Add("action", action).Add("card_id", card_id);
-}
-
-AnalyticEvent collection_album_complete::Build() const {
-    return Level("collection_album_complete").Add("album", album).Add("isra", isra);
-}
-
 AnalyticEvent ClickBtnPlayDaily::Build() const {
     return DailyChallenge("click_btn_play_daily").Add("level", Player().levelTracking);
-}
-
-AnalyticEvent LuckyWheelOpen::Build() const {
-    return Level("lw_open");
 }
 
 AnalyticEvent LuckyWheelSpin::Build() const {

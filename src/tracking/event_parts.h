@@ -2,7 +2,7 @@
 
 #include "core/core.h"
 #include "core/level/level_in_play.h"
-#include "tracking/analytic_event.h"
+#include "tracking/event_begin.h"
 
 /// What the events of the catalogue are put together from. Everything here reads the game as it is at the push.
 /// Senders include only the header of their topic: `Services().PushEvent(TrackingEvent::ShopOpen{"homescreen"})`.
@@ -18,14 +18,6 @@ inline Qelv::Game& State() {
 inline LevelInPlay& Board() {
     return Shared::Level();
 }
-
-// How an event begins. "level" is always the goods-sort level, whatever the mode.
-AnalyticEvent Level(std::string name);
-AnalyticEvent LevelAndGold(std::string name);
-/// With the level of the mode being played.
-AnalyticEvent ClickButton(std::string name);
-AnalyticEvent Balloon(std::string name);
-AnalyticEvent DailyChallenge(std::string name);
 
 // Parameters that several events share. Those of a feature that is switched off are left out.
 AnalyticParams Segments();

@@ -51,12 +51,4 @@ AnalyticEvent lives_popup::Build() const {
     return Level("lives_popup").Add("current_lives", Player().LiveWithLimit()).Add("addlives_type", addlives_type);
 }
 
-AnalyticEvent NotifSent::Build() const {
-    return Level("notif_sent").Add("noti_id", noti_id);
-}
-
-AnalyticEvent NotifOpen::Build() const {
-    return Level("notif_opened").Add("noti_id", noti_id);
-}
-
 }  // namespace Qelv::TrackingEvent

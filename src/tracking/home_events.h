@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tracking/analytic_event.h"
+#include "tracking/event_begin.h"
 
 /// Decoration, lives and reminders.
 namespace Qelv::TrackingEvent {
@@ -19,8 +19,8 @@ struct DecorReward { bool _isGetX2 = false; bool is_unlimited_lives = false; Ana
 struct lives_popup { int addlives_type = 0; AnalyticEvent Build() const; };
 
 // Reminders
-struct NotifSent { std::string noti_id; AnalyticEvent Build() const; };
-struct NotifOpen { std::string noti_id; AnalyticEvent Build() const; };
+struct NotifSent { std::string noti_id; EVENT_FIELDS(Level, "notif_sent", noti_id) };
+struct NotifOpen { std::string noti_id; EVENT_FIELDS(Level, "notif_opened", noti_id) };
 // clang-format on
 
 }  // namespace Qelv::TrackingEvent

@@ -4,14 +4,6 @@
 
 namespace Qelv::TrackingEvent {
 
-AnalyticEvent PlayLevelFirstTime::Build() const {
-    return Level("play_level_first_time");
-}
-
-AnalyticEvent PlayLevel::Build() const {
-    return Level("play_level");
-}
-
 AnalyticEvent sagamap_replay::Build() const {
     return LevelAndGold("sagamap_replay").Add("replay_level", Player().levelTracking);
 }
@@ -20,23 +12,11 @@ AnalyticEvent CompleteStepTutorial::Build() const {
     return Level("complete_step_tutorial").Add("step_id", State().tutorialStep);
 }
 
-AnalyticEvent ClickBtnSettings::Build() const {
-    return Level("click_btn_settings");
-}
-
 AnalyticEvent ClickBtnSetting::Build() const {
     return LevelAndGold("menu_interaction")
         .Add("button_pressed", button_pressed)
         .Add("is_cancel", is_cancel)
         .Add(Lives());
-}
-
-AnalyticEvent ClickBtnReplaySettings::Build() const {
-    return ClickButton("click_btn_replay_settings");
-}
-
-AnalyticEvent ClickBtnReplayLose::Build() const {
-    return ClickButton("click_btn_replay_lose");
 }
 
 AnalyticEvent ClickBtnNext::Build() const {
@@ -55,24 +35,8 @@ AnalyticEvent GetX2GoldReward::Build() const {
     return Level("get_endgame_reward").Add("current_gold", Player().gold).Add(Stars(star, totalStar));
 }
 
-AnalyticEvent Game_over_interaction::Build() const {
-    return LevelAndGold("game_over_interaction").Add("result", result).Add("button_pressed", button_pressed);
-}
-
 AnalyticEvent ClickBtnLevelMap::Build() const {
     return Level("click_btn_level_map").Add("level_choose", chooseLevel);
-}
-
-AnalyticEvent ClickBtnPlayMap::Build() const {
-    return Level("click_btn_play_map");
-}
-
-AnalyticEvent ClickBtnCollectMilestone::Build() const {
-    return Level("click_btn_collect_milestone");
-}
-
-AnalyticEvent ClickBtnSkipMilestone::Build() const {
-    return Level("click_btn_skip_milestone");
 }
 
 AnalyticEvent sagamap_reward::Build() const {
@@ -92,18 +56,6 @@ AnalyticEvent ClickBtnClaimMidGame::Build() const {
 
 AnalyticEvent ClickBtnLetPlay::Build() const {
     return Level("click_btn_let_play").Add(DailyLevelId());
-}
-
-AnalyticEvent ShowRewardAdsBlindModeReveal::Build() const {
-    return Level("reward_ads_reveal");
-}
-
-AnalyticEvent ClickBtnRetry::Build() const {
-    return Level("click_btn_retry");
-}
-
-AnalyticEvent ClickBtnMapSettings::Build() const {
-    return Level("click_btn_map_settings");
 }
 
 AnalyticEvent ClickBtnMapLose::Build() const {

@@ -19,14 +19,6 @@ AnalyticEvent NoAdsPurchase::Build() const {
         .Add("purchase_times", Player().purchaseTimes);
 }
 
-AnalyticEvent IapPurchase::Build() const {
-    return Level("iap_purchase").Add("purchase_id", purchase_id).Add("isrestore", isrestore);
-}
-
-AnalyticEvent ShopOpen::Build() const {
-    return Level("shop_open").Add("position", position);
-}
-
 AnalyticEvent IapInteract::Build() const {
     return Level("iap_interact")
         .Add("purchase_id", purchase_id)
@@ -42,10 +34,6 @@ AnalyticEvent IapInteract::Build() const {
         .Add("superwand", superwand)
         .Add("purchase_times", Player().purchaseTimes)
         .Add(Segments());
-}
-
-AnalyticEvent OfferPopupShow::Build() const {
-    return Level("offer_popup_show").Add("purchase_id", purchase_id).Add("is_user", is_user);
 }
 
 AnalyticEvent PurchaseSuccess::Build() const {
@@ -72,26 +60,6 @@ AnalyticEvent piggy_bank_purchase::Build() const {
         .Add("current_piggy_gold", Player().piggyBankCoin)
         .Add("is_success", isSuccess)
         .Add("purchase_times", Player().piggyBankIAPTime);
-}
-
-AnalyticEvent OfferPopupClickBuy::Build() const {
-    return Level("offer_popup_click_buy").Add("purchase_id", purchase_id).Add("is_success", is_success);
-}
-
-AnalyticEvent ShowRewardAddGoldInShop::Build() const {
-    return LevelAndGold("reward_ads_gold");
-}
-
-AnalyticEvent ClickBtnRoll::Build() const {
-    return LevelAndGold("click_btn_roll").Add("category", category);
-}
-
-AnalyticEvent ClickBtnBackInShop::Build() const {
-    return LevelAndGold("click_btn_back");
-}
-
-AnalyticEvent ClickBtnShop::Build() const {
-    return LevelAndGold("click_btn_shop");
 }
 
 AnalyticEvent ClickBtnClaim::Build() const {

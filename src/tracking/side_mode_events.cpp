@@ -4,38 +4,6 @@
 
 namespace Qelv::TrackingEvent {
 
-AnalyticEvent ClickBtnReplay::Build() const {
-    return Level("click_btn_replay");
-}
-
-AnalyticEvent ClickAddSlotBtn::Build() const {
-    return Level("click_btn_add_slot");
-}
-
-AnalyticEvent ClickBtnUndo::Build() const {
-    return ClickButton("click_btn_undo");
-}
-
-AnalyticEvent ClickBtnHint::Build() const {
-    return ClickButton("click_btn_hint");
-}
-
-AnalyticEvent ClickBtnShuffle::Build() const {
-    return ClickButton("click_btn_shuffle");
-}
-
-AnalyticEvent RewardAdsUndo::Build() const {
-    return ClickButton("reward_ads_undo");
-}
-
-AnalyticEvent RewardAdsHint::Build() const {
-    return ClickButton("reward_ads_hint");
-}
-
-AnalyticEvent RewardAdsShuffle::Build() const {
-    return ClickButton("reward_ads_shuffle");
-}
-
 AnalyticEvent ClickBtnReturnTiles::Build() const {
     // TODO(tile-match): then complete_percentage, the root's CompletePercentage
     return Level("click_btn_return_tiles")
@@ -87,10 +55,6 @@ AnalyticEvent BalloonModeRAHelper::Build() const {
 
 AnalyticEvent BalloonModeRAGetx2Gold::Build() const {
     return Balloon("bm_ra_getx2_gold").Add("current_gold", Player().gold).Add(Stars(star, totalStar));
-}
-
-AnalyticEvent BalloonModeRARetry::Build() const {
-    return Balloon("bm_reward_ads_retry");
 }
 
 AnalyticEvent GameOver::Build() const {

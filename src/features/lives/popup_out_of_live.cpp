@@ -45,7 +45,7 @@ void PopupOutOfLive::OnDisable() {
 
 void PopupOutOfLive::Show() {
     BasePopup::Show();
-    const bool isOverLevel = UI().IsShowing("ScreenInGameStuffMode");
+    const bool isOverLevel = UI().IsShowing<ScreenInGameStuffMode>();
     btnGold->node().SetActive(isOverLevel);
     textItemPrice->text = std::to_string(LiveController().GoldFullLive());
     textLiveAdd->text = fmt::format("+{}", LiveController().LiveMax());

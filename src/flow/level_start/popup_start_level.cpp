@@ -91,7 +91,7 @@ void PopupStartLevel::ShowDifficulty() {
 }
 
 void PopupStartLevel::ShowLivesOrStreak() {
-    const bool showsStreak = Game().isHaveWinStreak && UI().IsShowing("ScreenDecoration");
+    const bool showsStreak = Game().isHaveWinStreak && UI().IsShowing<ScreenDecoration>();
     m_panelWinStreak->UpdateUI();
     m_panelWinStreak->SetActive(showsStreak);
     SetActive(m_objLive, !showsStreak);

@@ -248,8 +248,8 @@ void PopupGetReward::ShowClaimGold(int quantity, Node& customStartPos) {
     const Action onLanded = [] {
         UI().PanelHeader().SetCanvasTop(false);
         // A shop that was opened meanwhile shows the gold above itself.
-        if (UI().IsShowing("PopupShop")) return UI().PanelHeader().SetCanvasTop(true);
-        if (!UI().IsShowing("ScreenDecoration")) UI().SetActiveGroupGold(false);
+        if (UI().IsShowing<PopupShop>()) return UI().PanelHeader().SetCanvasTop(true);
+        if (!UI().IsShowing<ScreenDecoration>()) UI().SetActiveGroupGold(false);
     };
     RaiseEvent(Events::FAKE_EFFECT_ADD_GOLD, {this, quantity, onLanded, customStartPos});
 }

@@ -19,7 +19,7 @@ constexpr int kLeastSegmentGold = 50, kMostSegmentGold = 99;
 constexpr int kLevelsBetweenNoAdsOffers = 5;
 
 bool IsInLevel() {
-    return Shared::UI().IsShowing("ScreenInGameStuffMode");
+    return Shared::UI().IsShowing<ScreenInGameStuffMode>();
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ void PopupMidgameSegment::ShowAdBreak(Action OnAdsDoneEvent) {
     CountAdBreak();
 
     // The header has one snapshot, and an open shop needs it.
-    m_hasSavedHeader = !UI().IsShowing("PopupShop");
+    m_hasSavedHeader = !UI().IsShowing<PopupShop>();
     if (!m_hasSavedHeader) return;
     UI().PanelHeader().SaveStatus();
     if (IsInLevel()) UI().PanelHeader().ShowGoldOnly();

@@ -104,7 +104,7 @@ void PopupNoAds::LoadPrices() {
 
 void PopupNoAds::Hide() {
     BasePopup::Hide();
-    if (UI().IsShowing("ScreenInGameStuffMode") && !UI().IsShowing("PopupShop")) Level().OnPauseGame(false);
+    if (UI().IsShowing<ScreenInGameStuffMode>() && !UI().IsShowing<PopupShop>()) Level().OnPauseGame(false);
 }
 
 void PopupNoAds::OnBtnNoAdsClick() {

@@ -35,8 +35,8 @@ std::string InteractionPosition() {
 }
 
 std::string NoAdsPosition() {
-    if (Shared::UI().IsShowing("PopupShop")) return "shop";
-    return Shared::UI().IsShowing("ScreenInGameStuffMode") ? "maingame" : "homescreen";
+    if (Shared::UI().IsShowing<PopupShop>()) return "shop";
+    return Shared::UI().IsShowing<ScreenInGameStuffMode>() ? "maingame" : "homescreen";
 }
 
 /// As the analytics number the two; 0 for any other product.
@@ -174,12 +174,12 @@ void InAppPurchaseController::ShowSuccess(const Result& result) {
     UserSegmentController().CheckSegment(result.id);
     ShopController().CheckShowPopupOffer();
     ui.popups->PopupShop().RecheckShowInShop();
-    ui.HideIfShowing("PopupNoAds");
-    ui.HideIfShowing("PopupIAPOffer");
+    ui.HideIfShowing<PopupNoAds>();
+    ui.HideIfShowing<PopupIAPOffer>();
 
-    if (!ui.IsShowing("ScreenInGameStuffMode")) return;
+    if (!ui.IsShowing<ScreenInGameStuffMode>()) return;
     ui.ScreenInGameStuffMode().UpdateAllButtons();
-    if (!ui.IsShowing("PopupShop")) ui.HideIfShowing("PopupBuyMoreItem");
+    if (!ui.IsShowing<PopupShop>()) ui.HideIfShowing<PopupBuyMoreItem>();
     ui.PanelHeader().ForceUpdateNoAds();
     ui.popups->PopupPurchased().HoldLevel();
 }

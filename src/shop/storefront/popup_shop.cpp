@@ -36,18 +36,18 @@ std::vector<InappProduct> OffersOnSale() {
 }
 
 bool IsInLevel() {
-    return Shared::LevelOfMode() && Shared::UI().IsShowing("ScreenInGameStuffMode");
+    return Shared::LevelOfMode() && Shared::UI().IsShowing<ScreenInGameStuffMode>();
 }
 
 bool IsOfferingToContinue() {
-    return Shared::UI().IsShowing("PopupOutOfTime") || Shared::UI().IsShowing("PopupOutOfSlots");
+    return Shared::UI().IsShowing<PopupOutOfTime>() || Shared::UI().IsShowing<PopupOutOfSlots>();
 }
 
 std::string OpeningPosition() {
     UIGroup& ui = Shared::UI();
-    const bool isInLevel = ui.IsShowing("ScreenInGameStuffMode");
+    const bool isInLevel = ui.IsShowing<ScreenInGameStuffMode>();
     if (isInLevel && IsOfferingToContinue()) return "continue";
-    if (ui.IsShowing("PopupStartLevel") || ui.IsShowing("PopupBuyMoreItem")) return "addbooster";
+    if (ui.IsShowing<PopupStartLevel>() || ui.IsShowing<PopupBuyMoreItem>()) return "addbooster";
     return isInLevel ? "addhelper" : "homescreen";
 }
 
@@ -69,7 +69,7 @@ void PopupShop::Show() {
     const bool wasShowing = IsShow;
     LastPopup = {};
     // The tab bar is the way out of the shop at home, and isn't there in a level.
-    isBehindNavigation = UI().IsShowing("ScreenDecoration");
+    isBehindNavigation = UI().IsShowing<ScreenDecoration>();
     BasePopup::Show();
 
     PanelHeader& header = UI().PanelHeader();
@@ -79,7 +79,7 @@ void PopupShop::Show() {
     // The level's tag would sit on the title.
     header.m_PanelLevelObj->Parent()->SetActive(false);
     header.SetCanvasTop(true);
-    if (UI().IsShowing("ScreenInGameStuffMode")) header.ActiveBG(false);
+    if (UI().IsShowing<ScreenInGameStuffMode>()) header.ActiveBG(false);
 
     Init();
     btnClose->node().SetActive(true);
@@ -97,7 +97,7 @@ void PopupShop::Hide() {
     if (IsInLevel()) ReturnToLevel();
     UI().PanelHeader().UpdateGoldAdd();
     RaiseEvent(EventList::GamePlay::UPDATE_GOLD);
-    if (UI().IsShowing("ScreenDecoration")) ReturnHome();
+    if (UI().IsShowing<ScreenDecoration>()) ReturnHome();
     if (const auto last = std::exchange(LastPopup, {})) last->Show();
 }
 
@@ -119,7 +119,7 @@ void PopupShop::ReturnHome() {
         ShopController().CheckShowPopupOffer();
         UI().popups->PopupStack().ShowPopup();
     }
-    if (!UI().IsShowing("PopupOutOfLive")) UI().ScreenDecoration().ShowHomeIcons({}, false);
+    if (!UI().IsShowing<PopupOutOfLive>()) UI().ScreenDecoration().ShowHomeIcons({}, false);
     PanelNavigation& tabs = UI().PanelNavigation();
     if (tabs.node().ActiveSelf()) {
         LastPopup = {};

@@ -179,7 +179,7 @@ void BasePopup::HandBackNavigation() {
         Log::Warning("Other showing " + (*other)->node().name);
         UI().SetBehindNavigation((*other)->isBehindNavigation);
     }
-    if (showing.empty() && UI().IsShowing("ScreenInGameStuffMode")) ActiveBanner(true);
+    if (showing.empty() && UI().IsShowing<ScreenInGameStuffMode>()) ActiveBanner(true);
 }
 
 }  // namespace Qelv

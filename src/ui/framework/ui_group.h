@@ -56,7 +56,20 @@ public:
     const std::vector<Ref<ScreenUI>>& ListScreen();
     const std::vector<Ref<Qelv::PanelHeader>>& ListHeader();
 
-    // By class name, for callers that need no more of a screen than this. A class that the scene lacks isn't showing.
+    // By class, which need only be declared: `UI().IsShowing<PopupShop>()`. A class that the scene lacks isn't showing.
+    template <class T>
+    bool IsShowing() {
+        return IsShowingType(TypeKey<T>());
+    }
+    template <class T>
+    ScreenUI* FindScreen() {
+        return FindScreenOfType(TypeKey<T>());
+    }
+    template <class T>
+    void HideIfShowing() {
+        HideIfShowingType(TypeKey<T>());
+    }
+    // By class name, where the name is data, as in the table of screens for the game's events.
     bool IsShowing(std::string_view className);
     ScreenUI* FindScreen(std::string_view className);
     void HideIfShowing(std::string_view className);
@@ -91,6 +104,10 @@ public:
     void SetActiveGroupGoldFade(bool isActive, float duration);
 
 private:
+    bool IsShowingType(std::string_view typeKey);
+    ScreenUI* FindScreenOfType(std::string_view typeKey);
+    void HideIfShowingType(std::string_view typeKey);
+
     void OnScreenShown(ScreenUI& screen);
     void OnScreenHidden();
 

@@ -69,18 +69,18 @@ void PanelHeader::OnGoldClick() {
     if (!Game().isHaveIAPShop || !m_obj_GoldAdd->ActiveSelf()) return;
     UI().HideIfShowing("PopupDailyRewardV2");
     const Ref<BasePopup> returnTo =
-        UI().IsShowing("PopupOutOfLive") ? dynamic_cast<BasePopup*>(UI().FindScreen("PopupOutOfLive")) : nullptr;
-    UI().HideIfShowing("PopupOutOfLive");
+        UI().IsShowing<PopupOutOfLive>() ? dynamic_cast<BasePopup*>(UI().FindScreen<PopupOutOfLive>()) : nullptr;
+    UI().HideIfShowing<PopupOutOfLive>();
 
     PanelNavigation& tabs = UI().PanelNavigation();
-    if (tabs.node().ActiveSelf() && UI().IsShowing("ScreenDecoration")) return tabs.ClickShopButton();
+    if (tabs.node().ActiveSelf() && UI().IsShowing<ScreenDecoration>()) return tabs.ClickShopButton();
     const auto openShop = [returnTo] { Controllers::Get<IShopDoors>().OpenShop(returnTo); };
     Pool::Require<IHomeScreen>().HideHomeIcons(openShop, true);
 }
 
 void PanelHeader::OnNoAdsClick() {
     if (IsConfettiShowing()) return;
-    if (UI().IsShowing("ScreenInGameStuffMode")) Level().OnPauseGame(true);
+    if (UI().IsShowing<ScreenInGameStuffMode>()) Level().OnPauseGame(true);
     Controllers::Get<IShopDoors>().OpenNoAds("maingame");
 }
 
@@ -100,8 +100,8 @@ void PanelHeader::UpdateGold(int customNumber) {
 }
 
 void PanelHeader::UpdateGoldAdd() {
-    const bool canOpenShop = Game().isHaveIAPShop && !UI().IsShowing("PopupShop") && !UI().IsShowing("PopupGetReward");
-    const bool isAtHome = UI().IsShowing("ScreenDecoration") && !UI().IsShowing("PopupIsland");
+    const bool canOpenShop = Game().isHaveIAPShop && !UI().IsShowing<PopupShop>() && !UI().IsShowing<PopupGetReward>();
+    const bool isAtHome = UI().IsShowing<ScreenDecoration>() && !UI().IsShowing("PopupIsland");
     const bool showsPlus = canOpenShop && (isAtHome || Game().isHelperV3);
     m_obj_GoldAdd->SetActive(showsPlus);
     m_btn_gold->SetEnabled(showsPlus);
@@ -276,13 +276,13 @@ void PanelHeader::ForceUpdateNoAds() {
 
 void PanelHeader::UpdateStatus() {
     UpdateGoldAdd();
-    if (UI().IsShowing("ScreenLevelWin") || UI().IsShowing("ScreenLevelLose")) {
+    if (UI().IsShowing<ScreenLevelWin>() || UI().IsShowing<ScreenLevelLose>()) {
         SetActiveGroupHammer(true);
         SetActiveGroupGold(true);
         SetActiveSettingPanel(false);
     }
     SetActiveGroupAvatar(false);
-    if (!UI().IsShowing("ScreenDecoration")) return;
+    if (!UI().IsShowing<ScreenDecoration>()) return;
 
     const bool isHomePanel = Pool::Require<IHomeScreen>().IsHomeView();
     UpdateLevel(false, "");

@@ -77,7 +77,7 @@ void PanelNavigation::Hide() {
     node().SetActive(false);
     auto* ads = Controllers::Find<IBannerSwitch>();
     if (!ads || !Game().isHaveNavigation) return;
-    if (!UI().IsShowing("ScreenDecoration")) ads->ActiveBanner(true);
+    if (!UI().IsShowing<ScreenDecoration>()) ads->ActiveBanner(true);
     ads->UpdateWhiteBannerSize();
 }
 
@@ -90,7 +90,7 @@ void PanelNavigation::RefreshTabs() {
     UpdateNoti();
 
     const bool hasCollection = Game().isHaveCollection && UI().FindScreen("PopupCollection");
-    m_btnShop.btn->node().SetActive(UI().FindScreen("PopupShop"));
+    m_btnShop.btn->node().SetActive(UI().FindScreen<PopupShop>());
     m_btnLeaderboard.btn->node().SetActive(UI().FindScreen(LeaderboardClass()));
     m_btnCollection.btn->node().SetActive(hasCollection);
     m_btnComingSoon.btn->node().SetActive(hasCollection);

@@ -82,27 +82,11 @@ AnalyticEvent SSM_RewardAdsHelper::Build() const {
         .Add("complete_percentage", BoardPercent());
 }
 
-AnalyticEvent SSM_RewardAdsUnlockStuffContainer::Build() const {
-    return LevelAndGold("ra_unlock_shelf");
-}
-
 AnalyticEvent emptyshelf_unlock::Build() const {
     return Level("emptyshelf_unlock")
         .Add("complete_percentage", BoardPercent())
         .Add("use_count", Board().ShelvesUnlocked())
         .Add("is_ra", is_ra);
-}
-
-AnalyticEvent SSM_RewardAdsGetX2Gold::Build() const {
-    return LevelAndGold("ssm_ra_getx2_gold").Add("gold_earn", gold_earn);
-}
-
-AnalyticEvent ra_x3gold::Build() const {
-    return LevelAndGold("ra_x3gold").Add("gold_earn", gold_earn).Add("mult", mult);
-}
-
-AnalyticEvent SSM_PlaySpecial::Build() const {
-    return LevelAndGold("ssm_play_special").Add("is_play", is_play);
 }
 
 }  // namespace Qelv::TrackingEvent
