@@ -5,6 +5,7 @@
 #include "core/level/level_in_play.h"
 #include "features/daily_challenge/chosen_day.h"
 #include "flow/common/popup_loading.h"
+#include "flow/end_screens/win_reward.h"
 #include "modes/game_play_group.h"
 #include "modes/goods_sort/tracking/goods_sort_events.h"
 #include "services/analytics/event_table.h"
@@ -126,6 +127,7 @@ void GameController::BehaviourStart() {
     LoadReportedLevels();
     // TODO(daily-challenge): the saga map's button raises ON_CLICK_BUTTON, pushes ClickBtnDaily and shows the calendar
     PlayerData().sagaMapLevel = std::max(PlayerData().sagaMapLevel, PlayerData().levelStuff + 1);
+    WinRewards::PayLeftOwed();
     ShowFirstScreen();
     // TODO(lucky-wheel): once unlocked, show the wheel at a day's first start with spins left; stamp lastTimeOpenGame
     InAppPurchaseController().ApplyOwnedNoAds();
@@ -251,6 +253,9 @@ void GameController::OnGameOver(bool isWin) {
     } else if (mode == GameMode::GoodSort || mode == GameMode::BlindMode) {
         CloseDailyChallenge(isWin);
     }
+    // Saved with the win, so that no end of the game between here and the win screen loses it. The daily
+    // challenge's own win screen pays nothing.
+    if (isWin && !Game().IsInDailyMode()) WinRewards::RecordOwed(WinRewards::OfLevelJustWon());
     RaiseEvent(EventList::SAVE_DATA);
     if (isWin)
         RaiseEventDelay(Game().isHaveNewFlowEndGame ? kEndLevelDelayWithIntro : kEndLevelDelay, Events::END_LEVEL_ADS);

@@ -150,11 +150,10 @@ TEST_F(PlayerRecordTest, TheStoredFormKeepsNullsTicksAndNamedKeys) {
          {R"("IAPPackHistory":null)", R"("IAPPopupShowToday":[])", R"("lastTimeLive":639087516000000001)",
           R"("builtDecoration":{"Shiba":1})", R"({"type":13,"quantity":30)",
           R"("{\"gameType\":3,\"level\":12,\"daily_levelId\":-1,\"daily_month\":-1}":{"playTime":0)",
-          R"("useHelperNumber":{"StuffHint":1})",
-          R"("playfabSaveData":null,"unpaidDecorationScene":null,"IsFirstTime":false)"}) {
+          R"("useHelperNumber":{"StuffHint":1})", R"("playfabSaveData":null,"IsFirstTime":false)"}) {
         EXPECT_THAT(json, HasSubstr(part));
     }
-    EXPECT_EQ(FieldsOf(player).fields.size(), 142u + 7);
+    EXPECT_EQ(FieldsOf(player).fields.size(), 141u + 7);
     EXPECT_EQ(ToJson(FromJson<PlayerSecret>(json)), json);
 }
 

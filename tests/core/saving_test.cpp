@@ -1,4 +1,5 @@
 #include "core/hub_scene_test.h"
+#include "core/player/owed_payments.h"
 #include "services/modules/base_game_module_controller.h"
 #include "services/modules/empty_module.h"
 
@@ -75,6 +76,32 @@ TEST_F(SavingTest, AResetIsNotWrittenOverByTheRunningGame) {
     EXPECT_EQ(PlayerData().gold, 0);
     EXPECT_EQ(PlayerData().session, 1);
     EXPECT_EQ(ModuleSave().emptyData, 0);
+}
+
+TEST_F(SavingTest, WhatIsOwedIsKeptBesideThePlayersRecordWhereOlderSavesHadTheScene) {
+    Services().DataSecure().SetString(DataController::PLAYER_DATA_KEY,
+                                      R"({"gold":70,"unpaidDecorationScene":"Autumn","levelStuff":4})");
+    Services().SaveData();
+    Launch();
+    EXPECT_EQ(PlayerData().gold, 70);
+    EXPECT_EQ(OwedPayments().unpaidDecorationScene, DecorationScene::Autumn);
+
+    OwedPayments().winReward = WinReward{.gold = 25, .goldAction = "endgame", .hammers = 1};
+    RaiseEvent(EventList::SAVE_DATA);
+    Frames();
+    EXPECT_THAT(Services().DataSecure().GetString(DataController::PLAYER_DATA_KEY, ""),
+                testing::Not(testing::HasSubstr("unpaidDecorationScene")));
+    // A sudden end: only what was written remains.
+    Launch();
+    EXPECT_EQ(OwedPayments().unpaidDecorationScene, DecorationScene::Autumn);
+    EXPECT_EQ(ToJson(OwedPayments().winReward), R"({"gold":25,"goldAction":"endgame","hammers":1,"piggyCoins":0,)"
+                                                R"("wheelPoints":0})");
+
+    OwedPayments().unpaidDecorationScene.reset();
+    Data().ClearAllAutoSaveObject();
+    Launch();
+    EXPECT_FALSE(OwedPayments().winReward);
+    EXPECT_EQ(PlayerData().gold, 70);
 }
 
 TEST_F(SavingTest, ASaveOfTheWrongShapeIsSetAsideAndNotHalfRead) {

@@ -47,6 +47,11 @@ protected:
         for (const auto& item : Panel().VisibleItems()) labels.push_back(item->buttonText);
         return labels;
     }
+    std::vector<std::string> Reachable() const {
+        std::vector<std::string> names;
+        for (const auto& button : game->Buttons()) names.push_back(button.name);
+        return names;
+    }
     bool Reaches(const std::string& screen) {
         return game->WaitUntil([&] { return game->IsShowing(screen); });
     }
@@ -70,7 +75,7 @@ TEST_F(DebugPanelTest, EightCornerTapsInARowOpenThePrompt) {
     game->Wait(1);
     EXPECT_EQ(State(), ShowPasswordInput) << "and with no secret, the empty field is no code";
     EXPECT_EQ(Pushed("open_cheat"), 1);
-    EXPECT_THAT(game->Buttons(), testing::IsEmpty());
+    EXPECT_THAT(Reachable(), testing::ElementsAre("Code", "Send", "Outside")) << "and nothing of the game under it";
 
     Tester().TapCorner(1);
     EXPECT_EQ(State(), Hide);
@@ -294,6 +299,24 @@ TEST_F(DebugPanelTest, ADragScrollsWithoutPressingAndClosingLiftsNobodyElsesBloc
     EXPECT_THAT(game->Buttons(), testing::IsEmpty());
     Input::SetBlocked(UI(), false);
     EXPECT_THAT(game->Buttons(), testing::Not(testing::IsEmpty()));
+}
+
+TEST_F(DebugPanelTest, WhileItShowsTheDriverSeesAndTapsItsWidgetsByName) {
+    StartOpen();
+    EXPECT_THAT(Reachable(), testing::IsSupersetOf({"Close", "Search", "Show Reporter"}));
+    EXPECT_THAT(Reachable(), testing::Not(Contains("btnPlay")));
+    const auto buttons = game->Buttons();
+    const auto close = std::ranges::find(buttons, "Close", &Driver::Reachable::name);
+    ASSERT_NE(close, buttons.end());
+    // A finger-sized button in the top left of the window, with the panel's width of 1080 over the window's 540.
+    EXPECT_EQ(close->size, Vec2(gui::kCloseWidth, gui::kRowHeight) / 2.0f);
+    EXPECT_LT(close->position.x, 270);
+    EXPECT_THAT(Do("ui"), testing::HasSubstr(R"({"name":"Close",)"));
+
+    Do("tap Close");
+    game->Wait(0.5f);
+    EXPECT_EQ(State(), Hide);
+    EXPECT_TRUE(game->CanReach("btnPlay"));
 }
 
 TEST_F(DebugPanelTest, EveryItemCanBePressedAsItStands) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/cheats/debug_gui.h"
 #include "driver.h"
 #include "engine/input/input.h"
 #include "ui/framework/screen_ui.h"
@@ -58,14 +59,20 @@ bool IsVisible(const Text& text) {
     return rect->Overlaps({{0, 0}, Screen::Size()});
 }
 
+/// A node of the scene, or a widget of the debug panel, which is drawn over it.
+std::optional<Vec2> TouchPointOf(const std::string& name) {
+    const std::optional<Vec2> point = TouchPointOfNamed(Scene::Root(), name);
+    return point ? point : gui::PlaceOf(name);
+}
+
 }  // namespace
 
 bool Driver::CanReach(const std::string& name) const {
-    return TouchPointOfNamed(Scene::Root(), name).has_value();
+    return TouchPointOf(name).has_value();
 }
 
 void Driver::Tap(const std::string& name) {
-    const std::optional<Vec2> point = TouchPointOfNamed(Scene::Root(), name);
+    const std::optional<Vec2> point = TouchPointOf(name);
     if (!point) Fail(fmt::format("no finger can reach {} (showing: {})", name, fmt::join(Showing(), ", ")));
     TapAt(*point);
 }
@@ -74,7 +81,7 @@ void Driver::TapWhenReady(const std::string& name, float seconds) {
     // A button that is still flying in would be gone from under the finger by the release.
     std::optional<Vec2> last;
     const auto isSteady = [&] {
-        const std::optional<Vec2> now = TouchPointOfNamed(Scene::Root(), name), before = std::exchange(last, now);
+        const std::optional<Vec2> now = TouchPointOf(name), before = std::exchange(last, now);
         return now && before && glm::length(*now - *before) < 2;
     };
     WaitUntil(isSteady, seconds);
@@ -87,6 +94,8 @@ std::vector<Driver::Reachable> Driver::Buttons() const {
         const std::optional<Vec2> point = TouchPoint(control.node());
         if (point) buttons.push_back({control.node().name, *point, glm::abs(ScreenRect(control.node())->Size())});
     }
+    // The debug panel is drawn over the scene, which takes no touches while it shows.
+    for (const gui::Place& place : gui::AllPlaces()) buttons.push_back({place.name, place.centre, place.size});
     return buttons;
 }
 

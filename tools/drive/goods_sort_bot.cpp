@@ -224,9 +224,9 @@ SolveResult SolveLevel(Driver& driver) {
         ++result.deals;
         StartLevel(driver);
     }
-    result.won = Board().m_isEndgame;
     // The win may be announced a moment after the last clear.
-    if (result.won) driver.Wait(0.6f);
+    if (Board().m_isEndgame) driver.Wait(0.6f);
+    result.won = Board().m_isEndgame && result.deals == 1;
     return result;
 }
 

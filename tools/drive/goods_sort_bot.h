@@ -8,14 +8,16 @@ namespace Qelv {
 class IStuffContainer;
 
 struct SolveResult {
+    /// On the deal the level began with. A level won only once it was dealt again is not won.
     bool won = false;
     /// Drags made, over all deals.
     int moves = 0;
     int deals = 1;
 };
 
-/// Plays the running goods-sort level to its end with real drags and no helper. It sees every layer, plans again
-/// whenever the board isn't what it expected, and has the level dealt again when it finds no way to win.
+/// Plays the running goods-sort level to its end with real drags and no helper. It sees every layer and plans again
+/// whenever the board isn't what it expected. When it finds no way to win, it has the level dealt again so that the
+/// player gets on, and reports the level as lost.
 SolveResult SolveLevel(Driver& driver);
 
 /// Plays on for at most this many drags, and stops as soon as it has let the last good go.

@@ -82,9 +82,23 @@ private:
     void TapOnwards() {
         if (m_Driver.IsShowing("PopupOutOfLive") && Shared::PlayerData().lives <= 0) m_Driver.Away(kSecondsForALife);
         const std::vector<Driver::Reachable> buttons = m_Driver.Buttons();
+        // A tutorial that insists brings the free buttons round again and again.
+        if (IsGoingInCircles(buttons) && TapLeastTried(buttons, kTaughtButtons)) return;
         if (TapLeastTried(buttons, kFreeButtons)) return;
         // Only when nothing else has been on offer for a while.
         if (++m_Tries["idle"] % 8 == 0) TapLeastTried(buttons, kTaughtButtons);
+    }
+
+    bool IsGoingInCircles(const std::vector<Driver::Reachable>& buttons) {
+        constexpr int kRounds = 6;
+        const std::string place = fmt::format("{}/", fmt::join(m_Driver.Showing(), "/"));
+        bool isAnyFree = false;
+        for (const std::string_view name : kFreeButtons) {
+            if (std::ranges::find(buttons, name, &Driver::Reachable::name) == buttons.end()) continue;
+            if (m_Tries[fmt::format("{}{}", place, name)] < kRounds) return false;
+            isAnyFree = true;
+        }
+        return isAnyFree;
     }
 
     /// A button that has led back here gives way to the others.

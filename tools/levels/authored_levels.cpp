@@ -29,7 +29,7 @@ StuffLevelData TutorialLevel() {
 
 Wish AuthoredWish(int number) {
     // The last level stands in whenever another can't be had, so it is plain.
-    if (number == kAuthoredLevels) return {.kinds = 20, .shelves = 12, .secondsPerKind = 10};
+    if (number == kAuthoredLevels) return {.kinds = 20, .shelves = 12};
     Wish wish = WishForLevel(number);
     // All stacks of an authored level hold the same goods, and a kind needs one good on a shelf to get its picture.
     wish.stacks = std::min(wish.stacks, 2);
@@ -123,7 +123,7 @@ StuffLevelData MakeAuthoredLevel(int number) {
         StuffLevelData level = Draft(number, wish, chance);
         Trial trial;
         trial.AddLevel(level);
-        level.time = wish.Clock(wish.kinds, trial.Slowest());
+        level.time = ClockForLevel(number, wish.isHard, trial.Slowest());
         if (trial.Losses() == 0) return level;
     }
     engine::Fail(fmt::format("found no winnable level {}", number));

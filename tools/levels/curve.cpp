@@ -8,9 +8,10 @@
 namespace levels {
 namespace {
 
+// Each new kind of shelf comes early enough to keep the first half hour from growing flat.
 constexpr int kFirstLock = 13;
-constexpr int kFirstStack = 22;
-constexpr int kFirstMovingRow = 32;
+constexpr int kFirstStack = 17;
+constexpr int kFirstMovingRow = 21;
 constexpr int kFirstTwoRows = 60;
 constexpr int kFirstColumn = 70;
 
@@ -50,6 +51,7 @@ int StacksFor(int level) {
 
 std::string MovingLinesFor(int level) {
     if (level < kFirstMovingRow) return "";
+    if (level == kFirstMovingRow) return "R_3";
     if (level >= kFirstColumn && level % 20 == 10) return "C_2";
     if (level >= kFirstTwoRows && level % 20 == 0) return "R_2_5";
     if (IsHard(level)) return level % 10 == 5 && level > 50 ? "R_4" : "";
@@ -64,10 +66,20 @@ int Wish::Clock(int kindsDealt, float solverSeconds) const {
     return 10 * static_cast<int>(std::ceil(seconds / 10));
 }
 
+int ClockForRow(float secondsToWinShare) {
+    return 5 * static_cast<int>(std::ceil(secondsToWinShare / 5));
+}
+
+int ClockForLevel(int level, bool isHard, float slowestSeconds) {
+    if (isHard) return static_cast<int>(std::ceil(slowestSeconds / 0.9f));
+    const float seconds = level <= 10 ? 1.3f * slowestSeconds + 10 : 1.15f * slowestSeconds;
+    return 5 * static_cast<int>(std::ceil(seconds / 5));
+}
+
 Wish WishForLevel(int level) {
     if (level <= 10) {
         const auto [kinds, shelves] = kOpening[level - 2];
-        return {.kinds = kinds, .shelves = shelves, .secondsPerKind = 12};
+        return {.kinds = kinds, .shelves = shelves};
     }
     const float progress = std::sqrt(std::min(1.0f, static_cast<float>(level - 10) / 80));
     const bool isEasy = IsLesson(level) || IsHard(level - 1);
@@ -76,8 +88,7 @@ Wish WishForLevel(int level) {
               .shelves = static_cast<int>(9.5f + 4.5f * progress) + (IsHard(level) ? 2
                                                                      : isEasy      ? -2
                                                                                    : Sway(level + 3)),
-              .isHard = IsHard(level),
-              .secondsPerKind = 10.5f - 2.5f * progress - (IsHard(level) ? 1 : 0)};
+              .isHard = IsHard(level)};
     if (!isEasy || level == kFirstLock) wish.locks = LocksFor(level);
     if (!isEasy) wish.stacks = StacksFor(level);
     if (level == kFirstStack) wish.stacks = kUsualStacks;

@@ -92,12 +92,29 @@ bool IsWinnableAllYear(const Candidate& candidate, Trial& trial) {
     return trial.Losses() == 0 && IsFair(candidate, trial);
 }
 
-Candidate Tune(int index, const Wish& wish, bool (*isGood)(const Candidate&, Trial&)) {
+int DailyClock(const Wish& wish, const Candidate& candidate, Trial& trial) {
+    std::ranges::sort(trial.wins);
+    return wish.Clock(candidate.row.itemsTripleGroup, trial.wins[trial.wins.size() * 95 / 100]);
+}
+
+/// A hard clock is to the second, for every second of it counts.
+std::optional<int> ClockFrom(const Trial& trial, bool isHard) {
+    if (isHard) return trial.NearestClock(kShareToWinWhenHard);
+    const auto seconds = trial.TimeToWin(kShareToWin);
+    return seconds ? std::optional(ClockForRow(*seconds)) : std::nullopt;
+}
+
+int RowClock(const Wish& wish, const Candidate&, Trial& trial) {
+    return *ClockFrom(trial, wish.isHard);
+}
+
+using Clock = int (*)(const Wish&, const Candidate&, Trial&);
+
+Candidate Tune(int index, const Wish& wish, bool (*isGood)(const Candidate&, Trial&), Clock clock) {
     for (Candidate& candidate : CandidatesFor(index, wish)) {
         Trial trial;
         if (!isGood(candidate, trial)) continue;
-        std::ranges::sort(trial.wins);
-        candidate.row.time = wish.Clock(candidate.row.itemsTripleGroup, trial.wins[trial.wins.size() * 95 / 100]);
+        candidate.row.time = clock(wish, candidate, trial);
         return candidate;
     }
     engine::Fail(fmt::format("found no fair row {}", index));
@@ -118,14 +135,19 @@ std::vector<Qelv::StuffMode::StuffShelfLayoutData> LayoutCycles() {
 
 }  // namespace
 
+int SecondsToPlay(const StuffLevelMakerConfig& set, const StuffLevelMakerData& row) {
+    const bool isGivenBack = row.index >= set.levelLoopStartValue && !row.isHard;
+    return row.time - (isGivenBack ? kSecondsLostAfterLoop : 0);
+}
+
 StuffLevelMakerConfig MakeMainSet() {
     StuffLevelMakerConfig set{.levelStartChange = kFirstGeneratedLevel,
                               .levelLoopStart = kRows + 1,
                               .levelLoopStartValue = kFirstLoopedRow,
                               .shelfLayoutData = LayoutCycles()};
     for (int index = 1; index <= kRows; ++index) {
-        auto [row, shapes] = Tune(index, WishForLevel(index + kFirstGeneratedLevel - 1), IsFair);
-        if (index >= kFirstLoopedRow) row.time += kSecondsLostAfterLoop;
+        auto [row, shapes] = Tune(index, WishForLevel(index + kFirstGeneratedLevel - 1), IsFair, RowClock);
+        if (index >= kFirstLoopedRow && !row.isHard) row.time += kSecondsLostAfterLoop;
         const bool suitsCycle = row.movingShelf.empty() && (row.tempShelf == 0 || row.tempShelf == kUsualStacks);
         if (!suitsCycle) set.customLayoutData.push_back({index, ShapeAt(shapes, index).Layout()});
         set.levelMakerDatas.push_back(row);
@@ -134,7 +156,20 @@ StuffLevelMakerConfig MakeMainSet() {
 }
 
 StuffLevelMakerConfig WithoutMovingLines(StuffLevelMakerConfig set) {
-    for (auto& row : set.levelMakerDatas) row.movingShelf.clear();
+    for (auto& row : set.levelMakerDatas) {
+        if (row.movingShelf.empty()) continue;
+        row.movingShelf.clear();
+        // With no shelves to wait for, the row is quicker, and its clock is set again.
+        const auto* custom = set.FindCustomLayout(row.index);
+        const auto* cycle = set.FindLayouts(row.normalShelf + row.lockedShelf);
+        Trial trial;
+        for (int deal = 0, turn = 0; deal < kTuningDeals; ++deal) {
+            trial.AddDeal(row, custom ? custom->layout : cycle->GetType(turn, turn), kFirstTuningSeed + deal);
+        }
+        const auto clock = ClockFrom(trial, row.isHard);
+        const bool isGivenBack = row.index >= kFirstLoopedRow && !row.isHard;
+        if (clock) row.time = *clock + (isGivenBack ? kSecondsLostAfterLoop : 0);
+    }
     return set;
 }
 
@@ -151,7 +186,7 @@ StuffLevelMakerConfig MakeDailySet() {
     StuffLevelMakerConfig set{
         .levelStartChange = 1, .levelLoopStart = 32, .levelLoopStartValue = 1, .shelfLayoutData = LayoutCycles()};
     for (int day = 1; day <= 31; ++day) {
-        set.levelMakerDatas.push_back(Tune(day, WishForDay(day), IsWinnableAllYear).row);
+        set.levelMakerDatas.push_back(Tune(day, WishForDay(day), IsWinnableAllYear, DailyClock).row);
         set.levelMakerDatas.back().isBlindMode = true;
         // The rules that hide only a share of the goods would otherwise hide none.
         set.levelMakerDatas.back().blind_percent = 100;

@@ -7,6 +7,11 @@ namespace levels {
 
 inline constexpr int kSecondsLostAfterLoop = 30;
 
+/// The seconds that a row's clock is set for: the rows that come round again lose time then, so an ordinary one is
+/// given that time back, and is still won as often the second time. A hard one is set for its first time, which every
+/// player meets, and is harder when it comes round.
+int SecondsToPlay(const StuffLevelMakerConfig& set, const StuffLevelMakerData& row);
+
 /// The generator's tables for new players. Each row is tuned by playing a few hundred of its deals.
 StuffLevelMakerConfig MakeMainSet();
 /// For the level sets from before there were moving shelves.

@@ -36,13 +36,14 @@ bool MakeDaily(const std::string& folder) {
     return true;
 }
 
+template <bool IsEveryRowShown = false>
 bool CheckAuthoredFile(const std::string&) {
-    return CheckAuthored(LoadConfig<Qelv::StuffMode::StuffLevelDataInput>(kAuthoredFile).Items);
+    return CheckAuthored(LoadConfig<Qelv::StuffMode::StuffLevelDataInput>(kAuthoredFile).Items, IsEveryRowShown);
 }
 
-template <const char* const& File>
+template <const char* const& File, bool IsEveryRowShown = false>
 bool CheckSetFile(const std::string&) {
-    return CheckSet(File, LoadConfig<StuffLevelMakerConfig>(File));
+    return CheckSet(File, LoadConfig<StuffLevelMakerConfig>(File), IsEveryRowShown);
 }
 
 bool CheckDailyFiles(const std::string&) {
@@ -65,6 +66,8 @@ constexpr Job kJobs[] = {
     {"check", "still", CheckSetFile<kStillSetFile>},
     {"check", "covered", CheckSetFile<kCoveredSetFile>},
     {"check", "daily", CheckDailyFiles},
+    {"curve", "authored", CheckAuthoredFile<true>},
+    {"curve", "main", CheckSetFile<kMainSetFile, true>},
 };
 
 int Run(const std::vector<std::string>& arguments) {
@@ -77,7 +80,8 @@ int Run(const std::vector<std::string>& arguments) {
     if (jobs.empty()) {
         fmt::print(stderr,
                    "usage: tarnwick-levels make FOLDER [authored|main|daily]\n"
-                   "       tarnwick-levels check FOLDER [authored|main|still|covered|daily]\n");
+                   "       tarnwick-levels check FOLDER [authored|main|still|covered|daily]\n"
+                   "       tarnwick-levels curve FOLDER [authored|main]\n");
         return 2;
     }
     engine::Runtime runtime;

@@ -1,6 +1,7 @@
 #include "trial.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "modes/goods_sort/board/board_geometry.h"
 #include "modes/goods_sort/levels/level_dealer.h"
@@ -14,7 +15,7 @@ namespace {
 using namespace Qelv::StuffMode;
 using solver::ShelfType;
 
-constexpr solver::Options kPlayer{.secondsPerMove = 2, .effort = 2000};
+constexpr int kEffort = 2000;
 constexpr int kLockOrders = 12;
 
 // Where the centre of a moving shelf has all its goods in view, and where the first one starts, in world units.
@@ -131,18 +132,31 @@ std::optional<float> PlayInEveryLockOrder(const StuffLevelData& level) {
     return slowest;
 }
 
+}  // namespace
+
 StuffLevelData DealFromSeed(const StuffLevelMakerData& row, const std::string& layout, int seed) {
     engine::Random::Seed(seed);
     return LevelDealer(row).Deal(layout);
 }
 
-}  // namespace
+bool StartsDead(const StuffLevelData& level, engine::Generator& chance) {
+    return std::ranges::none_of(StartOf(level, chance).shelves, [](const solver::Shelf& shelf) {
+        if (shelf.type != ShelfType::Normal || shelf.locks > 0) return false;
+        auto front = shelf.goods.end();
+        while (front != shelf.goods.begin() && std::all_of(front - 3, front, [](int kind) { return kind == 0; })) {
+            front -= 3;
+        }
+        return front == shelf.goods.begin() || std::find(front - 3, front, 0) != front;
+    });
+}
 
 std::optional<float> Play(const StuffLevelData& level, engine::Generator& chance) {
+    const solver::Options player{.secondsPerMove = level.isCustomHardLevel ? kSecondsPerMoveWhenHard : kSecondsPerMove,
+                                 .effort = kEffort};
     solver::Position position = StartOf(level, chance);
-    while (const auto plan = solver::Solve(position, kPlayer)) {
+    while (const auto plan = solver::Solve(position, player)) {
         const solver::Setup setup(position);
-        solver::Board board(setup, position, kPlayer.secondsPerMove);
+        solver::Board board(setup, position, player.secondsPerMove);
         Follow(*plan, board, chance);
         if (board.IsWon()) return board.Time();
         position = board.ToPosition();
@@ -172,12 +186,42 @@ void Trial::AddDailyDeal(const StuffLevelMakerData& row, const std::string& layo
     Add([&] { return PlayInEveryLockOrder(DealFromSeed(row, layout, row.index + 100 * month)); });
 }
 
+std::optional<int> Trial::NearestClock(float share) const {
+    std::optional<int> nearest;
+    float distance = 2;
+    for (float win : wins) {
+        const int clock = static_cast<int>(std::ceil(win));
+        const float shareWon = static_cast<float>(WinsWithin(clock)) / static_cast<float>(deals);
+        if (std::abs(shareWon - share) < distance || (std::abs(shareWon - share) == distance && clock < *nearest)) {
+            distance = std::abs(shareWon - share);
+            nearest = clock;
+        }
+    }
+    return nearest;
+}
+
 int Trial::WinsWithin(int seconds) const {
     return static_cast<int>(std::ranges::count_if(wins, [&](float win) { return win <= static_cast<float>(seconds); }));
 }
 
 float Trial::Slowest() const {
     return wins.empty() ? 0 : std::ranges::max(wins);
+}
+
+float Trial::SlowestWithin(int seconds) const {
+    float slowest = 0;
+    for (float win : wins) {
+        if (win <= static_cast<float>(seconds)) slowest = std::max(slowest, win);
+    }
+    return slowest;
+}
+
+std::optional<float> Trial::TimeToWin(float share) const {
+    const auto needed = static_cast<std::size_t>(std::ceil(share * static_cast<float>(deals)));
+    if (needed == 0 || needed > wins.size()) return std::nullopt;
+    std::vector<float> sorted = wins;
+    std::ranges::nth_element(sorted, sorted.begin() + static_cast<std::ptrdiff_t>(needed - 1));
+    return sorted[needed - 1];
 }
 
 int DaysInMonth(int month) {

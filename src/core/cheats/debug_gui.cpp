@@ -21,7 +21,8 @@ constexpr Color kSelected = Color::Rgb(0x00ffff);
 
 struct Places {
     std::int64_t frame = -1;
-    std::map<std::string, Vec2> byName;
+    /// In the order drawn.
+    std::vector<Place> all;
 };
 
 ImVec4 ToGui(Color colour, float brightness = 1) {
@@ -30,10 +31,14 @@ ImVec4 ToGui(Color colour, float brightness = 1) {
 
 void NotePlace(const std::string& name) {
     Places& places = RunLocal<Places>();
-    if (std::exchange(places.frame, Time::Frame()) != Time::Frame()) places.byName.clear();
-    const ImVec2 centre = ImRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()).GetCenter();
+    if (std::exchange(places.frame, Time::Frame()) != Time::Frame()) places.all.clear();
+    const ImRect rect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
+    const ImVec2 centre = rect.GetCenter();
     if (!ImGui::GetCurrentWindow()->ClipRect.Contains(centre)) return;
-    places.byName[name] = ImmediateGui::ToWindow({centre.x, centre.y});
+    const Vec2 min = ImmediateGui::ToWindow({rect.Min.x, rect.Min.y});
+    const Vec2 max = ImmediateGui::ToWindow({rect.Max.x, rect.Max.y});
+    std::erase_if(places.all, [&](const Place& place) { return place.name == name; });
+    places.all.push_back({name, ImmediateGui::ToWindow({centre.x, centre.y}), max - min});
 }
 
 void ApplyStyle() {
@@ -176,10 +181,15 @@ bool Dropdown(const std::string& name, DropdownParam& dropdown, float width) {
 }
 
 std::optional<Vec2> PlaceOf(const std::string& name) {
+    for (const Place& place : AllPlaces()) {
+        if (place.name == name) return place.centre;
+    }
+    return std::nullopt;
+}
+
+std::vector<Place> AllPlaces() {
     const Places& places = RunLocal<Places>();
-    const auto found = places.byName.find(name);
-    if (places.frame != Time::Frame() || found == places.byName.end()) return std::nullopt;
-    return found->second;
+    return places.frame == Time::Frame() ? places.all : std::vector<Place>{};
 }
 
 }  // namespace Qelv::gui

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/cheats/cheat_code_param.h"
 #include "core/engine.h"
@@ -35,8 +37,15 @@ void TextField(const std::string& name, std::string& text, float width, const ch
 /// True when an option was chosen, even the one that was selected before.
 bool Dropdown(const std::string& name, DropdownParam& dropdown, float width);
 
+/// A widget that a finger reaches, in window pixels.
+struct Place {
+    std::string name;
+    Vec2 centre, size;
+};
 /// The window pixel at which a finger reaches the widget of this text or name in the frame just drawn. A dropdown's
 /// options are named "DROPDOWN/OPTION".
 std::optional<Vec2> PlaceOf(const std::string& name);
+/// Every such widget of the frame just drawn, in the order drawn; none when no panel is showing.
+std::vector<Place> AllPlaces();
 
 }  // namespace Qelv::gui

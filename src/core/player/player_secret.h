@@ -241,7 +241,6 @@ public:
     DecorationScene currentDecorationScene = DecorationScene::Beach;
     std::map<DecorType, int> builtDecoration;  // steps built in this pass
     std::vector<RewardType> currentLoopRewards;
-    std::optional<DecorationScene> unpaidDecorationScene;  // finished, and its reward not yet taken
 
     // --- The goods-sort generator and helper tutorials
     int stuffLevelMakerlastIndex = 0;

@@ -31,7 +31,7 @@ void PlayerSecret::Fields(FieldTable& table) {
         piggyBankReturnHomeTime, piggyBankIAPTime, lastLevelMidgameSegmentShowRemoveAds, levelStartNonPay,
         segmentsHistories, goodSortAddTime, fixedGoodSortMonth, fixedGoodSortDay, timeDailyQuestComplete, isUpgradeLive,
         adBreakLastTime, adBreakShowToday, luckyWheelItemEatCount, luckyWheelIsJoin, luckyWheelNewEarn, DailyBundlesIDS,
-        DailyBundlesLastTime, playfabSaveData, unpaidDecorationScene);
+        DailyBundlesLastTime, playfabSaveData);
     table.AddComputed("IsFirstTime", [this] { return IsFirstTime(); });
     table.AddComputed("LiveWithLimit", [this] { return LiveWithLimit(); });
     table.AddComputed("isLiveUnlimit", [this] { return isLiveUnlimit(); });

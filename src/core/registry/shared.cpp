@@ -2,6 +2,7 @@
 
 #include "core/config/game_config.h"
 #include "core/level/level_in_play.h"
+#include "core/player/owed_payments.h"
 #include "core/player/player_secret.h"
 #include "core/state/game.h"
 
@@ -13,6 +14,10 @@ Game& Shared::Game() {
 
 PlayerSecret& Shared::PlayerData() {
     return Pool::Get<PlayerSecret>();
+}
+
+OwedPayments& Shared::OwedPayments() {
+    return Pool::Get<Qelv::OwedPayments>();
 }
 
 GameConfig& Shared::Config() {

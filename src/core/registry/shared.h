@@ -20,6 +20,7 @@ class LevelController;
 class LevelInPlay;
 class LiveController;
 class MasterPassController;
+class OwedPayments;
 class NotificationController;
 class PiggyBankController;
 class PlayerSecret;
@@ -49,6 +50,8 @@ class RaceController;
 struct Shared {
     static Qelv::Game& Game();
     static PlayerSecret& PlayerData();
+    /// Saved with the player's record.
+    static Qelv::OwedPayments& OwedPayments();
     static GameConfig& Config();
     static ShopConfig& ShopConfigWCP();
     static PlayerSecretDailyChallenge& DataDailyChallenge();

@@ -8,6 +8,7 @@
 #include "flow/common/figures.h"
 #include "flow/common/popup_rating.h"
 #include "flow/end_screens/end_game_reward.h"
+#include "flow/end_screens/win_reward.h"
 #include "modes/game_play_group.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "shop/piggy_bank/piggy_bank_controller.h"
@@ -135,6 +136,8 @@ void ScreenLevelWin::ShowMain() {
     header.UpdateStatus();
     header.SetColor(Color::Black());
 
+    // The win saved this as owed; paying it and saving that nothing is owed any more go into one write.
+    m_reward = WinRewards::TakeOwed();
     CreditPiggyBank();
     CreditEvents();
     RecordBestLevels();
@@ -160,8 +163,7 @@ void ScreenLevelWin::CreditPiggyBank() {
     PlayerSecret& player = PlayerData();
     m_btnPiggyBank->UpdateUI(config.FillRatio(player.piggyBankCoin));
     piggyCountTxt->text = fmt::format("x{}", config.goldPiggyPerlevel);
-    player.piggyBankCoinTotal += config.goldPiggyPerlevel;
-    player.piggyBankCoin = std::min(player.piggyBankCoin + config.goldPiggyPerlevel, config.Capacity());
+    WinRewards::PayPiggyCoins(m_reward);
 }
 
 void ScreenLevelWin::CreditEvents() {
@@ -169,9 +171,7 @@ void ScreenLevelWin::CreditEvents() {
     // TODO(pass): with isHaveMasterPass, lower numPendingOpenEvent if it is 1 or more, else AddMasterPass one key
     // TODO(race): with isHaveLevelRace, RaceController().OnWinGame()
     // TODO(endless-treasure): with isHaveEndlessTreasure, EndlessTreasureController().OnWinGame()
-    if (!Game().IsHaveLuckyWheelStuff()) return;
-    PlayerData().luckyWheelItemEatCount += Level().LuckyWheelPoints();
-    PlayerData().luckyWheelNewEarn += Level().LuckyWheelPoints();
+    WinRewards::PayWheelPoints(m_reward);
 }
 
 void ScreenLevelWin::RecordBestLevels() {
@@ -197,8 +197,7 @@ void ScreenLevelWin::CreditTrophy() {
 void ScreenLevelWin::InitReward() {
     if (IsGoodsSort()) Game().goldReward = Level().GoldEarn();
     const bool isActive = IsGoodsSort() ? Game().goldReward > 0 : Game().isHaveEndGameReward && PlayerData().level >= 0;
-    const bool isTileTutorial = GamePlay().isTutorialLevel && !IsGoodsSort() && !IsDailyChallenge();
-    m_creditedGold = isActive && !isTileTutorial ? Game().goldReward : 0;
+    m_creditedGold = m_reward.gold;
     m_canMultiply = m_creditedGold > 0 && !Game().isTutorial;
 
     coinHolder->SetActive(true);
@@ -207,14 +206,13 @@ void ScreenLevelWin::InitReward() {
     UI().SetActiveGroupGold(isActive);
     // Before the hammer is credited, so that its counter too waits for the flight.
     UI().UpdateGold();
-    if (m_creditedGold == 0) return;
-    PlayerData().AddGold(m_creditedGold, IsGoodsSort() ? "endgame" : IsDailyChallenge() ? "dailychallenge" : "");
+    WinRewards::PayGold(m_reward);
 }
 
 void ScreenLevelWin::CreditHammer() {
-    if (!Game().isHaveDecoration || !IsGoodsSort()) return;
-    const bool isReplay = std::exchange(GamePlay().hasWon, false);
-    if (!isReplay) ++PlayerData().currentHammer;
+    // A replay, which this marks, was owed no hammer.
+    if (Game().isHaveDecoration && IsGoodsSort()) GamePlay().hasWon = false;
+    WinRewards::PayHammers(m_reward);
 }
 
 void ScreenLevelWin::ArrangeButtons() {

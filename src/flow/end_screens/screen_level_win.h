@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/player/owed_payments.h"
 #include "ui/framework/screen_ui.h"
 
 namespace Qelv {
@@ -8,8 +9,8 @@ class EndGameReward;
 class PiggyBankHomeButton;
 class SkeletonChangeSprite;
 
-/// The screen of a won level. It celebrates the win streak first, then credits all that the level earns, so it must
-/// be shown exactly once for each win. The coins and the hammer only fly into the header when the player leaves.
+/// The screen of a won level. It celebrates the win streak first, then pays all that the win left owed (a second
+/// showing pays nothing more). The coins and the hammer only fly into the header when the player leaves.
 /// The multiplied claim and the ways out are in screen_level_win_claim.cpp and screen_level_win_exits.cpp.
 class ScreenLevelWin : public ScreenUI {
 public:
@@ -103,6 +104,8 @@ private:
     void HandleGetHammerReward(Action onComplete = {});
     void ShowInterstitial(Action onClosed, const std::string& placement = {});
 
+    /// What the win left owed, which this showing pays.
+    WinReward m_reward;
     bool m_isClaimedGold = false;
     /// The gold that this showing has added to the player's.
     int m_creditedGold = 0;

@@ -2,6 +2,7 @@
 
 #include "core/config/decoration_config.h"
 #include "core/core.h"
+#include "core/player/owed_payments.h"
 #include "features/decoration/decoration_group.h"
 #include "features/decoration/decoration_object.h"
 #include "features/decoration/decoration_reward_progress.h"
@@ -24,7 +25,7 @@ constexpr float kHammerFlightSeconds = 0.3f;
 }  // namespace
 
 BaseDecorationGroup& ScreenDecoration::CurrentDecoration() const {
-    const DecorationScene scene = PlayerData().unpaidDecorationScene.value_or(PlayerData().currentDecorationScene);
+    const DecorationScene scene = OwedPayments().unpaidDecorationScene.value_or(PlayerData().currentDecorationScene);
     for (BaseDecorationGroup& group : decorationGroups) {
         if (group.decorationScene == scene) return group;
     }
@@ -53,7 +54,7 @@ bool ScreenDecoration::IsLastSceneDone() const {
 }
 
 void ScreenDecoration::RefreshScene() {
-    if (IsLastSceneDone() && !PlayerData().unpaidDecorationScene) {
+    if (IsLastSceneDone() && !OwedPayments().unpaidDecorationScene) {
         PlayerData().ClearDecorationData();
         for (BaseDecorationGroup& group : decorationGroups) group.Initialize();
     }
@@ -163,8 +164,8 @@ void ScreenDecoration::CheckSceneComplete() {
     ShowSceneComplete();
 
     PlayerSecret& player = PlayerData();
-    if (player.unpaidDecorationScene) return;
-    player.unpaidDecorationScene = _sceneGetReward;
+    if (OwedPayments().unpaidDecorationScene) return;
+    OwedPayments().unpaidDecorationScene = _sceneGetReward;
     if (player.currentDecorationScene <= kLastScene) {
         player.currentDecorationScene = DecorationScene{static_cast<int>(player.currentDecorationScene) + 1};
     }
@@ -187,7 +188,7 @@ void ScreenDecoration::OnClickNext() {
                             ? std::vector<Reward>{}
                             : Config().decorationConfig().GetPayout(_sceneGetReward, player.countDecorLoop);
     if (payout.empty()) {
-        player.unpaidDecorationScene.reset();
+        OwedPayments().unpaidDecorationScene.reset();
         return UI().ShowScreen(*this);
     }
 
@@ -198,7 +199,7 @@ void ScreenDecoration::OnClickNext() {
     PopupGetReward& popup = UI().popups->PopupGetReward();
     popup.Show(payout, goOn, {.showFAOnClaim = true});
     // In the same save as the reward itself, so that it is paid exactly once whenever the game is quit.
-    popup.OnGrantedEvent = [] { PlayerData().unpaidDecorationScene.reset(); };
+    popup.OnGrantedEvent = [] { OwedPayments().unpaidDecorationScene.reset(); };
 }
 
 void ScreenDecoration::ScheduleCloseHint() {

@@ -48,28 +48,34 @@ void SettingsPopup::UpdateStateButtons() {
     if (btnComboRocketState) btnComboRocketState->SetState(player.isComboRocketOn);
 }
 
+void SettingsPopup::ShowSwitched() {
+    UpdateStateButtons();
+    // A setting is kept from the moment it is changed.
+    RaiseEvent(EventList::SAVE_DATA);
+}
+
 void SettingsPopup::OnSoundClick() {
     AnnounceClick();
     PlayerData().SetSoundState(!PlayerData().isSoundTurnOn);
-    UpdateStateButtons();
+    ShowSwitched();
 }
 
 void SettingsPopup::OnMusicClick() {
     AnnounceClick();
     PlayerData().SetMusicState(!PlayerData().isMusicTurnOn);
-    UpdateStateButtons();
+    ShowSwitched();
 }
 
 void SettingsPopup::OnVibrateClick() {
     AnnounceClick();
     PlayerData().SetVibrateState(!PlayerData().isVibrateOn);
-    UpdateStateButtons();
+    ShowSwitched();
 }
 
 void SettingsPopup::OnComboRocketClick() {
     AnnounceClick();
     PlayerData().isComboRocketOn = !PlayerData().isComboRocketOn;
-    UpdateStateButtons();
+    ShowSwitched();
 }
 
 void SettingsPopup::OnPrivacyClick() {

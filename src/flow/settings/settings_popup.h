@@ -37,6 +37,10 @@ public:
 protected:
     void Awake() override;
     static void AnnounceClick();
+
+private:
+    /// After a switch is flipped.
+    void ShowSwitched();
 };
 
 }  // namespace Qelv

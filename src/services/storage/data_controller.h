@@ -34,7 +34,7 @@ public:
     void SetAutoSaveObject(const std::string& saveDataKey, std::shared_ptr<T> obj) {
         m_DictAutoSave[saveDataKey] = [saveDataKey, obj] { Store().SetObject(saveDataKey, obj); };
     }
-    /// Loads the player's record and counts the start.
+    /// Loads the player's record, and what they are owed, and counts the start.
     void LoadData();
     void SaveData();
     /// Erases the stored form of every registered record.
@@ -48,6 +48,7 @@ public:
 
 private:
     static IDataService& Store();
+    void LoadOwedPayments();
     void LateUpdate() override;
 
     /// Null until loaded.

@@ -17,11 +17,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, SolveTest, testing::Values(2, 20, 45, 90));
 
 class SolveDealTest : public BoardTest {};
 
-TEST_F(SolveDealTest, ADealThatCannotBeWonIsDealtAgain) {
+TEST_F(SolveDealTest, ADealThatCannotBeWonIsDealtAgainAndCountsAsLost) {
     // Nine goods, and no kind has three of them.
     Play({{{1, 1, 2}}, {{2, 3, 3}}, {{4, 4, 5}}, {}});
     const SolveResult result = SolveLevel(*game);
-    EXPECT_TRUE(result.won);
+    EXPECT_FALSE(result.won);
     EXPECT_EQ(result.deals, 2);
     EXPECT_EQ(Shared::PlayerData().levelStuff, 8);
 }

@@ -38,6 +38,21 @@ TEST_F(SettingsTest, EachSwitchFlipsItsOwnSettingAndSurvivesARestart) {
     EXPECT_EQ(Switches(), expected);
 }
 
+TEST_F(SettingsTest, EachSwitchIsKeptByACrashAFrameLater) {
+    StartAtHome(12);
+    std::vector<bool> expected = Switches();
+    int index = 0;
+    for (const char* name : {"btnSFX", "btnMusic", "btnVibration", "btnComboRocket"}) {
+        game->TapWhenReady("m_btnSetting");
+        game->TapWhenReady(name);
+        expected[index++].flip();
+        game->Frame();
+        game->KillAndRestart();
+        game->Wait(1);
+        EXPECT_EQ(Switches(), expected) << name;
+    }
+}
+
 TEST_F(SettingsTest, EveryLinkAnswersWithWhatHappened) {
     StartAtHome(12);
     game->Tap("m_btnSetting");

@@ -1,4 +1,5 @@
 #include "core/config/decoration_config.h"
+#include "core/player/owed_payments.h"
 #include "play/robustness/robustness_test.h"
 #include "shop/catalogue/product_rules.h"
 #include "shop/catalogue/shop_config.h"
@@ -36,12 +37,14 @@ TEST_P(SuddenEndTest, InAWinLosesNeitherTheLevelNorItsGold) {
     PlayMoves(*game, 1000);
     PlayPartOf(14, {GetParam() % 2 ? "btnGetX2Decor" : "btnNext"});
     const PlayerSecret before = PlayerData();
+    // What the win screen had not paid yet is paid by the next start.
+    const WinReward owed = OwedPayments().winReward.value_or(WinReward{});
 
     game->KillAndRestart();
     ReachLevel(*game);
     EXPECT_EQ(PlayerData().levelStuff, before.levelStuff);
-    EXPECT_EQ(PlayerData().gold, before.gold);
-    EXPECT_EQ(PlayerData().currentHammer, before.currentHammer);
+    EXPECT_EQ(PlayerData().gold, before.gold + owed.gold);
+    EXPECT_EQ(PlayerData().currentHammer, before.currentHammer + owed.hammers);
     EXPECT_EQ(PlayerData().lives, before.lives);
 }
 

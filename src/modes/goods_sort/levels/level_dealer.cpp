@@ -5,6 +5,7 @@
 #include "core/engine.h"
 #include "core/random/random_utils.h"
 #include "modes/goods_sort/board/board_geometry.h"
+#include "modes/goods_sort/board/stuff_moving_shelf_group.h"
 
 namespace Qelv::StuffMode {
 namespace {
@@ -14,6 +15,9 @@ constexpr int kLocksPerShelf = 4;
 constexpr int kFewestNormalShelves = 3;
 /// Each layer starts out with three whole sets, so that there is something to clear at every depth.
 constexpr int kSeededGoodsPerLayer = 9;
+/// A row on which one deal in a few dozen starts dead never deals this many dead ones in a row.
+constexpr int kMostDeals = 20;
+constexpr int kFixedSeedPerRedeal = 1000;
 
 int CountOf(const std::vector<int>& list) {
     return static_cast<int>(list.size());
@@ -59,6 +63,30 @@ int TakeAt(std::vector<int>& list, int position) {
 }  // namespace
 
 StuffLevelData LevelDealer::Deal(std::string_view layout) {
+    for (m_Redeals = 0; m_Redeals < kMostDeals; ++m_Redeals) {
+        StuffLevelData level = DealOnce(layout);
+        if (!StartsDead(level)) return level;
+        Log::Warning(fmt::format("Row {} dealt a board with nowhere to drop, dealing again", m_Row.index));
+    }
+    Fail(fmt::format("Row {} deals only boards with nowhere to drop", m_Row.index));
+}
+
+bool LevelDealer::StartsDead(const StuffLevelData& level) {
+    const MovingLines moving = MovingLines::Parse(level.movingShelf);
+    for (const auto& [cell, goods] : level.itemsInLayerDatas) {
+        if (cell >= CountOf(level.board) || level.board[cell] != CellNormal) continue;
+        if (moving.Covers(Vec2(cell % kBoardColumns, cell / kBoardColumns))) continue;
+        // As the board fills a shelf: whole layers only, and the empty ones in front fall away.
+        auto front = goods.begin() + CountOf(goods) / kSlots * kSlots;
+        while (front != goods.begin() && std::all_of(front - kSlots, front, [](int kind) { return kind == 0; })) {
+            front -= kSlots;
+        }
+        if (front == goods.begin() || std::find(front - kSlots, front, 0) != front) return false;
+    }
+    return true;
+}
+
+StuffLevelData LevelDealer::DealOnce(std::string_view layout) {
     m_Level = {.row = kBoardRows,
                .col = kBoardColumns,
                .time = m_Row.time,
@@ -229,7 +257,8 @@ std::vector<int> LevelDealer::CellsOf(CellCode code) const {
 }
 
 void LevelDealer::Shuffle(std::vector<int>& goods) const {
-    RandomUtils::ShuffleWithSeed(goods, m_IsFixed ? m_Row.index : Random::Range(0, 100));
+    const int fixedSeed = m_Row.index + kFixedSeedPerRedeal * m_Redeals;
+    RandomUtils::ShuffleWithSeed(goods, m_IsFixed ? fixedSeed : Random::Range(0, 100));
 }
 
 }  // namespace Qelv::StuffMode

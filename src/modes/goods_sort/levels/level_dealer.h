@@ -18,8 +18,13 @@ public:
     /// With `isFixed` the goods fall the same way each time.
     explicit LevelDealer(StuffLevelMakerData row, bool isFixed = false) : m_Row(std::move(row)), m_IsFixed(isFixed) {}
 
-    /// Throws when the row can't be dealt on this layout, or not without losing goods.
+    /// Throws when the row can't be dealt on this layout, or not without losing goods. A deal that would start with
+    /// nowhere to drop a good is dealt again, from the same random sources, so a seed still gives one level.
     StuffLevelData Deal(std::string_view layout);
+
+    /// Whether no shelf that takes drops has a free slot in front: the first drag could only end in the out-of-slots
+    /// offer. Shelves on moving lines, locked shelves and stacks take no drops.
+    static bool StartsDead(const StuffLevelData& level);
 
     /// The empty slots of each layer, back layer first. That one takes what the others' draws leave, unbounded.
     std::vector<int> CalculateEmptyItems(int totalLayer, int notEmptySlot, int maxSlotPerLayer) const;
@@ -27,6 +32,7 @@ public:
     static void RemoveEmptyShelf(const std::vector<int>& shelfDatas);
 
 private:
+    StuffLevelData DealOnce(std::string_view layout);
     void ChooseLockedCells();
     void FitStackCells();
     void FillPool();
@@ -42,6 +48,8 @@ private:
 
     StuffLevelMakerData m_Row;
     bool m_IsFixed;
+    /// Deals made before this one; a fixed level shuffles with another seed for each.
+    int m_Redeals = 0;
     StuffLevelData m_Level;
     std::vector<int> m_Pool;
 };

@@ -75,6 +75,41 @@ TEST_F(LevelDealerTest, RefusesWhatCannotBeDealtWhole) {
     for (const auto& [name, row, layout] : cases) EXPECT_ANY_THROW(LevelDealer(row).Deal(layout)) << name;
 }
 
+TEST_F(LevelDealerTest, ADealWithNowhereToDropIsDealtAgain) {
+    // Two of the three rows move, so that the shelves left standing often start with full fronts.
+    const StuffLevelMakerData row{.index = 4, .itemsTripleGroup = 20, .normalShelf = 9, .movingShelf = "R_2_3"};
+    const char* layout = "1,1,1,1,1,1,1,1,1,0,0,0,0,0,0,0,0,0";
+    for (bool isFixed : {false, true}) {
+        for (int seed = 0; seed < 100; ++seed) {
+            engine::Random::Seed(seed);
+            const StuffLevelData level = LevelDealer(row, isFixed).Deal(layout);
+            ASSERT_FALSE(LevelDealer::StartsDead(level)) << seed;
+            engine::Random::Seed(seed);
+            EXPECT_EQ(LevelDealer(row, isFixed).Deal(layout).itemsInLayerDatas, level.itemsInLayerDatas) << seed;
+        }
+    }
+}
+
+TEST_F(LevelDealerTest, TellsABoardWithNowhereToDrop) {
+    // Cells 0 and 3, the first of rows 1 and 2, with their goods from the back layer to the front.
+    const std::tuple<const char*, std::vector<int>, std::vector<int>, CellCode, const char*, bool> cases[] = {
+        {"room on a shelf that stands", {1, 2, 3, 4, 5, 0}, {1, 2, 3}, CellNormal, "R_2", false},
+        {"room only on a moving row", {1, 2, 3}, {1, 2, 0}, CellNormal, "R_2", true},
+        {"room only on a moving column", {1, 2, 0}, {1, 2, 0}, CellNormal, "C_1", true},
+        {"a bare front falls away", {1, 2, 3, 0, 0, 0}, {4, 5, 6}, CellNormal, "", true},
+        {"a shelf with nothing on it", {0, 0, 0}, {4, 5, 6}, CellNormal, "", false},
+        {"room only on a lock", {1, 2, 3}, {1, 0, 0}, CellLocked, "", true},
+        {"room only on a stack", {1, 2, 3}, {0}, CellStack, "", true},
+        {"a part layer is no layer", {1, 2, 3, 0}, {1, 2, 3}, CellNormal, "", true},
+    };
+    for (const auto& [name, first, second, code, lines, isDead] : cases) {
+        const StuffLevelData level{.board = {CellNormal, CellNone, CellNone, code, CellNone, CellNone},
+                                   .movingShelf = lines,
+                                   .itemsInLayerDatas = {{0, first}, {3, second}}};
+        EXPECT_EQ(LevelDealer::StartsDead(level), isDead) << name;
+    }
+}
+
 TEST_F(LevelDealerTest, RowsLoop) {
     const StuffLevelMakerConfig set{.levelStartChange = 11, .levelLoopStart = 101, .levelLoopStartValue = 51};
     for (const auto& [index, row] : {std::pair{10, 1}, {109, 100}, {110, 51}, {159, 100}, {160, 51}}) {

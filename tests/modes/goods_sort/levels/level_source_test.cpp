@@ -40,17 +40,21 @@ TEST_F(LevelSourceTest, AuthoredListLoopsAndSwapsOnce) {
 
 TEST_F(LevelSourceTest, GeneratorTakesOverAndLoopsWithLessTime) {
     Game().isNewLevelStuffV10 = true;
+    // Marked hard, with neither locks nor stacks.
+    auto& first = config->LevelMakerConfig().levelMakerDatas[0];
+    first.isHard = true;
+    ASSERT_EQ(first.lockedShelf + first.tempShelf, 0);
     EXPECT_EQ(Level(9).level, 10);
     EXPECT_FALSE(Level(10).itemsInLayerDatas.empty());
     const int time = Level(60).time;
     EXPECT_EQ(Level(110).time, time);
-    EXPECT_FALSE(Level(19).isHardLevel());
+    EXPECT_FALSE(Level(10).isHardLevel()) << "a level is hard by its locks and stacks";
 
     Game().isNewLevelStuffV5 = true;
     EXPECT_EQ(Level(110).time, time - 30);
-    EXPECT_TRUE(Level(19).isHardLevel());
+    EXPECT_TRUE(Level(10).isHardLevel()) << "a level is hard by its row's mark";
 
-    config->LevelMakerConfig().levelMakerDatas[0].itemTemp = 3;
+    first.itemTemp = 3;
     EXPECT_EQ(Level(10).level, 100) << "a deal that loses goods falls back";
 }
 

@@ -1,0 +1,23 @@
+#include "core/player/owed_payments.h"
+
+#include "core/utils/math_helper.h"
+
+namespace Qelv {
+
+void WinReward::Add(const WinReward& other) {
+    gold = MathHelper::SaturatingAdd(gold, other.gold);
+    if (goldAction.empty()) goldAction = other.goldAction;
+    hammers = MathHelper::SaturatingAdd(hammers, other.hammers);
+    piggyCoins = MathHelper::SaturatingAdd(piggyCoins, other.piggyCoins);
+    wheelPoints = MathHelper::SaturatingAdd(wheelPoints, other.wheelPoints);
+}
+
+void WinReward::Fields(FieldTable& table) {
+    RECORD_FIELDS(table, gold, goldAction, hammers, piggyCoins, wheelPoints);
+}
+
+void OwedPayments::Fields(FieldTable& table) {
+    RECORD_FIELDS(table, unpaidDecorationScene, winReward);
+}
+
+}  // namespace Qelv
