@@ -92,33 +92,6 @@ ScreenUI* UIGroup::FindScreen(std::string_view className) {
     return nullptr;
 }
 
-namespace {
-
-/// Spelled as TypeKey spells a class.
-bool IsOfType(const ScreenUI& screen, std::string_view typeKey) {
-    return typeid(screen).name() == typeKey;
-}
-
-}  // namespace
-
-bool UIGroup::IsShowingType(std::string_view typeKey) {
-    return std::ranges::any_of(ListScreen(),
-                               [&](ScreenUI& screen) { return screen.IsShow && IsOfType(screen, typeKey); });
-}
-
-ScreenUI* UIGroup::FindScreenOfType(std::string_view typeKey) {
-    for (ScreenUI& screen : ListScreen()) {
-        if (IsOfType(screen, typeKey)) return &screen;
-    }
-    return nullptr;
-}
-
-void UIGroup::HideIfShowingType(std::string_view typeKey) {
-    for (ScreenUI& screen : ListScreen()) {
-        if (screen.IsShow && IsOfType(screen, typeKey)) screen.Hide();
-    }
-}
-
 void UIGroup::HideIfShowing(std::string_view className) {
     for (ScreenUI& screen : ListScreen()) {
         if (screen.IsShow && screen.ClassName() == className) screen.Hide();
