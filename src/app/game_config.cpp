@@ -64,11 +64,7 @@ std::shared_ptr<GameConfig> GameConfig::Load() {
 
 void GameConfig::Fields(FieldTable& table) {
     RECORD_FIELDS(table, ratingLevel, ratingInterval, CAM_OFFSET, RESULT_Z, homeAnimDuration);
-}
-
-void GameConfig::Validate() const {
-    Require(ratingInterval > 0, "ratingInterval", "must be above 0");
-    Require(homeAnimDuration >= 0, "homeAnimDuration", "must not be negative");
+    table.Limit(ratingLevel, AtLeast(0)).Limit(ratingInterval, Above(0)).Limit(homeAnimDuration, AtLeast(0));
 }
 
 int GameConfig::UnlockLevelUndo() const {

@@ -55,6 +55,23 @@ TEST_F(RemindersTest, AKindWithNoRowIsSkipped) {
     EXPECT_EQ(list[2].text, "21 days, yes 21");
 }
 
+TEST_F(RemindersTest, ATableThatCannotFillEveryReminderIsRefused) {
+    const auto table = [](const char* rows) {
+        return fmt::format(
+            R"({{"listMgs":["Hi"],"listInfo":[{{"type":"OfflineShortTime","id":"1","message":"Day {{0}}"}}{}]}})",
+            rows);
+    };
+    EXPECT_NO_THROW(FromJson<NotificationData>(table(R"(,{"type":"OfflineLongTime","id":"2"})"), ReadMode::Strict));
+    EXPECT_THAT([&] { FromJson<NotificationData>(table(""), ReadMode::Strict); },
+                testing::ThrowsMessage<JsonError>(testing::HasSubstr("lacks a row for OfflineLongTime")));
+    EXPECT_THAT(
+        [&] {
+            FromJson<NotificationData>(table(R"(,{"type":"OfflineLongTime","id":"2","message":"{1} days"})"),
+                                       ReadMode::Strict);
+        },
+        testing::ThrowsMessage<JsonError>(testing::HasSubstr("row 2 has a place other than {0}")));
+}
+
 TEST_F(RemindersTest, ATrialNotificationArrivesOnceWhileTheGameRuns) {
     controller->RequestNotification();
     Scheduler().Notification().SetCheatCodeShowNotificationTime(10);

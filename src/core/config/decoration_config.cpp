@@ -24,31 +24,26 @@ std::vector<DecorationReward> LoopRewards() {
 
 void DecorationReward::Fields(FieldTable& table) {
     RECORD_FIELDS(table, type, quantity);
+    table.Limit(quantity, Above(0));
 }
 
 void DecorationData::Fields(FieldTable& table) {
     RECORD_FIELDS(table, scene, requireHammer, decors, rewards);
+    table.Limit(requireHammer, Above(0));
 }
 
 void DecorationData::Validate() const {
-    Require(requireHammer > 0, "requireHammer", "must be above 0");
     Require(!decors.empty(), "decors", "must not be empty");
 }
 
 void DecorationLoopData::Fields(FieldTable& table) {
     RECORD_FIELDS(table, requireHammer, rewards);
-}
-
-void DecorationLoopData::Validate() const {
-    Require(requireHammer > 0, "requireHammer", "must be above 0");
+    table.Limit(requireHammer, Above(0));
 }
 
 void DecorationConfig::Fields(FieldTable& table) {
     RECORD_FIELDS(table, levelUnlock, maxStep, loopData, data);
-}
-
-void DecorationConfig::Validate() const {
-    Require(maxStep > 0, "maxStep", "must be above 0");
+    table.Limit(levelUnlock, AtLeast(1)).Limit(maxStep, Above(0));
 }
 
 const DecorationData* DecorationConfig::FindRow(DecorationScene scene) const {

@@ -31,7 +31,6 @@ struct DecorationLoopData {
     std::vector<DecorationReward> rewards;
 
     void Fields(FieldTable& table);
-    void Validate() const;
 };
 
 /// What the decoration scenes cost and pay. `loopTime` is the number of completed passes through all scenes.
@@ -56,7 +55,6 @@ public:
     std::vector<Reward> GetPayout(DecorationScene scene, int loopTime) const;
 
     void Fields(FieldTable& table);
-    void Validate() const;
 
 private:
     const DecorationData* FindRow(DecorationScene scene) const;

@@ -102,7 +102,6 @@ public:
     Qelv::LevelConfig& LevelConfig() const;
 
     void Fields(FieldTable& table);
-    void Validate() const;
 };
 
 }  // namespace Qelv

@@ -8,15 +8,16 @@ namespace Qelv {
 
 void GameThemeData::Fields(FieldTable& table) {
     RECORD_FIELDS(table, endLevel, sagaSprite, sagaObjectSprite, backgroundSprite, normalFooter, transitionFooter);
+    table.Limit(endLevel, AtLeast(1));
 }
 
 void GameThemeConfig::Fields(FieldTable& table) {
     RECORD_FIELDS(table, listTheme, loopLevelInterval);
+    table.Limit(loopLevelInterval, Above(0));
 }
 
 void GameThemeConfig::Validate() const {
     Require(!listTheme.empty(), "listTheme", "must hold a theme");
-    Require(loopLevelInterval > 0, "loopLevelInterval", "must be above 0");
 }
 
 std::size_t GameThemeConfig::ThemeIndex(int level) const {

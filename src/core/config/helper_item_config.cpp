@@ -10,10 +10,7 @@ int HelperItemInfo::GoldPrice() const {
 
 void HelperItemInfo::Fields(FieldTable& table) {
     RECORD_FIELDS(table, type, name, description, goldPrice, icon, iconBig);
-}
-
-void HelperItemInfo::Validate() const {
-    Require(goldPrice >= 0, "goldPrice", "must not be negative");
+    table.Limit(goldPrice, AtLeast(0));
 }
 
 const HelperItemInfo* HelperItemConfig::GetHelperItem(HelperType type) const {

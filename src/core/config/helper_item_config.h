@@ -17,7 +17,6 @@ struct HelperItemInfo {
     /// What is shown and charged: the base price, scaled like all gold.
     int GoldPrice() const;
     void Fields(FieldTable& table);
-    void Validate() const;
 };
 
 /// The helpers and boosters that can be bought with gold.

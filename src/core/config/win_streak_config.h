@@ -11,7 +11,10 @@ struct WinStreakData {
     Sprite spr;
     Sprite sprHome;
 
-    void Fields(FieldTable& table) { RECORD_FIELDS(table, min, max, spr, sprHome); }
+    void Fields(FieldTable& table) {
+        RECORD_FIELDS(table, min, max, spr, sprHome);
+        table.Limit(min, AtLeast(0)).Limit(max, AtLeast(0));
+    }
 };
 
 /// Which badge a win streak wears.

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <fstream>
 #include <map>
 
 #include "engine/audio/audio_source.h"
@@ -22,15 +23,31 @@ double NumberAt(std::string_view bytes, std::size_t marker, std::size_t offset) 
     return value;
 }
 
-/// A wave file gives its bytes of sound and its bytes a second; an Ogg file its samples (in the last page's header)
-/// and its samples a second.
+/// Both kinds of file give their rate in a header at the start: a wave file its bytes a second, an Ogg file its
+/// samples a second. None is damage.
+double ReadRate(const std::string& file, std::string_view bytes) {
+    const double rate =
+        IsMusicFile(file) ? NumberAt(bytes, bytes.find("vorbis"), 11) : NumberAt(bytes, bytes.find("fmt "), 16);
+    if (rate <= 0) throw FatalError(Assets::Path(file) + " is damaged");
+    return rate;
+}
+
+/// A wave file gives its bytes of sound, and an Ogg file its samples in the last page's header.
 float ReadLength(const std::string& file) {
     const std::string bytes = Assets::Read(file);
-    const bool isOgg = IsMusicFile(file);
-    const double amount = isOgg ? NumberAt(bytes, bytes.rfind("OggS"), 6) : NumberAt(bytes, bytes.find("data"), 4);
-    const double rate = isOgg ? NumberAt(bytes, bytes.find("vorbis"), 11) : NumberAt(bytes, bytes.find("fmt "), 16);
-    if (rate <= 0) throw FatalError(Assets::Path(file) + " is damaged");
-    return static_cast<float>(amount / rate);
+    const double amount =
+        IsMusicFile(file) ? NumberAt(bytes, bytes.rfind("OggS"), 6) : NumberAt(bytes, bytes.find("data"), 4);
+    return static_cast<float>(amount / ReadRate(file, bytes));
+}
+
+/// What a clip needs before it can be measured, read from the header alone so that checking every sound stays cheap.
+void CheckHeader(const std::string& file) {
+    constexpr std::streamsize kHeader = 4096;
+    std::ifstream in(Assets::Path(file), std::ios::binary);
+    std::string head(kHeader, '\0');
+    in.read(head.data(), kHeader);
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    ReadRate(file, head);
 }
 
 }  // namespace
@@ -63,6 +80,8 @@ void Codec<AudioClip>::Read(const JsonReader& in, AudioClip& value) {
         in.Refuse(fmt::format("there is no sound named '{}'", in.Text()));
     }
     value = in.IsNull() ? AudioClip() : AudioClip(in.Text());
+    // So that configuration naming a damaged sound is refused when it loads, at start, and not when the sound plays.
+    if (value && in.IsStrict()) CheckHeader(FindSoundFile(value.Name()));
 }
 
 }  // namespace engine

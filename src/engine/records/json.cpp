@@ -88,6 +88,15 @@ bool JsonReader::IsNull() const {
 bool JsonReader::IsText() const {
     return ValueOf(m_Value).is_string();
 }
+bool JsonReader::IsNumber() const {
+    return ValueOf(m_Value).is_number();
+}
+bool JsonReader::IsList() const {
+    return ValueOf(m_Value).is_array();
+}
+bool JsonReader::IsObject() const {
+    return ValueOf(m_Value).is_object();
+}
 
 bool JsonReader::Bool() const {
     if (!ValueOf(m_Value).is_boolean()) Refuse("must be true or false");

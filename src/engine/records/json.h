@@ -58,6 +58,9 @@ public:
     bool IsStrict() const { return m_Mode == ReadMode::Strict; }
     bool IsNull() const;
     bool IsText() const;
+    bool IsNumber() const;
+    bool IsList() const;
+    bool IsObject() const;
     bool Bool() const;
     std::int64_t Integer(std::int64_t min, std::int64_t max) const;
     double Number() const;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <stdexcept>
 
 #include "engine/base/assets.h"
 #include "engine/base/failure.h"
@@ -23,7 +24,26 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, lower, lower);
 }
 
+/// Refuses the first number that lies outside the range, in a list or a table as well.
+void CheckRange(const JsonReader& in, const Range& range) {
+    if (in.IsNumber()) {
+        if (!range.Holds(in.Number())) in.Refuse(range.Problem());
+    } else if (in.IsList()) {
+        in.EachItem([&](const JsonReader& item) { CheckRange(item, range); });
+    } else if (in.IsObject()) {
+        in.EachMember([&](const std::string&, const JsonReader& value) { CheckRange(value, range); });
+    }
+}
+
 }  // namespace
+
+std::string Range::Problem() const {
+    if (!withMin) return fmt::format("must be above {}", min);
+    if (max == std::numeric_limits<double>::infinity()) {
+        return min == 0 ? "must not be negative" : fmt::format("must be at least {}", min);
+    }
+    return fmt::format("must be from {} to {}", min, max);
+}
 
 std::string Field::ToJson() const {
     JsonWriter out;
@@ -33,14 +53,25 @@ std::string Field::ToJson() const {
 
 void Field::SetJson(std::string_view json) const {
     if (!read) throw JsonError(std::string(name) + " is computed");
-    JsonReader::Parse(json, ReadMode::Strict, read);
+    JsonReader::Parse(json, ReadMode::Strict, [this](const JsonReader& in) { ReadFrom(in); });
+}
+
+void Field::ReadFrom(const JsonReader& in) const {
+    if (range && in.IsStrict()) CheckRange(in, *range);
+    read(in);
 }
 
 void FieldTable::Bind(std::string_view name, Field::Kind kind, void* member, void (*write)(JsonWriter&, const void*),
                       void (*read)(const JsonReader&, void*)) {
     if (fields.empty()) fields.reserve(16);
-    fields.push_back(
-        {name, kind, [=](JsonWriter& out) { write(out, member); }, [=](const JsonReader& in) { read(in, member); }});
+    fields.push_back({name, kind, [=](JsonWriter& out) { write(out, member); },
+                      [=](const JsonReader& in) { read(in, member); }, member});
+}
+
+void FieldTable::Restrict(const void* member, Range range) {
+    const auto found = std::ranges::find(fields, member, &Field::member);
+    if (found == fields.end()) throw std::logic_error("A range is given for a member that isn't listed");
+    found->range = range;
 }
 
 std::string_view FieldTable::TakeName(std::string_view& names) {
@@ -73,7 +104,7 @@ void FieldTable::Read(const JsonReader& in) const {
         if (field && field->read) members.emplace_back(field, value);
     });
     std::ranges::stable_sort(members, {}, [](const auto& member) { return member.first; });
-    for (const auto& [field, value] : members) field->read(value);
+    for (const auto& [field, value] : members) field->ReadFrom(value);
 }
 
 void Require(bool holds, std::string_view field, std::string_view problem) {

@@ -31,6 +31,31 @@ namespace engine {
 template <class T>
 struct Codec;
 
+/// The numbers that a member may hold. On a list or a table it holds for every number inside.
+struct Range {
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+    /// Whether `min` itself is allowed.
+    bool withMin = true;
+
+    bool Holds(double value) const { return (withMin ? value >= min : value > min) && value <= max; }
+    /// Such as "must be above 0", for the line that refuses a value.
+    std::string Problem() const;
+};
+
+/// For counts, quantities, timers and speeds that 0 would break.
+constexpr Range Above(double min) {
+    return {min, std::numeric_limits<double>::infinity(), false};
+}
+/// For prices that may be free, delays that may be none, and levels that count from 1.
+constexpr Range AtLeast(double min) {
+    return {min, std::numeric_limits<double>::infinity(), true};
+}
+/// Both ends included, for shares and codes.
+constexpr Range Between(double min, double max) {
+    return {min, max, true};
+}
+
 /// One member of one record, bound to that record.
 struct Field {
     enum class Kind { Bool, Integer, Number, Text, Enum, Other };
@@ -40,15 +65,23 @@ struct Field {
     std::function<void(JsonWriter&)> write;
     /// Empty for a computed value.
     std::function<void(const JsonReader&)> read;
+    /// The member itself; null for a computed value.
+    const void* member = nullptr;
+    /// What a strict reader lets in; a stored record is read as it is.
+    std::optional<Range> range;
 
     std::string ToJson() const;
     /// Replaces the value; throws JsonError when the text doesn't fit.
     void SetJson(std::string_view json) const;
+    /// Reads the value, refusing one outside the range when the reader is strict.
+    void ReadFrom(const JsonReader& in) const;
 };
 
 /// The members of a record by name. A saved or configured type lists them once, in `void Fields(FieldTable&)`, and
-/// that serves JSON and the editors. A configured type may also have `void Validate() const`, which runs when it has
-/// been read and refuses a value with Require.
+/// that serves JSON and the editors. The range of a number is declared there too, once, beside the list:
+/// `table.Limit(quantity, Above(0))`; the configuration files and the editors then refuse what lies outside it. A
+/// configured type may also have `void Validate() const`, which runs when it has been read and refuses with Require
+/// what no single field's range can say, such as two fields in the wrong order.
 class FieldTable {
 public:
     template <class T>
@@ -64,6 +97,12 @@ public:
     void AddComputed(std::string_view name, Getter get) {
         using T = std::decay_t<decltype(get())>;
         fields.push_back({name, KindOf<T>(), [get](JsonWriter& out) { Codec<T>::Write(out, get()); }, {}});
+    }
+    /// Declares the numbers that a listed member may hold.
+    template <class T>
+    FieldTable& Limit(const T& member, Range range) {
+        Restrict(&member, range);
+        return *this;
     }
     template <class Getter, class Setter>
     void AddProperty(std::string_view name, Getter get, Setter set) {
@@ -103,6 +142,7 @@ private:
     }
     void Bind(std::string_view name, Field::Kind kind, void* member, void (*write)(JsonWriter&, const void*),
               void (*read)(const JsonReader&, void*));
+    void Restrict(const void* member, Range range);
     static std::string_view TakeName(std::string_view& names);
 };
 

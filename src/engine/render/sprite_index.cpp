@@ -1,5 +1,6 @@
 #include "engine/render/sprite_index.h"
 
+#include <filesystem>
 #include <sstream>
 
 #include "engine/base/assets.h"
@@ -23,6 +24,14 @@ SpriteIndex::SpriteIndex() {
         }
         if (!in) throw FatalError(Assets::Path("art/index.txt") + " is damaged");
     }
+    for (const Page& page : pages) CheckPage(page);
+}
+
+void SpriteIndex::CheckPage(const Page& page) {
+    const std::string path = Assets::Path("art/" + page.file);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size < page.Bytes()) throw FatalError(path + " is missing or damaged");
 }
 
 const SpriteIndex& SpriteIndex::Current() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@ public:
     struct Page {
         std::string file;
         int width = 0, height = 0;
+
+        /// A page is its rows of pixels, four bytes each, and nothing else.
+        std::uintmax_t Bytes() const {
+            return std::uintmax_t{4} * static_cast<unsigned>(width) * static_cast<unsigned>(height);
+        }
     };
     /// Texture coordinates of the picture's bottom left and top right corners.
     struct Place {
@@ -31,7 +37,8 @@ public:
         std::array<Place, 2> places;
     };
 
-    /// Reads the index; a missing or damaged one is a FatalError.
+    /// Reads the index and sees that every page it names is whole; a missing or damaged one is a FatalError. Pages are
+    /// only drawn from when a screen first shows them, so a short one would otherwise end the game in the middle.
     SpriteIndex();
     static const SpriteIndex& Current();
 
@@ -42,6 +49,7 @@ public:
     std::vector<Picture> pictures;
 
 private:
+    static void CheckPage(const Page& page);
     void ReadPicture(std::istream& in);
     Place ReadPlace(std::istream& in) const;
 

@@ -13,11 +13,9 @@ public:
     int LiveMax = 5;
     int GoldFullLive = 1600;
 
-    void Fields(FieldTable& table) { RECORD_FIELDS(table, TimeToAddLive, LiveMax, GoldFullLive); }
-    void Validate() const {
-        Require(TimeToAddLive > 0, "TimeToAddLive", "must be above 0");
-        Require(LiveMax > 0, "LiveMax", "must be above 0");
-        Require(GoldFullLive >= 0, "GoldFullLive", "must not be negative");
+    void Fields(FieldTable& table) {
+        RECORD_FIELDS(table, TimeToAddLive, LiveMax, GoldFullLive);
+        table.Limit(TimeToAddLive, Above(0)).Limit(LiveMax, Above(0)).Limit(GoldFullLive, AtLeast(0));
     }
 };
 

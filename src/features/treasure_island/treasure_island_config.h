@@ -13,7 +13,10 @@ struct IslandTimer {
     /// Seconds.
     int timeAdd = 0;
 
-    void Fields(FieldTable& table) { RECORD_FIELDS(table, level, timeAdd); }
+    void Fields(FieldTable& table) {
+        RECORD_FIELDS(table, level, timeAdd);
+        table.Limit(level, AtLeast(0)).Limit(timeAdd, AtLeast(0));
+    }
 };
 
 /// The tuning of a treasure-island run.

@@ -83,6 +83,7 @@ void ABTestConfig::Fields(FieldTable& table) {
     RECORD_FIELDS(table, KeyName, IsActive, IsOnlyNewInstall, IsOverride, ListEventsAB, ListRandomRatio, DefaultValue,
                   IsForceValue, ForceValue, platform, customResultAction, customUpdateAction, isSemiOverride,
                   percentOverride);
+    table.Limit(ListRandomRatio, AtLeast(0)).Limit(percentOverride, Between(0, 100));
 }
 
 std::string ABTestDate::FullVersion() const {

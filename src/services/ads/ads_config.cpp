@@ -34,6 +34,7 @@ void AdsConfigWithName::Fields(engine::FieldTable& table) {
 
 void EcpmAdConfig::Fields(engine::FieldTable& table) {
     RECORD_FIELDS(table, Config, Ecpm);
+    table.Limit(Ecpm, engine::AtLeast(0));
 }
 
 }  // namespace Qelv

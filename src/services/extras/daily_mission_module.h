@@ -23,6 +23,8 @@ struct DailyMissionConfig {
 
     void Fields(engine::FieldTable& table) {
         RECORD_FIELDS(table, KeyName, ConditionValue, IsCanSkip, RewardEarn, SkipCost);
+        table.Limit(ConditionValue, engine::Above(0)).Limit(RewardEarn, engine::Above(0));
+        table.Limit(SkipCost, engine::AtLeast(0));
     }
 };
 

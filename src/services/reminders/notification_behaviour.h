@@ -13,11 +13,12 @@ public:
     void Init();
     void RegisterNotification();
 
-    /// Loaded on first use; empty when the game ships no table.
+    /// Loaded when the game starts, so that a broken table is refused then; empty when the game ships none.
     std::optional<NotificationData>& Data();
     BaseNotification& Notification() { return m_Notification; }
 
 private:
+    void Awake() override { Data(); }
     void OnApplicationPause(bool) override { RegisterNotification(); }
     void OnApplicationQuit() override { RegisterNotification(); }
 

@@ -38,6 +38,20 @@ TimeSpan NotificationData::GetTimeSpan(int id) const {
     return row.timeType == NotificationTimeType::Hour ? TimeSpan::FromHours(row.time) : TimeSpan::FromDays(row.time);
 }
 
+void NotificationData::Validate() const {
+    Require(!listMgs.empty(), "listMgs", "needs at least one message");
+    for (const NotificationType type : {NotificationType::OfflineShortTime, NotificationType::OfflineLongTime}) {
+        Require(std::ranges::count(listInfo, type, &NotificationInfo::type) > 0, "listInfo",
+                "lacks a row for " + EnumName(type));
+    }
+    for (const NotificationInfo& row : listInfo) {
+        const std::string_view message = row.message;
+        for (std::size_t at = message.find('{'); at != message.npos; at = message.find('{', at + 1)) {
+            Require(message.substr(at, 3) == "{0}", "listInfo", "row " + row.id + " has a place other than {0}");
+        }
+    }
+}
+
 bool NotificationData::HasRow(const std::string& id) const {
     return std::ranges::find(listInfo, id, &NotificationInfo::id) != listInfo.end();
 }

@@ -21,7 +21,10 @@ struct NotificationInfo {
     float time = 0;
     NotificationTimeType timeType = NotificationTimeType::Second;
 
-    void Fields(engine::FieldTable& table) { RECORD_FIELDS(table, type, id, title, message, time, timeType); }
+    void Fields(engine::FieldTable& table) {
+        RECORD_FIELDS(table, type, id, title, message, time, timeType);
+        table.Limit(time, engine::AtLeast(0));
+    }
 };
 
 /// The table of reminder texts.
@@ -40,7 +43,8 @@ struct NotificationData {
     // TODO(spreadsheet): SetDataFromGoogleDoc, which imports the sheet at googleDocUrl into listInfo
 
     void Fields(engine::FieldTable& table) { RECORD_FIELDS(table, listMgs, listInfo, googleDocUrl); }
-    void Validate() const { engine::Require(!listMgs.empty(), "listMgs", "needs at least one message"); }
+    /// Every reminder the scheduler sends needs a row of its kind, and a text can only be given its number of days.
+    void Validate() const;
 
     /// Generic messages.
     std::vector<std::string> listMgs;

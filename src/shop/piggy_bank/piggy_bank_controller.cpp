@@ -9,11 +9,12 @@ namespace Qelv {
 
 void PiggyBankConfig::Fields(FieldTable& table) {
     RECORD_FIELDS(table, unlockLevel, goldPiggyPerlevel, goldPiggySteps);
+    table.Limit(unlockLevel, AtLeast(1)).Limit(goldPiggyPerlevel, Above(0)).Limit(goldPiggySteps, Above(0));
 }
 
 void PiggyBankConfig::Validate() const {
     Require(goldPiggySteps.size() == 2, "goldPiggySteps", "must hold two steps");
-    Require(OpenFrom() > 0 && OpenFrom() <= Capacity(), "goldPiggySteps", "must be above 0, the smaller first");
+    Require(OpenFrom() <= Capacity(), "goldPiggySteps", "must give the smaller first");
 }
 
 bool PiggyBankController::IsUnlock() const {

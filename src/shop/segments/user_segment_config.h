@@ -13,7 +13,10 @@ struct UserSegmentData {
     /// Seconds added to the clock of every goods-sort level.
     int PlayTimeAdd = 0;
 
-    void Fields(FieldTable& table) { RECORD_FIELDS(table, SegmentType, SFADelayTime, PlayTimeAdd); }
+    void Fields(FieldTable& table) {
+        RECORD_FIELDS(table, SegmentType, SFADelayTime, PlayTimeAdd);
+        table.Limit(SFADelayTime, AtLeast(0)).Limit(PlayTimeAdd, AtLeast(0));
+    }
 };
 
 /// When the gold break comes in a level of a certain length.
@@ -23,7 +26,10 @@ struct PopupMidgameSegmentData {
     /// How much of the level must be cleared, from 0 to 100.
     int trigerPercent = 0;
 
-    void Fields(FieldTable& table) { RECORD_FIELDS(table, minLevel, maxLevel, trigerPercent); }
+    void Fields(FieldTable& table) {
+        RECORD_FIELDS(table, minLevel, maxLevel, trigerPercent);
+        table.Limit(minLevel, AtLeast(0)).Limit(maxLevel, AtLeast(0)).Limit(trigerPercent, Between(0, 100));
+    }
 };
 
 /// The tables of the pay segments.

@@ -30,6 +30,22 @@ struct Save {
     }
 };
 
+/// Numbers with declared ranges, alone and inside a list and a table.
+struct Tuning {
+    int lives = 5;
+    float delay = 0;
+    int unlockLevel = 1;
+    int percent = 50;
+    std::vector<int> steps{1};
+    std::map<std::string, int> prices;
+
+    void Fields(FieldTable& table) {
+        RECORD_FIELDS(table, lives, delay, unlockLevel, percent, steps, prices);
+        table.Limit(lives, Above(0)).Limit(delay, AtLeast(0)).Limit(unlockLevel, AtLeast(1));
+        table.Limit(percent, Between(0, 100)).Limit(steps, Above(0)).Limit(prices, AtLeast(0));
+    }
+};
+
 using RecordsTest = EngineTest;
 
 TEST_F(RecordsTest, TheStoredFormAndItsReading) {
@@ -60,6 +76,31 @@ TEST_F(RecordsTest, AnErrorNamesTheField) {
         EXPECT_THAT([text = json] { FromJson<Save>(text, ReadMode::Strict); },
                     testing::ThrowsMessage<JsonError>(testing::StartsWith(message)));
     }
+}
+
+TEST_F(RecordsTest, ADeclaredRangeRefusesWhatLiesOutsideIt) {
+    const std::pair<const char*, const char*> refused[] = {
+        {R"({"lives":0})", "lives: must be above 0"},
+        {R"({"delay":-0.5})", "delay: must not be negative"},
+        {R"({"unlockLevel":0})", "unlockLevel: must be at least 1"},
+        {R"({"percent":101})", "percent: must be from 0 to 100"},
+        {R"({"steps":[3,-1]})", "steps[1]: must be above 0"},
+        {R"({"prices":{"hint":-5}})", "prices.hint: must not be negative"},
+    };
+    for (const auto& [json, message] : refused) {
+        EXPECT_THAT([text = json] { FromJson<Tuning>(text, ReadMode::Strict); },
+                    testing::ThrowsMessage<JsonError>(testing::StrEq(message)));
+    }
+
+    const Tuning edges =
+        FromJson<Tuning>(R"({"lives":1,"delay":0,"unlockLevel":1,"percent":0,"prices":{"x":0}})", ReadMode::Strict);
+    EXPECT_EQ(edges.lives, 1);
+    EXPECT_EQ(edges.percent, 0);
+    EXPECT_EQ(FromJson<Tuning>(R"({"lives":-3})").lives, -3) << "a stored record is read as it is";
+
+    Tuning edited;
+    EXPECT_THROW(FieldsOf(edited).Find("lives")->SetJson("0"), JsonError) << "the editors hold to the range too";
+    EXPECT_EQ(edited.lives, 5);
 }
 
 TEST_F(RecordsTest, DatesSpanTheYearsOneTo9999) {

@@ -1,6 +1,5 @@
 #include <filesystem>
 
-#include "engine/base/assets.h"
 #include "platform/device/files.h"
 #include "platform/device/preference_store.h"
 #include "play/robustness/robustness_test.h"
@@ -11,9 +10,6 @@ namespace Qelv {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::AllOf;
-using testing::HasSubstr;
-using testing::Not;
 
 constexpr int kTries = 8;
 
@@ -147,55 +143,6 @@ const Damage kDamages[] = {
     {"EntriesOfTheWrongType", Damage::kEntries, Garble},
 };
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedSaveTest, testing::ValuesIn(kDamages), kRowName);
-
-/// Runs on assets of its own, in which the configuration can be changed.
-class BrokenConfigurationTest : public PlayTest {
-protected:
-    void SetUp() override {
-        PlayTest::SetUp();
-        for (const fs::path& entry : fs::directory_iterator(Assets::Path(""))) {
-            const fs::path own = m_Assets.Path() / entry.filename();
-            entry.filename() == "config" ? fs::copy(entry, own) : fs::create_symlink(entry, own);
-        }
-    }
-
-    fs::path Folder() const { return m_Assets.Path() + "/config"; }
-
-    std::string ComplaintAbout(const fs::path& file, const std::string& broken) {
-        const std::string sound = platform::ReadFile(file).value();
-        platform::WriteFile(file, broken);
-        std::string complaint = "none";
-        try {
-            Assets::SetRoot(m_Assets.Path());
-            Start().Wait(1);
-        } catch (const FatalError& error) {
-            complaint = error.what();
-        }
-        game.reset();
-        platform::WriteFile(file, sound);
-        return complaint;
-    }
-
-private:
-    TemporaryFolder m_Assets;
-};
-
-TEST_F(BrokenConfigurationTest, GivesOneLineThatNamesTheFileAndTheField) {
-    for (const fs::path& file : std::vector<fs::path>(fs::directory_iterator(Folder()), {})) {
-        // The debug panel's list of devices is optional, and the reminders' texts aren't read before they are asked
-        // for.
-        if (file.filename() == "PrebuildData.json" || file.filename() == "NotificationData.json") continue;
-        // The last field, which lies deepest, is given again with a value that fits none.
-        std::string text = platform::ReadFile(file).value();
-        const std::size_t keyEnd = text.rfind("\":"), keyStart = text.rfind('"', keyEnd - 1) + 1;
-        const std::string field = text.substr(keyStart, keyEnd - keyStart);
-        text.insert(text.find('}', keyEnd), fmt::format(",\"{}\":[[[true]]]", field));
-        EXPECT_THAT(ComplaintAbout(file, text),
-                    AllOf(HasSubstr(file.filename()), HasSubstr(field), Not(HasSubstr("\n"))));
-    }
-    EXPECT_THAT(ComplaintAbout(Folder() / "lives.json", "{\n\"LiveMax\": 5,\n"),
-                AllOf(HasSubstr("lives.json"), HasSubstr("line 3"), Not(HasSubstr("\n"))));
-}
 
 }  // namespace
 }  // namespace Qelv

@@ -6,6 +6,7 @@ namespace Qelv {
 
 void BlindLevelData::Fields(FieldTable& table) {
     RECORD_FIELDS(table, ids, layoutData);
+    table.Limit(ids, AtLeast(0));
 }
 
 void DailyChallengeBlindData::Fields(FieldTable& table) {
@@ -14,6 +15,7 @@ void DailyChallengeBlindData::Fields(FieldTable& table) {
 
 void BlindModeConfig::Fields(FieldTable& table) {
     RECORD_FIELDS(table, unlockLevel, firstLevel, months);
+    table.Limit(unlockLevel, AtLeast(1));
 }
 
 BlindModeConfig BlindModeConfig::Load() {

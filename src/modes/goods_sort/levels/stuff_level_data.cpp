@@ -20,6 +20,10 @@ int StuffLevelData::totalData() const {
 void StuffLevelData::Fields(FieldTable& table) {
     RECORD_FIELDS(table, level, row, col, time, numberLayer, board, numberShelf, numberPerShelf, dataShelf, layerData,
                   isCustomHardLevel, isBlindLevel, blindPercent, movingShelf, itemsInLayerDatas);
+    table.Limit(level, AtLeast(1)).Limit(row, Above(0)).Limit(col, Above(0)).Limit(time, Above(0));
+    table.Limit(numberLayer, Above(0)).Limit(board, Between(CellNone, CellStack)).Limit(numberShelf, AtLeast(0));
+    table.Limit(dataShelf, AtLeast(0)).Limit(layerData, AtLeast(0)).Limit(blindPercent, Between(0, 100));
+    table.Limit(itemsInLayerDatas, AtLeast(0));
 }
 
 void StuffLevelData::Validate() const {

@@ -16,16 +16,14 @@ const Row* FindBy(const std::vector<Row>& rows, int Row::*key, int value) {
 void StuffLevelMakerData::Fields(FieldTable& table) {
     RECORD_FIELDS(table, index, itemsTripleGroup, itemTemp, itemLocked, normalShelf, lockedShelf, tempShelf, time,
                   isHard, isBlindMode, blind_percent, movingShelf);
-}
-
-void StuffLevelMakerData::Validate() const {
-    Require(itemsTripleGroup > 0, "itemsTripleGroup", "must be above 0");
-    Require(time > 0, "time", "must be above 0");
-    Require(blind_percent >= 0 && blind_percent <= 100, "blind_percent", "must be from 0 to 100");
+    table.Limit(index, AtLeast(1)).Limit(itemsTripleGroup, Above(0)).Limit(itemTemp, AtLeast(0));
+    table.Limit(itemLocked, AtLeast(0)).Limit(normalShelf, AtLeast(0)).Limit(lockedShelf, AtLeast(0));
+    table.Limit(tempShelf, AtLeast(0)).Limit(time, Above(0)).Limit(blind_percent, Between(0, 100));
 }
 
 void StuffShelfLayoutData::Fields(FieldTable& table) {
     RECORD_FIELDS(table, normalAndLockedShelf, type1, type2, type3, type4, type5, type6, type7);
+    table.Limit(normalAndLockedShelf, Above(0));
 }
 
 std::string StuffShelfLayoutData::GetType(int typeValue, int& newValue) const {
@@ -38,11 +36,13 @@ std::string StuffShelfLayoutData::GetType(int typeValue, int& newValue) const {
 
 void StuffShelfCustomLayout::Fields(FieldTable& table) {
     RECORD_FIELDS(table, level, layout);
+    table.Limit(level, AtLeast(1));
 }
 
 void StuffLevelMakerConfig::Fields(FieldTable& table) {
     RECORD_FIELDS(table, levelStartChange, levelLoopStart, levelLoopStartValue, levelMakerDatas, shelfLayoutData,
                   customLayoutData, googleDocLevelMakerDatasUrl, googleDocShelfLayoutDatasUrl);
+    table.Limit(levelStartChange, AtLeast(1)).Limit(levelLoopStart, AtLeast(0)).Limit(levelLoopStartValue, AtLeast(0));
 }
 
 StuffLevelMakerConfig::Turn StuffLevelMakerConfig::TurnOf(int levelIndex) const {
@@ -66,7 +66,7 @@ const StuffShelfCustomLayout* StuffLevelMakerConfig::FindCustomLayout(int index)
 }
 
 StuffLevelMakerConfig& LevelSet::operator*() const {
-    if (!m_Tables) m_Tables = LoadConfig<StuffLevelMakerConfig>(path);
+    if (!m_Tables) m_Tables = std::make_shared<StuffLevelMakerConfig>(LoadConfig<StuffLevelMakerConfig>(path));
     return *m_Tables;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,7 +30,6 @@ struct StuffLevelMakerData {
     std::string movingShelf;
 
     void Fields(engine::FieldTable& table);
-    void Validate() const;
 };
 
 /// The layouts for one number of shelves. A layout is the 18 cells of the grid, row by row and separated by commas:
@@ -81,7 +81,8 @@ struct StuffLevelMakerConfig {
     void Fields(engine::FieldTable& table);
 };
 
-/// A level set by the path of its file. A player only ever meets one or two of them, so each is read at first use.
+/// A level set by the path of its file. The configuration reads every set when the game starts, so that a broken one
+/// is refused then and not in the middle of play; copies of a set share what it read.
 class LevelSet {
 public:
     std::string path;
@@ -90,7 +91,7 @@ public:
     StuffLevelMakerConfig* operator->() const { return &**this; }
 
 private:
-    mutable std::optional<StuffLevelMakerConfig> m_Tables;
+    mutable std::shared_ptr<StuffLevelMakerConfig> m_Tables;
 };
 
 }  // namespace Qelv::StuffMode

@@ -48,6 +48,26 @@ constexpr std::pair<bool Game::*, StuffMode::LevelSet Self::*> kLevelSets[] = {
     {&Game::isNewLevelStuffV3, &Self::levelMakerConfigV3},   {&Game::isNewLevelStuffV2, &Self::levelMakerConfigV2},
 };
 
+constexpr StuffMode::LevelSet Self::*kEveryLevelSet[] = {
+    &Self::levelMakerConfig,   &Self::levelMakerConfigV2,  &Self::levelMakerConfigV3,  &Self::levelMakerConfigV4,
+    &Self::levelMakerConfigV5, &Self::levelMakerConfigV6,  &Self::levelMakerConfigV7,  &Self::levelMakerConfigV8,
+    &Self::levelMakerConfigV9, &Self::levelMakerConfigV10, &Self::levelMakerConfigV12, &Self::levelDailyChallengeConfig,
+};
+
+/// Reads each file once; the sets that name the same file share it.
+void ReadEveryLevelSet(StuffModeConfig& config) {
+    std::map<std::string, const StuffMode::LevelSet*> byPath;
+    for (StuffMode::LevelSet Self::*member : kEveryLevelSet) {
+        StuffMode::LevelSet& set = config.*member;
+        const auto [first, isNew] = byPath.emplace(set.path, &set);
+        if (isNew) {
+            static_cast<void>(*set);  // reads the file
+        } else {
+            set = *first->second;
+        }
+    }
+}
+
 constexpr int kSecondsLostAfterLoop = 30;
 /// Past the end of the authored list, this many of its later levels go round.
 constexpr int kAuthoredLoop = 50;
@@ -72,10 +92,12 @@ bool SameButForCase(std::string_view a, std::string_view b) {
 
 void ComboData::Fields(FieldTable& table) {
     RECORD_FIELDS(table, comboIndex, time, text, spr);
+    table.Limit(comboIndex, AtLeast(1)).Limit(time, Above(0));
 }
 
 void LevelGoldData::Fields(FieldTable& table) {
     RECORD_FIELDS(table, level, gold);
+    table.Limit(level, AtLeast(1)).Limit(gold, AtLeast(0));
 }
 
 void StuffModeConfig::Fields(FieldTable& table) {
@@ -87,12 +109,15 @@ void StuffModeConfig::Fields(FieldTable& table) {
         timeItemFlyBack, comboDatas, levelGoldDatas, moveTargetEase, eatScaleEase, levelMakerConfig, levelMakerConfigV2,
         levelMakerConfigV3, levelMakerConfigV4, levelMakerConfigV5, levelMakerConfigV6, levelMakerConfigV7,
         levelMakerConfigV8, levelMakerConfigV9, levelMakerConfigV10, levelMakerConfigV12, levelDailyChallengeConfig);
+    table.Limit(levelUnlock, AtLeast(1)).Limit(outOfTimeAddTime, Above(0)).Limit(helperFreezeTime, Above(0));
+    table.Limit(timeItemFlyBack, Above(0));
 }
 
 StuffModeConfig StuffModeConfig::Load() {
     auto config = LoadConfig<StuffModeConfig>("config/stuff_mode.json");
     config.levels = LoadConfig<StuffMode::StuffLevelDataInput>(config.levelDatas).Items;
     if (config.levels.empty()) throw FatalError(config.levelDatas + ": Items: must hold a level");
+    ReadEveryLevelSet(config);
     return config;
 }
 
