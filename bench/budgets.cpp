@@ -60,6 +60,7 @@ constexpr Budget kBudgets[] = {
     {"own work in a frame with effects, 99th pct.", "level", "work", "ms", "frame", 0.6},
     {"building a level", "level", "build", "ms", "frame", 3},
     {"one save at level 1000", "save", "save", "ms", "frame", 3},
+    {"a save's share of its frame, at level 1000", "save", "saveInFrame", "ms", "frame", 0.2},
     {"draw calls, most on any screen", "screens", "drawCalls", "", nullptr, 40},
     {"draw calls on a full board with effects", "level", "drawCalls", "", nullptr, 40},
     {"level 20 to 200: more nodes", "growth", "nodes", "", nullptr, 0},

@@ -10,7 +10,9 @@
 #include "game/measurements.h"
 #include "goods_sort_bot.h"
 #include "measure.h"
+#include "platform/device/preference_store.h"
 #include "platform/device/system_wall_clock.h"
+#include "platform/platform.h"
 #include "services/storage/data_controller.h"
 #include "ui/framework/ui_group.h"
 #include "way_to_level.h"
@@ -106,6 +108,22 @@ void MeasureSave(const std::string& folder) {
         saves.push_back(Timed([] { Controllers::Get<DataController>().SaveData(); }));
     }
     Report("save", Percentile(saves, 50));
+
+    // As a frame's end saves in play: the disk, and most of the encoding, are beside the frame. Its work falls in two
+    // frames, the one that asks and the one that finds the encoding done.
+    auto& data = Controllers::Get<DataController>();
+    std::vector<double> worst;
+    for (int save = 0; save < kSaves; ++save) {
+        ++Shared::PlayerData().gold;
+        const double asking = Timed([&] { data.SaveBesideTheFrame(); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const double finishing = Timed([&] {
+            if (!data.FinishSaveBesideTheFrame(false)) Fail("The record took more than 50 ms to encode");
+        });
+        if (!platform::Platform::Current().Prefs().Flush()) Fail("The save was not written");
+        worst.push_back(std::max(asking, finishing));
+    }
+    Report("saveInFrame", Percentile(worst, 50));
 }
 
 void MeasureMinimised(const std::string& folder) {

@@ -22,6 +22,7 @@
 #include "shop/purchase/in_app_purchase_controller.h"
 #include "shop/segments/user_segment_controller.h"
 #include "shop/shop_controller.h"
+#include "ui/framework/save_watch.h"
 #include "ui/framework/ui_root.h"
 #include "ui/sound/sound_controller.h"
 
@@ -56,6 +57,7 @@ void BuildControllers(const std::shared_ptr<GameConfig>& config) {
     AddController<SoundController>(parent);
     // Showing the in-level screen switches the board off, so it must come before GameController starts the level.
     AddController<UIController>(parent);
+    AddController<SaveWatchController>(parent);
 
     AddController<AdsController>(parent);
     AddController<AdsBreakController>(parent);

@@ -22,6 +22,7 @@ constexpr float kNarrowestAspect = 9 / 21.0f;
 
 struct ApplicationState {
     Vec2 windowSize{540, 1170};
+    Sprite backdrop;
     bool isQuitRequested = false, hasQuit = false, isPaused = false, hasFocus = true, isFrozen = false;
 };
 
@@ -123,6 +124,14 @@ bool Application::IsFrozen() {
 Vec2 Screen::Size() {
     const Vec2 window = WindowSize();
     return glm::min(window, glm::round(Vec2(window.y * kWidestAspect, window.x / kNarrowestAspect)));
+}
+
+void Screen::SetBackdrop(Sprite picture) {
+    State().backdrop = picture;
+}
+
+Sprite Screen::Backdrop() {
+    return State().backdrop;
 }
 
 Vec2 Screen::WindowSize() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/base/math.h"
+#include "engine/render/sprite.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -60,6 +61,10 @@ struct Screen {
     /// Window pixels count from the top left, y down.
     static Vec2 FromWindow(Vec2 windowPixel);
     static Vec2 ToWindow(Vec2 screenPoint);
+
+    /// What the bars show: this picture over the whole window, cut to its shape and dimmed. Empty for plain bars.
+    static void SetBackdrop(Sprite picture);
+    static Sprite Backdrop();
 };
 
 }  // namespace engine

@@ -69,6 +69,8 @@ Platform::Platform(PlatformOptions options) : m_Options(std::move(options)) {
     m_StandIns.reset(new StandIns{*this});
     Scripts().Add("network", "on", [this] { SetReachable(true); });
     Scripts().Add("network", "off", [this] { SetReachable(false); });
+    Scripts().Add("disk", "ok", [this] { Prefs().SimulateFullDisk(false); });
+    Scripts().Add("disk", "full", [this] { Prefs().SimulateFullDisk(true); });
     for (const auto& [name, outcome] : m_Options.scripts) Script(name, outcome);
     s_Current = this;
 }
@@ -107,6 +109,7 @@ std::string Platform::StartupNotice() const {
 
 void Platform::Update() {
     Http().Update();
+    Prefs().Update();
     for (const auto& action : std::exchange(m_Later, {})) engine::Guard("a service's answer", action);
     engine::Guard("a reminder", [this] { m_StandIns->notifications.DeliverDue(); });
     Later([this] { m_StandIns->mediation.Update(); });

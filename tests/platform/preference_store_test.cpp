@@ -71,6 +71,29 @@ TEST_F(PreferenceStoreTest, AFullDiskKeepsTheOldStateAndTheNextFlushCatchesUp) {
     EXPECT_EQ(PreferenceStore(path).Entries(), store.Entries());
 }
 
+TEST_F(PreferenceStoreTest, AWriteInTheBackgroundKeepsTheOrderOfChangesAndReportsItsFailure) {
+    {
+        PreferenceStore store(path);
+        store.SetInt("gold", 1);
+        store.FlushInBackground();
+        // Changed while the first write is under way, so it goes with the next.
+        store.SetInt("gold", 2);
+        store.SetString("big", std::string(1 << 16, 'x'));
+        store.FlushInBackground();
+        store.SimulateFullDisk(true);
+        store.SetInt("gold", 3);
+        store.FlushInBackground();
+        while (store.FailureReason().empty()) store.Update();
+        EXPECT_EQ(store.FailureReason(), "the disk is full");
+        EXPECT_EQ(PreferenceStore(path).GetInt("gold"), 2);
+        store.SimulateFullDisk(false);
+        store.FlushInBackground();
+    }
+    const PreferenceStore reopened(path);
+    EXPECT_EQ(reopened.GetInt("gold"), 3);
+    EXPECT_EQ(reopened.GetString("big").size(), 1u << 16);
+}
+
 TEST_F(PreferenceStoreTest, EveryDamagedFileIsKept) {
     std::map<std::string, std::string> kept;
     for (const bool cut : {false, true}) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/device/guid_source.h"
 #include "platform/device/preference_store.h"
 #include "platform/device/settings.h"
@@ -12,6 +14,7 @@ namespace {
 
 using namespace testing;
 namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
 
 class StartTest : public Test {
 protected:
@@ -66,13 +69,47 @@ TEST_F(StartTest, ASaveWithoutItsKeysRefusesTheStartAndTouchesNothing) {
     };
     for (const auto& [settings, reason] : cases) {
         WriteFile(settingsPath, settings);
-        ExpectRefusal(AllOf(HasSubstr(reason), Not(HasSubstr(secret))));
+        ExpectRefusal(AllOf(HasSubstr(reason), HasSubstr("restore settings.json"), Not(HasSubstr(secret))));
     }
     fs::remove(settingsPath);
     ExpectRefusal(HasSubstr("is missing"));
 
     WriteFile(settingsPath, good);
     EXPECT_EQ(Platform(options).Prefs().GetInt("gold"), 5);
+}
+
+TEST_F(StartTest, WithASaveAnythingButItsKeysIsRepairedAndTheOldFileKeptAside) {
+    Save();
+    const Settings sound = Platform(options).Settings();
+    Json file = Json::parse(*ReadFile(settingsPath));
+    file["supportKey"] = 12;
+    file["gameApiHost"] = nullptr;
+    file["iosPaths"] = "yes";
+    const std::string damaged = file.dump();
+    WriteFile(settingsPath, damaged);
+
+    Platform device(options);
+    EXPECT_EQ(device.Settings().passPhrase2, sound.passPhrase2);
+    EXPECT_EQ(device.Settings().gameApiHost, "");
+    EXPECT_FALSE(device.Settings().iosPaths);
+    EXPECT_THAT(device.Settings().supportKey, SizeIs(32));
+    EXPECT_EQ(device.Prefs().GetInt("gold"), 5);
+    EXPECT_EQ(ReadFile(settingsPath + ".damaged"), damaged);
+    EXPECT_EQ(Json::parse(*ReadFile(settingsPath))["supportKey"], device.Settings().supportKey);
+}
+
+TEST_F(StartTest, WithoutASaveADamagedFileIsSetAsideAndNewKeysDrawn) {
+    for (const char* damaged : {"{\"passPhrase1\": \"01", "[1, 2]", R"({"salt": "xyz", "note": "mine"})"}) {
+        SCOPED_TRACE(damaged);
+        fs::remove_all(folder.path);
+        fs::create_directory(folder.path);
+        WriteFile(settingsPath, damaged);
+        const Settings drawn = Platform(options).Settings();
+        EXPECT_THAT(drawn.salt, SizeIs(16));
+        EXPECT_EQ(ReadFile(settingsPath + ".damaged"), damaged);
+        EXPECT_EQ(Platform(options).Settings().passPhrase1, drawn.passPhrase1);
+    }
+    EXPECT_THAT(*ReadFile(settingsPath), HasSubstr("mine"));
 }
 
 TEST_F(StartTest, OneFolderServesOneGame) {

@@ -33,4 +33,8 @@ std::string PlayTest::Do(const std::string& command) {
     return answer;
 }
 
+Vec2 PlayTest::PixelOf(const Node& node) {
+    return Screen::ToWindow(Vec2(node.FindAbove<Canvas>()->RootCamera().WorldToScreen(node.Position())));
+}
+
 }  // namespace Qelv

@@ -17,6 +17,8 @@ protected:
     Driver& Start(Driver::Options options = {});
     /// Runs a command that must succeed, and returns its answer.
     std::string Do(const std::string& command);
+    /// The window pixel over the middle of a node of the UI, whatever lies on top of it there.
+    static Vec2 PixelOf(const Node& node);
 
     std::string dataDir;
     std::unique_ptr<Driver> game;

@@ -35,8 +35,10 @@ TEST_F(StorageTest, TheStoredFormIsTheOneThatExistingSavesHave) {
     secure.SetString("PlayerData", "abc");
     secure.Save();
     Restart();
-    EXPECT_THAT(device->Prefs().Entries(), testing::SizeIs(1));
+    // Beside it, its last good copy, which is the same while it has been written once.
+    EXPECT_THAT(device->Prefs().Entries(), testing::SizeIs(2));
     EXPECT_EQ(device->Prefs().GetString(entry), abc);
+    EXPECT_EQ(device->Prefs().GetString(SecurityLocalPrefs::EntryName("PlayerData.lastgood")), abc);
     EXPECT_EQ(secure.GetString("PlayerData", "none"), "abc");
     EXPECT_FALSE(secure.HasKey("playerdata") || plain.HasKey("PlayerData") || editor.HasKey("PlayerData"));
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 #include "core/core.h"
 #include "driver.h"
@@ -14,9 +15,11 @@
 #include "platform/platform.h"
 #include "platform/standins/analytics/analytics_journal.h"
 #include "services/ab_test/ab_test_controller.h"
+#include "services/analytics/analytic_save_data.h"
 #include "services/hub/services_config.h"
 #include "services/hub/services_controller.h"
 #include "services/interfaces/data_service.h"
+#include "services/storage/data_controller.h"
 #include "way_to_level.h"
 
 namespace Qelv {
@@ -87,7 +90,22 @@ void Ui(Call& call) {
     call.Answer("buttons", buttons);
 }
 
+/// A feature's record as it stands, or else as it was last saved.
+void RecordState(Call& call, const std::string& key) {
+    const auto& data = Controllers::Get<DataController>();
+    std::optional<std::string> text = data.RecordJson(key);
+    if (!text && Shared::Services().DataSecure().HasKey(key)) text = Shared::Services().DataSecure().GetString(key, "");
+    if (!text) {
+        std::vector<std::string> keys = data.AutoSaveKeys();
+        keys.insert(keys.end(), {ServicesController::SERVICE_DATA_KEY, AnalyticSaveData::ANALYTIC_DATA_KEY});
+        Fail(fmt::format("there is no record {}; the game saves {}", key, fmt::join(keys, ", ")));
+    }
+    call.answer.Key(key);
+    nlohmann::json::accept(*text) ? call.answer.Raw(*text) : call.answer.Text(*text);
+}
+
 void State(Call& call) {
+    if (const std::string key = call.OptionalWord(); !key.empty()) return RecordState(call, key);
     call.Answer("player", Shared::PlayerData());
     call.Answer("game", Shared::Game());
     const auto* board = Pool::Find<StuffModeGroup>();

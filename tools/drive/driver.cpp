@@ -94,6 +94,12 @@ void Driver::TapAt(Vec2 position) {
     Release(position);
 }
 
+void Driver::ClickAt(Vec2 position) {
+    Input::QueuePointerDown(position);
+    Input::QueuePointerUp(position);
+    Frame();
+}
+
 void Driver::Drag(Vec2 from, Vec2 to) {
     Press(from);
     for (int frame = 1; frame <= kDragFrames; ++frame) MoveTo(Lerp(from, to, static_cast<float>(frame) / kDragFrames));

@@ -49,6 +49,8 @@ public:
     /// Waits for the node to be reachable first.
     void TapWhenReady(const std::string& name, float seconds = 20);
     void TapAt(Vec2 position);
+    /// A press and its release in one frame, as a quick mouse click in a window often is.
+    void ClickAt(Vec2 position);
     void Drag(Vec2 from, Vec2 to);
     void Press(Vec2 position);
     void MoveTo(Vec2 position);

@@ -18,13 +18,13 @@ constexpr Vec2 kWindowSizes[] = {{540, 1170}, {768, 1024}, {1280, 720}, {360, 90
 
 class Monkey {
 public:
-    explicit Monkey(Driver& driver) : m_Driver(driver), m_Chance(driver.Chance()) {}
+    explicit Monkey(Driver& driver) : m_Driver(driver), m_Chance(driver.Chance()), m_Watchman(driver) {}
 
     MonkeyReport Run(int steps) {
         const int firstLevel = Level();
-        for (Watchman watchman(m_Driver); steps > 0; --steps) {
+        for (; steps > 0; --steps) {
             (this->*DrawHabit())();
-            watchman.Look();
+            m_Watchman.Look();
             for (std::string& screen : m_Driver.Showing()) m_Report.screens.insert(std::move(screen));
         }
         m_Report.wins = Level() - firstLevel;
@@ -68,7 +68,7 @@ private:
     Vec2 Anywhere() { return Vec2{m_Chance.Value(), m_Chance.Value()} * Screen::WindowSize(); }
 
     /// Of a few buttons drawn it takes the one it has tried least here, which gets it into the corners of the game.
-    std::optional<Vec2> ChooseButton() {
+    std::optional<Driver::Reachable> ChooseButton() {
         const std::vector<Driver::Reachable> buttons = m_Driver.Buttons();
         if (buttons.empty()) return std::nullopt;
         const std::vector<std::string> showing = m_Driver.Showing();
@@ -78,7 +78,13 @@ private:
         const auto chosen = std::ranges::min({AnyOf(buttons), AnyOf(buttons), AnyOf(buttons)}, {}, tries);
         ++tries(chosen);
         Log::Warning(fmt::format("monkey, frame {}: {} at {}", Time::Frame(), chosen.name, fmt::join(showing, ", ")));
-        return chosen.position;
+        return chosen;
+    }
+
+    /// Now and then as quickly as a mouse clicks, with the press and the release in one frame.
+    void Tap(const Driver::Reachable& button) {
+        m_Watchman.WillTap(button.position);
+        m_Chance.Range(0, 4) == 0 ? m_Driver.ClickAt(button.position) : m_Driver.TapAt(button.position);
     }
 
     /// Over a slot of the board, with or without a good in it.
@@ -116,30 +122,30 @@ private:
     }
 
     void TapAButton() {
-        const std::optional<Vec2> button = ChooseButton();
-        button ? m_Driver.TapAt(*button) : Hesitate();
+        const std::optional<Driver::Reachable> button = ChooseButton();
+        button ? Tap(*button) : Hesitate();
     }
 
     void TapTwice() {
-        const std::optional<Vec2> button = ChooseButton();
+        const std::optional<Driver::Reachable> button = ChooseButton();
         TapBoth(button, button);
     }
 
     /// The second is chosen before the first has had its effect.
     void TapTwoButtons() {
-        const std::optional<Vec2> first = ChooseButton();
+        const std::optional<Driver::Reachable> first = ChooseButton();
         TapBoth(first, ChooseButton());
     }
 
-    void TapBoth(std::optional<Vec2> first, std::optional<Vec2> second) {
+    void TapBoth(const std::optional<Driver::Reachable>& first, const std::optional<Driver::Reachable>& second) {
         if (!first || !second) return Hesitate();
-        m_Driver.TapAt(*first);
+        Tap(*first);
         Blink();
-        m_Driver.TapAt(*second);
+        Tap(*second);
     }
 
     void HoldAButton() {
-        const Vec2 button = ChooseButton().value_or(Vec2(0));
+        const Vec2 button = ChooseButton().value_or(Driver::Reachable{}).position;
         m_Driver.Press(button);
         Dither();
         m_Driver.Release(button);
@@ -184,6 +190,7 @@ private:
     Driver& m_Driver;
     Generator& m_Chance;
     std::map<std::string, int> m_Tries;
+    Watchman m_Watchman;
     MonkeyReport m_Report;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/core.h"
+#include "engine/input/input.h"
+#include "flow/home/screen_decoration.h"
 #include "goods_sort_bot.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/shelves/i_stuff_container.h"
@@ -54,6 +56,14 @@ bool HasHeaderOverPopups() {
     return isOnTop && !Shared::UI().IsShowing("PopupShop");
 }
 
+/// Level looks ready to be tapped at a quiet home, but a finger goes through it.
+bool HasDeadLevelButton() {
+    UIGroup& ui = Shared::UI();
+    if (!ui.IsShowing("ScreenDecoration") || ui.IsShowPopups() || IsLevelOnScreen()) return false;
+    const Button& play = ui.ScreenDecoration().BtnPlay();
+    return play.node().ActiveInHierarchy() && !(play.IsEnabled() && play.IsInteractable());
+}
+
 bool ShowsTwoScreens() {
     constexpr std::string_view kScreens[] = {"ScreenInGameStuffMode", "ScreenDecoration", "ScreenMapSaga",
                                              "ScreenLevelWin"};
@@ -73,13 +83,58 @@ constexpr struct {
     {"the goods on the board don't make whole sets", HasGoodsLeftOver, 2},
     {"the header stays over the popups", HasHeaderOverPopups, 8},
     {"two screens are showing", ShowsTwoScreens, 2},
+    {"the home Level button stays dead", HasDeadLevelButton, 3},
 };
 
 }  // namespace
 
+struct Watchman::Errand {
+    std::string_view screen, complaint;
+    /// The button, while it is on its screen.
+    const Node* (*button)();
+};
+
+namespace {
+
+const Node* HomeLevelButton() {
+    UIGroup& ui = Shared::UI();
+    return ui.IsShowing("ScreenDecoration") ? &ui.ScreenDecoration().BtnPlay().node() : nullptr;
+}
+
+constexpr Watchman::Errand kErrands[] = {
+    {"ScreenDecoration", "a tap on the home Level button led nowhere", HomeLevelButton},
+};
+constexpr double kSecondsForAnErrand = 3;
+
+}  // namespace
+
+void Watchman::WillTap(Vec2 position) {
+    // The tap before may have been answered already, by a screen that this one is about to close.
+    LookAtErrand();
+    const std::vector<std::string> showing = m_Driver.Showing();
+    const Node* reached = Input::HandlerAt(Screen::FromWindow(position));
+    for (const Errand& errand : kErrands) {
+        if (!showing.empty() && showing.back() == errand.screen && reached && reached == errand.button()) {
+            m_Errand = &errand;
+            m_ErrandSince = Time::SinceStart();
+        }
+    }
+}
+
+void Watchman::LookAtErrand() {
+    if (!m_Errand) return;
+    const std::vector<std::string> showing = m_Driver.Showing();
+    if (IsLevelOnScreen() || showing.empty() || showing.back() != m_Errand->screen) {
+        m_Errand = nullptr;
+    } else if (Time::SinceStart() - m_ErrandSince >= kSecondsForAnErrand) {
+        Fail(fmt::format("{} (showing: {})", std::exchange(m_Errand, nullptr)->complaint, fmt::join(showing, ", ")));
+    }
+}
+
 void Watchman::Look() {
     // Until the consent screen is answered there is no game to look at.
     if (m_Driver.Showing().empty()) return;
+    LookAtErrand();
     for (const auto& [complaint, isBroken, seconds] : kRules) {
         if (!isBroken()) {
             m_BrokenSince.erase(complaint);

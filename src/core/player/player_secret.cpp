@@ -1,6 +1,9 @@
 #include "core/player/player_secret.h"
 
+#include <algorithm>
+
 #include "core/events/event_controller.h"
+#include "core/player/playfab_save_data.h"
 #include "core/random/seeded_generator.h"
 #include "core/state/game.h"
 
@@ -20,7 +23,98 @@ int CountOf(const std::map<Key, int>& counts, Key key) {
     return found == counts.end() ? 0 : found->second;
 }
 
+void Clamp(int& value, int lowest, int highest) {
+    value = std::clamp(value, lowest, highest);
+}
+
+template <class Key>
+void ClampAll(std::map<Key, int>& counts) {
+    for (auto& [key, count] : counts) Clamp(count, 0, PlayerSecret::kMaxCount);
+}
+
 }  // namespace
+
+PlayerSecret PlayerSecret::Snapshot() const {
+    PlayerSecret copy = *this;
+    copy.m_FrozenNowTicks = Time::Now().Ticks();
+    if (playfabSaveData) {
+        copy.playfabSaveData = std::make_shared<PlayfabSaveData>(*playfabSaveData);
+        auto& cache = *copy.playfabSaveData;
+        if (cache.PlayerPlayfabData)
+            cache.PlayerPlayfabData = std::make_shared<platform::PlayerProfile>(*cache.PlayerPlayfabData);
+        if (cache.LeaderboardData) cache.LeaderboardData = std::make_shared<Leaderboards>(*cache.LeaderboardData);
+    }
+    return copy;
+}
+
+void PlayerSecret::ClampCounts() {
+    for (int* count : {&session,
+                       &purchaseTimes,
+                       &gold,
+                       &lives,
+                       &joinTournamentTime,
+                       &levelFirstTime,
+                       &levelFirstTimeComplete,
+                       &countPlayLevel,
+                       &numUndo,
+                       &numHint,
+                       &numShuffle,
+                       &numTileReturn,
+                       &numAddSlot,
+                       &numAddSlotLastTimeBestLevel,
+                       &numHintStuff,
+                       &numFreezeStuff,
+                       &numCleanUpStuff,
+                       &numRocketStuff,
+                       &numBoosterX2GoldStuff,
+                       &numBoosterAddTimeStuff,
+                       &numBoosterSuperWand,
+                       &undoUsed,
+                       &hintUsed,
+                       &shuffleUsed,
+                       &sessionStartLevel,
+                       &luckyWheelInDay,
+                       &timeClaimDailyRewardToday,
+                       &timeClaimDailyReward,
+                       &countDecorLoop,
+                       &currentHammer,
+                       &IAPTime,
+                       &timeShow5Intern,
+                       &winStreak,
+                       &winStreakBest,
+                       &islandStep,
+                       &islandJoinCount,
+                       &islandWinCount,
+                       &islandWinEventCount,
+                       &piggyBankCoinLastTime,
+                       &piggyBankCoinTotal,
+                       &piggyBankCoin,
+                       &piggyBankReturnHomeTime,
+                       &piggyBankIAPTime,
+                       &goodSortAddTime,
+                       &timeDailyQuestComplete,
+                       &adBreakShowToday,
+                       &luckyWheelItemEatCount,
+                       &luckyWheelNewEarn}) {
+        Clamp(*count, 0, kMaxCount);
+    }
+    for (int* from1 : {&level, &levelTracking, &sagaMapLevel}) Clamp(*from1, 1, kMaxLevel);
+    for (int* from0 : {&levelStuff, &bestLevelStuff, &bestLevel, &bestLevelV2, &levelStartNonPay}) {
+        Clamp(*from0, 0, kMaxLevel);
+    }
+    Clamp(lastLevelMidgameSegmentShowRemoveAds, -1, kMaxLevel);
+    ClampAll(listBalloonUndoCount);
+    ClampAll(listBalloonUndoRACount);
+    ClampAll(listBalloonContinueRACount);
+    ClampAll(builtDecoration);
+    if (!LevelTrackingDatas) return;
+    for (auto& [key, counters] : *LevelTrackingDatas) {
+        Clamp(counters.playTime, 0, kMaxCount);
+        for (auto* counts : {&counters.continueNumber, &counters.getHelperByRANumber, &counters.useHelperNumber}) {
+            ClampAll(*counts);
+        }
+    }
+}
 
 void PlayerSecret::SetWinStreak(int value) {
     winStreakBest = std::max(winStreakBest, value);

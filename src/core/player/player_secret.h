@@ -106,6 +106,15 @@ public:
     void AddUserVersion(const std::string& version, const std::string& abVersion, bool isForceSet = false);
     /// Runs after every load. Nothing needs mending yet: a list that was stored as null already reads as empty.
     void AfterInit() {}
+    /// Puts every count of a record edited by hand back within what play can reach: none is negative, and adding to
+    /// any cannot overflow. Runs after every load, before the start is counted.
+    void ClampCounts();
+    /// A copy that shares nothing with this record and reads the clock no more, so that another thread may write it
+    /// out while play goes on.
+    PlayerSecret Snapshot() const;
+    /// Counts never pass this, and levels never pass kMaxLevel.
+    static constexpr int kMaxCount = 1'000'000'000;
+    static constexpr int kMaxLevel = 1'000'000;
     /// Runs before every write.
     void SaveLastPlayTime();
     DateTime GetLastPlayDateTime() const;
@@ -304,6 +313,12 @@ public:
     std::optional<std::vector<std::string>> DailyBundlesIDS;
     std::int64_t DailyBundlesLastTime = 0;
     std::shared_ptr<PlayfabSaveData> playfabSaveData;  // cached online profile and boards
+
+private:
+    /// For a snapshot, the time that stands for now; 0 means the clock.
+    std::int64_t m_FrozenNowTicks = 0;
+
+public:
 };
 
 }  // namespace Qelv

@@ -82,7 +82,7 @@ void PlayerSecret::OpenMilestoneReward() {
 }
 
 bool PlayerSecret::isLiveUnlimit() const {
-    return liveUnlimitTime > Time::Now().Ticks();
+    return liveUnlimitTime > (m_FrozenNowTicks != 0 ? m_FrozenNowTicks : Time::Now().Ticks());
 }
 
 void PlayerSecret::AddLive(int liveAdd) {

@@ -6,6 +6,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/render/immediate_gui_host.h"
 #include "engine/render/painter.h"
+#include "engine/render/sprite_index.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/text/glyph_atlas.h"
@@ -93,10 +94,32 @@ std::size_t ScenePainter::NewGroup() {
 
 void ScenePainter::PaintCameras() {
     m_List.Begin(Viewport());
+    PaintBackdrop();
     for (const Camera* camera : Camera::All()) {
         Painter painter(m_List, *camera);
         PaintGroup(0, *camera, painter);
     }
+}
+
+/// Fills the window behind the bars, so that a wide window shows a picture around the game and not flat colour.
+void ScenePainter::PaintBackdrop() {
+    constexpr float kBrightness = 0.72f;
+    const Sprite picture = Screen::Backdrop();
+    const Vec2 window = Screen::WindowSize();
+    if (!picture || Screen::Size() == window) return;
+    // Cut to the window's shape from the middle of the picture, so that it is never squeezed.
+    const Vec2 shape = picture.Size() / window;
+    const Vec2 shown = window * std::min(shape.x, shape.y) / picture.Size();
+    const SpriteIndex::Place& place = SpriteIndex::Current().pictures.at(picture.Index()).places[0];
+    const Vec2 middle = (place.from + place.to) / 2.0f, half = (place.to - place.from) * shown / 2.0f;
+    const glm::u8vec4 dim(glm::u8vec3(kBrightness * 255), 255);
+    // Window pixels run down and a picture's places up.
+    const Vertex corners[] = {{{0, 0}, dim, {middle.x - half.x, middle.y + half.y}},
+                              {{window.x, 0}, dim, middle + half},
+                              {window, dim, {middle.x + half.x, middle.y - half.y}},
+                              {{0, window.y}, dim, middle - half}};
+    m_List.AddPolygon(place.page, corners, {{0, 0}, window});
+    m_List.EndShape();
 }
 
 void ScenePainter::PaintGroup(std::size_t group, const Camera& camera, Painter& painter) {

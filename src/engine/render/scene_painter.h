@@ -43,6 +43,7 @@ private:
     void Enter(const Node& node, Entry entry, int layer, int order);
     std::size_t NewGroup();
     void PaintCameras();
+    void PaintBackdrop();
     void PaintGroup(std::size_t group, const Camera& camera, Painter& painter);
 
     /// The first is the whole scene. Those beyond the count are kept for their memory.

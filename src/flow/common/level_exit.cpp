@@ -1,6 +1,7 @@
 #include "flow/common/level_exit.h"
 
 #include "core/core.h"
+#include "engine/input/input.h"
 #include "flow/end_screens/screen_level_lose.h"
 #include "ui/effects/popup_transition.h"
 #include "ui/framework/ui_group.h"
@@ -13,7 +14,10 @@ void ShowHub() {
 }
 
 void LeaveForHub(const Object& caller) {
-    const Action leave = [] {
+    // A tap in that moment would open what the change of screens then sweeps away, such as the next level's popup.
+    Input::SetBlocked(caller, true);
+    const Action leave = [&caller] {
+        Input::SetBlocked(caller, false);
         --Shared::UI().ScreenLevelLose().lastLevel;
         Shared::UI().PanelHeader().ForceQuitBoosterClaimEffect();
         ShowHub();

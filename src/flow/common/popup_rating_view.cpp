@@ -1,7 +1,6 @@
 #include "flow/common/popup_rating.h"
 #include "flow/end_screens/mascot.h"
 #include "ui/kit/kit.h"
-#include "ui/kit/motion.h"
 
 namespace Qelv {
 
@@ -10,8 +9,9 @@ void BuildView(PopupRating& popup) {
     const auto dialog = kit::Dialog(popup, "Having fun?", {.close = false});
     AddMascot(dialog, Mood::Cheering, 460);
 
-    const auto stars = dialog.Row(theme::SmallGap);
-    for (int i = 0; i < kStars; ++i) stars.Picture("star", 132).Add<kit::Pulse>(0.9f, 1.06f, 1.6f, -0.1f * i);
+    // A small, still row of stars: five big ones that pulsed one by one looked like a rating to tap.
+    const auto stars = dialog.Row(0);
+    for (int i = 0; i < kStars; ++i) stars.Picture("star", 76);
     dialog.Label("A rating helps our little shop more than you know.");
 
     const auto buttons = dialog.Row();

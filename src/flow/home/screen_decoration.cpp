@@ -91,6 +91,9 @@ void ScreenDecoration::PlayBtnPlayAnim() {
 void ScreenDecoration::OnClickPlay() {
     // TODO(daily-reward): a reminder of either daily reward that hasn't been shown yet opens instead of the level
     btnPlay->SetEnabled(false);
+    // Followed, the hint has done its work.
+    Unschedule(kPlayHint);
+    m_panelTutPlay->SetActive(false);
     RaiseEvent(EventList::GamePlay::STUFF_NEW_GAME);
 }
 
@@ -157,6 +160,9 @@ void ScreenDecoration::RefreshHeader() {
 }
 
 void ScreenDecoration::Show(int panelType, bool forceHideBuild) {
+    // The hint at Play ends the build tutorial: it leads a player who has just built back to the levels, and
+    // doesn't greet every return home.
+    m_isPlayHintDue = IsShow && PanelType != kHomeView && PlayerData().isShowStuffDecoTut;
     PanelType = panelType;
     m_panelTutCloseDecor->SetActive(false);
     m_panelTutPlay->SetActive(false);
@@ -191,7 +197,7 @@ void ScreenDecoration::ShowHomeView(bool forceHideBuild) {
     notiCanBuildEffect->SetActive(canBuild > 0);
 
     // TODO(daily-reward): no hint at Play while one points at a daily reward
-    Schedule(kPlayHint, kSecondsBeforePlayHint, [this] { m_panelTutPlay->SetActive(PlayerData().isShowStuffDecoTut); });
+    Schedule(kPlayHint, kSecondsBeforePlayHint, [this] { m_panelTutPlay->SetActive(m_isPlayHintDue); });
     CheckShowTut();
 }
 

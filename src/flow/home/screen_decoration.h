@@ -103,6 +103,8 @@ private:
     void Schedule(std::string_view name, float seconds, Action action);
     void Unschedule(std::string_view name);
 
+    bool m_isPlayHintDue = false;
+
     void SetState(SceneDecorState state);
     int StepCost() const;
     bool CanLeaveBuildView() const;

@@ -210,8 +210,9 @@ void ScreenDecoration::ScheduleCloseHint() {
 
 void ScreenDecoration::ScheduleGetMore() {
     Schedule(kGetMore, 1, [this] {
-        if (!IsShow || m_State == SceneDecorState::Complete) return;
-        UI().popups->PopupGetMoreHammer().Show();
+        // Not over another popup: it comes again after a later build.
+        if (!IsShow || m_State == SceneDecorState::Complete || UI().IsShowPopups()) return;
+        UI().popups->PopupGetMoreHammer().ShowByItself();
         PlayerData().isAutoShowGetMore = true;
         RefreshCloseBuild();
     });

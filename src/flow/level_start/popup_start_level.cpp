@@ -54,12 +54,14 @@ void PopupStartLevel::Awake() {
     SetEvent(m_btnPlay, [this] { OnPlayClick(); });
     SetEvent(m_btnFreeGift,
              [this] { AdsController().ShowRewardAds(WhileAlive(*this, [this] { OnFreeGiftEarned(); })); });
-    SetEvent(m_btnTutClose, [this] { OnHideClick(); });
+    // The tutorial's cover answers a quick tap, whose press and release come in one frame before Update can see it.
+    SetEvent(m_btnTutClose, [this] { OnTutorialDone(); });
     for (const Booster& booster : Boosters()) ButtonOf(booster).SetEvent([this, &booster] { OnBoosterClick(booster); });
 }
 
 void PopupStartLevel::Show() {
     BasePopup::Show();
+    m_isPlaying = m_isLeaving = false;
     EndTutorial();
     m_txtLevel->text = fmt::format("Level {}", PlayerData().levelStuff + 1);
     for (const Booster& booster : Boosters()) ButtonOf(booster).SetSelect(false);
@@ -151,7 +153,11 @@ void PopupStartLevel::Update() {
     m_rectTutPoint->SetPosition({button.x, button.y, m_rectTutPoint->Position().z});
 
     // The tap that opened the popup may have begun in the same frame.
-    if (!Input::WasPointerPressed() || Time::Frame() == m_TutorialFrame) return;
+    if (Input::WasPointerPressed() && Time::Frame() != m_TutorialFrame) OnTutorialDone();
+}
+
+void PopupStartLevel::OnTutorialDone() {
+    if (!m_panelTut->ActiveSelf()) return;
     EndTutorial();
     OnPlayClick();
 }
@@ -176,6 +182,7 @@ void PopupStartLevel::OnFreeGiftEarned() {
 }
 
 void PopupStartLevel::StartPlay() {
+    m_isPlaying = true;
     CheckAndApplyBooster();
     Level().StartGameManual();
     OnHideClick();
@@ -209,8 +216,19 @@ void PopupStartLevel::ForceQuitGame() {
 }
 
 void PopupStartLevel::OnCloseClick() {
+    // Back home, the offers that are due wait for the next visit rather than greet a player on the way to a level.
+    if (!Game().isHaveSagaMap) UI().ScreenDecoration().CanCheckPopup = false;
+    m_isLeaving = true;
     LeaveForHub(*this);
     OnHideClick();
+}
+
+void PopupStartLevel::Hide() {
+    BasePopup::Hide();
+    // However it was closed, the home screen's Level button must not stay pressed for a level that never came. On the
+    // way back by Close the home screen's own show gives it back, and a tap before that would be lost on the way.
+    ScreenDecoration& home = UI().ScreenDecoration();
+    if (!m_isPlaying && !m_isLeaving && home.IsShow) home.BtnPlay().SetEnabled(true);
 }
 
 void PopupStartLevel::HideManual() {

@@ -27,6 +27,7 @@ public:
     // TODO(event-teaser): the teaser goes under the frame, with Game().isHaveEventInfoInStartPopup
 
     void Show() override;
+    void Hide() override;
     /// Closes the popup from outside, leaving the player at home or on the map.
     void HideManual();
     void UpdateAllButtons();
@@ -52,6 +53,8 @@ private:
     void OnBoosterClick(const Booster& booster);
     void StartTutorial(const Booster& booster);
     void EndTutorial();
+    /// A press anywhere while the tutorial shows plays the level with its booster.
+    void OnTutorialDone();
     void PlayClaimEffect(const Booster& booster, Action next);
     void SetHighlight(ButtonState& button, bool isHighlighted);
 
@@ -62,6 +65,8 @@ private:
 
     Ref<ButtonState> m_TutorialButton;
     std::int64_t m_TutorialFrame = 0;
+    /// Set once Play, the free gift or the tutorial has begun a level, and once Close has set off for home.
+    bool m_isPlaying = false, m_isLeaving = false;
 };
 
 void BuildView(PopupStartLevel& popup, bool hasLives);

@@ -85,8 +85,7 @@ void SettingsPopup::OnPrivacyClick() {
 }
 
 void SettingsPopup::OnFeedbackClick() {
-    Tell(Services().SendEmail() ? "A mail to us is ready to send: support_mail.eml, in the game's data folder"
-                                : "The mail could not be prepared");
+    Tell(Services().SendEmail() ? "Thanks! Your message to us is ready to send" : "The mail could not be prepared");
 }
 
 void SettingsPopup::OnRestoreClick() {

@@ -18,6 +18,26 @@ struct DatabaseError : std::runtime_error {
     /// The plain error code is what a file with other tables than ours gives.
     bool MeansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
 
+    /// In the player's words.
+    std::string Reason() const {
+        switch (code & 0xff) {
+            case SQLITE_FULL:
+                return "the disk is full";
+            case SQLITE_READONLY:
+            case SQLITE_PERM:
+                return "the save file is read-only";
+            case SQLITE_CANTOPEN:
+                return "the save file cannot be opened";
+            case SQLITE_BUSY:
+            case SQLITE_LOCKED:
+                return "another program is using the save file";
+            case SQLITE_IOERR:
+                return "the disk could not be written";
+            default:
+                return what();
+        }
+    }
+
     int code;
 };
 
@@ -153,7 +173,9 @@ PreferenceStore::PreferenceStore(std::string path, Durability durability)
     }
 }
 
-PreferenceStore::~PreferenceStore() = default;
+PreferenceStore::~PreferenceStore() {
+    AwaitBackground();
+}
 
 bool PreferenceStore::Exists(const std::string& path) {
     std::error_code error;
@@ -210,33 +232,75 @@ void PreferenceStore::DeleteAll() {
 }
 
 bool PreferenceStore::Flush() {
-    if (m_Changed.empty() && !m_RewriteAll) return true;
-    try {
-        Commit();
-    } catch (const DatabaseError& error) {
-        engine::Log::Error(fmt::format("Could not save to {}: {}", m_Path, error.what()));
-        // The file may be writable again, or gone, by the next try: that one starts from a new connection.
-        m_Database.reset();
-        m_RewriteAll = true;
-        return false;
+    if (m_Holding > 0) return true;
+    AwaitBackground();
+    if (m_Changed.empty() && !m_RewriteAll) return m_FailureReason.empty();
+    return Settle(Commit(TakeBatch()));
+}
+
+void PreferenceStore::FlushInBackground() {
+    // Without waiting for the disk, a commit takes no longer than handing it over would.
+    if (!IsOnDisk()) {
+        Flush();
+        return;
+    }
+    AwaitBackground();
+    if (m_Changed.empty() && !m_RewriteAll) return;
+    m_Background = std::async(std::launch::async, [this, batch = TakeBatch()] { return Commit(batch); });
+}
+
+void PreferenceStore::Update() {
+    if (m_Background.valid() && m_Background.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        Settle(m_Background.get());
+    }
+}
+
+void PreferenceStore::AwaitBackground() {
+    if (m_Background.valid()) Settle(m_Background.get());
+}
+
+PreferenceStore::Batch PreferenceStore::TakeBatch() {
+    Batch batch{.rewriteAll = m_RewriteAll, .isDiskFull = m_IsDiskFull};
+    for (const auto& name : m_Changed) {
+        if (!HasKey(name)) batch.rows.emplace_back(name, std::nullopt);
+    }
+    for (const auto& [name, value] : m_Entries) {
+        if (m_RewriteAll || m_Changed.contains(name)) batch.rows.emplace_back(name, value);
     }
     m_Changed.clear();
     m_RewriteAll = false;
-    ++m_CommitCount;
-    return true;
+    return batch;
 }
 
-void PreferenceStore::Commit() {
-    if (!m_Database) m_Database = std::make_unique<Database>(m_Path, m_Durability);
-    m_Database->Begin();
-    if (m_RewriteAll) m_Database->Run("DELETE FROM prefs");
-    for (const auto& name : m_Changed) {
-        if (!HasKey(name)) m_Database->Remove(name);
+PreferenceStore::Outcome PreferenceStore::Commit(const Batch& batch) {
+    try {
+        if (batch.isDiskFull) throw DatabaseError(SQLITE_FULL, "database or disk is full");
+        if (!m_Database) m_Database = std::make_unique<Database>(m_Path, m_Durability);
+        m_Database->Begin();
+        if (batch.rewriteAll) m_Database->Run("DELETE FROM prefs");
+        for (const auto& [name, value] : batch.rows) {
+            value ? m_Database->Put(name, *value) : m_Database->Remove(name);
+        }
+        m_Database->Run("COMMIT");
+        return {};
+    } catch (const DatabaseError& error) {
+        // The file may be writable again, or gone, by the next try: that one starts from a new connection.
+        m_Database.reset();
+        return {.error = error.what(), .reason = error.Reason()};
     }
-    for (const auto& [name, value] : m_Entries) {
-        if (m_RewriteAll || m_Changed.contains(name)) m_Database->Put(name, value);
+}
+
+bool PreferenceStore::Settle(const Outcome& outcome) {
+    if (outcome.error.empty()) {
+        m_FailureReason.clear();
+        ++m_CommitCount;
+        return true;
     }
-    m_Database->Run("COMMIT");
+    engine::Log::Error(fmt::format("Could not save to {}: {}", m_Path, outcome.error));
+    m_FailureReason = outcome.reason;
+    // What that commit held is only in memory now.
+    m_RewriteAll = true;
+    return false;
 }
 
 }  // namespace platform

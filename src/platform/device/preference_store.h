@@ -1,10 +1,13 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/device/files.h"
 
@@ -37,8 +40,32 @@ public:
     /// Ignores every further change, so that a reset isn't undone by whatever saves while the game quits.
     void Seal() { m_IsSealed = true; }
 
-    /// A failure is logged and leaves the file as it was; the next flush tries again.
+    /// A failure is logged and leaves the file as it was; everything stays in memory and the next flush writes it all.
+    /// Waits for a write in the background first.
     bool Flush();
+    /// Flush, but a store on disk writes on a thread of its own, so that waiting for the disk costs the frame nothing;
+    /// what changes meanwhile goes with the next flush. Update takes in the outcome.
+    void FlushInBackground();
+    /// Takes in the outcome of a write in the background, once it is done. Called every frame.
+    void Update();
+
+    /// While one lives, Flush writes nothing and answers true: what changed waits for a later flush.
+    class [[nodiscard]] HeldFlushes {
+    public:
+        explicit HeldFlushes(PreferenceStore& store) : m_Store(store) { ++store.m_Holding; }
+        ~HeldFlushes() { --m_Store.m_Holding; }
+        HeldFlushes(const HeldFlushes&) = delete;
+        HeldFlushes& operator=(const HeldFlushes&) = delete;
+
+    private:
+        PreferenceStore& m_Store;
+    };
+    /// Why the last flush failed, in words for the player; empty once one has succeeded.
+    const std::string& FailureReason() const { return m_FailureReason; }
+    /// Makes every flush fail as a full disk would, to rehearse that without filling one.
+    void SimulateFullDisk(bool isFull) { m_IsDiskFull = isFull; }
+    /// Whether a flush waits for the disk, which is what makes writing in the background worth it.
+    bool IsOnDisk() const { return m_Durability == Durability::OnDisk; }
 
     const std::map<std::string, Value>& Entries() const { return m_Entries; }
     /// Transactions committed in this run; a flush with nothing changed commits none.
@@ -49,11 +76,26 @@ public:
 private:
     class Database;
 
+    /// What one commit writes: every change, or with `rewriteAll` every entry. Nothing for a removed one.
+    struct Batch {
+        bool rewriteAll = false;
+        bool isDiskFull = false;
+        std::vector<std::pair<std::string, std::optional<Value>>> rows;
+    };
+    /// Empty, or the error and the reason for the player.
+    struct Outcome {
+        std::string error, reason;
+    };
+
     template <class T>
     T Get(const std::string& name, const T& defaultValue) const;
     void Set(const std::string& name, Value value);
     void SetDamagedFileAside();
-    void Commit();
+    Batch TakeBatch();
+    /// Touches nothing but the connection, so it may run on another thread.
+    Outcome Commit(const Batch& batch);
+    bool Settle(const Outcome& outcome);
+    void AwaitBackground();
 
     std::string m_Path;
     Durability m_Durability;
@@ -62,8 +104,12 @@ private:
     std::set<std::string> m_Changed;
     bool m_RewriteAll = false;
     bool m_IsSealed = false;
+    bool m_IsDiskFull = false;
+    int m_Holding = 0;
     int m_CommitCount = 0;
     std::string m_DamagedCopy;
+    std::string m_FailureReason;
+    std::future<Outcome> m_Background;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/device/crypto.h"
 #include "platform/device/files.h"
@@ -29,13 +30,15 @@ struct KeyRule {
     std::string Settings::*member;
     size_t length;
     Alphabet alphabet;
+    /// The save is encrypted with it, so with a save it cannot be drawn anew.
+    bool locksSave;
 };
 
 constexpr KeyRule kKeys[] = {
-    {"passPhrase1", &Settings::passPhrase1, 32, kLowerHex},
-    {"passPhrase2", &Settings::passPhrase2, 32, kLowerHex},
-    {"salt", &Settings::salt, 16, kHex},
-    {"supportKey", &Settings::supportKey, 32, kAscii},
+    {"passPhrase1", &Settings::passPhrase1, 32, kLowerHex, true},
+    {"passPhrase2", &Settings::passPhrase2, 32, kLowerHex, true},
+    {"salt", &Settings::salt, 16, kHex, true},
+    {"supportKey", &Settings::supportKey, 32, kAscii, false},
 };
 
 constexpr std::pair<const char*, std::string Settings::*> kOptionalTexts[] = {
@@ -46,51 +49,68 @@ constexpr std::pair<const char*, std::string Settings::*> kOptionalTexts[] = {
     {"trackingConsentHost", &Settings::trackingConsentHost},
 };
 
-Json Parse(const std::string& path) {
+constexpr const char* kRestore =
+    "restore settings.json from the copy kept with prefs.db, or move prefs.db away to start anew";
+
+/// Empty when the file is missing; nothing when it is not a JSON object.
+std::optional<Json> Parse(const std::string& path) {
     const auto text = ReadFile(path);
     // The parser's own message would quote the file, keys and all.
     Json file = text ? Json::parse(*text, nullptr, false) : Json::object();
-    if (!file.is_object()) throw std::runtime_error("it is not a JSON object");
+    if (!file.is_object()) return std::nullopt;
     return file;
 }
 
-bool DrawMissingKeys(Json& file, bool hasSave) {
-    bool drewAny = false;
+bool IsSound(const Json& file, const KeyRule& key) {
+    const auto found = file.find(key.name);
+    if (found == file.end() || !found->is_string()) return false;
+    const std::string text = found->get<std::string>();
+    return text.size() == key.length && std::ranges::all_of(text, key.alphabet.holds);
+}
+
+struct Repair {
+    /// Something was drawn or put right, so the file is written again.
+    bool isChanged = false;
+    /// What was there could not be used, so the old file is kept aside first.
+    bool isDamaged = false;
+};
+
+/// Draws keys that are missing or unusable, unless the save needs them, and puts unusable optional settings back to
+/// their defaults. Lists the optional settings too, so that whoever opens the file sees what can be set.
+Repair RepairFile(Json& file, bool hasSave) {
+    Repair repair;
     for (const KeyRule& key : kKeys) {
-        if (file.contains(key.name)) continue;
-        if (hasSave) {
-            throw std::runtime_error(fmt::format(
-                "\"{}\" is missing and the saved game needs it; restore the file, or move prefs.db away to start anew",
-                key.name));
+        if (IsSound(file, key)) continue;
+        const bool isMissing = !file.contains(key.name);
+        if (hasSave && key.locksSave) {
+            throw std::runtime_error(
+                isMissing ? fmt::format("\"{}\" is missing and the saved game needs it; {}", key.name, kRestore)
+                          : fmt::format("\"{}\" must be {} {} and the saved game needs it; {}", key.name, key.length,
+                                        key.alphabet.description, kRestore));
         }
         file[key.name] = crypto::ToHex(crypto::RandomBytes(static_cast<int>(key.length / 2)));
-        drewAny = true;
+        repair.isChanged = true;
+        repair.isDamaged |= !isMissing;
     }
-    return drewAny;
-}
-
-/// Lists the optional settings too, so that whoever opens the file sees what can be set.
-void AddDefaults(Json& file) {
-    for (const auto& [name, member] : kOptionalTexts) file.emplace(name, "");
+    for (const auto& [name, member] : kOptionalTexts) {
+        if (file.contains(name) && !file.at(name).is_string()) {
+            file[name] = "";
+            repair.isChanged = repair.isDamaged = true;
+        }
+        file.emplace(name, "");
+    }
+    if (file.contains("iosPaths") && !file.at("iosPaths").is_boolean()) {
+        file["iosPaths"] = false;
+        repair.isChanged = repair.isDamaged = true;
+    }
     file.emplace("iosPaths", false);
-}
-
-std::string ReadKey(const Json& value, const KeyRule& key) {
-    std::string text = value.is_string() ? value.get<std::string>() : "";
-    if (text.size() != key.length || !std::ranges::all_of(text, key.alphabet.holds)) {
-        throw std::runtime_error(fmt::format("\"{}\" must be {} {}", key.name, key.length, key.alphabet.description));
-    }
-    return text;
+    return repair;
 }
 
 Settings Read(const Json& file) {
     Settings settings;
-    for (const KeyRule& key : kKeys) settings.*key.member = ReadKey(file.at(key.name), key);
-    for (const auto& [name, member] : kOptionalTexts) {
-        if (!file.at(name).is_string()) throw std::runtime_error(fmt::format("\"{}\" must be a text", name));
-        settings.*member = file.at(name).get<std::string>();
-    }
-    if (!file.at("iosPaths").is_boolean()) throw std::runtime_error("\"iosPaths\" must be true or false");
+    for (const KeyRule& key : kKeys) settings.*key.member = file.at(key.name).get<std::string>();
+    for (const auto& [name, member] : kOptionalTexts) settings.*member = file.at(name).get<std::string>();
     settings.iosPaths = file.at("iosPaths").get<bool>();
     return settings;
 }
@@ -99,12 +119,18 @@ Settings Read(const Json& file) {
 
 Settings Settings::Load(const std::string& path, bool hasSave) {
     try {
-        Json file = Parse(path);
-        const bool drewKeys = DrawMissingKeys(file, hasSave);
-        AddDefaults(file);
-        Settings settings = Read(file);
-        if (drewKeys) WriteFile(path, file.dump(4) + "\n", Durability::OnDisk);
-        return settings;
+        std::optional<Json> file = Parse(path);
+        bool isDamaged = !file;
+        if (!file) {
+            if (hasSave) throw std::runtime_error(fmt::format("it is not a JSON object; {}", kRestore));
+            file = Json::object();
+        }
+        const Repair repair = RepairFile(*file, hasSave);
+        isDamaged |= repair.isDamaged;
+        // A damaged file may still hold what its owner wants back.
+        if (isDamaged) MoveAside(path);
+        if (isDamaged || repair.isChanged) WriteFile(path, file->dump(4) + "\n", Durability::OnDisk);
+        return Read(*file);
     } catch (const std::exception& error) {
         throw StartupError(fmt::format("Cannot start with {}: {}.", path, error.what()));
     }

@@ -7,8 +7,10 @@ namespace platform {
 /// What settings.json in the data folder says: the keys of this installation and the hosts it may talk to. The keys
 /// and secrets are never logged, shown or put into a message.
 struct Settings {
-    /// With no save yet, missing keys are drawn at random and written back. With a save they cannot be replaced
-    /// without losing it, so the file is left alone. Throws StartupError for a file that cannot be used.
+    /// Missing or unusable keys are drawn at random and written back, and unusable settings put back to their defaults;
+    /// a damaged file is first set aside as settings.json.damaged. With a save, the keys that encrypt it cannot be
+    /// replaced without losing it: when one of those is missing or unusable, this throws StartupError and names the
+    /// file to restore, touching nothing.
     static Settings Load(const std::string& path, bool hasSave);
 
     std::string passPhrase1;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
+#include "services/storage/storage_notices.h"
 
 namespace Qelv {
 
@@ -17,10 +18,21 @@ void IDataService::ReadObject(const std::string& key, const std::function<void(c
     if (text.empty() || text == "\"\"") return;
     try {
         parse(text);
+        return;
     } catch (const std::exception& error) {
-        engine::Log::Error(fmt::format("The record {} cannot be read and starts afresh; its text is kept as {}: {}",
-                                       key, KeepUnreadable(key, text), error.what()));
+        engine::Log::Error(fmt::format("The record {} cannot be read: {}", key, error.what()));
     }
+    const std::string aside = KeepUnreadable(key, text);
+    if (const auto copy = LastGoodCopy(key); copy && *copy != text) {
+        try {
+            parse(*copy);
+            RestoreLastGoodCopy(key);
+            StorageNotices::Current().Restored(key, aside);
+            return;
+        } catch (const std::exception&) {
+        }
+    }
+    StorageNotices::Current().Lost(key, aside);
 }
 
 std::string IDataService::KeepUnreadable(const std::string& key, const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "services/interfaces/json_service.h"
@@ -25,8 +26,8 @@ public:
     bool GetBool(const std::string& key, bool defaultValue) const;
     virtual float GetFloat(const std::string& key, float defaultValue) const = 0;
     virtual std::string GetString(const std::string& key, const std::string& defaultValue) const = 0;
-    /// T is a record, a container, or a shared_ptr to one. A stored text of another shape is logged, kept under the
-    /// key with ".unreadable" after it, and reads as the default.
+    /// T is a record, a container, or a shared_ptr to one. A stored text of another shape is logged and kept under the
+    /// key with ".unreadable" after it; the store's last good copy takes its place if it has one, else the default.
     template <class T>
     T GetObject(const std::string& key, T defaultValue) {
         std::optional<T> stored;
@@ -38,6 +39,17 @@ public:
     /// Fetches remote values and then calls back. A store with none never calls back.
     virtual void Load(std::function<void()> /*callback*/) {}
     virtual bool HasKey(const std::string& key) const = 0;
+
+    /// For a store whose entries are costly to make: what turns a JSON text into an entry, on any thread. Empty for
+    /// others.
+    virtual std::function<std::string(const std::string&)> EntryEncoder() const { return {}; }
+    /// Writes an entry that EntryEncoder made.
+    virtual void SetEncoded(const std::string& key, std::string entry) { SetString(key, entry); }
+
+    /// The text stored under the key before its latest write, for stores that keep one.
+    virtual std::optional<std::string> LastGoodCopy(const std::string& /*key*/) const { return std::nullopt; }
+    /// Puts that copy back under the key.
+    virtual void RestoreLastGoodCopy(const std::string& /*key*/) {}
 
 protected:
     explicit IDataService(const IJsonService& jsonService) : jsonService(jsonService) {}

@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/player/owed_payments.h"
+#include "platform/device/preference_store.h"
 #include "platform/platform.h"
 #include "services/hub/services_controller.h"
 
@@ -27,6 +28,7 @@ void DataController::LoadData() {
     m_PlayerSecret = LoadData<PlayerSecret>(PLAYER_DATA_KEY);
     Pool::Set(m_PlayerSecret);
     LoadOwedPayments();
+    m_PlayerSecret->ClampCounts();
     ++m_PlayerSecret->session;
     m_PlayerSecret->AfterInit();
     m_PlayerSecret->lastVersion = platform::Platform::Version();
@@ -52,7 +54,9 @@ void DataController::OnEventRaise(std::string_view gameEvent, const EventParam& 
 }
 
 void DataController::LateUpdate() {
-    if (m_IsNeedSaveData) SaveData();
+    FinishSaveBesideTheFrame(false);
+    // A request while a save is under way waits for its end.
+    if (m_IsNeedSaveData && !m_EncodedPlayer.valid()) SaveBesideTheFrame();
 }
 
 void DataController::BehaviourPauseApp(bool isPause) {
@@ -65,17 +69,63 @@ void DataController::BehaviourQuitApp() {
 
 void DataController::SaveData() {
     m_IsNeedSaveData = false;
+    // Whatever was being encoded is older than what is written now.
+    FinishSaveBesideTheFrame(true);
     // Before the load, the pool holds a default record, which must not replace the player's save.
     if (Game().isDebugReset || !m_PlayerSecret) return;
     PlayerData().SaveLastPlayTime();
     Store().SetObject(PLAYER_DATA_KEY, PlayerData());
-    Store().SetObject(Qelv::OwedPayments::KEY, OwedPayments());
-    for (const auto& [key, write] : m_DictAutoSave) write();
+    WriteFeatureRecords();
     Services().SaveData();
 }
 
+void DataController::SaveBesideTheFrame() {
+    platform::PreferenceStore& prefs = platform::Platform::Current().Prefs();
+    auto encode = Store().EntryEncoder();
+    if (!prefs.IsOnDisk() || !encode) return SaveData();
+    m_IsNeedSaveData = false;
+    if (Game().isDebugReset || !m_PlayerSecret) return;
+    PlayerData().SaveLastPlayTime();
+    m_EncodedPlayer = std::async(std::launch::async, [snapshot = PlayerData().Snapshot(), encode = std::move(encode)] {
+        return encode(ToJson(snapshot));
+    });
+    m_HeldWhileEncoding.emplace(prefs);
+    WriteFeatureRecords();
+    Services().SaveData();
+}
+
+bool DataController::FinishSaveBesideTheFrame(bool wait) {
+    if (!m_EncodedPlayer.valid()) return false;
+    if (!wait && m_EncodedPlayer.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    std::string entry = m_EncodedPlayer.get();
+    m_HeldWhileEncoding.reset();
+    if (Game().isDebugReset) return true;
+    Store().SetEncoded(PLAYER_DATA_KEY, std::move(entry));
+    platform::Platform::Current().Prefs().FlushInBackground();
+    return true;
+}
+
+void DataController::WriteFeatureRecords() {
+    Store().SetObject(Qelv::OwedPayments::KEY, OwedPayments());
+    for (const auto& [key, record] : m_DictAutoSave) record.write();
+}
+
+std::vector<std::string> DataController::AutoSaveKeys() const {
+    std::vector<std::string> keys{PLAYER_DATA_KEY, Qelv::OwedPayments::KEY};
+    for (const auto& [key, record] : m_DictAutoSave) keys.push_back(key);
+    return keys;
+}
+
+std::optional<std::string> DataController::RecordJson(const std::string& saveDataKey) const {
+    if (saveDataKey == PLAYER_DATA_KEY) return m_PlayerSecret ? std::optional(ToJson(*m_PlayerSecret)) : std::nullopt;
+    if (saveDataKey == Qelv::OwedPayments::KEY) return ToJson(OwedPayments());
+    const auto found = m_DictAutoSave.find(saveDataKey);
+    return found == m_DictAutoSave.end() ? std::nullopt : std::optional(found->second.json());
+}
+
 void DataController::ClearAllAutoSaveObject() {
-    for (const auto& [key, write] : m_DictAutoSave) Store().SetObject(key, std::string());
+    FinishSaveBesideTheFrame(true);
+    for (const auto& [key, record] : m_DictAutoSave) Store().SetObject(key, std::string());
     Store().SetObject(Qelv::OwedPayments::KEY, std::string());
     Services().SaveData();
 }

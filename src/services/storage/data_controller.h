@@ -1,11 +1,14 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/base_behaviour.h"
 #include "core/config/game_config.h"
+#include "platform/device/preference_store.h"
 #include "services/interfaces/data_service.h"
 
 namespace Qelv {
@@ -32,11 +35,23 @@ public:
     /// From now on every save writes this record under the key, in place of any earlier one.
     template <class T>
     void SetAutoSaveObject(const std::string& saveDataKey, std::shared_ptr<T> obj) {
-        m_DictAutoSave[saveDataKey] = [saveDataKey, obj] { Store().SetObject(saveDataKey, obj); };
+        m_DictAutoSave[saveDataKey] = {.write = [saveDataKey, obj] { Store().SetObject(saveDataKey, obj); },
+                                       .json = [obj] { return ToJson(*obj); }};
     }
+    /// The keys of the player's record and of every registered one.
+    std::vector<std::string> AutoSaveKeys() const;
+    /// The record as it stands in memory, in its stored form; nothing for a key that isn't saved from here.
+    std::optional<std::string> RecordJson(const std::string& saveDataKey) const;
     /// Loads the player's record, and what they are owed, and counts the start.
     void LoadData();
+    /// Writes everything and waits for the disk.
     void SaveData();
+    /// What the end of a frame does on SAVE_DATA: as SaveData, but the player's record is encoded on a thread of its
+    /// own and the disk is not waited for, so that a frame that saves costs little more than one that doesn't.
+    void SaveBesideTheFrame();
+    /// Stores the player's record that was being encoded, waiting for it if asked, and then writes everything in one
+    /// commit beside the frame; false while it isn't ready.
+    bool FinishSaveBesideTheFrame(bool wait);
     /// Erases the stored form of every registered record.
     void ClearAllAutoSaveObject();
 
@@ -50,11 +65,20 @@ private:
     static IDataService& Store();
     void LoadOwedPayments();
     void LateUpdate() override;
+    void WriteFeatureRecords();
+
+    std::future<std::string> m_EncodedPlayer;
+    /// While the player's record is encoded, nothing is committed without it.
+    std::optional<platform::PreferenceStore::HeldFlushes> m_HeldWhileEncoding;
 
     /// Null until loaded.
     std::shared_ptr<PlayerSecret> m_PlayerSecret;
     bool m_IsNeedSaveData = false;
-    std::map<std::string, Action> m_DictAutoSave;
+    struct AutoSave {
+        Action write;
+        std::function<std::string()> json;
+    };
+    std::map<std::string, AutoSave> m_DictAutoSave;
 };
 
 }  // namespace Qelv

@@ -36,4 +36,20 @@ bool SecureLocalPrefsModule::HasKey(const std::string& key) const {
     return SecurityLocalPrefs::HasKey(m_KeyPrefix + key);
 }
 
+std::function<std::string(const std::string&)> SecureLocalPrefsModule::EntryEncoder() const {
+    return SecurityLocalPrefs::MakeEncoder();
+}
+
+void SecureLocalPrefsModule::SetEncoded(const std::string& key, std::string entry) {
+    SecurityLocalPrefs::SetEncoded(m_KeyPrefix + key, std::move(entry));
+}
+
+std::optional<std::string> SecureLocalPrefsModule::LastGoodCopy(const std::string& key) const {
+    return SecurityLocalPrefs::LastGoodCopy(m_KeyPrefix + key);
+}
+
+void SecureLocalPrefsModule::RestoreLastGoodCopy(const std::string& key) {
+    SecurityLocalPrefs::RestoreLastGoodCopy(m_KeyPrefix + key);
+}
+
 }  // namespace Qelv

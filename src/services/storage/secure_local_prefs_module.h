@@ -17,6 +17,10 @@ public:
     std::string GetString(const std::string& key, const std::string& defaultValue) const override;
     void Save() override;
     bool HasKey(const std::string& key) const override;
+    std::function<std::string(const std::string&)> EntryEncoder() const override;
+    void SetEncoded(const std::string& key, std::string entry) override;
+    std::optional<std::string> LastGoodCopy(const std::string& key) const override;
+    void RestoreLastGoodCopy(const std::string& key) override;
 
 protected:
     std::string m_KeyPrefix;

@@ -8,6 +8,7 @@
 #include "platform/device/preference_store.h"
 #include "platform/device/settings.h"
 #include "platform/platform.h"
+#include "services/storage/storage_notices.h"
 
 namespace Qelv {
 
@@ -38,6 +39,15 @@ struct KeyMaterial {
 
 const KeyMaterial& Material() {
     return engine::RunLocal<KeyMaterial>();
+}
+
+/// Keys whose entry in memory is known to pass its check, because it was read or written in this run.
+std::set<std::string>& Verified() {
+    return engine::RunLocal<std::set<std::string>>();
+}
+
+std::string CopyKey(const std::string& key) {
+    return key + ".lastgood";
 }
 
 platform::PreferenceStore& Prefs() {
@@ -71,16 +81,84 @@ std::string SecurityLocalPrefs::EntryName(const std::string& key) {
     return MakeHash(key + Material()._saltForKey);
 }
 
+std::optional<std::string> SecurityLocalPrefs::Verify(const std::string& stored) {
+    const auto plain = stored.empty() ? std::nullopt : Decrypt(stored);
+    if (!plain || plain->size() < _hashLen) return std::nullopt;
+    std::string body = plain->substr(0, plain->size() - _hashLen);
+    if (!plain->ends_with(MakeHash(body))) return std::nullopt;
+    return body;
+}
+
+std::string SecurityLocalPrefs::Encoder::operator()(const std::string& value) const {
+    return crypto::ToBase64(crypto::EncryptAesCbc(keys, iv, value + MakeHash(value)));
+}
+
+SecurityLocalPrefs::Encoder SecurityLocalPrefs::MakeEncoder() {
+    return {.keys = Material()._keys, .iv = Material()._iv};
+}
+
 void SecurityLocalPrefs::SetSecurityValue(const std::string& key, const std::string& value) {
-    Prefs().SetString(EntryName(key), Encrypt(value + MakeHash(value)));
+    SetEncoded(key, Encrypt(value + MakeHash(value)));
+}
+
+void SecurityLocalPrefs::SetEncoded(const std::string& key, std::string stored) {
+    const std::string name = EntryName(key);
+    const std::string old = Prefs().GetString(name);
+    const std::string copyName = EntryName(CopyKey(key));
+    // The old entry is copied as it is stored: the copy costs no second encryption. A record that never changes has
+    // its one value as its copy.
+    if (!old.empty() && old != stored && (Verified().contains(key) || Verify(old))) {
+        Prefs().SetString(copyName, old);
+    } else if (!Prefs().HasKey(copyName)) {
+        Prefs().SetString(copyName, stored);
+    }
+    Prefs().SetString(name, std::move(stored));
+    Verified().insert(key);
 }
 
 std::string SecurityLocalPrefs::GetSecurityValue(const std::string& key) {
     const std::string stored = Prefs().GetString(EntryName(key));
-    const auto plain = stored.empty() ? std::nullopt : Decrypt(stored);
-    if (!plain || plain->size() < _hashLen) return {};
-    const std::string body = plain->substr(0, plain->size() - _hashLen);
-    return plain->ends_with(MakeHash(body)) ? body : std::string();
+    if (stored.empty()) return {};
+    if (Verified().contains(key)) return Verify(stored).value_or(std::string());
+    if (auto body = Verify(stored)) {
+        Verified().insert(key);
+        return std::move(*body);
+    }
+    return Recover(key, stored);
+}
+
+std::string SecurityLocalPrefs::Recover(const std::string& key, const std::string& damaged) {
+    std::string aside = key + ".unreadable";
+    for (int number = 2; Prefs().HasKey(EntryName(aside)); ++number)
+        aside = fmt::format("{}.unreadable{}", key, number);
+    // Kept as a checked entry, so that it is not taken for damage in its turn.
+    const std::string asideValue = damaged;
+    Prefs().SetString(EntryName(aside), Encrypt(asideValue + MakeHash(asideValue)));
+    Verified().insert(aside);
+
+    const std::string name = EntryName(key);
+    const std::string copy = Prefs().GetString(EntryName(CopyKey(key)));
+    if (auto body = Verify(copy)) {
+        Prefs().SetString(name, copy);
+        Verified().insert(key);
+        StorageNotices::Current().Restored(key, aside);
+        return std::move(*body);
+    }
+    Prefs().DeleteKey(name);
+    StorageNotices::Current().Lost(key, aside);
+    return {};
+}
+
+std::optional<std::string> SecurityLocalPrefs::LastGoodCopy(const std::string& key) {
+    return Verify(Prefs().GetString(EntryName(CopyKey(key))));
+}
+
+bool SecurityLocalPrefs::RestoreLastGoodCopy(const std::string& key) {
+    const std::string copy = Prefs().GetString(EntryName(CopyKey(key)));
+    if (!Verify(copy)) return false;
+    Prefs().SetString(EntryName(key), copy);
+    Verified().insert(key);
+    return true;
 }
 
 void SecurityLocalPrefs::SetInt(const std::string& key, int value) {

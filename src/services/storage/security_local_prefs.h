@@ -10,7 +10,9 @@ namespace Qelv {
 /// The format of saved data. An entry's name is the MD5 of its key and a salt; its value is the text followed by the
 /// text's MD5, under AES-256-CBC, as Base64. The keys derive from the settings. The vector is fixed and the hash is
 /// weak: this keeps a save from casual editing and no more, and existing saves depend on both.
-/// An entry that is empty or fails its check reads as absent.
+/// An entry that is empty reads as absent. Each write keeps the entry it replaces under the key with ".lastgood"
+/// added, so that one which fails its check can be put back from that copy; the damaged text is kept under the key with
+/// ".unreadable" added. With no good copy either, the key reads as absent. StorageNotices hears of both.
 class SecurityLocalPrefs {
 public:
     static std::string MakeHash(const std::string& original);
@@ -38,10 +40,27 @@ public:
     static void DeleteAllBut(const std::vector<std::string>& keptKeys);
     static void Save();
 
-private:
+    /// The text of the copy kept before the latest write, when it passes its check.
+    static std::optional<std::string> LastGoodCopy(const std::string& key);
+    /// Puts the last good copy back in place of the entry; false when there is none.
+    static bool RestoreLastGoodCopy(const std::string& key);
+    /// Turns a value into the text of its entry. A copy of the keys, so that it may run on any thread.
+    struct Encoder {
+        std::string keys, iv;
+        std::string operator()(const std::string& value) const;
+    };
+    static Encoder MakeEncoder();
+    /// Writes an entry made by an Encoder, as SetString would have.
+    static void SetEncoded(const std::string& key, std::string stored);
+
+    /// The name of the key's entry in the device store.
     static std::string EntryName(const std::string& key);
+
+private:
+    static std::optional<std::string> Verify(const std::string& stored);
     static void SetSecurityValue(const std::string& key, const std::string& value);
     static std::string GetSecurityValue(const std::string& key);
+    static std::string Recover(const std::string& key, const std::string& damaged);
 };
 
 }  // namespace Qelv

@@ -9,6 +9,7 @@ namespace Qelv {
 namespace ProductId {
 inline constexpr std::string_view NoAds = "no_ads", NoAdsSpecial = "no_ads_special";
 inline constexpr std::string_view StarterPack = "starterpack_1", SuperBundle = "basichigh_2";
+inline constexpr std::string_view PiggyBank = "piggy_bank";
 }  // namespace ProductId
 
 enum class ProductColorType { GREEN, BLUE, PINK };

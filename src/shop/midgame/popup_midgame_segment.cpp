@@ -8,6 +8,7 @@
 #include "shop/offers/offer_popups.h"
 #include "tracking/ad_events.h"
 #include "ui/effects/effect_coin_claim.h"
+#include "ui/framework/tap_guard.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 
@@ -98,7 +99,9 @@ void PopupMidgameSegment::Hide() {
     if (IsNoAdsOfferDue()) {
         // That popup resumes the level.
         PlayerData().lastLevelMidgameSegmentShowRemoveAds = PlayerData().bestLevelStuff;
-        UI().popups->PopupNoAds().Show("maingame", false);
+        PopupNoAds& offer = UI().popups->PopupNoAds();
+        offer.Show("maingame", false);
+        TapGuard::Cover(offer.node());
     } else {
         Level().OnPauseGame(false);
     }

@@ -45,9 +45,9 @@ void BuildView(PopupPiggyBank& popup) {
     popup.m_btnNext = next;
     popup.m_objLevel = next.label;
     popup.m_txt_level = next.label;
-    const auto price = next.content.IconLabel("hammer", "", theme::Action.On(theme::Green)).Hidden();
+    const auto price = next.content.Label("", theme::Action.On(theme::Green)).Hidden();
     popup.m_objPrice = price;
-    popup.m_txt_price = price.label;
+    popup.m_txt_price = price;
 }
 
 }  // namespace Qelv

@@ -125,6 +125,7 @@ void InAppPurchaseController::PurchaseProductResult(const std::string& productId
     }
     if (!isSuccess) return ShowFailure(result);
 
+    const PopupStack::Hold holdQueue(UI().popups->PopupStack());
     Record(result);
     Grant(result);
     RaiseEvent(EventList::SAVE_DATA);
@@ -170,7 +171,8 @@ void InAppPurchaseController::ReportSuccess(const Result& result) {
 
 void InAppPurchaseController::ShowSuccess(const Result& result) {
     UIGroup& ui = UI();
-    if (!result.isPiggyBank) ui.popups->PopupPurchased().Show(result.id);
+    // The piggy bank's coins fly as well, but they alone don't tell the player that the money was taken.
+    ui.popups->PopupPurchased().Show(result.id);
     UserSegmentController().CheckSegment(result.id);
     ShopController().CheckShowPopupOffer();
     ui.popups->PopupShop().RecheckShowInShop();

@@ -4,6 +4,7 @@
 #include "core/level/level_in_play.h"
 #include "shop/catalogue/shop_config.h"
 #include "shop/storefront/item_shop.h"
+#include "ui/framework/ui_group.h"
 #include "ui/kit/box.h"
 
 namespace Qelv {
@@ -32,6 +33,7 @@ void PopupPurchased::HoldLevel() {
 void PopupPurchased::Hide() {
     if (std::exchange(m_isHoldingLevel, false)) Level().OnPauseGame(false);
     BasePopup::Hide();
+    UI().popups->PopupStack().Resume();
 }
 
 }  // namespace Qelv

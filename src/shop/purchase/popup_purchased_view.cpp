@@ -20,6 +20,12 @@ void BuildView(PopupPurchased& popup) {
     noAds.Label("Banners and forced ads\nare gone for good!", theme::Message);
     popup.packs[std::string(ProductId::NoAds)] = noAds;
 
+    const auto piggyBank = overlay.Column().Named("piggyBank").Hidden();
+    piggyBank.Space(theme::Gap);
+    piggyBank.Showcase("piggy_big", 360);
+    piggyBank.Label("The piggy bank is open,\nand its coins are yours!", theme::Message);
+    popup.packs[std::string(ProductId::PiggyBank)] = piggyBank;
+
     popup.itemShopNoAds = AddItemShop(overlay, ItemShopLook::Receipt);
     popup.packs[std::string(ProductId::NoAdsSpecial)] = kit::Box(popup.itemShopNoAds).Hidden();
     popup.itemShop = AddItemShop(overlay, ItemShopLook::Receipt);

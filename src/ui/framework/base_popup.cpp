@@ -4,6 +4,7 @@
 
 #include "core/state/game.h"
 #include "ui/framework/ui_doors.h"
+#include "ui/framework/tap_guard.h"
 #include "ui/framework/ui_group.h"
 #include "ui/layout/aspect_ratio_scaler.h"
 
@@ -26,6 +27,7 @@ void BasePopup::Show() {
     node().SetAsLastSibling();
     node().SetActive(true);
     ResetLook();
+    TapGuard::Uncover(node());
 
     if (showAnimationType == PopupAnimationType::None) {
         onShowDone();
@@ -66,6 +68,11 @@ void BasePopup::SetActive(bool isActive) {
     StopAnimation();
     if (isActive) ResetLook();
     ScreenUI::SetActive(isActive);
+}
+
+void BasePopup::ShowByItself() {
+    Show();
+    TapGuard::Cover(node());
 }
 
 bool BasePopup::ShowQueued(const PopupStackData&) {

@@ -43,6 +43,8 @@ public:
     using ScreenUI::SetActive;
     void SetActive(bool isActive) override;
     virtual void OnHideClick() { Hide(); }
+    /// For a popup that opens with no tap of the player's: it takes no tap in its first moments (TapGuard).
+    void ShowByItself();
     /// Every popup hears every game event, showing or not.
     virtual void OnEventRaise(std::string_view /*gameEvent*/, const EventParam& /*param*/) {}
     /// How the popup queue shows this popup. One that needs the entry's arguments overrides it, and answers false,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/utils/string_helper.h"
+#include "ui/framework/tap_guard.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {
@@ -42,12 +43,18 @@ void PopupStack::AddPopup(PopupStackData entry) {
 void PopupStack::ShowPopup() {
     Log::Error(fmt::format("<color=yellow>ShowPOpup</color> {}", StringHelper::GetFlag(isShow)));
     if (Shared::UI().IsShowing("PopupMasterPass") || Shared::UI().IsShowing("PopupMasterPassPurchase")) return;
+    if (IsHeldBack()) {
+        m_IsWaiting = true;
+        return;
+    }
 
     while (!popupStacks.empty()) {
         const PopupStackData entry = popupStacks.back();
         const PopupStackData previous = std::exchange(currentPopup, entry);
         popupStacks.pop_back();
         if (entry.popup->ShowQueued(entry)) {
+            // It comes up by itself, often under a finger that was going for the screen below.
+            TapGuard::Cover(entry.popup->node());
             isShow = true;
             return;
         }
@@ -68,6 +75,19 @@ void PopupStack::RemovaPopup(BasePopup& popup) {
 void PopupStack::ClearPopup() {
     isShow = false;
     popupStacks.clear();
+}
+
+bool PopupStack::IsHeldBack() const {
+    return m_Holds > 0 || Shared::UI().IsShowing("PopupPurchased");
+}
+
+void PopupStack::Resume() {
+    if (!IsHeldBack() && std::exchange(m_IsWaiting, false)) ShowPopup();
+}
+
+PopupStack::Hold::~Hold() {
+    --m_Stack.m_Holds;
+    Guard("the popup queue", [this] { m_Stack.Resume(); });
 }
 
 }  // namespace Qelv

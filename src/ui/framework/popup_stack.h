@@ -32,6 +32,27 @@ public:
     void OnHide(BasePopup& popup);
     void RemovaPopup(BasePopup& popup);
     void ClearPopup();
+
+    /// While a purchase is being handled, and then while its result shows, the queue waits: whatever the purchase
+    /// closes, the player reads the result before the next popup comes up.
+    class Hold {
+    public:
+        explicit Hold(PopupStack& stack) : m_Stack(stack) { ++stack.m_Holds; }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        ~Hold();
+
+    private:
+        PopupStack& m_Stack;
+    };
+    /// Shows the next popup if one was held back.
+    void Resume();
+
+private:
+    bool IsHeldBack() const;
+
+    int m_Holds = 0;
+    bool m_IsWaiting = false;
 };
 
 }  // namespace Qelv

@@ -35,6 +35,7 @@ void AddSegmentReadout(UIGroup& ui, Node& sheet) {
 
 UIGroup& BuildUiRoot() {
     using namespace sorting;
+    Screen::SetBackdrop(Sprite("window_backdrop"));
     const kit::Box wall(AddRootCanvas("Wall", kWallCameraDepth, kWallLayer));
     Canvas& canvas = AddRootCanvas("UI", kUiCameraDepth, kUiLayer);
     Node& root = canvas.node();

@@ -59,8 +59,11 @@ void AddLevelAndClock(PanelHeader& header, const kit::Box& bar) {
     header.m_PanelLevelObj = level.At(anchor::Top, kLevelPlace).Hidden();
     header.m_txtLevel = level;
 
+    // It rests on the level label for a moment: at the label's size, so that it covers the label and not the clock.
+    constexpr float kWheelScale = 0.6f;
     const auto wheel =
         bar.Counter("m_panelLuckyWheel", "wheel_1", "0", false, 260).At(anchor::Top, kLevelPlace).Hidden();
+    wheel->SetLocalScale(kWheelScale);
     header.m_panelLuckyWheel = wheel;
     header.txtLuckyWheel = wheel.label;
 }

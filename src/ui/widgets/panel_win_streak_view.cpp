@@ -36,6 +36,8 @@ PanelWinStreak& AddWinStreakBadge(NodeArg parent, bool isHomeIcon, float size) {
     const auto badge = kit::Box(parent).Group("PanelWinStreak", {size * kShape, size}).Hidden();
     auto& panel = badge.Add<PanelWinStreak>();
     panel.isHomeIcon = isHomeIcon;
+    // Among the raised icons of home it sits sunk in a plate: it shows the streak and is not for tapping.
+    if (isHomeIcon) badge.Picture("inset").Fill({-14, -10, -14, -10});
     BuildBadge(panel, badge);
     return panel;
 }

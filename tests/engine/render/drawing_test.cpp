@@ -118,6 +118,22 @@ TEST_F(DrawingTest, ClippingAndSideBarsCutShapes) {
     EXPECT_THAT(DrawnBounds(), ElementsAre(350, 0, 650, 400));
 }
 
+// The bars of a wide window show the backdrop, first and across the whole window; without bars it isn't drawn.
+TEST_F(DrawingTest, TheBarsShowTheBackdropBehindEverything) {
+    Box(canvas, 2, {9000, 9000});
+    Screen::SetBackdrop(Sprite("white"));
+    EXPECT_THAT(Order(), ElementsAre(2)) << "a window without bars";
+
+    Screen::SetWindowSize({1000, 400});
+    const auto vertices = Vertices();
+    ASSERT_FALSE(vertices.empty());
+    EXPECT_EQ(vertices.front().position, Vec2(0, 0));
+    EXPECT_THAT(DrawnBounds(), ElementsAre(0, 0, 1000, 400));
+    EXPECT_LT(vertices.front().color.r, 255) << "dimmed";
+    EXPECT_THAT(Order(), ElementsAre(vertices.front().color.r, 2));
+    Screen::SetBackdrop({});
+}
+
 TEST_F(DrawingTest, AFilledImageShowsItsShare) {
     Image& image = Box(canvas, 1, {400, 400});
     image.fillAmount = 0.25f;

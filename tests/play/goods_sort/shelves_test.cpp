@@ -2,7 +2,11 @@
 
 #include "board_test.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "modes/goods_sort/board/board_geometry.h"
 #include "modes/goods_sort/board/stuff_moving_shelf_group.h"
+#include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "modes/goods_sort/shelves/stuff_container_empty.h"
 #include "modes/goods_sort/shelves/stuff_container_type2.h"
 
@@ -31,6 +35,89 @@ TEST_F(ShelvesTest, AGoodFollowsTheFingerAndTakesTheNearestFreeSlot) {
     EXPECT_THAT(Front(Shelf(1)), ElementsAre(0, 1, 2)) << "a full shelf refuses it";
     EXPECT_NEAR(good->node().Position().x, home.x, 0.01f);
     EXPECT_FALSE(Board().HoldingItem);
+}
+
+/// Where a good's picture lies on the board.
+Rect PictureArea(const StuffItem& good) {
+    const Rect local = good.m_spriteRender->LocalBounds();
+    const Node& picture = good.m_spriteRender->node();
+    const Vec3 low = picture.ToWorld({local.min, 0}), high = picture.ToWorld({local.max, 0});
+    return {{low.x, low.y}, {high.x, high.y}};
+}
+
+// Every picture, in every slot: a good keeps within its slot, and one behind stands smaller and higher than the one in
+// front of it, so that it shows.
+TEST_F(ShelvesTest, EveryGoodKeepsToItsSlotAndTheOneBehindShowsAboveTheFront) {
+    Play({{{1, 2, 3, 4, 5, 6}}, Sets(1, 7)});
+    const StuffContainer& shelf = Shelf(0);
+    const auto& slots = shelf.ItemPositions();
+    const float half = (slots[1]->Position().x - slots[0]->Position().x) / 2;
+    for (const Sprite picture : Shared::Config().stuffModeConfig->AllItemSprites()) {
+        for (int slot = 0; slot < kSetSize; ++slot) {
+            StuffItem& front = *shelf.ItemLayerCurrent().at(slot);
+            StuffItem& behind = *shelf.m_itemLayerNext.at(slot);
+            front.SetView(picture);
+            behind.SetView(picture);
+            const float middle = slots[slot]->Position().x;
+            const Rect inFront = PictureArea(front), atBack = PictureArea(behind);
+            for (const Rect& area : {inFront, atBack}) {
+                EXPECT_GE(area.min.x, middle - half) << picture.Name() << " in slot " << slot;
+                EXPECT_LE(area.max.x, middle + half) << picture.Name() << " in slot " << slot;
+            }
+            EXPECT_LT(atBack.Size().x, inFront.Size().x * 0.85f) << picture.Name();
+            EXPECT_GT(atBack.min.y, inFront.min.y + 0.4f) << picture.Name();
+            EXPECT_GT(atBack.max.y, inFront.max.y + 0.2f) << picture.Name();
+        }
+    }
+}
+
+// The widest praise, over a shelf of each column, stays inside the window while it pops.
+TEST_F(ShelvesTest, PraiseStaysInTheWindowOverEveryColumn) {
+    for (int column = 0; column < kBoardColumns; ++column) {
+        Play({Sets(1), Sets(1, 2), Sets(1, 3)});
+        Board().m_comboNumber = 8;
+        Board().m_comboTimeCurrent = Board().m_comboTimeMax = 60;
+        TapGood(column);
+        game->Wait(0.75f);
+        const Camera& camera = Board().mainCamera;
+        const auto span = [&](const Node& node, float width) {
+            const Vec3 centre = node.Position();
+            return Vec2{camera.WorldToViewport(centre - Vec3{width / 2, 0, 0}).x,
+                        camera.WorldToViewport(centre + Vec3{width / 2, 0, 0}).x};
+        };
+        const Text& words = Board().m_txt_comboWords;
+        ASSERT_EQ(words.text, "Unstoppable!");
+        const SpriteRenderer& picture = Board().m_txt_combo;
+        for (const Vec2 across : {span(words.node(), words.PreferredSize().x * words.node().WorldScale().x),
+                                  span(picture.node(), picture.size.x * picture.node().WorldScale().x)}) {
+            EXPECT_GE(across.x, 0) << "column " << column;
+            EXPECT_LE(across.y, 1) << "column " << column;
+        }
+    }
+}
+
+// A board of four rows fills the width between its margins on every window shape, and stays clear of the header
+// and the helper bar.
+TEST_F(ShelvesTest, TheBoardUsesTheWidthOfEveryWindowShape) {
+    for (const Vec2 size : {Vec2{540, 1170}, Vec2{1080, 1920}, Vec2{768, 1024}}) {
+        game.reset();
+        Start({.size = size}).SkipToLevel(8);
+        Play(std::vector<CellPlan>(4 * kBoardColumns, Sets(1)));
+        Rect board{Vec2(1e9f), Vec2(-1e9f)};
+        for (const StuffContainer& shelf : Board().m_stuffContainers) {
+            const Camera& camera = Board().mainCamera;
+            for (const Vec2 corner : {-kCellSize / 2.0f, kCellSize / 2.0f}) {
+                const Vec2 seen = camera.WorldToViewport(shelf.node().Position() + Vec3{corner, 0});
+                board = {glm::min(board.min, seen), glm::max(board.max, seen)};
+            }
+        }
+        const std::string shape = fmt::format("{}x{}", size.x, size.y);
+        EXPECT_GT(board.Size().x, 0.85f) << shape;
+        EXPECT_LT(board.max.x, 1) << shape;
+        EXPECT_GT(board.min.x, 0) << shape;
+        EXPECT_LE(board.max.y, 1 - kTopMargin / 2340 + 0.01f) << shape;
+        EXPECT_GE(board.min.y, kBottomMargin / 2340 - 0.01f) << shape;
+    }
 }
 
 TEST_F(ShelvesTest, EmptyLayersAndIncompleteOnesAreDropped) {

@@ -38,6 +38,23 @@ TEST_F(HomeTest, ANewPlayerIsLedFromTheFirstWinToTheFirstBuildAndOnToLevelTwo) {
     EXPECT_EQ(PlayerData().levelStuff, 1);
 }
 
+// The hand at Play follows a build, and doesn't greet a player who comes home from a level.
+TEST_F(HomeTest, TheHandPointsAtPlayOnlyAfterBuilding) {
+    StartAtHome(12);
+    PlayerData().isShowStuffDecoTut = true;
+    const auto handAfterAWhile = [&] {
+        game->Wait(6);
+        return Home().m_panelTutPlay->ActiveInHierarchy();
+    };
+    EXPECT_FALSE(handAfterAWhile()) << "at the start";
+
+    game->TapWhenReady("btnBuild");
+    game->TapWhenReady("btnCloseBuild");
+    EXPECT_TRUE(handAfterAWhile()) << "back from building";
+    game->TapWhenReady("btnPlay");
+    EXPECT_FALSE(Home().m_panelTutPlay->ActiveInHierarchy());
+}
+
 TEST_F(HomeTest, TwoTapsOnPlayAskForOneLevel) {
     StartAtHome(4);
     int requests = 0;

@@ -63,7 +63,10 @@ TEST_F(SettingsTest, EveryLinkAnswersWithWhatHappened) {
     };
     EXPECT_THAT(answer("btnPrivacy"), Contains(HasSubstr("https://")));
     EXPECT_THAT(answer("btnRestore"), Contains("No purchases were restored"));
-    EXPECT_THAT(answer("btnFeedback"), Contains(HasSubstr("support_mail.eml")));
+    // Players are told what happened in their own words, not where a file went.
+    const auto feedback = answer("btnFeedback");
+    EXPECT_THAT(feedback, Contains("Thanks! Your message to us is ready to send"));
+    EXPECT_THAT(feedback, Not(Contains(HasSubstr(".eml"))));
 
     const std::string mail = dataDir + "/support_mail.eml";
     ASSERT_TRUE(std::filesystem::remove(mail));

@@ -1,3 +1,4 @@
+#include "flow/home/screen_decoration.h"
 #include "flow/level_start/popup_start_level.h"
 #include "play/level_flow/level_flow_test.h"
 #include "ui/widgets/button_state.h"
@@ -98,6 +99,56 @@ TEST_F(StartPopupTest, ATutorialSelectsItsBoosterAndAnyPressPlaysIt) {
     EXPECT_TRUE(Offers("m_btnState_addTime"));
     game->Tap("btnClose");
     EXPECT_TRUE(Reaches("ScreenDecoration"));
+}
+
+TEST_F(StartPopupTest, AnyTapDuringABoosterTutorialPlaysWithThatBooster) {
+    struct Case {
+        int level;
+        bool PlayerSecret::*hasSeenTutorial;
+        /// Of the boosters double gold, added time and the super wand.
+        int booster;
+        Node& (*target)(PopupStartLevel&);
+        /// As a quick mouse click in a window is, with the press and release in one frame.
+        bool isOneFrame;
+    };
+    const auto play = [](PopupStartLevel& popup) -> Node& { return popup.m_btnPlay->node(); };
+    const auto hint = [](PopupStartLevel& popup) -> Node& { return popup.m_txtTutHint->node(); };
+    const auto booster = [](PopupStartLevel& popup) -> Node& { return popup.m_btnState_hammer->node(); };
+    for (const Case& row : {Case{6, &PlayerSecret::isShowTutBoosterx2Gold, 0, play, true},
+                            {7, &PlayerSecret::isShowTutBoosterAddTime, 1, hint, true},
+                            {8, &PlayerSecret::isShowTutBoosterSuperWand, 2, booster, true},
+                            {7, &PlayerSecret::isShowTutBoosterAddTime, 1, play, false}}) {
+        StartAtHome(row.level);
+        SetStocks(2);
+        PlayerData().*row.hasSeenTutorial = false;
+        OpenPopup();
+        ASSERT_THAT(game->Texts(), Contains("Tap to play")) << "level " << row.level;
+        const Vec2 pixel = PixelOf(row.target(UI().popups->PopupStartLevel()));
+        row.isOneFrame ? game->ClickAt(pixel) : game->TapAt(pixel);
+        game->Wait(3);
+
+        EXPECT_TRUE(game->IsShowing("ScreenInGameStuffMode")) << "level " << row.level;
+        std::vector<int> stocks{2, 2, 2};
+        --stocks[row.booster];
+        EXPECT_EQ(Stocks(), stocks) << "level " << row.level;
+    }
+}
+
+TEST_F(StartPopupTest, HoweverThePopupClosesLevelAnswersAgain) {
+    StartAtHome(12);
+    const auto popup = [] { return &UI().popups->PopupStartLevel(); };
+    const std::pair<const char*, std::function<void()>> kWays[] = {
+        {"its close button", [&] { game->Tap("btnClose"); }},
+        {"a plain hide", [&] { popup()->OnHideClick(); }},
+        {"from outside", [&] { popup()->HideManual(); }},
+    };
+    for (const auto& [way, close] : kWays) {
+        OpenPopup();
+        close();
+        game->Wait(1);
+        ASSERT_THAT(game->Showing(), ElementsAre("ScreenDecoration")) << way;
+        EXPECT_TRUE(UI().ScreenDecoration().BtnPlay().IsEnabled()) << way;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // What the monkey has found, each boiled down to the taps that matter, since a seed plays differently after any change.
 
+#include "flow/home/screen_decoration.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "play/robustness/robustness_test.h"
 #include "ui/framework/ui_group.h"
+#include "watchman.h"
 
 namespace Qelv {
 namespace {
@@ -43,6 +45,10 @@ const Find kFinds[] = {
       "raise GamePlay.SHOW_DECO", "btnNext", "btnClaim", "m_btn_gold", "wait 5", "m_btnHome", "btnPlay"},
      "m_btnSetting",
      false},
+    {"LevelTappedWhileTheStartPopupCloses",
+     {"raise GamePlay.STUFF_NEW_GAME", "wait 1", "btnClose", "btnPlay"},
+     "m_btnPlay",
+     true},
     {"TheShopPutAwayByTheNextScreen",
      {"m_btnShop", "wait 2", "raise GamePlay.STUFF_NEW_GAME_FROM_STARTPOPUP", "wait 2", "m_btnSetting"},
      "m_btnSetting",
@@ -85,6 +91,22 @@ TEST_F(ImpatientPlayerTest, LosesNoTimeUntilTheLastOfTwoPopupsIsClosed) {
     game->TapWhenReady("btnClose");
     game->Wait(2);
     EXPECT_LT(Qelv::StuffMode::Board().m_timePlay, timeLeft);
+}
+
+TEST_F(ImpatientPlayerTest, IsWatchedForALevelButtonThatLeadsNowhere) {
+    Start().SkipToLevel(30);
+    const std::pair<const char*, std::function<void(Watchman&)>> kFaults[] = {
+        {"led nowhere",
+         [](Watchman& watchman) { watchman.WillTap(PixelOf(UI().ScreenDecoration().BtnPlay().node())); }},
+        {"stays dead", [](Watchman&) { UI().ScreenDecoration().BtnPlay().SetEnabled(false); }},
+    };
+    for (const auto& [complaint, fault] : kFaults) {
+        Watchman watchman(*game);
+        fault(watchman);
+        watchman.Look();
+        game->Wait(4);
+        EXPECT_THAT([&] { watchman.Look(); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr(complaint)));
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "flow/home/screen_decoration.h"
 #include "play/shop/shop_test.h"
 #include "shop/midgame/popup_mid_game.h"
 #include "shop/midgame/popup_midgame_segment.h"
@@ -116,6 +117,62 @@ TEST_F(OfferRules, EachOfferPopsUpOnceADay) {
         EXPECT_EQ(game->Showing().back(), isDue ? "PopupDailyBundles" : "ScreenDecoration");
         UI().HideIfShowing("PopupDailyBundles");
     }
+}
+
+TEST_F(OfferRules, AnOfferThatOpensByItselfTakesNoTapMeantForWhatWasUnderIt) {
+    StartAtHome(27);
+    PlayerData().IAPPopupShowToday.reset();
+    PopupStack& queue = UI().popups->PopupStack();
+    const auto price = [] { return PixelOf(UI().popups->PopupIAPOffer().m_itemShop->m_btnBuys.at(0)->node()); };
+    const auto expectNoStoreSheet = [&](const char* when) {
+        EXPECT_THAT(game->Showing(), ElementsAre("ScreenDecoration", "PopupIAPOffer")) << when;
+        UI().HideIfShowing("PopupIAPOffer");
+        ShopController().CheckShowPopupOffer();
+    };
+    ShopController().CheckShowPopupOffer();
+
+    const Vec2 level = PixelOf(UI().ScreenDecoration().BtnPlay().node());
+    game->Press(level);
+    queue.ShowPopup();
+    game->Release(level);
+    expectNoStoreSheet("a finger already down when it came up");
+
+    queue.ShowPopup();
+    game->TapAt(price());
+    expectNoStoreSheet("a tap at once");
+
+    // A long frame, as the first showing of a picture can take, is no time for a person to see it.
+    queue.ShowPopup();
+    game->SlowFrame(1);
+    game->TapAt(price());
+    EXPECT_THAT(game->Showing(), ElementsAre("ScreenDecoration", "PopupIAPOffer")) << "a tap after a long frame";
+
+    game->Wait(0.3f);
+    game->TapAt(price());
+    EXPECT_TRUE(Offers("btnStoreBuy", 1)) << "a tap once the offer has been seen is the player's";
+}
+
+TEST_F(OfferRules, OnlyOneAtATimeGreetsThePlayerAtHome) {
+    StartAtHome(27);
+    Do(R"(set player.builtDecoration {"Sunbed":1})");
+    PlayerData().isAutoShowGetMore = false;
+    PlayerData().IAPPopupShowToday.reset();
+    game->Restart();
+    game->Wait(5);
+    EXPECT_THAT(game->Showing(), ElementsAre("ScreenDecoration", "PopupIAPOffer"))
+        << "the hint to win hammers waits for a later build";
+
+    // Closing the level's start leaves the next offer for the next visit.
+    game->TapWhenReady("btnClose");
+    game->Wait(1);
+    ASSERT_THAT(game->Showing(), ElementsAre("ScreenDecoration"));
+    game->TapWhenReady("btnPlay");
+    game->TapWhenReady("btnClose");
+    game->Wait(2);
+    EXPECT_THAT(game->Showing(), ElementsAre("ScreenDecoration"));
+    RaiseEvent(EventList::GamePlay::SHOW_DECO);
+    game->Wait(1);
+    EXPECT_THAT(game->Showing(), ElementsAre("ScreenDecoration", "PopupIAPOffer"));
 }
 
 TEST_F(OfferRules, AnAdBreakPaysAndResumesOnlyALevelThatItPaused) {

@@ -6,11 +6,14 @@
 #include "platform/standins/store/store.h"
 #include "play/shop/shop_test.h"
 #include "services/interfaces/in_app_purchase_service.h"
+#include "shop/piggy_bank/piggy_bank_controller.h"
 #include "services/store/iap_store_module.h"
 #include "shop/piggy_bank/popup_piggy_bank.h"
 
 namespace Qelv {
 namespace {
+
+using testing::IsSupersetOf;
 
 class Purchases : public ShopTest {
 protected:
@@ -220,7 +223,9 @@ TEST_F(Purchases, ThePiggyBankFillsFromLevelEightAndPaysWhatItHolds) {
     game->TapWhenReady("m_btnNext");
     game->TapWhenReady("btnStoreBuy");
     game->Wait(1);
-    EXPECT_FALSE(game->IsShowing("PopupPiggyBank") || game->IsShowing("PopupPurchased"));
+    EXPECT_THAT(game->Showing(), ElementsAre("ScreenDecoration", "PopupPurchased"));
+    EXPECT_THAT(game->Texts(),
+                IsSupersetOf({"Purchase successful", "The piggy bank is open,\nand its coins are yours!"}));
 
     KillAndSettle();
     EXPECT_EQ(PlayerData().gold, gold + 6000);
@@ -229,6 +234,26 @@ TEST_F(Purchases, ThePiggyBankFillsFromLevelEightAndPaysWhatItHolds) {
     UI().popups->PopupPiggyBank().Show();
     game->TapWhenReady("m_btnNext");
     EXPECT_FALSE(Offers("btnStoreBuy", 1)) << "an empty bank is not for sale";
+}
+
+TEST_F(Purchases, ShowTheirResultBeforeAnythingQueuedComesUp) {
+    StartAtHome(27);
+    PlayerSecret& player = PlayerData();
+    player.IAPPopupShowToday = std::vector<std::string>{};
+    for (const InappProduct& offer : Config().shopConfig().OffersAndDynamics())
+        player.IAPPopupShowToday->push_back(offer.inappID);
+    player.timeShow5Intern = 5;
+    player.piggyBankCoin = player.piggyBankCoinTotal = Config().piggyBankConfig->Capacity();
+    player.piggyBankReturnHomeTime = 5;
+    RaiseEvent(EventList::GamePlay::SHOW_DECO);
+    ASSERT_TRUE(Offers("btnNoAds"));
+
+    game->Tap("btnNoAds");
+    game->TapWhenReady("btnStoreBuy");
+    game->Wait(1);
+    EXPECT_THAT(game->Showing(), ElementsAre("ScreenDecoration", "PopupPurchased"));
+    game->TapWhenReady("btnClose");
+    EXPECT_TRUE(Reaches("PopupPiggyBank")) << "the queue goes on once the result is read";
 }
 
 }  // namespace

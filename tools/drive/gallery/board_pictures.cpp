@@ -2,7 +2,9 @@
 #include "gallery/gallery.h"
 #include "goods_sort_bot.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
+#include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "modes/goods_sort/shelves/stuff_container.h"
+#include "modes/goods_sort/shelves/stuff_item.h"
 
 namespace Qelv {
 namespace {
@@ -24,6 +26,28 @@ StuffLevelData FullBoard() {
     cells[8].goods = {7, 0, 12, 1, 13, 14};
     cells[11].code = cells[15].code = CellLocked;
     return MakeLevel(cells);
+}
+
+/// Every picture of a good on one board: 16 shelves with three at the front and three others behind. The swapped
+/// variant puts each at the other depth.
+void AddAllGoods(Gallery& gallery, const std::string& variant, bool isSwapped) {
+    gallery.Add("StuffModeGroup_" + variant, [isSwapped](Driver& driver) {
+        const auto pictures = Shared::Config().stuffModeConfig->AllItemSprites();
+        const int shelves = (static_cast<int>(pictures.size()) + 2 * kSetSize - 1) / (2 * kSetSize);
+        StartLevel(driver, MakeLevel(std::vector<CellPlan>(shelves, {{1, 2, 3, 1, 2, 3}})));
+        const auto& board = Qelv::StuffMode::Board().m_stuffContainers;
+        for (int shelf = 0; shelf < std::ssize(board); ++shelf) {
+            for (int slot = 0; slot < kSetSize; ++slot) {
+                const auto show = [&](const std::vector<Ref<StuffItem>>& layer, bool isBehind) {
+                    const int index = (2 * shelf + (isBehind != isSwapped)) * kSetSize + slot;
+                    if (std::ssize(layer) > slot && layer[slot] && index < std::ssize(pictures))
+                        layer[slot]->SetView(pictures[index]);
+                };
+                show(board[shelf]->ItemLayerCurrent(), false);
+                show(board[shelf]->m_itemLayerNext, true);
+            }
+        }
+    });
 }
 
 /// The gallery lets every picture settle; this holds an effect at one moment meanwhile.
@@ -65,6 +89,8 @@ void AddBoardPictures(Gallery& gallery) {
         driver.Press(SlotPixel(board.m_stuffContainers.at(6), 0));
         driver.MoveTo(SlotPixel(board.m_stuffContainers.at(5), 2) - Vec2{0, 20});
     });
+    AddAllGoods(gallery, "allGoods", false);
+    AddAllGoods(gallery, "allGoodsSwapped", true);
     AddClear(gallery, "clear", 0.32f);
     AddClear(gallery, "combo", 0.8f);
     AddBoard(gallery, "blind", {}, [](StuffLevelData& level) {

@@ -74,6 +74,11 @@ void ShowEffects(Driver&) {
 void AddUiPictures(Gallery& gallery) {
     gallery.Add("PanelNavigation", ShowHomeBars);
     gallery.Add("PanelHeader_level", [](Driver&) { ShowLevelHeader(false); });
+    gallery.Add("PanelHeader_luckyWheel", [](Driver& driver) {
+        ShowLevelHeader(false);
+        Shared::UI().PanelHeader().ShowLuckyWheelPanel();
+        driver.Wait(0.25f);
+    });
     gallery.Add("ButtonState", ShowHelperButtons);
     gallery.Add("ToastNotify_withEffects", ShowEffects);
 }

@@ -22,10 +22,12 @@ void StuffGroupScaler::Fit() {
     if (!m_baseSize) m_baseSize = stuffCamera->orthographicSize;
 
     // On a narrow screen the canvas grows taller by this factor too.
-    const float narrowness = std::max(1.0f, referenceSize.x / referenceSize.y / stuffCamera->Aspect());
+    const float widthShare = referenceSize.x / referenceSize.y / stuffCamera->Aspect();
+    const float narrowness = std::max(1.0f, widthShare);
     const float screenPixels = referenceSize.y * narrowness;
     const float freeShare = 1 - (kTopMargin + kBottomMargin) / screenPixels;
-    const float halfHeight = std::max(*m_baseSize * narrowness, (m_top - m_bottom) / 2 / freeShare);
+    // The board fills the width it is given, on a wider screen too, as far as the room between the margins allows.
+    const float halfHeight = std::max(*m_baseSize * widthShare, (m_top - m_bottom) / 2 / freeShare);
     stuffCamera->orthographicSize = halfHeight;
 
     topEdge->SetLocalPosition({0, halfHeight, 0}).SetLocalScale(2 * halfHeight / screenPixels * 100);

@@ -104,7 +104,8 @@ void StuffModeGroup::RaiseCombo(Ref<IStuffContainer> shelf, int sets) {
 }
 
 void StuffModeGroup::ShowPraise(Vec3 position, const std::string& text, Sprite picture) {
-    constexpr float kPictureWidth = 1.1f, kViewHalfWidth = 5;
+    // The pop overshoots to about this scale before it settles at 1, and stays this far inside the view's edge.
+    constexpr float kPictureWidth = 1.1f, kPeakScale = 1.2f, kEdgeMargin = 0.25f;
     Text& words = m_txt_comboWords;
     words.text = text;
     m_txt_combo->sprite = picture;
@@ -112,10 +113,12 @@ void StuffModeGroup::ShowPraise(Vec3 position, const std::string& text, Sprite p
 
     // The picture stands before the words, and the two together stay in view.
     const Vec2 widths{m_txt_combo->size.x, words.PreferredSize().x * words.node().LocalScale().x};
-    const float reach = std::max(0.0f, kViewHalfWidth - (widths.x + widths.y) / 2);
+    const float viewCentre = mainCamera->node().Position().x;
+    const float viewHalfWidth = mainCamera->orthographicSize * mainCamera->Aspect() - kEdgeMargin;
+    const float reach = std::max(0.0f, viewHalfWidth - kPeakScale * (widths.x + widths.y) / 2);
     m_txt_combo->node().SetLocalPosition({-widths.y / 2, 0, 0});
     words.node().SetLocalPosition({widths.x / 2, 0, 0});
-    position.x = std::clamp(position.x, -reach, reach);
+    position.x = std::clamp(position.x, viewCentre - reach, viewCentre + reach);
 
     tween::Kill(ID_TWEEN_TXTCOMBO());
     Node& praise = m_txt_combo->node().Parent()->SetActive(true).SetPosition(position).SetLocalScale(0.3f);

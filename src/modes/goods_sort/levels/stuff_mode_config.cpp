@@ -191,6 +191,12 @@ StuffModeConfig::Sprites StuffModeConfig::ItemSprites() const {
     return open;
 }
 
+StuffModeConfig::Sprites StuffModeConfig::AllItemSprites() const {
+    Sprites all = itemSprites;
+    for (const Tier& tier : kTiers) all.insert(all.end(), (this->*tier.pictures).begin(), (this->*tier.pictures).end());
+    return all;
+}
+
 const StuffModeConfig::Sprites* StuffModeConfig::GetUnlockItems(int levelStuff) const {
     const Tier* tier = std::ranges::find(kTiers, levelStuff, &Tier::levelStuff);
     return tier != std::end(kTiers) && tier->IsOffered() ? &(this->*tier->pictures) : nullptr;

@@ -53,6 +53,8 @@ public:
 
     /// The goods pictures that are open to the player.
     Sprites ItemSprites() const;
+    /// Every picture of a good, whatever is unlocked.
+    Sprites AllItemSprites() const;
     /// The pictures that open at exactly this level index; null when none do.
     const Sprites* GetUnlockItems(int levelStuff) const;
     /// -1 when the wheel good isn't among `itemSprites`.

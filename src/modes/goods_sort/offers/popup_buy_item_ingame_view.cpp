@@ -33,11 +33,12 @@ kit::Box BuildShelfOffer(PopupBuyItemIngame& popup, std::string title, std::stri
 void BuildView(PopupBuyShelfEmpty& popup) {
     const auto shelf =
         BuildShelfOffer(popup, "Extra slot", "shelf_spare", "Get one more place to put a good in this level.");
+    // One purchase opens one slot: the places beside it stay bare.
     const auto slots = shelf.Row(4);
-    for (int i = 0; i < 3; ++i) {
-        const auto slot = slots.Picture("shelf_slot");
-        if (i == 1) slot.Picture("sign_plus", 80).Pulsing();
-    }
+    const Vec2 slotSize = Sprite("shelf_slot").Size();
+    slots.Group("bareSlot", slotSize);
+    slots.Picture("shelf_slot").Picture("sign_plus", 80).Pulsing();
+    slots.Group("bareSlot", slotSize);
 }
 
 void BuildView(PopupBuyShelfUnlock& popup) {

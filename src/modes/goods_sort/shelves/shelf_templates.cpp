@@ -128,7 +128,8 @@ void BuildCountingDot(Node& node) {
 }  // namespace
 
 void BuildGood(Node& node) {
-    constexpr float kPixelsPerUnit = 102;
+    // A picture's box is 112 pixels wide: this leaves a gap between neighbours in a slot of kSlotSpacing.
+    constexpr float kPixelsPerUnit = 122;
     constexpr int kOrder = StuffModeConfig::SPRITE_SORTING_ORDER_ACTIVE;
     auto& good = node.Add<StuffItem>();
     Node& body = node.AddChild("m_body");

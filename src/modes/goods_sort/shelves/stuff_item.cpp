@@ -19,8 +19,9 @@ constexpr int kOrderBehind = StuffModeConfig::SPRITE_SORTING_ORDER_DISACTIVE;
 constexpr int kOrderMoving = StuffModeConfig::SPRITE_SORTING_ORDER_MOVING;
 
 constexpr float kBrightnessBehind = 0.34f;
-/// A good behind stands further up the floor, smaller and nearer the middle, so that it shows past the one in front.
-constexpr float kRiseBehind = 0.36f, kScaleBehind = 0.9f, kPullToMiddleBehind = 0.14f;
+/// A good behind stands well up the back of the shelf and smaller, so that its top and sides show past the one in front
+/// and it still keeps to its own slot.
+constexpr float kRiseBehind = 0.56f, kScaleBehind = 0.76f, kPullToMiddleBehind = 0.06f;
 
 constexpr float kLiftScale = 1.25f;
 constexpr float kLeanPerSpeed = 1.1f, kMaxLean = 16, kLeanRate = 14;
