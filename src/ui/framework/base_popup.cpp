@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/state/game.h"
-#include "ui/framework/ui_doors.h"
 #include "ui/framework/tap_guard.h"
+#include "ui/framework/ui_doors.h"
 #include "ui/framework/ui_group.h"
 #include "ui/layout/aspect_ratio_scaler.h"
 
