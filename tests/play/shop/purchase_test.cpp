@@ -6,8 +6,8 @@
 #include "platform/standins/store/store.h"
 #include "play/shop/shop_test.h"
 #include "services/interfaces/in_app_purchase_service.h"
-#include "shop/piggy_bank/piggy_bank_controller.h"
 #include "services/store/iap_store_module.h"
+#include "shop/piggy_bank/piggy_bank_controller.h"
 #include "shop/piggy_bank/popup_piggy_bank.h"
 
 namespace Qelv {
