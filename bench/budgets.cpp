@@ -31,11 +31,18 @@ struct Measurement {
 constexpr Measurement kPrepare{"game", "prepare", 1};
 constexpr Measurement kBuilds{"builds", "builds", 1};
 constexpr Measurement kMeasurements[] = {
-    {"bare", "bare", kTimingRounds},  {"engine", "sprites", kTimingRounds},
-    {"game", "start", kTimingRounds}, {"game", "level", kTimingRounds},
-    {"game", "save", kTimingRounds},  {"game", "memory", 1},
-    {"game", "screens", 1},           {"game", "growth", 1},
+    {"bare", "bare", kTimingRounds},
+    {"engine", "sprites", kTimingRounds},
+    {"game", "start", kTimingRounds},
+    {"game", "level", kTimingRounds},
+    {"game", "save", kTimingRounds},
+    {"game", "memory", 1},
+    {"game", "screens", 1},
+    {"game", "growth", 1},
     {"game", "minimised", 1},
+    {"game", "frames", kTimingRounds},
+    {"game", "idle", 1},
+    {"game", "size", 1},
 };
 
 struct Budget {
@@ -52,20 +59,33 @@ struct Budget {
 /// In kilobytes. The heap's size also counts the allocator's spare blocks and the room in lists that have seen a larger
 /// board, so it is never exactly the same twice.
 constexpr double kHeapSlack = 256;
+/// Effects are not held to the budget of a screen at rest; this only says when they have grown out of hand.
+constexpr double kLayersWithEffects = 4;
 
 constexpr Budget kBudgets[] = {
-    {"start to first frame of home, at level 1000", "start", "start", "ms", "start", 2.5},
+    {"start to first frame of home, at level 1000", "start", "start", "ms", "start", 1.5},
     {"peak memory in a full level", "memory", "memory", "MB", "memory", 2},
     {"400 sprites as nodes, a frame", "sprites", "frame", "ms", "frame", 1.15},
     {"own work in a frame with effects, 99th pct.", "level", "work", "ms", "frame", 0.6},
     {"building a level", "level", "build", "ms", "frame", 3},
     {"one save at level 1000", "save", "save", "ms", "frame", 3},
     {"a save's share of its frame, at level 1000", "save", "saveInFrame", "ms", "frame", 0.2},
+    {"frame of a full level at rest", "frames", "atRest", "ms", "frame", 1.2},
+    {"frame of a full level with effects", "frames", "withEffects", "ms", "frame", 1.2},
+    {"worst frame of own work in a full level", "level", "worstWork", "ms", "frame", 0.6},
     {"draw calls, most on any screen", "screens", "drawCalls", "", nullptr, 40},
     {"draw calls on a full board with effects", "level", "drawCalls", "", nullptr, 40},
     {"level 20 to 200: more nodes", "growth", "nodes", "", nullptr, 0},
     {"level 20 to 200: more tweens", "growth", "tweens", "", nullptr, 0},
     {"level 20 to 200: more memory, beyond the save", "growth", "memory", "KB", nullptr, kHeapSlack},
+    {"layers shaded: home", "screens", "layersHome", "", nullptr, 2.5},
+    {"layers shaded: full level at rest", "level", "layersAtRest", "", nullptr, 2.5},
+    {"layers shaded: full level with effects", "level", "layersWithEffects", "", nullptr, kLayersWithEffects},
+    {"layers shaded: win screen", "screens", "layersWin", "", nullptr, 2.5},
+    {"layers shaded: shop", "screens", "layersShop", "", nullptr, 2.5},
+    {"layers shaded: most on any screen at rest", "screens", "layersMost", "", nullptr, 2.5},
+    {"idle at home, 10 s: share of one processor", "idle", "processor", "", nullptr, 0.5},
+    {"installed size", "size", "megabytes", "MB", nullptr, 80},
     {"minimised: frames drawn", "minimised", "frames", "", nullptr, 0},
     {"minimised: share of one processor", "minimised", "processor", "%", nullptr, 2},
     {"clean release build", "builds", "clean", "s", nullptr, 300},

@@ -4,7 +4,7 @@ BUILD_PACKAGES=(
     g++ cmake ninja-build pkg-config ccache mold
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl1 libegl1 libgl1-mesa-dri
     libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev libimgui-dev
-    libsqlite3-dev libssl-dev libcurl4-openssl-dev libzip-dev
+    libsqlite3-dev libssl-dev libcurl4-openssl-dev libzip-dev libzstd-dev
     librsvg2-bin libstb-dev sox ca-certificates
     libgtest-dev libgmock-dev
 )

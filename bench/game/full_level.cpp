@@ -62,16 +62,47 @@ void MeasureLevel(const std::string& folder) {
     // Counting the draw calls lays the whole picture out, which is all of drawing but the rasterising.
     std::vector<double> frames;
     int drawCalls = CountDrawCalls();
+    driver.Wait(2);
+    const double layersAtRest = CountShadedLayers();
+    double layersWithEffects = layersAtRest;
     UseEveryHelper([&] {
         frames.push_back(Timed([&] {
             driver.Frame();
             drawCalls = std::max(drawCalls, CountDrawCalls());
         }));
+        layersWithEffects = std::max(layersWithEffects, CountShadedLayers());
     });
 
     Report("work", Percentile(frames, 99));
+    Report("worstWork", Percentile(frames, 100));
     Report("build", Percentile(builds, 50));
     Report("drawCalls", drawCalls);
+    Report("layersAtRest", layersAtRest);
+    Report("layersWithEffects", layersWithEffects);
+}
+
+/// The whole of a frame, rasterising and all, in a real window.
+void MeasureLevelFrames(const std::string& folder) {
+    constexpr int kFramesAtRest = 100;
+    const NativeWindow window("Level", Vec2(kWidth, kHeight));
+    Driver driver({.dataDir = folder});
+    driver.SkipToLevel(kFullLevel);
+    StartLevel(driver);
+    Shared::StuffModeGroup().StartGameManual();
+    Renderer renderer(window.Get(), false);
+    const auto runFrame = [&] {
+        driver.Frame();
+        renderer.Draw();
+        FinishDrawing(window.Get());
+        renderer.Present();
+    };
+    for (int frame = 0; frame < 60; ++frame) runFrame();
+
+    std::vector<double> atRest, withEffects;
+    for (int frame = 0; frame < kFramesAtRest; ++frame) atRest.push_back(Timed(runFrame));
+    UseEveryHelper([&] { withEffects.push_back(Timed(runFrame)); });
+    Report("atRest", Percentile(atRest, 50));
+    Report("withEffects", Percentile(withEffects, 50));
 }
 
 void MeasureMemory(const std::string& folder) {

@@ -10,7 +10,8 @@ int main(int argc, char** argv) try {
     const std::map<std::string, void (*)(const std::string&)> measurements = {
         {"prepare", PrepareSave},        {"start", MeasureStart},   {"save", MeasureSave},
         {"minimised", MeasureMinimised}, {"level", MeasureLevel},   {"memory", MeasureMemory},
-        {"screens", MeasureScreens},     {"growth", MeasureGrowth},
+        {"screens", MeasureScreens},     {"growth", MeasureGrowth}, {"frames", MeasureLevelFrames},
+        {"idle", MeasureIdle},           {"size", MeasureSize},
     };
     if (argc != 3 || !measurements.contains(argv[1])) engine::Fail("Give a measurement and the folder of the save");
     engine::Log::SetSink([](engine::LogLevel level, const std::string& message) {

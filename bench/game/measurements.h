@@ -13,7 +13,12 @@ void MeasureStart(const std::string& folder);
 void MeasureSave(const std::string& folder);
 void MeasureMinimised(const std::string& folder);
 
+void MeasureIdle(const std::string& folder);
+/// The installed game: the program and what it loads.
+void MeasureSize(const std::string& folder);
+
 void MeasureLevel(const std::string& folder);
+void MeasureLevelFrames(const std::string& folder);
 void MeasureMemory(const std::string& folder);
 
 void MeasureScreens(const std::string& folder);

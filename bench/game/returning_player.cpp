@@ -1,6 +1,7 @@
 // A player at level 1000, and the game as the real program runs it for them: on the device's clock, saving to the disk.
 
 #include <ctime>
+#include <filesystem>
 #include <thread>
 
 #include "app/app.h"
@@ -151,6 +152,38 @@ void MeasureMinimised(const std::string& folder) {
     };
     window.Run({.step = step, .setPaused = setPaused, .skipRealTime = [](double) {}, .setFocus = [](bool) {}});
     Report("frames", frames - 1);
+}
+
+void MeasureIdle(const std::string& folder) {
+    // Nothing is touched; the first seconds let the home screen's opening motion end.
+    constexpr auto kSettling = std::chrono::seconds(3), kWatched = std::chrono::seconds(10);
+    Window window("Idle", kWindowSize);
+    const SoundDevice sound;
+    ReturningPlayer player(folder);
+    player.ArriveAtHome([&] { window.Draw(); });
+
+    // Counts every thread of the process, the rasteriser's too.
+    const std::jthread watcher([&] {
+        std::this_thread::sleep_for(kSettling);
+        const double before = ProcessorMilliseconds();
+        const double waited = Timed([&] { std::this_thread::sleep_for(kWatched); });
+        Report("processor", (ProcessorMilliseconds() - before) / waited);
+        Send({.type = SDL_QUIT});
+    });
+    window.Run({.step = [&](float seconds) { player.Game().Step(seconds); },
+                .setPaused = [&](bool isPaused) { player.Game().SetPaused(isPaused); },
+                .skipRealTime = [](double) {},
+                .setFocus = [](bool) {}});
+}
+
+void MeasureSize(const std::string& /*folder*/) {
+    namespace fs = std::filesystem;
+    const fs::path bin = fs::canonical("/proc/self/exe").parent_path();
+    std::uintmax_t bytes = fs::file_size(bin / "tarnwick");
+    for (const auto& entry : fs::recursive_directory_iterator(bin.parent_path() / "share" / "tarnwick")) {
+        if (entry.is_regular_file()) bytes += entry.file_size();
+    }
+    Report("megabytes", static_cast<double>(bytes) / (1 << 20));
 }
 
 }  // namespace bench

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <stb_rect_pack.h>
+#include <zstd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,10 @@ constexpr int Padding = 2;
 constexpr int MaxPageSide = 2048;
 constexpr int MaxOwnPageSide = 4096;
 constexpr int ScalePercents[] = {50, 100};
+/// Texels kept around what shows, as linear filtering reaches one texel out and the edge may fall half-way.
+constexpr float OutlineMargin = 1.5f;
+/// Pages are written once and read at every start: a slow, tight setting costs only the build.
+constexpr int CompressionLevel = 12;
 
 using Rects = std::vector<stbrp_rect>;
 
@@ -71,6 +76,36 @@ void CopyExtruded(Bitmap& page, const Bitmap& bitmap, const stbrp_rect& rect) {
     }
 }
 
+Coverage CoverageAt(const Picture& picture, const Bitmap& scaled) {
+    const float factor = static_cast<float>(scaled.width) / static_cast<float>(std::max(picture.bitmap.width, 1));
+    const auto& [left, top, right, bottom] = picture.recipe.border;
+    return Coverage::Of(scaled, {left * factor, top * factor, right * factor, bottom * factor}, OutlineMargin);
+}
+
+std::string Compressed(const Bitmap& page) {
+    const std::size_t size = page.pixels.size() * sizeof(Pixel);
+    std::string packed(ZSTD_compressBound(size), '\0');
+    const std::size_t written = ZSTD_compress(packed.data(), packed.size(), page.pixels.data(), size, CompressionLevel);
+    if (ZSTD_isError(written))
+        throw std::runtime_error(std::string("cannot compress a page: ") + ZSTD_getErrorName(written));
+    packed.resize(written);
+    return packed;
+}
+
+std::string ShapeLine(const std::string& name, const Coverage& coverage) {
+    std::string line = fmt::format("shape {} {:d} {:d} {}", name, coverage.isOpaque, coverage.isCentreOpaque,
+                                   coverage.Outline().size());
+    for (const auto& [x, y] : coverage.Outline()) line += fmt::format(" {:.4f} {:.4f}", x, y);
+    // Rounded inwards, so that the core never grows past what is opaque.
+    const auto [left, bottom, right, top] = coverage.core;
+    const auto inwards = [](float value, float towards) {
+        return (towards > 0 ? std::ceil(value * 1e4f) : std::floor(value * 1e4f)) / 1e4f;
+    };
+    line += fmt::format(" {:.4f} {:.4f} {:.4f} {:.4f}", inwards(left, 1), inwards(bottom, 1), inwards(right, -1),
+                        inwards(top, -1));
+    return line + '\n';
+}
+
 void AddPage(Atlas& atlas, const Rects& rects, const std::vector<Bitmap>& bitmaps) {
     const Extent extent = ExtentOf(rects);
     Bitmap page(extent.width, extent.height);
@@ -100,6 +135,7 @@ Atlas PackAtlas(const std::vector<Picture>& pictures, float scale) {
     for (const Picture& picture : pictures) {
         const int id = static_cast<int>(bitmaps.size());
         const Bitmap& bitmap = bitmaps.emplace_back(Scaled(picture, scale));
+        atlas.coverage.push_back(CoverageAt(picture, bitmap));
         const stbrp_rect rect{.id = id, .w = bitmap.width + 2 * Padding, .h = bitmap.height + 2 * Padding};
         const int side = std::max(rect.w, rect.h);
         if (side > MaxOwnPageSide) throw std::runtime_error(picture.recipe.name + " is too large for a page");
@@ -120,22 +156,30 @@ std::string WriteGroup(const std::string& group, const std::vector<Picture>& pic
 
     std::string index;
     std::vector<std::string> lines;
+    std::vector<Coverage> coverage;
     for (const Picture& picture : pictures) lines.push_back(IndexLine(group, picture));
     for (const int percent : ScalePercents) {
         const Atlas atlas = PackAtlas(pictures, static_cast<float>(percent) / 100);
-        const auto fileOf = [&](std::size_t page) { return fmt::format("{}/{}-{}.rgba", group, percent, page); };
+        const auto fileOf = [&](std::size_t page) { return fmt::format("{}/{}-{}.zst", group, percent, page); };
         for (std::size_t i = 0; i < atlas.pages.size(); ++i) {
             const Bitmap& page = atlas.pages[i];
-            WriteFile(artFolder / fileOf(i),
-                      {reinterpret_cast<const char*>(page.pixels.data()), page.pixels.size() * sizeof(Pixel)});
+            WriteFile(artFolder / fileOf(i), Compressed(page));
             index += fmt::format("page {} {} {}\n", fileOf(i), page.width, page.height);
         }
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const Place& place = atlas.places[i];
             lines[i] += fmt::format(" {} {} {} {} {}", fileOf(place.page), place.x, place.y, place.width, place.height);
         }
+        if (coverage.empty()) {
+            coverage = atlas.coverage;
+        } else {
+            for (std::size_t i = 0; i < coverage.size(); ++i) coverage[i] = coverage[i].JoinedWith(atlas.coverage[i]);
+        }
     }
-    for (const std::string& line : lines) index += line + '\n';
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        index += lines[i] + '\n';
+        index += ShapeLine(pictures[i].recipe.name, coverage[i]);
+    }
     return index;
 }
 

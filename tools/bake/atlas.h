@@ -1,5 +1,6 @@
 #pragma once
 
+#include "outline.h"
 #include "painter.h"
 
 namespace bake {
@@ -10,10 +11,11 @@ struct Place {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
-/// A group's pictures packed at one scale. `places` is in the order of the pictures.
+/// A group's pictures packed at one scale. `places` and `coverage` are in the order of the pictures.
 struct Atlas {
     std::vector<Bitmap> pages;
     std::vector<Place> places;
+    std::vector<Coverage> coverage;
 };
 
 Atlas PackAtlas(const std::vector<Picture>& pictures, float scale);

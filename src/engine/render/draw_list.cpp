@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
+
+bool g_AreSavingsOn = true;
 
 Rect BoundsOf(std::span<const Vertex> corners) {
     Rect bounds{corners[0].position, corners[0].position};
@@ -31,63 +34,281 @@ void CutAt(const std::vector<Vertex>& polygon, int axis, float line, float side,
         const Vertex& b = polygon[(i + 1) % polygon.size()];
         const float depthA = (a.position[axis] - line) * side, depthB = (b.position[axis] - line) * side;
         if (depthA >= 0) kept.push_back(a);
-        if ((depthA >= 0) != (depthB >= 0)) kept.push_back(Between(a, b, depthA / (depthA - depthB)));
+        if ((depthA >= 0) != (depthB >= 0)) {
+            // Exactly on the line, so that the pieces on its two sides meet with neither gap nor overlap.
+            kept.push_back(Between(a, b, depthA / (depthA - depthB)));
+            kept.back().position[axis] = line;
+        }
     }
 }
 
+double AreaOf(std::span<const Vertex> corners) {
+    double twice = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i].position, b = corners[(i + 1) % corners.size()].position;
+        twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+/// Whether the polygon is the rectangle `bounds`, as an unturned picture is.
+bool IsRectangle(std::span<const Vertex> corners, const Rect& bounds) {
+    if (corners.size() != 4) return false;
+    int cornersSeen = 0;
+    for (const Vertex& corner : corners) {
+        const bool isLeft = corner.position.x == bounds.min.x, isBottom = corner.position.y == bounds.min.y;
+        if ((!isLeft && corner.position.x != bounds.max.x) || (!isBottom && corner.position.y != bounds.max.y)) {
+            return false;
+        }
+        cornersSeen |= 1 << (isLeft * 2 + isBottom);
+    }
+    return cornersSeen == 0b1111;
+}
+
+/// Whether a shape within `bounds` is wholly under `cover`. A pixel is drawn when its centre is inside, and on an edge
+/// that depends on the rasteriser, so every pixel centre that the shape may touch must be strictly inside the cover.
+bool IsUnder(const Rect& bounds, const Rect& cover) {
+    if (cover.Size().x <= 0 || cover.Size().y <= 0) return false;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float firstCentre = std::ceil(bounds.min[axis] - 0.5f) + 0.5f;
+        const float lastCentre = std::floor(bounds.max[axis] - 0.5f) + 0.5f;
+        if (firstCentre <= cover.min[axis] || lastCentre >= cover.max[axis]) return false;
+    }
+    return true;
+}
+
+/// Whether some pixel of a shape within `bounds` is under `cover`, and cutting around it would spare something.
+bool HidesPartOf(const Rect& bounds, const Rect& cover) {
+    return bounds.min.x < cover.max.x - 1 && cover.min.x + 1 < bounds.max.x && bounds.min.y < cover.max.y - 1 &&
+           cover.min.y + 1 < bounds.max.y;
+}
+
+float AreaOf(const Rect& rect) {
+    return rect.Size().x * rect.Size().y;
+}
+
+/// Mixes the bytes in eight at a time; nothing in the list is ever the same by chance twice in a row.
+class Fingerprinter {
+public:
+    template <class T>
+    void Add(std::span<const T> values) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(values.data());
+        std::size_t size = values.size_bytes();
+        for (; size >= 8; size -= 8, bytes += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes, 8);
+            Mix(word);
+        }
+        std::uint64_t rest = 0;
+        std::memcpy(&rest, bytes, size);
+        Mix(rest ^ (static_cast<std::uint64_t>(size) << 56));
+    }
+    void Add(std::uint64_t value) { Mix(value); }
+    std::uint64_t Value() const { return m_State; }
+
+private:
+    void Mix(std::uint64_t word) {
+        m_State = (m_State ^ word) * 0x100000001b3ull;
+        m_State ^= m_State >> 29;
+    }
+
+    std::uint64_t m_State = 0xcbf29ce484222325ull;
+};
+
 }  // namespace
+
+bool DrawList::Savings::AreOn() {
+    return g_AreSavingsOn;
+}
+
+void DrawList::Savings::SetOn(bool areOn) {
+    g_AreSavingsOn = areOn;
+}
 
 void DrawList::Begin(Rect viewport) {
     m_Viewport = viewport;
+    m_Shapes.clear();
+    m_Polygons.clear();
+    m_Vertices.clear();
+    m_CoversAbove.clear();
+    m_IsShapeOpen = false;
+    m_IsAmbient = false;
     m_BatchCount = 0;
-    m_TopBatch.fill(0);
-    m_Shape.vertices.clear();
-    m_Shape.indices.clear();
+    m_ShadedPixels = 0;
 }
 
-void DrawList::AddPolygon(TextureId texture, std::span<const Vertex> corners, const Rect& clip) {
+void DrawList::SetAmbient(bool isAmbient) {
+    EndShape();
+    m_IsAmbient = isAmbient;
+}
+
+void DrawList::AddPolygon(TextureId texture, std::span<const Vertex> corners, const Rect& clip, bool isOpaque) {
     if (corners.size() < 3 || !std::ranges::all_of(corners, IsFinite)) return;
+    isOpaque = isOpaque && Savings::AreOn();
     const Rect bounds = BoundsOf(corners);
     if (!bounds.Overlaps(clip)) return;
-    if (clip.Contains(bounds.min) && clip.Contains(bounds.max)) return Append(texture, corners, bounds);
+    if (clip.Contains(bounds.min) && clip.Contains(bounds.max)) return Append(texture, isOpaque, corners, bounds);
 
     m_Clipped.assign(corners.begin(), corners.end());
     for (int axis = 0; axis < 2; ++axis) {
         CutAt(m_Clipped, axis, clip.min[axis], 1, m_Scratch);
         CutAt(m_Scratch, axis, clip.max[axis], -1, m_Clipped);
     }
-    if (m_Clipped.size() >= 3) Append(texture, m_Clipped, BoundsOf(m_Clipped));
+    if (m_Clipped.size() >= 3) Append(texture, isOpaque, m_Clipped, BoundsOf(m_Clipped));
 }
 
-void DrawList::Append(TextureId texture, std::span<const Vertex> corners, const Rect& bounds) {
+void DrawList::Append(TextureId texture, bool isOpaque, std::span<const Vertex> corners, const Rect& bounds) {
     if (bounds.min.x == bounds.max.x || bounds.min.y == bounds.max.y) return;
-    if (texture != m_Shape.texture) EndShape();
-    const int first = static_cast<int>(m_Shape.vertices.size());
-    if (first == 0) m_ShapeBounds = bounds;
-    m_ShapeBounds = {glm::min(m_ShapeBounds.min, bounds.min), glm::max(m_ShapeBounds.max, bounds.max)};
-    m_Shape.texture = texture;
-    m_Shape.vertices.insert(m_Shape.vertices.end(), corners.begin(), corners.end());
-    for (int i = 2; i < std::ssize(corners); ++i) {
-        for (const int corner : {0, i - 1, i}) m_Shape.indices.push_back(first + corner);
+    // A small opaque piece, such as the middle of a button, would cost a draw call more than it saves.
+    const double area = AreaOf(corners);
+    const bool isUnblended = isOpaque && area >= AreaOf(m_Viewport) * kLeastUnblendedShare;
+    if (m_IsShapeOpen && (texture != m_Shapes.back().texture || isUnblended != m_Shapes.back().isOpaque)) EndShape();
+    if (!m_IsShapeOpen) {
+        m_Shapes.push_back({.texture = texture,
+                            .isOpaque = isUnblended,
+                            .isAmbient = m_IsAmbient,
+                            .bounds = bounds,
+                            .firstPolygon = m_Polygons.size()});
+        m_IsShapeOpen = true;
     }
+    Shape& shape = m_Shapes.back();
+    shape.bounds = {glm::min(shape.bounds.min, bounds.min), glm::max(shape.bounds.max, bounds.max)};
+    shape.area += area;
+    m_Polygons.push_back({m_Vertices.size(), corners.size(), bounds});
+    m_Vertices.insert(m_Vertices.end(), corners.begin(), corners.end());
+    ++shape.polygonCount;
+    if (isOpaque && IsRectangle(corners, bounds)) AddCover(bounds);
+}
+
+void DrawList::AddCover(const Rect& rectangle) {
+    if (!m_IsShapeOpen || !Savings::AreOn() || rectangle.Size().x <= 0 || rectangle.Size().y <= 0) return;
+    Shape& shape = m_Shapes.back();
+    if (shape.hasCover && AreaOf(shape.cover) >= AreaOf(rectangle)) return;
+    shape.cover = rectangle;
+    shape.hasCover = true;
 }
 
 void DrawList::EndShape() {
-    if (m_Shape.vertices.empty()) return;
-    const glm::ivec2 from = CellAt(m_ShapeBounds.min), to = CellAt(m_ShapeBounds.max);
+    m_IsShapeOpen = false;
+}
+
+void DrawList::Finish() {
+    EndShape();
+    m_IsHidden.assign(m_Shapes.size(), false);
+    if (Savings::AreOn()) MarkHidden();
+
+    m_TopBatch.fill(0);
+    for (std::size_t i = 0; i < m_Shapes.size(); ++i) {
+        if (!m_IsHidden[i]) Place(m_Shapes[i]);
+    }
+    Fingerprinter fingerprint;
+    fingerprint.Add(m_BatchCount);
+    for (const Batch& batch : Batches()) {
+        fingerprint.Add(static_cast<std::uint64_t>(batch.texture) * 2 + batch.isOpaque);
+        fingerprint.Add(std::span<const Vertex>(batch.vertices));
+        fingerprint.Add(std::span<const int>(batch.indices));
+    }
+    m_Fingerprint = fingerprint.Value();
+    m_SteadyFingerprint = FingerprintOfSteadyShapes();
+}
+
+/// Over the shapes as they came in, before any was cut around what an ambient shape covers.
+std::uint64_t DrawList::FingerprintOfSteadyShapes() const {
+    Fingerprinter fingerprint;
+    for (const Shape& shape : m_Shapes) {
+        if (shape.isAmbient) continue;
+        fingerprint.Add(static_cast<std::uint64_t>(shape.texture) * 2 + shape.isOpaque);
+        for (const Polygon& polygon : std::span(m_Polygons).subspan(shape.firstPolygon, shape.polygonCount)) {
+            fingerprint.Add(std::span(m_Vertices).subspan(polygon.firstVertex, polygon.count));
+        }
+    }
+    return fingerprint.Value();
+}
+
+/// From the front back, each shape is checked against the largest opaque rectangles in front of it: hidden when one
+/// holds it whole, and to be cut around those that overlap it.
+void DrawList::MarkHidden() {
+    std::vector<Rect> covers;
+    for (std::size_t i = m_Shapes.size(); i-- > 0;) {
+        Shape& shape = m_Shapes[i];
+        m_IsHidden[i] = std::ranges::any_of(covers, [&](const Rect& cover) { return IsUnder(shape.bounds, cover); });
+        if (m_IsHidden[i]) continue;
+        shape.firstCoverAbove = m_CoversAbove.size();
+        for (const Rect& cover : covers) {
+            if (HidesPartOf(shape.bounds, cover)) m_CoversAbove.push_back(cover);
+        }
+        shape.coversAbove = m_CoversAbove.size() - shape.firstCoverAbove;
+        if (!shape.hasCover) continue;
+        const auto smallest = std::ranges::min_element(covers, {}, [](const Rect& cover) { return AreaOf(cover); });
+        if (covers.size() < kMostCovers) {
+            covers.push_back(shape.cover);
+        } else if (AreaOf(*smallest) < AreaOf(shape.cover)) {
+            *smallest = shape.cover;
+        }
+    }
+}
+
+void DrawList::Place(const Shape& shape) {
+    const glm::ivec2 from = CellAt(shape.bounds.min), to = CellAt(shape.bounds.max);
     const auto cellsOfRow = [&](int row) { return std::span(&m_TopBatch[row * kColumns + from.x], to.x - from.x + 1); };
 
     std::uint16_t covered = 0;
     for (int row = from.y; row <= to.y; ++row) covered = std::max(covered, std::ranges::max(cellsOfRow(row)));
-    const std::size_t chosen = BatchFrom(covered, m_Shape.texture);
+    const std::size_t chosen = BatchFrom(covered, shape.texture, shape.isOpaque);
     for (int row = from.y; row <= to.y; ++row) std::ranges::fill(cellsOfRow(row), static_cast<std::uint16_t>(chosen));
 
     Batch& batch = m_Batches[chosen];
+    const auto covers = std::span(m_CoversAbove).subspan(shape.firstCoverAbove, shape.coversAbove);
+    for (const Polygon& polygon : std::span(m_Polygons).subspan(shape.firstPolygon, shape.polygonCount)) {
+        const auto corners = std::span(m_Vertices).subspan(polygon.firstVertex, polygon.count);
+        if (std::ranges::none_of(covers, [&](const Rect& cover) { return HidesPartOf(polygon.bounds, cover); })) {
+            AddPiece(batch, corners);
+            continue;
+        }
+        m_Pieces.assign(1, {corners.begin(), corners.end()});
+        CutAround(covers);
+        for (const auto& piece : m_Pieces) AddPiece(batch, piece);
+    }
+}
+
+/// Cuts the pieces into those parts that lie outside each cover, keeping a pixel's width under its edge so that no
+/// pixel that the cover may not draw is lost.
+void DrawList::CutAround(std::span<const Rect> covers) {
+    for (const Rect& cover : covers) {
+        const Rect cut{cover.min + 1.0f, cover.max - 1.0f};
+        m_NextPieces.clear();
+        for (const auto& piece : m_Pieces) {
+            if (!BoundsOf(piece).Overlaps(cut)) {
+                m_NextPieces.push_back(piece);
+                continue;
+            }
+            std::vector<Vertex> outside, inside, across;
+            CutAt(piece, 0, cut.min.x, -1, outside);
+            m_NextPieces.push_back(outside);
+            CutAt(piece, 0, cut.min.x, 1, inside);
+            CutAt(inside, 0, cut.max.x, 1, outside);
+            m_NextPieces.push_back(outside);
+            CutAt(inside, 0, cut.max.x, -1, across);
+            CutAt(across, 1, cut.min.y, -1, outside);
+            m_NextPieces.push_back(outside);
+            CutAt(across, 1, cut.max.y, 1, outside);
+            m_NextPieces.push_back(std::move(outside));
+        }
+        std::erase_if(m_NextPieces, [](const std::vector<Vertex>& piece) { return piece.size() < 3; });
+        if (m_NextPieces.size() > kMostPieces) return;
+        std::swap(m_Pieces, m_NextPieces);
+    }
+}
+
+void DrawList::AddPiece(Batch& batch, std::span<const Vertex> piece) {
+    const double area = AreaOf(piece);
+    if (area <= 0) return;
     const int first = static_cast<int>(batch.vertices.size());
-    batch.vertices.insert(batch.vertices.end(), m_Shape.vertices.begin(), m_Shape.vertices.end());
-    for (const int index : m_Shape.indices) batch.indices.push_back(first + index);
-    m_Shape.vertices.clear();
-    m_Shape.indices.clear();
+    batch.vertices.insert(batch.vertices.end(), piece.begin(), piece.end());
+    for (int i = 2; i < std::ssize(piece); ++i) {
+        for (const int corner : {0, i - 1, i}) batch.indices.push_back(first + corner);
+    }
+    m_ShadedPixels += area;
 }
 
 glm::ivec2 DrawList::CellAt(Vec2 position) const {
@@ -95,13 +316,14 @@ glm::ivec2 DrawList::CellAt(Vec2 position) const {
     return glm::clamp((position - m_Viewport.min) / m_Viewport.Size() * grid, Vec2(0), grid - 1.0f);
 }
 
-std::size_t DrawList::BatchFrom(std::size_t first, TextureId texture) {
+std::size_t DrawList::BatchFrom(std::size_t first, TextureId texture, bool isOpaque) {
     for (std::size_t i = first; i < m_BatchCount; ++i) {
-        if (m_Batches[i].texture == texture) return i;
+        if (m_Batches[i].texture == texture && m_Batches[i].isOpaque == isOpaque) return i;
     }
     if (m_BatchCount == m_Batches.size()) m_Batches.emplace_back();
     Batch& batch = m_Batches[m_BatchCount];
     batch.texture = texture;
+    batch.isOpaque = isOpaque;
     batch.vertices.clear();
     batch.indices.clear();
     return m_BatchCount++;

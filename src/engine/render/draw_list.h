@@ -24,36 +24,100 @@ struct Vertex {
 /// The triangles of one frame, gathered into as few draw calls as give the same picture. Shapes come in from back to
 /// front; each joins the earliest batch of its texture that is not drawn before anything the shape covers. So a row
 /// of labelled buttons takes two calls, not two for each button.
+///
+/// Less is drawn for the same picture: a shape that lies wholly under an opaque rectangle drawn later is left out, one
+/// that lies partly under it is cut around it, and large opaque shapes are drawn without blending. `Savings` turns that
+/// off, to compare against.
 class DrawList {
 public:
     struct Batch {
         TextureId texture = 0;
+        /// Covers whatever is under it, so needs no blending.
+        bool isOpaque = false;
         std::vector<Vertex> vertices;
         std::vector<int> indices;
+    };
+
+    /// Whether lists leave out what is hidden and blend only what needs it; on unless turned off.
+    struct Savings {
+        static bool AreOn();
+        static void SetOn(bool areOn);
     };
 
     /// Empties the list, keeping its memory. Nothing outside `viewport` is kept.
     void Begin(Rect viewport);
     const Rect& Viewport() const { return m_Viewport; }
-    /// Adds a convex polygon, cut to `clip`, to the current shape. Another texture starts another shape.
-    void AddPolygon(TextureId texture, std::span<const Vertex> corners, const Rect& clip);
-    /// Places the current shape in a batch.
+    /// Adds a convex polygon, cut to `clip`, to the current shape. Another texture, or another say on whether every
+    /// pixel of it is opaque, starts another shape.
+    void AddPolygon(TextureId texture, std::span<const Vertex> corners, const Rect& clip, bool isOpaque = false);
+    /// Says that nothing under `rectangle` shows, as the current shape draws opaque pixels over all of it.
+    void AddCover(const Rect& rectangle);
+    /// Places the current shape in the list.
     void EndShape();
+    /// Marks what is added from now on as decoration that moves by itself, or not.
+    void SetAmbient(bool isAmbient);
+    /// Leaves out what is hidden and gathers the rest into batches. Nothing may be added after it until Begin.
+    void Finish();
 
     std::span<const Batch> Batches() const { return {m_Batches.data(), m_BatchCount}; }
+    /// The pixels that the batches cover, counted once for every layer.
+    double ShadedPixels() const { return m_ShadedPixels; }
+    /// Equal for two lists that draw the same picture.
+    std::uint64_t Fingerprint() const { return m_Fingerprint; }
+    /// The same for all but the ambient shapes: equal when only those changed.
+    std::uint64_t SteadyFingerprint() const { return m_SteadyFingerprint; }
 
 private:
     static constexpr int kColumns = 64, kRows = 128;
+    /// Only so many of the largest opaque rectangles are looked at, and a polygon is cut into only so many pieces,
+    /// which keeps hiding cheap.
+    static constexpr std::size_t kMostCovers = 64, kMostPieces = 128;
+    /// Opaque pieces smaller than this part of the viewport are drawn with the rest, blended.
+    static constexpr double kLeastUnblendedShare = 1.0 / 16;
 
-    void Append(TextureId texture, std::span<const Vertex> corners, const Rect& bounds);
+    struct Shape {
+        TextureId texture = 0;
+        /// Drawn without blending.
+        bool isOpaque = false;
+        bool isAmbient = false;
+        Rect bounds;
+        std::size_t firstPolygon = 0, polygonCount = 0;
+        double area = 0;
+        /// The largest opaque rectangle in it, if any.
+        Rect cover{};
+        bool hasCover = false;
+        /// The opaque rectangles drawn later that lie over part of it.
+        std::size_t firstCoverAbove = 0, coversAbove = 0;
+    };
+    /// A convex polygon of a shape.
+    struct Polygon {
+        std::size_t firstVertex = 0, count = 0;
+        Rect bounds;
+    };
+
+    void Append(TextureId texture, bool isOpaque, std::span<const Vertex> corners, const Rect& bounds);
+    void MarkHidden();
+    void Place(const Shape& shape);
+    std::uint64_t FingerprintOfSteadyShapes() const;
+    void CutAround(std::span<const Rect> covers);
+    void AddPiece(Batch& batch, std::span<const Vertex> piece);
     glm::ivec2 CellAt(Vec2 position) const;
-    std::size_t BatchFrom(std::size_t first, TextureId texture);
+    std::size_t BatchFrom(std::size_t first, TextureId texture, bool isOpaque);
 
     Rect m_Viewport;
-    Batch m_Shape;
-    Rect m_ShapeBounds;
+    /// Every shape of the frame, their corners and triangles in two shared lists.
+    std::vector<Shape> m_Shapes;
+    std::vector<Polygon> m_Polygons;
+    std::vector<Vertex> m_Vertices;
+    std::vector<bool> m_IsHidden;
+    std::vector<Rect> m_CoversAbove;
+    std::vector<std::vector<Vertex>> m_Pieces, m_NextPieces;
+    bool m_IsShapeOpen = false;
     std::vector<Batch> m_Batches;
     std::size_t m_BatchCount = 0;
+    double m_ShadedPixels = 0;
+    std::uint64_t m_Fingerprint = 0, m_SteadyFingerprint = 0;
+    bool m_IsAmbient = false;
     /// For each cell of a coarse grid over the viewport, the last batch that draws in it.
     std::array<std::uint16_t, kColumns * kRows> m_TopBatch{};
     std::vector<Vertex> m_Clipped, m_Scratch;

@@ -22,6 +22,8 @@ public:
 
     /// Hands its shapes, in its node's own space, to the painter.
     virtual void Draw(Painter& painter) = 0;
+    /// Whether it moves by itself as decoration, like its node's `visuals.isAmbient`.
+    virtual bool IsAmbient() const { return false; }
 };
 
 /// Makes the world drawables below it sort among themselves, and as one against the rest.

@@ -51,11 +51,51 @@ void Painter::Begin(const Node& node, float alpha, const Rect* worldClip) {
 }
 
 void Painter::Picture(Sprite sprite, const Rect& area, Color color, const Rect& part) {
+    PictureIn(sprite, area, color, part, false);
+}
+
+/// A whole picture is drawn as its outline, which leaves out the clear corners that a rectangle would shade.
+void Painter::PictureIn(Sprite sprite, const Rect& area, Color color, const Rect& part, bool isCentre) {
+    const SpriteIndex::Picture* picture = PictureOf(sprite);
+    const SpriteIndex::Place& place = picture ? picture->places[m_Detail] : m_Plain;
+    const bool isInkOpaque = !picture || picture->isOpaque || (isCentre && picture->isCentreOpaque);
+    const bool isWhole = part.min == kWhole.min && part.max == kWhole.max;
+    if (picture && isWhole && !picture->outline.empty() && DrawList::Savings::AreOn()) {
+        std::array<Corner, 8> corners;
+        for (std::size_t i = 0; i < picture->outline.size(); ++i) {
+            const Vec2 point = picture->outline[i];
+            corners.at(i) = {{area.min + area.Size() * point, 0}, point};
+        }
+        if (Add(place, std::span(corners).first(picture->outline.size()), color, isInkOpaque)) {
+            AddCore(area, picture->core);
+        }
+        return;
+    }
     const Corner corners[] = {{{area.min, 0}, part.min},
                               {{area.max.x, area.min.y, 0}, {part.max.x, part.min.y}},
                               {{area.max, 0}, part.max},
                               {{area.min.x, area.max.y, 0}, {part.min.x, part.max.y}}};
-    Polygon(sprite, corners, color);
+    if (Add(place, corners, color, isInkOpaque) && picture && isWhole) AddCore(area, picture->core);
+}
+
+/// The core hides what is under it only where it stays an upright rectangle on the screen.
+void Painter::AddCore(const Rect& area, const Rect& core) {
+    constexpr float kSlack = 0.01f;
+    if (core.Size().x <= 0 || core.Size().y <= 0 || !DrawList::Savings::AreOn()) return;
+    const Vec2 from = area.min + area.Size() * core.min, to = area.min + area.Size() * core.max;
+    std::array<Vec2, 4> seen;
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 corner(i & 1 ? to.x : from.x, i & 2 ? to.y : from.y, 0);
+        const Vec3 window = ToWindow(m_Pose.Point(corner));
+        if (!m_Projection.IsFlat() && window.z < kNearestDistance) return;
+        seen[i] = Vec2(window);
+    }
+    const bool isUpright = (std::abs(seen[0].y - seen[1].y) < kSlack && std::abs(seen[0].x - seen[2].x) < kSlack) ||
+                           (std::abs(seen[0].x - seen[1].x) < kSlack && std::abs(seen[0].y - seen[2].y) < kSlack);
+    if (!isUpright) return;
+    Rect bounds{glm::min(seen[0], seen[3]) + kSlack, glm::max(seen[0], seen[3]) - kSlack};
+    bounds = {glm::max(bounds.min, m_Clip.min), glm::min(bounds.max, m_Clip.max)};
+    m_List.AddCover(bounds);
 }
 
 void Painter::Sliced(Sprite sprite, const Rect& area, Color color, float borderScale, const Rect& shown) {
@@ -65,37 +105,45 @@ void Painter::Sliced(Sprite sprite, const Rect& area, Color color, float borderS
     for (int axis = 0; axis < 2; ++axis) {
         if (borders[axis] > 0) borderScale = std::min(borderScale, area.Size()[axis] / borders[axis]);
     }
-    for (Band row : Bands(area.min.y, area.max.y, border.bottom, border.top, size.y, borderScale)) {
-        row = row.Within(shown.min.y, shown.max.y);
+    const auto rows = Bands(area.min.y, area.max.y, border.bottom, border.top, size.y, borderScale);
+    const auto columns = Bands(area.min.x, area.max.x, border.left, border.right, size.x, borderScale);
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        const Band row = rows[y].Within(shown.min.y, shown.max.y);
         if (row.from == row.to) continue;
-        for (Band column : Bands(area.min.x, area.max.x, border.left, border.right, size.x, borderScale)) {
-            column = column.Within(shown.min.x, shown.max.x);
+        for (std::size_t x = 0; x < columns.size(); ++x) {
+            const Band column = columns[x].Within(shown.min.x, shown.max.x);
             if (column.from == column.to) continue;
-            Picture(sprite, {{column.from, row.from}, {column.to, row.to}}, color,
-                    {{column.partFrom, row.partFrom}, {column.partTo, row.partTo}});
+            PictureIn(sprite, {{column.from, row.from}, {column.to, row.to}}, color,
+                      {{column.partFrom, row.partFrom}, {column.partTo, row.partTo}}, x == 1 && y == 1);
         }
     }
 }
 
 void Painter::Polygon(Sprite sprite, std::span<const Corner> corners, Color color) {
-    Add(sprite ? m_Index.pictures.at(sprite.Index()).places[m_Detail] : m_Plain, corners, color);
+    const SpriteIndex::Picture* picture = PictureOf(sprite);
+    Add(picture ? picture->places[m_Detail] : m_Plain, corners, color, !picture || picture->isOpaque);
 }
 
 void Painter::TexturedPolygon(TextureId texture, std::span<const Corner> corners, Color color) {
-    Add({texture, {0, 0}, {1, 1}}, corners, color);
+    Add({texture, {0, 0}, {1, 1}}, corners, color, false);
 }
 
-void Painter::Add(const SpriteIndex::Place& place, std::span<const Corner> corners, Color color) {
+const SpriteIndex::Picture* Painter::PictureOf(Sprite sprite) const {
+    return sprite ? &m_Index.pictures.at(sprite.Index()) : nullptr;
+}
+
+bool Painter::Add(const SpriteIndex::Place& place, std::span<const Corner> corners, Color color, bool isInkOpaque) {
     const Vec4 channels(Clamp01(color.r), Clamp01(color.g), Clamp01(color.b), Clamp01(color.a * m_Alpha));
     const glm::u8vec4 bytes(channels * 255.0f + 0.5f);
-    if (bytes.a == 0) return;
+    if (bytes.a == 0) return false;
     m_Vertices.clear();
     for (const Corner& corner : corners) {
         const Vec3 seen = ToWindow(m_Pose.Point(corner.position));
-        if (!m_Projection.IsFlat() && seen.z < kNearestDistance) return;
+        if (!m_Projection.IsFlat() && seen.z < kNearestDistance) return false;
         m_Vertices.push_back({Vec2(seen), bytes, place.from + (place.to - place.from) * corner.point});
     }
-    m_List.AddPolygon(place.page, m_Vertices, m_Clip);
+    m_List.AddPolygon(place.page, m_Vertices, m_Clip, isInkOpaque && bytes.a == 255);
+    return bytes.a == 255;
 }
 
 float Painter::PixelsPerUnit() const {

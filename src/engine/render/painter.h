@@ -48,7 +48,11 @@ public:
 private:
     /// Window pixels, and the distance in front of the camera.
     Vec3 ToWindow(Vec3 world) const;
-    void Add(const SpriteIndex::Place& place, std::span<const Corner> corners, Color color);
+    /// False when nothing was drawn, or not at full alpha.
+    bool Add(const SpriteIndex::Place& place, std::span<const Corner> corners, Color color, bool isInkOpaque);
+    void AddCore(const Rect& area, const Rect& core);
+    const SpriteIndex::Picture* PictureOf(Sprite sprite) const;
+    void PictureIn(Sprite sprite, const Rect& area, Color color, const Rect& part, bool isCentre);
 
     DrawList& m_List;
     const SpriteIndex& m_Index;

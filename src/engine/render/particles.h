@@ -54,6 +54,8 @@ public:
     /// Emitting, or with particles alive.
     bool IsPlaying() const;
     void Draw(Painter& painter) override;
+    /// A looping effect, such as snow or a lasting sparkle, is decoration.
+    bool IsAmbient() const override { return style.loop; }
 
 protected:
     void OnEnable() override;

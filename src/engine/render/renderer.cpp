@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <zstd.h>
 
 #include <fstream>
+#include <future>
 
 #include "engine/base/assets.h"
 #include "engine/render/immediate_gui_host.h"
@@ -20,8 +22,11 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) ==
 
 constexpr SDL_Color kBarColor{28, 22, 48, 255};
 constexpr double kPageLifeSeconds = 20;
-/// Pixels are uploaded this many rows at a time, so that no second copy of a whole page is ever in memory.
+/// Pixels are uploaded this many rows at a time, so that no second copy of a whole page is ever in memory...
 constexpr int kRowsAtOnce = 64;
+/// ...except when a frame needs several new pages, as the first one does: then pages of up to this many bytes in all
+/// are unpacked side by side on threads of their own, each into memory of its own.
+constexpr std::size_t kMostBytesUnpackedAtOnce = 32 << 20;
 
 template <class Fill>
 void UploadRows(SDL_Texture* texture, int width, int from, int to, Fill fill) {
@@ -40,6 +45,54 @@ void UploadInk(SDL_Texture* texture, std::span<const std::uint8_t> ink, int widt
         for (glm::u8vec4& pixel : pixels) pixel = {255, 255, 255, *alpha++};
     });
 }
+
+/// Reads a compressed atlas page in pieces, so that neither the whole file nor the whole page is ever in memory.
+class PageReader {
+public:
+    explicit PageReader(std::string path)
+        : m_Path(std::move(path)), m_File(m_Path, std::ios::binary), m_Stream(ZSTD_createDStream()) {
+        if (!m_Stream) throw FatalError("Out of memory for " + m_Path);
+    }
+    ~PageReader() { ZSTD_freeDStream(m_Stream); }
+    PageReader(const PageReader&) = delete;
+    PageReader& operator=(const PageReader&) = delete;
+
+    void Read(std::span<std::byte> pixels) {
+        ZSTD_outBuffer out{pixels.data(), pixels.size(), 0};
+        while (out.pos < out.size) {
+            if (m_In.pos == m_In.size) Refill();
+            m_Left = ZSTD_decompressStream(m_Stream, &out, &m_In);
+            if (ZSTD_isError(m_Left)) Refuse();
+        }
+    }
+    /// A page with more in it than its size is as damaged as one with less.
+    void ExpectEnd() {
+        while (m_Left != 0) {
+            std::byte extra{};
+            ZSTD_outBuffer out{&extra, 1, 0};
+            if (m_In.pos == m_In.size) Refill();
+            m_Left = ZSTD_decompressStream(m_Stream, &out, &m_In);
+            if (ZSTD_isError(m_Left) || out.pos != 0) Refuse();
+        }
+        if (m_In.pos != m_In.size || m_File.peek() != EOF) Refuse();
+    }
+
+private:
+    void Refill() {
+        m_File.read(m_Buffer.data(), static_cast<std::streamsize>(m_Buffer.size()));
+        m_In = {m_Buffer.data(), static_cast<std::size_t>(m_File.gcount()), 0};
+        if (m_In.size == 0) Refuse();
+    }
+    [[noreturn]] void Refuse() const { throw FatalError(m_Path + " is missing or damaged"); }
+
+    std::string m_Path;
+    std::ifstream m_File;
+    ZSTD_DStream* m_Stream;
+    std::array<char, 1 << 16> m_Buffer{};
+    ZSTD_inBuffer m_In{m_Buffer.data(), 0, 0};
+    /// What the stream says is left of the page; zero once it has all been read.
+    std::size_t m_Left = 1;
+};
 
 }  // namespace
 
@@ -65,19 +118,52 @@ Vec2 Renderer::OutputSize() const {
 }
 
 void Renderer::Draw() {
+    Rasterise(m_Painter.Paint());
+}
+
+bool Renderer::DrawIfChanged(bool waitsForAmbient) {
     const DrawList& list = m_Painter.Paint();
+    const glm::ivec2 size = OutputSize();
+    const bool isSame = m_HasDrawn && size == m_LastSize &&
+                        (list.Fingerprint() == m_LastFingerprint ||
+                         (waitsForAmbient && list.SteadyFingerprint() == m_LastSteadyFingerprint));
+    if (isSame) {
+        DropUnusedPages();
+        return false;
+    }
+    Rasterise(list);
+    m_LastFingerprint = list.Fingerprint();
+    m_LastSteadyFingerprint = list.SteadyFingerprint();
+    m_LastSize = size;
+    m_HasDrawn = true;
+    return true;
+}
+
+void Renderer::Rasterise(const DrawList& list) {
+    LoadNewPages(list);
     SDL_SetRenderDrawColor(m_Renderer.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
     SDL_RenderClear(m_Renderer.get());
     for (const DrawList::Batch& batch : list.Batches()) {
-        SDL_RenderGeometry(
-            m_Renderer.get(), Prepare(batch.texture), reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
-            static_cast<int>(batch.vertices.size()), batch.indices.data(), static_cast<int>(batch.indices.size()));
+        SDL_Texture* texture = Prepare(batch.texture);
+        SDL_SetTextureBlendMode(texture, batch.isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(m_Renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
+                           static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                           static_cast<int>(batch.indices.size()));
     }
     DropUnusedPages();
 }
 
 void Renderer::Present() {
     SDL_RenderPresent(m_Renderer.get());
+}
+
+std::vector<std::uint8_t> Renderer::ReadPixels() {
+    const glm::ivec2 size = OutputSize();
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) * size.y * 3);
+    if (SDL_RenderReadPixels(m_Renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), size.x * 3) != 0) {
+        Fail(fmt::format("Cannot read the picture: {}", SDL_GetError()));
+    }
+    return pixels;
 }
 
 void Renderer::SavePng(const std::string& path) {
@@ -122,15 +208,49 @@ Renderer::Texture Renderer::Create(glm::ivec2 size) const {
     return {std::unique_ptr<SDL_Texture, Free>(handle), size};
 }
 
+void Renderer::LoadNewPages(const DrawList& list) {
+    const SpriteIndex& index = SpriteIndex::Current();
+    std::vector<TextureId> waiting;
+    std::size_t bytes = 0;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.texture < 0 || m_Textures.contains(batch.texture) || std::ranges::count(waiting, batch.texture))
+            continue;
+        const SpriteIndex::Page& page = index.pages.at(batch.texture);
+        const std::size_t size = static_cast<std::size_t>(page.width) * page.height * 4;
+        if (bytes + size > kMostBytesUnpackedAtOnce) continue;
+        bytes += size;
+        waiting.push_back(batch.texture);
+    }
+    if (waiting.size() < 2) return;
+
+    std::vector<std::future<std::vector<glm::u8vec4>>> unpacked;
+    for (const TextureId id : waiting) {
+        const SpriteIndex::Page& page = index.pages.at(id);
+        unpacked.push_back(std::async(std::launch::async, [path = Assets::Path("art/" + page.file), &page] {
+            std::vector<glm::u8vec4> pixels(static_cast<std::size_t>(page.width) * page.height);
+            PageReader reader(path);
+            reader.Read(std::as_writable_bytes(std::span(pixels)));
+            reader.ExpectEnd();
+            return pixels;
+        }));
+    }
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+        const SpriteIndex::Page& page = index.pages.at(waiting[i]);
+        const std::vector<glm::u8vec4> pixels = unpacked[i].get();
+        Texture texture = Create({page.width, page.height});
+        SDL_UpdateTexture(texture.handle.get(), nullptr, pixels.data(), page.width * 4);
+        m_Textures[waiting[i]] = std::move(texture);
+    }
+}
+
 Renderer::Texture Renderer::LoadPage(TextureId id) const {
     const SpriteIndex::Page& page = SpriteIndex::Current().pages.at(id);
     const std::string path = Assets::Path("art/" + page.file);
-    std::ifstream file(path, std::ios::binary);
     Texture texture = Create({page.width, page.height});
-    UploadRows(texture.handle.get(), page.width, 0, page.height, [&](int, std::span<glm::u8vec4> pixels) {
-        file.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(pixels.size_bytes()));
-        if (!file) throw FatalError(path + " is missing or damaged");
-    });
+    PageReader reader(path);
+    UploadRows(texture.handle.get(), page.width, 0, page.height,
+               [&](int, std::span<glm::u8vec4> pixels) { reader.Read(std::as_writable_bytes(pixels)); });
+    reader.ExpectEnd();
     return texture;
 }
 

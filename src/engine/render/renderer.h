@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/scene_painter.h"
 
@@ -24,8 +25,15 @@ public:
     Vec2 OutputSize() const;
     /// Draws a frame, to be shown by Present or read by SavePng.
     void Draw();
+    /// Draws a frame only when it would differ from the last one drawn, and, if `waitsForAmbient`, only when more
+    /// than ambient decoration changed; false when the last one still stands.
+    bool DrawIfChanged(bool waitsForAmbient = false);
+    /// Has the next DrawIfChanged draw, as after the window's picture was lost.
+    void Invalidate() { m_HasDrawn = false; }
     void Present();
     void SavePng(const std::string& path);
+    /// What was drawn, as rows of red, green and blue bytes, top row first.
+    std::vector<std::uint8_t> ReadPixels();
 
 private:
     struct Free {
@@ -38,6 +46,8 @@ private:
         double lastUsed = 0;
     };
 
+    void Rasterise(const DrawList& list);
+    void LoadNewPages(const DrawList& list);
     SDL_Texture* Prepare(TextureId id);
     Texture Create(glm::ivec2 size) const;
     Texture LoadPage(TextureId page) const;
@@ -46,6 +56,9 @@ private:
     std::unique_ptr<SDL_Renderer, Free> m_Renderer;
     std::map<TextureId, Texture> m_Textures;
     ScenePainter m_Painter;
+    std::uint64_t m_LastFingerprint = 0, m_LastSteadyFingerprint = 0;
+    glm::ivec2 m_LastSize{};
+    bool m_HasDrawn = false;
 };
 
 }  // namespace engine

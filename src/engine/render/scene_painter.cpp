@@ -36,6 +36,7 @@ const DrawList& ScenePainter::Paint() {
         PaintCameras();
     } while (GlyphAtlas::Current().MakeRoom());
     ImmediateGuiHost::Current().Paint(m_List);
+    m_List.Finish();
     return m_List;
 }
 
@@ -53,6 +54,7 @@ void ScenePainter::Collect(const Node& node, Inherited inherited) {
 /// Adds the node's own say to what it inherits; false when nothing on or below it can show.
 bool ScenePainter::Inherit(const Node& node, Inherited& inherited) {
     if (node.LocalScale().x == 0 || node.LocalScale().y == 0) return false;
+    inherited.isAmbient = inherited.isAmbient || node.visuals.isAmbient;
     if (const CanvasGroup* group = IfEnabled(node.visuals.group)) inherited.alpha *= Clamp01(group->alpha);
     if (inherited.alpha <= 0) return false;
 
@@ -143,6 +145,7 @@ void ScenePainter::PaintGroup(std::size_t group, const Camera& camera, Painter& 
         }
         const auto& clip = entry.inherited.clip;
         painter.Begin(entry.drawable->node(), entry.inherited.alpha, clip ? &*clip : nullptr);
+        m_List.SetAmbient(entry.inherited.isAmbient || entry.drawable->IsAmbient());
         Guard("drawing", [&] { entry.drawable->Draw(painter); });
         m_List.EndShape();
     }

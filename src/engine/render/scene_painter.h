@@ -29,6 +29,7 @@ private:
         const Node* canvas = nullptr;
         int layer = 0, order = 0;
         std::size_t group = 0;
+        bool isAmbient = false;
     };
     /// A drawable or, without one, the sorting group `members`.
     struct Entry {

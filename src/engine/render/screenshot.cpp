@@ -13,18 +13,39 @@ struct Offscreen {
     Renderer renderer{window.Get(), false};
 };
 
-}  // namespace
-
-void SaveScreenshot(const std::string& path) {
+Renderer& DrawOffscreen() {
     auto& offscreen = RunLocal<std::unique_ptr<Offscreen>>();
     if (offscreen && offscreen->renderer.OutputSize() != Screen::WindowSize()) offscreen.reset();
     if (!offscreen) offscreen = std::make_unique<Offscreen>();
     offscreen->renderer.Draw();
-    offscreen->renderer.SavePng(path);
+    return offscreen->renderer;
+}
+
+}  // namespace
+
+void SaveScreenshot(const std::string& path) {
+    DrawOffscreen().SavePng(path);
+}
+
+std::vector<std::uint8_t> ScreenshotPixels() {
+    return DrawOffscreen().ReadPixels();
 }
 
 int CountDrawCalls() {
     return static_cast<int>(RunLocal<ScenePainter>().Paint().Batches().size());
+}
+
+double CountShadedLayers() {
+    const Vec2 window = Screen::WindowSize();
+    return RunLocal<ScenePainter>().Paint().ShadedPixels() / (window.x * window.y);
+}
+
+std::uint64_t PictureFingerprint() {
+    return RunLocal<ScenePainter>().Paint().Fingerprint();
+}
+
+std::uint64_t SteadyPictureFingerprint() {
+    return RunLocal<ScenePainter>().Paint().SteadyFingerprint();
 }
 
 }  // namespace engine

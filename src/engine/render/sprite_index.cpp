@@ -1,6 +1,9 @@
 #include "engine/render/sprite_index.h"
 
-#include <filesystem>
+#include <zstd.h>
+
+#include <array>
+#include <fstream>
 #include <sstream>
 
 #include "engine/base/assets.h"
@@ -19,6 +22,8 @@ SpriteIndex::SpriteIndex() {
             m_PageByFile[page.file] = static_cast<int>(pages.size()) - 1;
         } else if (kind == "picture") {
             ReadPicture(in);
+        } else if (kind == "shape") {
+            ReadShape(in);
         } else {
             in.setstate(std::ios::failbit);
         }
@@ -27,11 +32,15 @@ SpriteIndex::SpriteIndex() {
     for (const Page& page : pages) CheckPage(page);
 }
 
+/// A page is compressed, and its header says how many bytes it unpacks to.
 void SpriteIndex::CheckPage(const Page& page) {
     const std::string path = Assets::Path("art/" + page.file);
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size < page.Bytes()) throw FatalError(path + " is missing or damaged");
+    constexpr std::size_t kLongestHeader = 18;
+    std::array<char, kLongestHeader> header{};
+    std::ifstream file(path, std::ios::binary);
+    file.read(header.data(), static_cast<std::streamsize>(header.size()));
+    const unsigned long long size = ZSTD_getFrameContentSize(header.data(), static_cast<std::size_t>(file.gcount()));
+    if (size != page.Bytes()) throw FatalError(path + " is missing or damaged");
 }
 
 const SpriteIndex& SpriteIndex::Current() {
@@ -50,6 +59,22 @@ void SpriteIndex::ReadPicture(std::istream& in) {
     in >> picture.border.left >> picture.border.top >> picture.border.right >> picture.border.bottom;
     for (Place& place : picture.places) place = ReadPlace(in);
     m_PictureByName[picture.name] = static_cast<int>(pictures.size()) - 1;
+}
+
+void SpriteIndex::ReadShape(std::istream& in) {
+    /// More corners than an outline cut along four directions can have.
+    constexpr std::size_t kMostCorners = 8;
+    std::string name;
+    std::size_t corners = 0;
+    Picture dummy;
+    in >> name;
+    const int index = Find(name);
+    Picture& picture = index < 0 ? dummy : pictures[index];
+    in >> picture.isOpaque >> picture.isCentreOpaque >> corners;
+    if (index < 0 || corners > kMostCorners || (corners > 0 && corners < 3)) return in.setstate(std::ios::failbit);
+    picture.outline.resize(corners);
+    for (Vec2& corner : picture.outline) in >> corner.x >> corner.y;
+    in >> picture.core.min.x >> picture.core.min.y >> picture.core.max.x >> picture.core.max.y;
 }
 
 SpriteIndex::Place SpriteIndex::ReadPlace(std::istream& in) const {

@@ -35,6 +35,14 @@ public:
         Vec2 size{}, pivot{};
         Insets border;
         std::array<Place, 2> places;
+        /// A convex polygon around every pixel that shows, (0, 0) the bottom left and (1, 1) the top right; empty for
+        /// the whole rectangle.
+        std::vector<Vec2> outline;
+        /// No pixel is see-through: in the whole picture, and between its nine-slice borders.
+        bool isOpaque = false, isCentreOpaque = false;
+        /// A rectangle in the same measure that hides whatever is under it, when the picture is drawn opaque and
+        /// whole. Of no size when there is none.
+        Rect core;
     };
 
     /// Reads the index and sees that every page it names is whole; a missing or damaged one is a FatalError. Pages are
@@ -51,6 +59,7 @@ public:
 private:
     static void CheckPage(const Page& page);
     void ReadPicture(std::istream& in);
+    void ReadShape(std::istream& in);
     Place ReadPlace(std::istream& in) const;
 
     std::map<std::string, int, std::less<>> m_PictureByName, m_PageByFile;

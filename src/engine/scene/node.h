@@ -177,6 +177,9 @@ public:
         CanvasGroup* group = nullptr;
         ClipRect* clip = nullptr;
         SortingGroup* sorting = nullptr;
+        /// Moves by itself as decoration (a turning glow, a twinkle), it and all below: while nothing else changes,
+        /// that is drawn at a lower rate.
+        bool isAmbient = false;
     };
     Visuals visuals;
     /// The children in place, for walks that change nothing.

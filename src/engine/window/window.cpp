@@ -19,6 +19,25 @@ constexpr int kDefaultFrameRate = 60;
 /// A minimised window sleeps this long between looks at its events. SDL's own wait would wake every millisecond under
 /// some video drivers, and whenever a game controller is open.
 constexpr std::chrono::milliseconds kMinimisedNap{100};
+/// While only ambient decoration moves (a turning glow, drifting snow), frames are drawn at this rate. Anything else
+/// that changes, a touch's answer among them, is drawn in its own frame.
+constexpr int kAmbientFrameRate = 15;
+/// For this long after a touch or a key everything is drawn at once, as the answer may be an ambient picture's.
+constexpr std::chrono::milliseconds kFullRateAfterInput{500};
+
+bool IsInput(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_KEYDOWN:
+        case SDL_TEXTINPUT:
+            return true;
+        default:
+            return false;
+    }
+}
 
 }  // namespace
 
@@ -41,7 +60,11 @@ void Window::RunFrame() {
     if (Size() != Screen::WindowSize()) Screen::SetWindowSize(Size());
     const Clock::time_point now = Clock::now();
     m_Client.step(static_cast<float>(Duration(now - std::exchange(m_LastFrame, now)).count()));
-    Draw();
+    // A frame like the last is not drawn again: that one stays on the screen.
+    const bool waitsForAmbient = now < m_NextAmbientDraw && now - m_LastInput > kFullRateAfterInput;
+    if (!m_Renderer.DrawIfChanged(waitsForAmbient)) return;
+    m_Renderer.Present();
+    m_NextAmbientDraw = now + std::chrono::nanoseconds(std::chrono::seconds(1)) / kAmbientFrameRate;
 }
 
 void Window::Draw() {
@@ -75,6 +98,7 @@ void Window::WaitWhileMinimised() {
 
 /// SDL reports the first finger as the mouse, so touch needs no cases of its own.
 void Window::Handle(const SDL_Event& event) {
+    if (IsInput(event)) m_LastInput = Clock::now();
     switch (event.type) {
         case SDL_QUIT:
             m_IsClosed = true;
@@ -119,6 +143,11 @@ void Window::Handle(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
             m_IsMinimised = false;
+            m_Renderer.Invalidate();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            m_Renderer.Invalidate();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_FOCUS_LOST:

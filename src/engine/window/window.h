@@ -12,7 +12,8 @@ struct SDL_WindowEvent;
 namespace engine {
 
 /// The game's window and its frame loop. Mouse and touch become the one pointer, minimising and restoring become
-/// pause and resume, and closing it or a termination signal ends the loop.
+/// pause and resume, and closing it or a termination signal ends the loop. A frame that looks like the last is not
+/// drawn, and one in which only ambient decoration moved waits for a lower rate.
 class Window {
 public:
     /// What the loop drives.
@@ -47,7 +48,7 @@ private:
     NativeWindow m_Native;
     Renderer m_Renderer{m_Native.Get(), true};
     Client m_Client;
-    Clock::time_point m_LastFrame, m_NextFrame;
+    Clock::time_point m_LastFrame, m_NextFrame, m_NextAmbientDraw, m_LastInput;
     bool m_IsMinimised = false;
     bool m_IsClosed = false;
 };

@@ -13,6 +13,7 @@ constexpr float kSlideUnits = 2;
 
 void PanelHome::AddIdleClip(NodeArg picture) const {
     using enum Clip::Channel;
+    picture->visuals.isAmbient = true;
     picture->Add<ClipPlayer>().clips[animName] = {
         .duration = 1,
         .tracks = {{"", Scale, {{0, 1}, {0.2f, 1.16f}, {0.75f, 1.16f}, {1, 1}}},

@@ -81,6 +81,7 @@ void ScreenDecoration::Awake() {
 }
 
 void ScreenDecoration::PlayBtnPlayAnim() {
+    btnPlay->node().visuals.isAmbient = true;
     Sequence(*this)
         .Append(tween::Scale(btnPlay, 1.1f, 0.4f).SetLoops(4, LoopType::Yoyo))
         .AppendInterval(2)

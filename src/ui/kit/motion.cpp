@@ -18,6 +18,19 @@ void Shift(Node& node, Vec2 by) {
 
 }  // namespace
 
+// These three are decoration that moves by itself, which may be drawn at a lower rate while nothing else moves.
+void Spin::Awake() {
+    node().visuals.isAmbient = true;
+}
+
+void Pulse::Awake() {
+    node().visuals.isAmbient = true;
+}
+
+void Bob::Awake() {
+    node().visuals.isAmbient = true;
+}
+
 void Spin::Update() {
     node().SetLocalEuler({0, 0, static_cast<float>(-std::fmod(Time::RealSinceStart() * m_Speed, 360))});
 }

@@ -12,6 +12,7 @@ public:
     explicit Spin(float degreesPerSecond) : m_Speed(degreesPerSecond) {}
 
 private:
+    void Awake() override;
     void Update() override;
 
     float m_Speed;
@@ -24,6 +25,7 @@ public:
         : m_From(from), m_To(to), m_Period(period), m_Phase(phase) {}
 
 private:
+    void Awake() override;
     void OnEnable() override { Update(); }
     void Update() override;
 
@@ -36,6 +38,7 @@ public:
     Bob(Vec2 reach, float period) : m_Reach(reach), m_Period(period) {}
 
 private:
+    void Awake() override;
     void Update() override;
 
     Vec2 m_Reach;

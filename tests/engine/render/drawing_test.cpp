@@ -22,12 +22,15 @@ Color Mark(int number) {
     return Color::Rgb(number << 16);
 }
 
+/// These read the order and place of every shape, so none may be left out for lying under an opaque one.
 class DrawingTest : public EngineTest {
 protected:
     DrawingTest() {
+        DrawList::Savings::SetOn(false);
         Scene::Create("camera").SetPosition({0, 0, -10}).Add<Camera>();
         canvas.Add<Canvas>(Canvas::CreateCamera("ui", 1));
     }
+    ~DrawingTest() override { DrawList::Savings::SetOn(true); }
 
     static Image& Box(Node& parent, int mark, Vec2 size = {200, 200}) {
         return parent.AddChild().SetSize(size).Add<Image>(Sprite(), Mark(mark));
@@ -205,6 +208,7 @@ TEST(DrawListTest, BatchingKeepsTheOrderOfShapesThatOverlap) {
         list.EndShape();
         areas.push_back({from, to});
     }
+    list.Finish();
 
     std::vector<int> drawn;
     for (const auto& batch : list.Batches()) {
@@ -216,6 +220,77 @@ TEST(DrawListTest, BatchingKeepsTheOrderOfShapesThatOverlap) {
     }
     EXPECT_EQ(drawn.size(), kShapes);
     EXPECT_LT(list.Batches().size(), 30);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+struct Hiding {
+    const char* what;
+    Rect below;
+    bool isCoverOpaque;
+    bool isKept;
+    /// What is left of the shape below, when it is cut around the cover less a pixel at its edge.
+    double shownBelow;
+};
+
+// A shape is left out when every pixel it could touch is under an opaque rectangle drawn after it, and cut around
+// the rectangle when only part of it is.
+TEST(DrawListTest, WhatAnOpaqueRectangleCoversIsLeftOut) {
+    const Rect viewport{{0, 0}, {540, 1170}}, cover{{100, 100}, {300, 300}};
+    const Hiding cases[] = {
+        {"inside", {{150, 150}, {250, 250}}, true, false, 0},
+        {"flush with the cover's edge", {{100, 150}, {250, 250}}, true, false, 0},
+        {"sticking out", {{150, 150}, {350, 250}}, true, true, 51 * 100},
+        {"under a see-through cover", {{150, 150}, {250, 250}}, false, true, 100 * 100},
+    };
+    const auto square = [](const Rect& area, std::uint8_t mark) {
+        return std::vector<Vertex>{{area.min, glm::u8vec4(mark)},
+                                   {{area.max.x, area.min.y}, glm::u8vec4(mark)},
+                                   {area.max, glm::u8vec4(mark)},
+                                   {{area.min.x, area.max.y}, glm::u8vec4(mark)}};
+    };
+    for (const bool areSavingsOn : {true, false}) {
+        DrawList::Savings::SetOn(areSavingsOn);
+        for (const Hiding& hiding : cases) {
+            DrawList list;
+            list.Begin(viewport);
+            list.AddPolygon(1, square(hiding.below, 1), viewport);
+            list.EndShape();
+            list.AddPolygon(2, square(cover, 2), viewport, hiding.isCoverOpaque);
+            list.EndShape();
+            list.Finish();
+
+            int marks = 0;
+            for (const auto& batch : list.Batches()) {
+                for (const Vertex& vertex : batch.vertices) marks |= vertex.color.r;
+            }
+            const bool isKept = hiding.isKept || !areSavingsOn;
+            EXPECT_EQ(marks, isKept ? 3 : 2) << hiding.what;
+            const double below = areSavingsOn ? hiding.shownBelow : hiding.below.Size().x * hiding.below.Size().y;
+            EXPECT_NEAR(list.ShadedPixels(), 200.0 * 200 + below, 0.01) << hiding.what;
+        }
+    }
+    DrawList::Savings::SetOn(true);
+}
+
+TEST(DrawListTest, LargeOpaqueShapesAreDrawnUnblendedAndTheFingerprintFollowsThePicture) {
+    const Rect viewport{{0, 0}, {540, 1170}};
+    const auto draw = [&](Vec2 corner, bool isOpaque) {
+        DrawList list;
+        list.Begin(viewport);
+        const Vertex backdrop[] = {{{0, 0}}, {{540, 0}}, {{540, 1170}}, {corner}};
+        list.AddPolygon(1, backdrop, viewport, isOpaque);
+        list.Finish();
+        return std::pair(list.Batches()[0].isOpaque, list.Fingerprint());
+    };
+    EXPECT_TRUE(draw({0, 1170}, true).first);
+    EXPECT_FALSE(draw({0, 1170}, false).first);
+    EXPECT_EQ(draw({0, 1170}, true).second, draw({0, 1170}, true).second);
+    EXPECT_NE(draw({0, 1170}, true).second, draw({0, 1169}, true).second);
 }
 
 }  // namespace
