@@ -88,7 +88,7 @@ void MeasureLevelFrames(const std::string& folder) {
     Driver driver({.dataDir = folder});
     driver.SkipToLevel(kFullLevel);
     StartLevel(driver);
-    Shared::StuffModeGroup().StartGameManual();
+    Qelv::StuffMode::Board().StartGameManual();
     Renderer renderer(window.Get(), false);
     const auto runFrame = [&] {
         driver.Frame();
