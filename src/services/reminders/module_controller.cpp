@@ -1,9 +1,10 @@
 #include "services/reminders/module_controller.h"
 
-#include "debug/cheat_code.h"
+#include "core/cheats/cheat_code.h"
 #include "platform/device/preference_store.h"
 #include "platform/platform.h"
 #include "services/reminders/notification_behaviour.h"
+#include "services/support/built_in_tools.h"
 
 namespace Qelv {
 
@@ -19,7 +20,7 @@ void ModuleController::Build() {
     Node& host = Scene::Create("ModuleController");
     host.Add<ModuleController>();
     host.AddChild("NotificationBehaviour").Add<NotificationBehaviour>();
-    CheatCode::Build(host);
+    CheatCode::Build(host, {AddBuiltInTools, AddHubTools});
 }
 
 ModuleController& ModuleController::Instance() {
