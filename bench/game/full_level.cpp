@@ -18,7 +18,7 @@ using namespace Qelv;
 constexpr int kFullLevel = 110;
 
 void UseEveryHelper(const Action& runFrame) {
-    StuffModeGroup& board = Shared::StuffModeGroup();
+    StuffModeGroup& board = Qelv::StuffMode::Board();
     const auto runUntilAtRest = [&] {
         while (board.IsBoardBusy()) runFrame();
     };
@@ -50,7 +50,7 @@ void MeasureLevel(const std::string& folder) {
     Driver driver({.dataDir = folder, .durableSaves = true});
     driver.SkipToLevel(kFullLevel);
     StartLevel(driver);
-    StuffModeGroup& board = Shared::StuffModeGroup();
+    StuffModeGroup& board = Qelv::StuffMode::Board();
 
     std::vector<double> builds;
     for (int build = 0; build < kBuilds; ++build) {
@@ -88,7 +88,7 @@ void MeasureLevelFrames(const std::string& folder) {
     Driver driver({.dataDir = folder});
     driver.SkipToLevel(kFullLevel);
     StartLevel(driver);
-    Shared::StuffModeGroup().StartGameManual();
+    Qelv::StuffMode::Board().StartGameManual();
     Renderer renderer(window.Get(), false);
     const auto runFrame = [&] {
         driver.Frame();

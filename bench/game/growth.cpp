@@ -3,7 +3,7 @@
 #include <malloc.h>
 
 #include "core/core.h"
-#include "debug/log_buffer.h"
+#include "core/utils/log_buffer.h"
 #include "game/measurements.h"
 #include "goods_sort_bot.h"
 #include "measure.h"

@@ -6,7 +6,6 @@
 
 #include "app/app.h"
 #include "core/core.h"
-#include "core/data_controller.h"
 #include "engine/audio/sound_device.h"
 #include "engine/window/window.h"
 #include "game/measurements.h"
@@ -15,6 +14,7 @@
 #include "platform/device/preference_store.h"
 #include "platform/device/system_wall_clock.h"
 #include "platform/platform.h"
+#include "services/storage/data_controller.h"
 #include "ui/framework/ui_group.h"
 #include "way_to_level.h"
 

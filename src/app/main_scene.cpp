@@ -1,14 +1,15 @@
 #include "app/main_scene.h"
 
-#include "ads_analytics/ads/ads_break_controller.h"
-#include "ads_analytics/ads/ads_controller.h"
-#include "ads_analytics/consent/consent_controller.h"
+#include "ads/ads_break_controller.h"
+#include "ads/ads_controller.h"
+#include "ads/consent/consent_controller.h"
+#include "app/game_modes.h"
 #include "core/core.h"
-#include "core/data_controller.h"
-#include "core/game_controller.h"
 #include "debug/cheat_code_controller.h"
 #include "debug/test_controller.h"
-#include "features/daily/lives/live_controller.h"
+#include "features/lives/live_controller.h"
+#include "flow/game_controller.h"
+#include "flow/ui_controller.h"
 #include "modes/game_play_scene.h"
 #include "platform/platform.h"
 #include "services/ab_test/ab_test_controller.h"
@@ -16,12 +17,12 @@
 #include "services/hub/services_controller.h"
 #include "services/reminders/module_controller.h"
 #include "services/reminders/notification_controller.h"
+#include "services/storage/data_controller.h"
 #include "shop/piggy_bank/piggy_bank_controller.h"
 #include "shop/purchase/in_app_purchase_controller.h"
 #include "shop/segments/user_segment_controller.h"
 #include "shop/shop_controller.h"
 #include "ui/framework/save_watch.h"
-#include "ui/framework/ui_controller.h"
 #include "ui/framework/ui_root.h"
 #include "ui/sound/sound_controller.h"
 
@@ -85,7 +86,7 @@ void BuildMainScene() {
 
     UIGroup& ui = BuildUiRoot();
     BuildScreens(ui.screens, ui.popups->node());
-    BuildGamePlay(ui.canvas->RootCamera());
+    BuildGamePlay(ui.canvas->RootCamera(), GameModes());
     BuildView(AddController<ConsentController>(Scene::Root()));
 
     // Last, so that everything they drive has woken and started before them.

@@ -1,10 +1,10 @@
+#include "app/game_modes.h"
 #include "app/main_scene.h"
-#include "features/daily/decoration/popup_get_more_hammer.h"
-#include "features/daily/decoration/popup_unlock_decoration.h"
-#include "features/daily/lives/popup_out_of_live.h"
+#include "features/decoration/popup_get_more_hammer.h"
+#include "features/decoration/popup_unlock_decoration.h"
+#include "features/lives/popup_out_of_live.h"
 #include "flow/common/popup_loading.h"
 #include "flow/common/popup_rating.h"
-#include "flow/common/popup_transition.h"
 #include "flow/end_screens/screen_level_lose.h"
 #include "flow/end_screens/screen_level_win.h"
 #include "flow/end_screens/screen_level_win_daily_challenge.h"
@@ -16,39 +16,17 @@
 #include "flow/saga_map/screen_map_saga.h"
 #include "flow/settings/popup_setting.h"
 #include "flow/settings/popup_setting_small.h"
-#include "modes/goods_sort/offers/popup_buy_more_item.h"
-#include "modes/goods_sort/offers/popup_buy_shelf_empty.h"
-#include "modes/goods_sort/offers/popup_buy_shelf_unlock.h"
-#include "modes/goods_sort/offers/popup_out_of_slots.h"
-#include "modes/goods_sort/offers/popup_out_of_time.h"
-#include "modes/goods_sort/screens/popup_blind_level_tut.h"
-#include "modes/goods_sort/screens/popup_exit_level.h"
-#include "modes/goods_sort/screens/popup_play_stuff_sort.h"
-#include "modes/goods_sort/screens/popup_unlock_item.h"
-#include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
 #include "shop/midgame/popup_mid_game.h"
 #include "shop/midgame/popup_midgame_segment.h"
 #include "shop/offers/offer_popups.h"
 #include "shop/piggy_bank/popup_piggy_bank.h"
 #include "shop/purchase/popup_purchased.h"
 #include "shop/storefront/popup_shop.h"
+#include "ui/effects/popup_transition.h"
 #include "ui/framework/ui_root.h"
 
 namespace Qelv {
 namespace {
-
-void AddGoodsSortScreens(Node& screens, Node& popups) {
-    AddScreen<ScreenInGameStuffMode>(screens);
-    AddScreen<PopupOutOfTime>(popups);
-    AddScreen<PopupOutOfSlots>(popups);
-    AddScreen<PopupBuyMoreItem>(popups);
-    AddScreen<PopupBuyShelfEmpty>(popups);
-    AddScreen<PopupBuyShelfUnlock>(popups);
-    AddScreen<PopupBlindLevelTut>(popups);
-    AddScreen<PopupPlayStuffSort>(popups);
-    AddScreen<PopupExitLevel>(popups);
-    AddScreen<PopupUnlockItem>(popups);
-}
 
 void AddLevelFlowScreens(Node& screens, Node& popups) {
     AddScreen<ScreenNewEndGame>(screens);
@@ -91,7 +69,7 @@ void AddShopPopups(Node& popups) {
 }  // namespace
 
 void BuildScreens(Node& screens, Node& popups) {
-    AddGoodsSortScreens(screens, popups);
+    for (const GameModeEntry& mode : GameModes()) mode.addScreens(screens, popups);
     AddLevelFlowScreens(screens, popups);
     AddHomeScreens(screens, popups);
     AddShopPopups(popups);

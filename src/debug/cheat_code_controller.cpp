@@ -1,12 +1,9 @@
 #include "debug/cheat_code_controller.h"
 
-#include "ads_analytics/tracking/debug_events.h"
+#include "core/cheats/cheat_code.h"
+#include "core/cheats/log_viewer.h"
+#include "core/cheats/show_fps.h"
 #include "core/core.h"
-#include "debug/built_in_tools.h"
-#include "debug/cheat_code.h"
-#include "debug/data_reset.h"
-#include "debug/log_viewer.h"
-#include "debug/show_fps.h"
 #include "flow/home/screen_decoration.h"
 #include "platform/platform.h"
 #include "platform/standins/game_backend.h"
@@ -14,6 +11,9 @@
 #include "services/hub/service_data.h"
 #include "services/hub/services_controller.h"
 #include "services/reminders/module_controller.h"
+#include "services/support/built_in_tools.h"
+#include "services/support/data_reset.h"
+#include "tracking/debug_events.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {

@@ -1,9 +1,9 @@
 // The opening gesture and the three ways past the lock.
 
+#include "core/cheats/cheat_code.h"
+#include "core/cheats/daily_code.h"
 #include "core/core.h"
 #include "core/utils/string_helper.h"
-#include "debug/cheat_code.h"
-#include "debug/daily_code.h"
 #include "engine/base/assets.h"
 #include "platform/device/http_client.h"
 #include "platform/device/settings.h"

@@ -1,14 +1,15 @@
 #include "modes/game_play_group.h"
 
+#include "core/config/game_theme_config.h"
 #include "core/core.h"
-#include "modes/game_theme_config.h"
-#include "modes/goods_sort/board/stuff_mode_group.h"
+#include "core/level/level_in_play.h"
 #include "ui/framework/screen_ui.h"
 
 namespace Qelv {
 
 void GamePlayGroup::LocateGroup() {
     Pool::Set(this);
+    Pool::SetAs<IPlayRoot>(*this);
 }
 
 void GamePlayGroup::SetGameState(Ref<ScreenUI> screen) {
@@ -18,7 +19,7 @@ void GamePlayGroup::SetGameState(Ref<ScreenUI> screen) {
 
 void GamePlayGroup::ActiveCameras() {
     if (mainCamera) mainCamera->node().SetActive(Game().gameMode == GameMode::TripleTile);
-    if (groupStuff) groupStuff->mainCamera->node().SetActive(Game().IsStuffGame());
+    if (LevelInPlay* level = Pool::Find<LevelInPlay>()) level->ActiveCamera(level->PlaysMode(Game().gameMode));
     // TODO(balloon): the balloon's two cameras are on exactly in balloon mode
     // TODO(good-sort): its camera is on in good-sort mode, off in goods sort, and otherwise left as it is
 }

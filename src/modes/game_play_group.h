@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base_behaviour.h"
+#include "ui/framework/ui_doors.h"
 
 namespace Qelv {
 
@@ -10,7 +11,7 @@ class StuffModeGroup;
 /// The root of gameplay for every mode. It refers to the boards, switches their cameras, and records which screen
 /// holds the game, from which the rest of the game learns whether a level was won. Its node is off while another
 /// board than tile match plays, so the other boards are not its children.
-class GamePlayGroup : public _BaseBehaviour, public IGroup {
+class GamePlayGroup : public _BaseBehaviour, public IGroup, public IPlayRoot {
 public:
     Ref<Qelv::StuffModeGroup> groupStuff;
     // TODO(balloon): groupBalloon, and the OrbitalCamera view of mainCamera
@@ -33,11 +34,15 @@ public:
 
     void LocateGroup() override;
 
-    void SetGameState(Ref<ScreenUI> screen);
+    void SetGameState(Ref<ScreenUI> screen) override;
+    ScreenUI* GameStateScreen() const override { return GameState.Get(); }
+    bool IsTutorialLevel() const override { return isTutorialLevel; }
+    bool IsTutorialPlay() const override { return isTutorialPlay; }
+    bool IsClosedLevelWon() const override { return isClosedLevelWon; }
     /// Switches on the cameras of the current mode, and the others off.
     void ActiveCameras();
     /// Whether a win screen holds the game at this moment.
-    bool IsWin() const;
+    bool IsWin() const override;
 
     void ClearBoard();
     void SetTheme(int level);

@@ -1,8 +1,6 @@
 #include "modes/game_play_scene.h"
 
 #include "modes/game_play_group.h"
-#include "modes/goods_sort/board/board_scene.h"
-#include "modes/goods_sort/board/stuff_mode_group.h"
 
 namespace Qelv {
 namespace {
@@ -21,17 +19,16 @@ Image& AddBackground(Node& root) {
 
 }  // namespace
 
-GamePlayGroup& BuildGamePlay(Camera& uiCamera) {
+GamePlayGroup& BuildGamePlay(Camera& uiCamera, std::span<const GameModeEntry> modes) {
     Node& root = Scene::Create("GamePlayGroup").SetActive(false);
     auto& gamePlay = root.Add<GamePlayGroup>();
     gamePlay.uiCamera = uiCamera;
     gamePlay.mainCamera = root.AddChild("mainCamera").SetLocalPosition({0, 0, -20}).Add<Camera>();
     gamePlay.background = AddBackground(root);
     gamePlay.transTileParent = root.AddChild("transTileParent");
-    gamePlay.groupStuff = BuildGoodsSortBoard();
-    // Both start switched off, where the search for groups doesn't look.
+    // It starts switched off, where the search for groups doesn't look.
     gamePlay.LocateGroup();
-    gamePlay.groupStuff->LocateGroup();
+    for (const GameModeEntry& mode : modes) mode.addBoard(gamePlay);
     return gamePlay;
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <span>
+
+#include "modes/game_mode_entry.h"
+
 namespace engine {
 class Camera;
 }
@@ -9,6 +13,6 @@ namespace Qelv {
 class GamePlayGroup;
 
 /// Builds the gameplay root and, beside it, the board of each mode.
-GamePlayGroup& BuildGamePlay(engine::Camera& uiCamera);
+GamePlayGroup& BuildGamePlay(engine::Camera& uiCamera, std::span<const GameModeEntry> modes);
 
 }  // namespace Qelv

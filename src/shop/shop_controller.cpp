@@ -1,6 +1,5 @@
 #include "shop/shop_controller.h"
 
-#include "ads_analytics/tracking/shop_events.h"
 #include "core/core.h"
 #include "engine/canvas/layout.h"
 #include "flow/home/panel_home.h"
@@ -11,6 +10,7 @@
 #include "shop/offers/button_iap_home.h"
 #include "shop/offers/offer_popups.h"
 #include "shop/storefront/popup_shop.h"
+#include "tracking/shop_events.h"
 #include "ui/framework/sorting.h"
 #include "ui/framework/ui_group.h"
 
@@ -56,7 +56,7 @@ void ShopController::BehaviourStart() {
 
 void ShopController::CheckShowPopupOffer() {
     BeginDay();
-    if (!Game().isDisableIAPShopPopup && !UI().IsShowing("PopupPurchased")) {
+    if (!Game().isDisableIAPShopPopup && !UI().IsShowing<PopupPurchased>()) {
         QueueOffer();
         QueueNoAds();
     }
@@ -168,6 +168,20 @@ void ShopController::FlyItem(const EventParam& param) {
         item.Destroy();
         Invoke(onLanded);
     });
+}
+
+void ShopController::LocateController() {
+    BaseController::LocateController();
+    Controllers::AddAs<IShopDoors>(this);
+}
+
+void ShopController::OpenShop(Ref<BasePopup> returnTo) {
+    UI().popups->PopupShop().Show();
+    UI().popups->PopupShop().LastPopup = returnTo;
+}
+
+void ShopController::OpenNoAds(const std::string& position) {
+    UI().popups->PopupNoAds().Show(position, true);
 }
 
 }  // namespace Qelv

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "core/base_behaviour.h"
+#include "ui/framework/ui_doors.h"
 
 namespace Qelv {
 
 /// Decides which paid offer greets the player, each at most once a day. It also plays the flights of coins, stars and
 /// items that other features ask for by event.
-class ShopController : public BaseController<Qelv::ShopController>, public IEventListener, public IEventStart {
+class ShopController : public BaseController<Qelv::ShopController>,
+                       public IEventListener,
+                       public IEventStart,
+                       public IShopDoors {
 public:
     void BehaviourStart() override;
     void OnEventRaise(std::string_view gameEvent, const EventParam& param) override;
@@ -15,6 +19,10 @@ public:
     /// buttons. Showing the queue is up to the caller.
     void CheckShowPopupOffer();
     void AddGold(int gold);
+
+    void LocateController() override;
+    void OpenShop(Ref<BasePopup> returnTo) override;
+    void OpenNoAds(const std::string& position) override;
 
 private:
     void BeginDay();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/data_controller.h"
 #include "core/event_recorder.h"
 #include "platform/platform_test.h"
 #include "services/ab_test/ab_test_controller.h"
 #include "services/hub/services_config.h"
 #include "services/hub/services_controller.h"
+#include "services/storage/data_controller.h"
 
 namespace Qelv {
 

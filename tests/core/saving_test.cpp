@@ -1,7 +1,7 @@
 #include "core/hub_scene_test.h"
-#include "core/modules/base_game_module_controller.h"
-#include "core/modules/empty_module.h"
 #include "core/player/owed_payments.h"
+#include "services/modules/base_game_module_controller.h"
+#include "services/modules/empty_module.h"
 
 namespace Qelv {
 namespace {

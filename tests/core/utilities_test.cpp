@@ -1,6 +1,3 @@
-#include "core/modules/base_game_module_home_button.h"
-#include "core/modules/base_game_module_utilities.h"
-#include "core/modules/empty_module.h"
 #include "core/scene/custom_fixed_update.h"
 #include "core/scene/input_helper.h"
 #include "core/scene/small_behaviours.h"
@@ -13,6 +10,9 @@
 #include "core/utils/math_helper.h"
 #include "core/utils/string_helper.h"
 #include "engine_test.h"
+#include "services/modules/base_game_module_home_button.h"
+#include "services/modules/base_game_module_utilities.h"
+#include "services/modules/empty_module.h"
 
 namespace Qelv {
 namespace {

@@ -1,4 +1,4 @@
-#include "modes/game_theme_config.h"
+#include "core/config/game_theme_config.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ads_analytics/ads/ads_controller.h"
+#include "ads/ads_controller.h"
 #include "core/core.h"
 #include "goods_sort_bot.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
@@ -103,14 +103,14 @@ TEST_F(Ads, AReturnToALevelBringsAnAdBreakThatPaysAndLetsPlayGoOn) {
     CloseAd();
     game->Wait(5);
     EXPECT_GT(Shared::PlayerData().gold, gold);
-    EXPECT_FALSE(Shared::StuffModeGroup().IsPauseGame());
+    EXPECT_FALSE(Qelv::StuffMode::Board().IsPauseGame());
     EXPECT_TRUE(game->CanReach("m_btnSetting"));
 }
 
 TEST_F(Ads, TheLevelClockStandsUnderAFullScreenAd) {
     Start().SkipToLevel(5);
     StartLevel(*game);
-    StuffModeGroup& board = Shared::StuffModeGroup();
+    StuffModeGroup& board = Qelv::StuffMode::Board();
     board.StartGameManual();
 
     const Action shows[] = {[] { Shared::AdsController().ShowFullAds({}, {}); }, [&] { AskForReward(); }};

@@ -1,10 +1,10 @@
 #include <filesystem>
 
+#include "core/cheats/cheat_code.h"
+#include "core/cheats/daily_code.h"
+#include "core/cheats/debug_gui.h"
+#include "core/cheats/show_fps.h"
 #include "core/core.h"
-#include "debug/cheat_code.h"
-#include "debug/daily_code.h"
-#include "debug/debug_gui.h"
-#include "debug/show_fps.h"
 #include "debug_panel_bot.h"
 #include "engine/base/assets.h"
 #include "engine/input/input.h"

@@ -1,5 +1,5 @@
 #include "core/core.h"
-#include "core/game_controller.h"
+#include "flow/game_controller.h"
 #include "goods_sort_bot.h"
 #include "modes/game_play_group.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
@@ -54,7 +54,7 @@ TEST_F(GameFlowTest, ALostLevelIsDealtAgain) {
     game->Wait(1);
     EXPECT_EQ(PlayerData().levelStuff, 0);
     EXPECT_EQ(PlayerData().countPlayLevel, 2);
-    EXPECT_TRUE(StuffModeGroup().node().ActiveSelf());
+    EXPECT_TRUE(Qelv::StuffMode::Board().node().ActiveSelf());
 }
 
 TEST_F(GameFlowTest, AReplayCountsOnButIsNoFirstPlay) {

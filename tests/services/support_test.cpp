@@ -1,4 +1,4 @@
-#include "debug/log_buffer.h"
+#include "core/utils/log_buffer.h"
 #include "platform/device/crypto.h"
 #include "platform/device/settings.h"
 #include "platform/platform_test.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "debug/daily_code.h"
+#include "core/cheats/daily_code.h"
 #include "platform/device/data_folder.h"
 #include "platform/device/files.h"
 #include "platform/device/settings.h"

@@ -4,9 +4,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
-#include "ads_analytics/analytics/analytic_save_data.h"
 #include "core/core.h"
-#include "core/data_controller.h"
 #include "driver.h"
 #include "engine/render/screenshot.h"
 #include "gallery/gallery.h"
@@ -17,9 +15,11 @@
 #include "platform/platform.h"
 #include "platform/standins/analytics/analytics_journal.h"
 #include "services/ab_test/ab_test_controller.h"
+#include "services/analytics/analytic_save_data.h"
 #include "services/hub/services_config.h"
 #include "services/hub/services_controller.h"
 #include "services/interfaces/data_service.h"
+#include "services/storage/data_controller.h"
 #include "way_to_level.h"
 
 namespace Qelv {

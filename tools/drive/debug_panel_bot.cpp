@@ -1,7 +1,7 @@
 #include "debug_panel_bot.h"
 
-#include "debug/cheat_code.h"
-#include "debug/debug_gui.h"
+#include "core/cheats/cheat_code.h"
+#include "core/cheats/debug_gui.h"
 #include "services/reminders/module_controller.h"
 
 namespace Qelv {

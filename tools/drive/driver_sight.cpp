@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "debug/debug_gui.h"
+#include "core/cheats/debug_gui.h"
 #include "driver.h"
 #include "engine/input/input.h"
 #include "ui/framework/screen_ui.h"

@@ -21,7 +21,7 @@ constexpr int kMostPlans = 100;
 constexpr float kLongestWait = 120;
 
 StuffModeGroup& Board() {
-    return Shared::StuffModeGroup();
+    return Qelv::StuffMode::Board();
 }
 
 /// Closes the popups and tutorials that a level opens with. The continue offers are left to the caller.

@@ -183,7 +183,7 @@ private:
 
     /// Up to the last second or so, for the next steps to meet the time running out.
     void LetTheClockRun() {
-        const auto isTimeLeft = [] { return IsLevelRunning() && Shared::StuffModeGroup().m_timePlay > 1.5f; };
+        const auto isTimeLeft = [] { return IsLevelRunning() && Qelv::StuffMode::Board().m_timePlay > 1.5f; };
         for (int frames = 0; frames < 2000 && isTimeLeft(); ++frames) m_Driver.SlowFrame(0.3f);
     }
 

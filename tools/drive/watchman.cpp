@@ -16,7 +16,7 @@ namespace Qelv {
 namespace {
 
 StuffModeGroup& Board() {
-    return Shared::StuffModeGroup();
+    return Qelv::StuffMode::Board();
 }
 
 bool IsLevelOnScreen() {

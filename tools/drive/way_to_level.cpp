@@ -59,7 +59,7 @@ public:
 private:
     /// The good is put back where it was.
     bool CanLiftAGood() {
-        const StuffModeGroup& board = Shared::StuffModeGroup();
+        const StuffModeGroup& board = Qelv::StuffMode::Board();
         for (const IStuffContainer& shelf : board.AllShelves()) {
             for (int slot = 0; slot < std::ssize(shelf.m_itemLayerCurrent); ++slot) {
                 if (shelf.IsLock() || !IsGoodInReach(shelf, slot)) continue;

@@ -7,12 +7,12 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
-#include "ads_analytics/analytics/event_table.h"
 #include "engine/base/log.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "modes/tile_match/levels/level_config.h"
 #include "platform/device/files.h"
 #include "platform/device/settings.h"
+#include "services/analytics/event_table.h"
 #include "services/reminders/notification_data.h"
 #include "services/sheets/google_sheet_utility.h"
 

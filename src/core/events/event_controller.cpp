@@ -1,10 +1,8 @@
 #include "core/events/event_controller.h"
 
-#include "ads_analytics/consent/consent_controller.h"
 #include "core/registry/controllers.h"
 #include "core/scene/camera_helper.h"
 #include "engine/render/camera.h"
-#include "services/hub/services_controller.h"
 
 namespace Qelv {
 namespace {
@@ -98,10 +96,10 @@ void EventController::Awake() {
     RegisterControllers();
     for (const auto& group : Scene::FindAll<IGroup>()) group->LocateGroup();
 
-    ConsentController* consent = Scene::Find<ConsentController>();
+    IStartGate* consent = Scene::Find<IStartGate>();
     if (!consent) return InitFromAwake();
     node().SetActive(false);
-    consent->StartGetConsent(*Controllers::Get<ServicesController>().config, WhileAlive(*this, [this] {
+    consent->HoldStart(WhileAlive(*this, [this] {
         node().SetActive(true);
         InitFromAwake();
     }));

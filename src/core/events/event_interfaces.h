@@ -2,6 +2,7 @@
 
 // The ways in which a controller takes part in the game. The event controller collects their implementers once.
 
+#include <functional>
 #include <string_view>
 
 #include "core/events/event_param.h"
@@ -12,6 +13,14 @@ struct IEventBehaviour {
     virtual ~IEventBehaviour() = default;
     /// Asked before every call.
     virtual bool IsActive() const = 0;
+};
+
+/// Holds the game's start back until it may go on, as the consent form does. The event controller waits for the one
+/// in the scene before it wakes the controllers.
+struct IStartGate {
+    virtual ~IStartGate() = default;
+    /// `resume` runs once: before this returns, when nothing needs asking.
+    virtual void HoldStart(std::function<void()> resume) = 0;
 };
 
 struct IEventListener : virtual IEventBehaviour {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "core/utils/parse_number.h"
 #include "core/utils/string_helper.h"
-#include "services/storage/parse_number.h"
 
 namespace Qelv {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/events/event_controller.h"
+#include "core/player/playfab_save_data.h"
 #include "core/random/seeded_generator.h"
 #include "core/state/game.h"
-#include "services/backend/playfab_save_data.h"
 
 namespace Qelv {
 namespace {

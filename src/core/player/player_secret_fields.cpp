@@ -1,6 +1,6 @@
 #include "core/player/player_secret.h"
 
-#include "services/backend/playfab_save_data.h"
+#include "core/player/playfab_save_data.h"
 
 namespace Qelv {
 

@@ -1,12 +1,10 @@
 // Gold, items and lives in the player's record, and the reports of their coming and going.
 
-#include "ads_analytics/tracking/economy_events.h"
 #include "core/events/event_controller.h"
+#include "core/player/economy_report.h"
 #include "core/player/player_secret.h"
 #include "core/state/game.h"
 #include "core/utils/math_helper.h"
-#include "services/hub/services_controller.h"
-#include "shop/purchase/in_app_purchase_controller.h"
 
 namespace Qelv {
 namespace {
@@ -33,53 +31,13 @@ const CountedItem* FindCounted(RewardType type) {
     return found == std::end(kCountedItems) ? nullptr : found;
 }
 
-/// Where a gain came from, or what a spend was for.
-struct Origin {
-    const std::string& action;
-    bool isRA;
-    bool isIAP;
-    const std::string& iapID;
-
-    bool HasProduct() const {
-        if (iapID.empty()) Log::Error("IAP ID is NULL");
-        return !iapID.empty();
-    }
-};
-
-void ReportGold(int amount, const Origin& origin) {
-    if (origin.action.empty() || amount == 0) return;
-    ServicesController& services = Shared::Services();
-    if (amount < 0) return services.PushEvent(TrackingEvent::GoldOut{origin.action, TruncateToInt(-1.0 * amount)});
-    services.PushEvent(TrackingEvent::GoldIn{origin.action, amount, origin.isRA});
-    if (origin.isRA) {
-        services.PushEvent(TrackingEvent::gold_in_sra{origin.action, amount});
-    } else if (!origin.isIAP) {
-        services.PushEvent(TrackingEvent::gold_in_origin{origin.action, amount});
-    } else if (origin.HasProduct()) {
-        services.PushEvent(TrackingEvent::gold_in_iap{origin.iapID, amount});
-    }
-}
-
-void ReportItem(const char* item, int amount, int count, const Origin& origin) {
-    if (origin.action.empty() || amount == 0) return;
-    ServicesController& services = Shared::Services();
-    if (amount < 0) {
-        services.PushEvent(TrackingEvent::item_out{item, count});
-    } else if (origin.isRA) {
-        services.PushEvent(TrackingEvent::item_in_ra{item, origin.action, amount, count});
-    } else if (!origin.isIAP) {
-        services.PushEvent(TrackingEvent::item_in_origin{item, origin.action, amount, count});
-    } else if (origin.HasProduct()) {
-        services.PushEvent(TrackingEvent::item_in_iap{item, origin.iapID, amount, count});
-    }
-}
-
 }  // namespace
 
 void PlayerSecret::AddGold(int goldAdd, const std::string& action, bool isRA, bool isIAP, const std::string& iapID) {
     gold = std::max(MathHelper::SaturatingAdd(gold, goldAdd), 0);
     RaiseEvent(EventList::GamePlay::UPDATE_GOLD);
-    ReportGold(goldAdd, {action, isRA, isIAP, iapID});
+    if (!action.empty() && goldAdd != 0)
+        Controllers::Get<IEconomyReport>().ReportGold(goldAdd, {action, isRA, isIAP, iapID});
 }
 
 void PlayerSecret::AddItem(int amount, RewardType type, const std::string& action, bool isRA, bool isIAP,
@@ -87,9 +45,10 @@ void PlayerSecret::AddItem(int amount, RewardType type, const std::string& actio
     if (const CountedItem* item = FindCounted(type)) {
         int& count = this->*item->count;
         count = MathHelper::SaturatingAdd(count, amount);
-        ReportItem(item->word, amount, count, {action, isRA, isIAP, iapID});
+        if (!action.empty() && amount != 0)
+            Controllers::Get<IEconomyReport>().ReportItem(item->word, amount, count, {action, isRA, isIAP, iapID});
     } else if (type == RewardType::NoAds) {
-        if (auto* purchases = Controllers::Find<InAppPurchaseController>()) purchases->ActiveNoAds(true);
+        if (auto* purchases = Controllers::Find<INoAdsSwitch>()) purchases->ActiveNoAds(true);
         isNoAds = true;
     } else if (type == RewardType::Live) {
         AddLiveUnlimitTime(TruncateToInt(amount * 60.0));

@@ -16,6 +16,11 @@ public:
     static void Add(T& controller) {
         Add<T>(&controller);
     }
+    /// Under an interface that the controller implements, for the parts below it that can't name its type.
+    template <class I, class T>
+    static void AddAs(T* controller) {
+        Store(TypeKey<I>(), static_cast<I*>(controller), controller);
+    }
     /// Null when there is none. T need only be declared.
     template <class T>
     static T* Find() {

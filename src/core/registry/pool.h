@@ -18,6 +18,10 @@ public:
     template <class T>
     requires std::is_base_of_v<engine::Object, T>
     static void Set(T& object) { Set<T>(&object); }
+    /// An interface of a group or a screen, kept until the object is destroyed: `Pool::SetAs<LevelInPlay>(*this)`.
+    template <class T, class Owner>
+    requires std::is_base_of_v<engine::Object, Owner> && std::is_base_of_v<T, Owner>
+    static void SetAs(Owner& object) { StoreUnlessNull(TypeKey<T>(), Watch(static_cast<T*>(&object), &object)); }
     /// Plain data.
     template <class T>
     static void Set(std::shared_ptr<T> data) {

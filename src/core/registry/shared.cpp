@@ -1,11 +1,10 @@
 #include "core/registry/shared.h"
 
 #include "core/config/game_config.h"
+#include "core/level/level_in_play.h"
 #include "core/player/owed_payments.h"
 #include "core/player/player_secret.h"
 #include "core/state/game.h"
-#include "modes/game_play_group.h"
-#include "modes/goods_sort/board/stuff_mode_group.h"
 
 namespace Qelv {
 
@@ -41,10 +40,23 @@ GamePlayGroup& Shared::GamePlay() {
     return Pool::Require<GamePlayGroup>();
 }
 
-StuffModeGroup& Shared::StuffModeGroup() {
-    if (const auto* gamePlay = Pool::Find<GamePlayGroup>()) return gamePlay->groupStuff;
-    if (auto* board = Scene::Find<Qelv::StuffModeGroup>()) return *board;
-    return Pool::Require<Qelv::StuffModeGroup>();
+namespace {
+
+LevelInPlay* FindLevel() {
+    if (auto* level = Pool::Find<LevelInPlay>()) return level;
+    return Scene::Find<LevelInPlay>();
+}
+
+}  // namespace
+
+LevelInPlay& Shared::Level() {
+    if (LevelInPlay* level = FindLevel()) return *level;
+    return Pool::Require<LevelInPlay>();
+}
+
+LevelInPlay* Shared::LevelOfMode() {
+    LevelInPlay* level = FindLevel();
+    return level && level->PlaysMode(Game().gameMode) ? level : nullptr;
 }
 
 GoodSortGroup& Shared::GoodSortGroup() {

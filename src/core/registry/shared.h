@@ -17,6 +17,7 @@ class GamePlayGroup;
 class GoodSortGroup;
 class InAppPurchaseController;
 class LevelController;
+class LevelInPlay;
 class LiveController;
 class MasterPassController;
 class OwedPayments;
@@ -29,7 +30,6 @@ class ServicesController;
 class ShopConfig;
 class ShopController;
 class SoundController;
-class StuffModeGroup;
 class TreasureIslandController;
 class UIGroup;
 class UserSegmentController;
@@ -58,7 +58,10 @@ struct Shared {
 
     static UIGroup& UI();
     static GamePlayGroup& GamePlay();
-    static Qelv::StuffModeGroup& StuffModeGroup();
+    /// The level in play, whatever its mode. Throws when there is no board.
+    static LevelInPlay& Level();
+    /// The same, or null when the mode being played has no board here.
+    static LevelInPlay* LevelOfMode();
     static Qelv::GoodSortGroup& GoodSortGroup();
 
     static ServicesController& Services();

@@ -1,6 +1,6 @@
 #include "core/utils/string_helper.h"
 
-#include "services/storage/parse_number.h"
+#include "core/utils/parse_number.h"
 
 namespace Qelv {
 

@@ -2,8 +2,8 @@
 
 #include "core/core.h"
 #include "engine/input/input.h"
-#include "flow/common/popup_transition.h"
 #include "flow/end_screens/screen_level_lose.h"
+#include "ui/effects/popup_transition.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 

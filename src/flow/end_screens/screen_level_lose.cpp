@@ -1,13 +1,13 @@
 #include "flow/end_screens/screen_level_lose.h"
 
-#include "ads_analytics/ads/ads_controller.h"
-#include "ads_analytics/tracking/level_events.h"
-#include "ads_analytics/tracking/side_mode_events.h"
+#include "ads/ads_controller.h"
 #include "core/core.h"
-#include "flow/common/popup_transition.h"
 #include "modes/game_play_group.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "services/hub/services_controller.h"
+#include "tracking/level_events.h"
+#include "tracking/side_mode_events.h"
+#include "ui/effects/popup_transition.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 

@@ -1,15 +1,15 @@
 #include "flow/end_screens/screen_level_win.h"
 
-#include "ads_analytics/ads/ads_controller.h"
+#include "ads/ads_controller.h"
+#include "core/config/win_streak_config.h"
 #include "core/core.h"
+#include "core/level/level_in_play.h"
 #include "core/utils/helper.h"
 #include "flow/common/figures.h"
 #include "flow/common/popup_rating.h"
 #include "flow/end_screens/end_game_reward.h"
 #include "flow/end_screens/win_reward.h"
-#include "flow/win_streak/win_streak_config.h"
 #include "modes/game_play_group.h"
-#include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "shop/piggy_bank/piggy_bank_controller.h"
 #include "shop/piggy_bank/piggy_bank_home_button.h"
@@ -195,7 +195,7 @@ void ScreenLevelWin::CreditTrophy() {
 }
 
 void ScreenLevelWin::InitReward() {
-    if (IsGoodsSort()) Game().goldReward = StuffModeGroup().m_goldEarn;
+    if (IsGoodsSort()) Game().goldReward = Level().GoldEarn();
     const bool isActive = IsGoodsSort() ? Game().goldReward > 0 : Game().isHaveEndGameReward && PlayerData().level >= 0;
     m_creditedGold = m_reward.gold;
     m_canMultiply = m_creditedGold > 0 && !Game().isTutorial;

@@ -1,14 +1,14 @@
 // Multiplying the level's gold for a rewarded ad, after which the screen leaves by itself.
 
-#include "ads_analytics/ads/ads_controller.h"
-#include "ads_analytics/tracking/ad_events.h"
-#include "ads_analytics/tracking/goods_sort_events.h"
-#include "ads_analytics/tracking/level_events.h"
+#include "ads/ads_controller.h"
 #include "core/core.h"
-#include "features/daily/challenge/chosen_day.h"
+#include "features/daily_challenge/chosen_day.h"
 #include "flow/end_screens/end_game_reward.h"
 #include "flow/end_screens/screen_level_win.h"
+#include "modes/goods_sort/tracking/goods_sort_events.h"
 #include "services/hub/services_controller.h"
+#include "tracking/ad_events.h"
+#include "tracking/level_events.h"
 
 namespace Qelv {
 

@@ -1,11 +1,11 @@
 #include "flow/end_screens/screen_level_win_daily_challenge.h"
 
-#include "ads_analytics/ads/ads_controller.h"
-#include "ads_analytics/tracking/level_events.h"
+#include "ads/ads_controller.h"
 #include "core/core.h"
-#include "features/daily/challenge/chosen_day.h"
-#include "flow/common/popup_transition.h"
+#include "features/daily_challenge/chosen_day.h"
 #include "services/hub/services_controller.h"
+#include "tracking/level_events.h"
+#include "ui/effects/popup_transition.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {

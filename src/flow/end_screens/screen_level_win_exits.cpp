@@ -1,14 +1,11 @@
 // The ways off the win screen. Each lets the earnings fly into the header, may show an interstitial or an unlock popup
 // that is due, and ends in the event that takes the player on.
 
-#include "ads_analytics/ads/ads_controller.h"
-#include "ads_analytics/tracking/home_events.h"
-#include "ads_analytics/tracking/level_events.h"
+#include "ads/ads_controller.h"
+#include "core/config/decoration_config.h"
 #include "core/core.h"
-#include "features/daily/challenge/chosen_day.h"
-#include "features/daily/decoration/decoration_config.h"
-#include "features/daily/decoration/popup_unlock_decoration.h"
-#include "flow/common/popup_transition.h"
+#include "features/daily_challenge/chosen_day.h"
+#include "features/decoration/popup_unlock_decoration.h"
 #include "flow/end_screens/end_game_reward.h"
 #include "flow/end_screens/screen_level_win.h"
 #include "modes/game_play_group.h"
@@ -17,6 +14,9 @@
 #include "services/hub/services_controller.h"
 #include "shop/piggy_bank/piggy_bank_controller.h"
 #include "shop/piggy_bank/piggy_bank_home_button.h"
+#include "tracking/home_events.h"
+#include "tracking/level_events.h"
+#include "ui/effects/popup_transition.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 

@@ -4,11 +4,11 @@
 #include "flow/end_screens/end_game_reward.h"
 #include "flow/end_screens/mascot.h"
 #include "flow/end_screens/screen_level_win.h"
-#include "flow/win_streak/panel_win_streak.h"
 #include "shop/piggy_bank/piggy_bank_home_button.h"
 #include "ui/animation/figure_addons.h"
 #include "ui/framework/sorting.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/panel_win_streak.h"
 
 namespace Qelv {
 namespace {

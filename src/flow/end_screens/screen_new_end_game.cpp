@@ -1,6 +1,6 @@
 #include "flow/end_screens/screen_new_end_game.h"
 
-#include "ads_analytics/ads/ads_controller.h"
+#include "ads/ads_controller.h"
 #include "core/core.h"
 #include "flow/common/figures.h"
 #include "flow/end_screens/screen_level_win.h"

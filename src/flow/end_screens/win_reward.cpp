@@ -1,9 +1,9 @@
 #include "flow/end_screens/win_reward.h"
 
 #include "core/core.h"
+#include "core/level/level_in_play.h"
 #include "core/utils/math_helper.h"
 #include "modes/game_play_group.h"
-#include "modes/goods_sort/board/stuff_mode_group.h"
 #include "shop/piggy_bank/piggy_bank_controller.h"
 
 namespace Qelv::WinRewards {
@@ -14,7 +14,7 @@ WinReward OfLevelJustWon() {
     const GameMode mode = game.gameMode;
     const bool isGoodsSort = mode == GameMode::Stuff;
     const bool isDailyChallenge = mode == GameMode::GoodSort || mode == GameMode::BlindMode;
-    const auto* board = Pool::Find<StuffModeGroup>();
+    const auto* board = Pool::Find<LevelInPlay>();
 
     WinReward reward;
     // The other modes have set their gold by now.
@@ -28,7 +28,7 @@ WinReward OfLevelJustWon() {
     if (isGoodsSort && Shared::PiggyBankController().IsUnlock()) {
         reward.piggyCoins = Shared::Config().piggyBankConfig->goldPiggyPerlevel;
     }
-    if (game.IsHaveLuckyWheelStuff() && board) reward.wheelPoints = board->LuckyWheelPointEarn;
+    if (game.IsHaveLuckyWheelStuff() && board) reward.wheelPoints = board->LuckyWheelPoints();
     return reward;
 }
 

@@ -2,13 +2,11 @@
 
 #include "flow/home/screen_decoration.h"
 
-#include "ads_analytics/tracking/home_events.h"
 #include "core/core.h"
-#include "features/daily/decoration/decoration_group.h"
-#include "features/daily/decoration/decoration_reward_progress.h"
+#include "features/decoration/decoration_group.h"
+#include "features/decoration/decoration_reward_progress.h"
 #include "flow/home/panel_home.h"
 #include "flow/settings/popup_setting.h"
-#include "flow/win_streak/panel_win_streak.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "services/hub/services_controller.h"
 #include "shop/offers/button_iap_home.h"
@@ -16,9 +14,11 @@
 #include "shop/piggy_bank/piggy_bank_home_button.h"
 #include "shop/piggy_bank/popup_piggy_bank.h"
 #include "shop/shop_controller.h"
+#include "tracking/home_events.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 #include "ui/header/panel_navigation.h"
+#include "ui/widgets/panel_win_streak.h"
 
 namespace Qelv {
 namespace {
@@ -62,6 +62,11 @@ void QueuePiggyBank() {
 }
 
 }  // namespace
+
+void ScreenDecoration::LocateScreen() {
+    ScreenUI::LocateScreen();
+    Pool::SetAs<IHomeScreen>(*this);
+}
 
 void ScreenDecoration::Awake() {
     btnBuild->onClick.Add(*this, [this] {

@@ -2,6 +2,7 @@
 
 #include "core/player/decoration_types.h"
 #include "ui/framework/screen_ui.h"
+#include "ui/framework/ui_doors.h"
 
 namespace Qelv {
 
@@ -18,7 +19,7 @@ enum class SceneDecorState { Build, Complete };
 /// The home screen. It shows the decoration scene that the player is working on, in one of two views: the home view,
 /// with Play and the feature icons around it, and the build view, where hammers are spent. With the saga map on, the
 /// map takes the place of the home view.
-class ScreenDecoration : public ScreenUI {
+class ScreenDecoration : public ScreenUI, public IHomeScreen {
 public:
     static constexpr int LEVEL_UNLOCK_NO_ADS = 3;
     static constexpr int kHomeView = 0, kBuildView = 1;
@@ -65,9 +66,13 @@ public:
     void Show(int panelType, bool forceHideBuild);
 
     /// Move the icons, the header and the bottom row out of a popup's way and back. No taps are taken meanwhile.
-    void HideHomeIcons(Action onComplete, bool isNeedShowHeader);
-    void ShowHomeIcons(Action onComplete, bool isForceShowHeader);
-    void ForceQuitAnim();
+    void HideHomeIcons(Action onComplete, bool isNeedShowHeader) override;
+    void ShowHomeIcons(Action onComplete, bool isForceShowHeader) override;
+    void ForceQuitAnim() override;
+    bool IsHomeView() const override { return PanelType == kHomeView; }
+    bool IsShowingWithoutIcons() const override { return IsShow && !isShowIcon; }
+    void PressPlay() override { btnPlay->onClick(); }
+    void LocateScreen() override;
 
     // What a build step calls, in this order.
     void PreCheckSceneComplete();

@@ -1,15 +1,15 @@
-#include "features/daily/decoration/decoration_group.h"
-#include "features/daily/decoration/decoration_object.h"
-#include "features/daily/decoration/decoration_point.h"
-#include "features/daily/decoration/decoration_reward_progress.h"
-#include "features/daily/decoration/hammer_animation.h"
+#include "features/decoration/decoration_group.h"
+#include "features/decoration/decoration_object.h"
+#include "features/decoration/decoration_point.h"
+#include "features/decoration/decoration_reward_progress.h"
+#include "features/decoration/hammer_animation.h"
 #include "flow/home/panel_home.h"
 #include "flow/home/screen_decoration.h"
-#include "flow/win_streak/panel_win_streak.h"
 #include "shop/offers/button_iap_home.h"
 #include "shop/piggy_bank/piggy_bank_home_button.h"
 #include "ui/framework/sorting.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/panel_win_streak.h"
 
 namespace Qelv {
 namespace {

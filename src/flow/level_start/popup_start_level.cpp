@@ -1,21 +1,21 @@
 #include "flow/level_start/popup_start_level.h"
 
-#include "ads_analytics/ads/ads_controller.h"
-#include "ads_analytics/tracking/ad_events.h"
-#include "ads_analytics/tracking/economy_events.h"
+#include "ads/ads_controller.h"
+#include "core/config/helper_item_config.h"
 #include "core/core.h"
+#include "core/level/level_in_play.h"
 #include "engine/input/input.h"
 #include "flow/common/level_exit.h"
 #include "flow/end_screens/screen_level_lose.h"
 #include "flow/home/screen_decoration.h"
-#include "flow/win_streak/panel_win_streak.h"
-#include "modes/goods_sort/board/stuff_mode_group.h"
-#include "modes/goods_sort/helpers/helper_item_config.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "services/hub/services_controller.h"
+#include "tracking/ad_events.h"
+#include "tracking/economy_events.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 #include "ui/widgets/button_state.h"
+#include "ui/widgets/panel_win_streak.h"
 
 namespace Qelv {
 
@@ -28,20 +28,18 @@ struct PopupStartLevel::Booster {
     /// The number of the first level in which it can be used, where its tutorial shows.
     int unlockLevel;
     bool PlayerSecret::*hasSeenTutorial;
-    void (*use)(Qelv::StuffModeGroup& board);
 
     int Stock() const { return *PlayerData().ItemCount(reward); }
 };
 
 const std::array<PopupStartLevel::Booster, 3>& PopupStartLevel::Boosters() {
-    using Board = Qelv::StuffModeGroup;
     static constexpr std::array<Booster, 3> kBoosters{{
         {&PopupStartLevel::m_btnState_x2Gold, HelperType::Boosterx2Gold, RewardType::Boosterx2Gold, 6,
-         &PlayerSecret::isShowTutBoosterx2Gold, [](Board& board) { board.UseBoosterx2Gold(); }},
+         &PlayerSecret::isShowTutBoosterx2Gold},
         {&PopupStartLevel::m_btnState_addTime, HelperType::BoosterAddTime, RewardType::BoosterAddTime, 7,
-         &PlayerSecret::isShowTutBoosterAddTime, [](Board& board) { board.UseBoosterAddTime(); }},
+         &PlayerSecret::isShowTutBoosterAddTime},
         {&PopupStartLevel::m_btnState_hammer, HelperType::BoosterSuperWand, RewardType::BoosterSuperwand, 8,
-         &PlayerSecret::isShowTutBoosterSuperWand, [](Board& board) { board.UseBoosterSuperWand({}, true, true); }},
+         &PlayerSecret::isShowTutBoosterSuperWand},
     }};
     return kBoosters;
 }
@@ -95,7 +93,7 @@ void PopupStartLevel::ShowDifficulty() {
 }
 
 void PopupStartLevel::ShowLivesOrStreak() {
-    const bool showsStreak = Game().isHaveWinStreak && UI().IsShowing("ScreenDecoration");
+    const bool showsStreak = Game().isHaveWinStreak && UI().IsShowing<ScreenDecoration>();
     m_panelWinStreak->UpdateUI();
     m_panelWinStreak->SetActive(showsStreak);
     SetActive(m_objLive, !showsStreak);
@@ -186,7 +184,7 @@ void PopupStartLevel::OnFreeGiftEarned() {
 void PopupStartLevel::StartPlay() {
     m_isPlaying = true;
     CheckAndApplyBooster();
-    StuffModeGroup().StartGameManual();
+    Level().StartGameManual();
     OnHideClick();
 }
 
@@ -204,7 +202,7 @@ void PopupStartLevel::ApplyBoosterLogic() {
     for (const Booster& booster : Boosters()) {
         if (!ButtonOf(booster).IsSelect()) continue;
         PlayerData().AddItem(-1, booster.reward, "ingame");
-        booster.use(StuffModeGroup());
+        Level().UseStartBooster(booster.helper);
         // TODO(daily-quests): raise DailyTask::UPDATE_TASK with the kind UseBooster
     }
     const auto& [gold, time, wand] = Boosters();

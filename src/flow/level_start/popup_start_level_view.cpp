@@ -1,9 +1,9 @@
 #include "core/state/game_enums.h"
 #include "flow/level_start/popup_start_level.h"
-#include "flow/win_streak/panel_win_streak.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/motion.h"
 #include "ui/widgets/button_state.h"
+#include "ui/widgets/panel_win_streak.h"
 
 namespace Qelv {
 namespace {

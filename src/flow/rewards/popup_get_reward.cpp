@@ -1,15 +1,15 @@
 #include "flow/rewards/popup_get_reward.h"
 
-#include "ads_analytics/ads/ads_controller.h"
-#include "ads_analytics/tracking/ad_events.h"
-#include "ads_analytics/tracking/home_events.h"
+#include "ads/ads_controller.h"
 #include "core/core.h"
 #include "engine/canvas/layout.h"
 #include "flow/common/figures.h"
-#include "flow/rewards/reward_item.h"
 #include "services/hub/services_controller.h"
+#include "tracking/ad_events.h"
+#include "tracking/home_events.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
+#include "ui/widgets/reward_item.h"
 
 namespace Qelv {
 namespace {
@@ -248,8 +248,8 @@ void PopupGetReward::ShowClaimGold(int quantity, Node& customStartPos) {
     const Action onLanded = [] {
         UI().PanelHeader().SetCanvasTop(false);
         // A shop that was opened meanwhile shows the gold above itself.
-        if (UI().IsShowing("PopupShop")) return UI().PanelHeader().SetCanvasTop(true);
-        if (!UI().IsShowing("ScreenDecoration")) UI().SetActiveGroupGold(false);
+        if (UI().IsShowing<PopupShop>()) return UI().PanelHeader().SetCanvasTop(true);
+        if (!UI().IsShowing<ScreenDecoration>()) UI().SetActiveGroupGold(false);
     };
     RaiseEvent(Events::FAKE_EFFECT_ADD_GOLD, {this, quantity, onLanded, customStartPos});
 }

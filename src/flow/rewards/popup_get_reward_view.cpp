@@ -2,8 +2,8 @@
 #include "engine/canvas/layout.h"
 #include "flow/rewards/chest.h"
 #include "flow/rewards/popup_get_reward.h"
-#include "flow/rewards/reward_item.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/reward_item.h"
 
 namespace Qelv {
 namespace {

@@ -1,11 +1,11 @@
 #include "flow/rewards/popup_milestone_reward.h"
 
-#include "ads_analytics/ads/ads_controller.h"
-#include "ads_analytics/tracking/level_events.h"
+#include "ads/ads_controller.h"
 #include "core/core.h"
 #include "engine/canvas/layout.h"
 #include "flow/common/figures.h"
 #include "services/hub/services_controller.h"
+#include "tracking/level_events.h"
 
 namespace Qelv {
 namespace {

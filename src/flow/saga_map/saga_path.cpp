@@ -1,10 +1,10 @@
 #include "flow/saga_map/saga_path.h"
 
-#include "ads_analytics/tracking/level_events.h"
+#include "core/config/game_theme_config.h"
 #include "core/core.h"
 #include "flow/saga_map/screen_map_saga.h"
-#include "modes/game_theme_config.h"
 #include "services/hub/services_controller.h"
+#include "tracking/level_events.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {

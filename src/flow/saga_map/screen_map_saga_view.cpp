@@ -1,6 +1,6 @@
-#include "ads_analytics/ads/banner_ads_ui.h"
 #include "flow/saga_map/saga_path.h"
 #include "flow/saga_map/screen_map_saga.h"
+#include "services/ads/banner_ads_ui.h"
 #include "ui/kit/kit.h"
 
 namespace Qelv {

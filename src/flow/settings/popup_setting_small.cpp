@@ -1,16 +1,16 @@
 #include "flow/settings/popup_setting_small.h"
 
-#include "ads_analytics/ads/ads_controller.h"
-#include "ads_analytics/tracking/level_events.h"
+#include "ads/ads_controller.h"
 #include "core/core.h"
-#include "features/daily/challenge/chosen_day.h"
+#include "core/level/level_in_play.h"
+#include "features/daily_challenge/chosen_day.h"
 #include "flow/common/level_exit.h"
-#include "flow/common/popup_transition.h"
 #include "flow/end_screens/screen_level_lose.h"
 #include "modes/game_play_group.h"
-#include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/screens/popup_exit_level.h"
 #include "services/hub/services_controller.h"
+#include "tracking/level_events.h"
+#include "ui/effects/popup_transition.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {
@@ -58,7 +58,7 @@ void PopupSettingSmall::Hide() {
 }
 
 void PopupSettingSmall::SetLevelPaused(bool isPaused) {
-    if (Game().IsStuffGame()) GamePlay().groupStuff->OnPauseGame(isPaused);
+    if (LevelInPlay* level = LevelOfMode()) level->OnPauseGame(isPaused);
     // TODO(good-sort): PauseGame and ResumeGame of GoodSortGroup
     // TODO(balloon): in its mode, Stop of its screen and PauseGame of its board; in any mode, Resume and ContinueGame
 }
@@ -79,7 +79,7 @@ void PopupSettingSmall::OnMapClick() {
     if (Game().isHaveSagaMap) Services().PushEvent(TrackingEvent::ClickBtnMap{"menu"});
     if (WarnsBeforeLeaving(false)) return;
     Services().PushEvent(TrackingEvent::ClickBtnSetting{"home", false});
-    if (Game().IsStuffGame()) GamePlay().groupStuff->Abandon();
+    if (LevelInPlay* level = LevelOfMode()) level->Abandon();
     AfterInterstitial("menu_home", WhileAlive(*this, [this] { GoToMap(); }));
 }
 
@@ -97,7 +97,7 @@ void PopupSettingSmall::OnReplayClick() {
 }
 
 void PopupSettingSmall::OnReplayAction() {
-    if (Game().IsStuffGame()) GamePlay().groupStuff->Abandon();
+    if (LevelInPlay* level = LevelOfMode()) level->Abandon();
     ActiveRaycast(false);
     AfterInterstitial("menu_replay", WhileAlive(*this, [this] { Restart(); }));
 }
@@ -129,7 +129,7 @@ void PopupSettingSmall::Restart() {
 
 void PopupSettingSmallComboRocket::OnComboRocketClick() {
     PopupSettingSmall::OnComboRocketClick();
-    StuffModeGroup().ResetCombo();
+    Level().ResetCombo();
 }
 
 }  // namespace Qelv

@@ -1,8 +1,8 @@
 #include "services/ab_test/ab_test_controller.h"
 
+#include "core/cheats/cheat_code.h"
 #include "core/core.h"
 #include "core/utils/debug_x.h"
-#include "debug/cheat_code.h"
 #include "platform/platform.h"
 #include "services/hub/services_config.h"
 #include "services/hub/services_controller.h"

@@ -2,10 +2,10 @@
 
 #include <span>
 
+#include "core/player/playfab_save_data.h"
 #include "engine/base/failure.h"
 #include "engine/scene/ref.h"
 #include "platform/standins/game_backend.h"
-#include "services/backend/playfab_save_data.h"
 
 namespace Qelv {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/base_behaviour.h"
+#include "core/player/playfab_save_data.h"
 #include "platform/standins/game_backend.h"
-#include "services/backend/playfab_save_data.h"
 
 namespace Qelv {
 

@@ -2,9 +2,9 @@
 
 // The modules that the hub owns. Only its own source files include this.
 
-#include "ads_analytics/analytics/analytic_modules.h"
-#include "ads_analytics/analytics/analytic_save_data.h"
-#include "ads_analytics/analytics/event_counters.h"
+#include "services/analytics/analytic_modules.h"
+#include "services/analytics/analytic_save_data.h"
+#include "services/analytics/event_counters.h"
 #include "services/extras/score_module.h"
 #include "services/hub/service_data.h"
 #include "services/hub/services_config.h"

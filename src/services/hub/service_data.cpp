@@ -1,7 +1,7 @@
 #include "services/hub/service_data.h"
 
-#include "ads_analytics/analytics/event_table.h"
 #include "core/engine.h"
+#include "services/analytics/event_table.h"
 
 namespace Qelv {
 namespace {

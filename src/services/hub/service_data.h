@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ads_analytics/ads/ads_service.h"
-#include "ads_analytics/analytics/analytic_event.h"
 #include "engine/records/record.h"
+#include "services/ads/ads_service.h"
 #include "services/interfaces/time_server.h"
+#include "tracking/analytic_event.h"
 
 namespace Qelv {
 

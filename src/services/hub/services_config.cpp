@@ -1,8 +1,8 @@
 #include "services/hub/services_config.h"
 
 #include "core/engine.h"
+#include "core/utils/parse_number.h"
 #include "core/utils/string_helper.h"
-#include "services/storage/parse_number.h"
 
 namespace Qelv {
 

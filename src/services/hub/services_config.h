@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ads_analytics/ads/ads_config.h"
-#include "ads_analytics/analytics/event_table.h"
 #include "services/ab_test/ab_test_config.h"
+#include "services/ads/ads_config.h"
+#include "services/analytics/event_table.h"
 #include "services/extras/daily_mission_module.h"
 #include "services/extras/remote_config_data.h"
-#include "shop/purchase/iap_config.h"
+#include "services/store/iap_config.h"
 
 namespace Qelv {
 

@@ -1,18 +1,18 @@
 // The hub's modules, its life cycle and its saves.
 
 #include "core/core.h"
-#include "core/data_controller.h"
-#include "debug/log_buffer.h"
+#include "core/utils/log_buffer.h"
+#include "core/utils/parse_number.h"
 #include "engine/base/dispatcher.h"
 #include "platform/device/preference_store.h"
 #include "platform/platform.h"
 #include "services/ab_test/analytic_ab_test_module.h"
 #include "services/hub/hub_modules.h"
-#include "services/storage/parse_number.h"
+#include "services/storage/data_controller.h"
 #include "services/storage/secure_local_prefs_module.h"
+#include "services/store/iap_store_module.h"
 #include "services/support/device_helpers.h"
 #include "services/support/support_mail.h"
-#include "shop/purchase/iap_store_module.h"
 
 namespace Qelv {
 namespace {
@@ -77,6 +77,7 @@ ServicesController::~ServicesController() = default;
 
 void ServicesController::LocateController() {
     Controllers::Add(this);
+    Controllers::AddAs<IEconomyReport>(this);
 }
 
 ServicesController::LocalModules& ServicesController::Local() {

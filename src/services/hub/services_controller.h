@@ -1,8 +1,9 @@
 #pragma once
 
-#include "ads_analytics/ads/ads_service.h"
-#include "ads_analytics/analytics/analytic_event.h"
 #include "core/events/event_interfaces.h"
+#include "core/player/economy_report.h"
+#include "services/ads/ads_service.h"
+#include "tracking/analytic_event.h"
 
 namespace platform {
 struct StoreProduct;
@@ -36,7 +37,8 @@ class ServicesController : public Component,
                            public IEventStart,
                            public IEventUpdate,
                            public IEventPauseApp,
-                           public IEventQuitApp {
+                           public IEventQuitApp,
+                           public IEconomyReport {
 public:
     static constexpr const char* SERVICE_DATA_KEY = "ServiceData";
     static constexpr const char* SERVICE_FIRST_TIME = "ServiceFirstTime";
@@ -58,6 +60,8 @@ public:
     void BehaviourUpdate(float deltaTime) override;
     void BehaviourPauseApp(bool isPaused) override;
     void BehaviourQuitApp() override;
+    void ReportGold(int amount, const RewardOrigin& origin) override;
+    void ReportItem(const char* item, int amount, int count, const RewardOrigin& origin) override;
     void OnEventRaise(std::string_view gameEvent, const EventParam& param) override;
 
     // --- Local modules, which are bound when the first of them is asked for

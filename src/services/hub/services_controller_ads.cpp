@@ -1,12 +1,12 @@
 // What every showing of an ad needs, and the loops that keep ads loaded.
 
-#include "ads_analytics/ads/banner_ads_ui.h"
-#include "ads_analytics/ads/mediation_module.h"
-#include "ads_analytics/tracking/ad_events.h"
 #include "core/core.h"
 #include "platform/device/device_info.h"
 #include "platform/platform.h"
+#include "services/ads/banner_ads_ui.h"
+#include "services/ads/mediation_module.h"
 #include "services/hub/hub_modules.h"
+#include "tracking/ad_events.h"
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_group.h"
 

@@ -1,9 +1,9 @@
 // The way of every analytics event to the back-ends, and the reports that follow from the number of ads seen.
 
-#include "ads_analytics/sdk_text.h"
 #include "platform/device/preference_store.h"
 #include "platform/platform.h"
 #include "platform/standins/analytics/analytics_sdks.h"
+#include "services/analytics/sdk_text.h"
 #include "services/hub/hub_modules.h"
 
 namespace Qelv {

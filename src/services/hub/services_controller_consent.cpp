@@ -1,12 +1,12 @@
 // The platform's consent form, and the SDKs that may start only after it.
 
-#include "ads_analytics/ads/mediation_module.h"
 #include "core/events/event_controller.h"
 #include "core/registry/type_registry.h"
 #include "core/utils/string_helper.h"
 #include "platform/platform.h"
 #include "platform/standins/ads/consent_management_sdk.h"
 #include "platform/standins/analytics/analytics_sdks.h"
+#include "services/ads/mediation_module.h"
 #include "services/hub/hub_modules.h"
 
 namespace Qelv {

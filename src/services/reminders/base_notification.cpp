@@ -1,6 +1,6 @@
 #include "services/reminders/base_notification.h"
 
-#include "debug/cheat_code.h"
+#include "core/cheats/cheat_code.h"
 #include "platform/platform.h"
 #include "services/reminders/module_controller.h"
 

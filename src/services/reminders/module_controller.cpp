@@ -1,10 +1,11 @@
 #include "services/reminders/module_controller.h"
 
-#include "debug/cheat_code.h"
+#include "core/cheats/cheat_code.h"
 #include "platform/device/preference_store.h"
 #include "platform/platform.h"
 #include "services/reminders/notification_behaviour.h"
 #include "services/sheets/google_sheet_to_csv.h"
+#include "services/support/built_in_tools.h"
 
 namespace Qelv {
 
@@ -20,7 +21,7 @@ void ModuleController::Build() {
     Node& host = Scene::Create("ModuleController");
     host.Add<ModuleController>();
     host.AddChild("NotificationBehaviour").Add<NotificationBehaviour>();
-    CheatCode::Build(host);
+    CheatCode::Build(host, {AddBuiltInTools, AddHubTools});
     host.AddChild("GoogleSheetToCSV").Add<GoogleSheetToCSV>();
 }
 

@@ -1,9 +1,9 @@
 #include "services/reminders/notification_behaviour.h"
 
-#include "ads_analytics/tracking/home_events.h"
 #include "core/state/game.h"
+#include "core/utils/parse_number.h"
 #include "services/hub/services_controller.h"
-#include "services/storage/parse_number.h"
+#include "tracking/home_events.h"
 
 namespace Qelv {
 

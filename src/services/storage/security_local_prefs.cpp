@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "core/utils/parse_number.h"
 #include "engine/base/run_local.h"
 #include "platform/device/crypto.h"
 #include "platform/device/preference_store.h"
 #include "platform/device/settings.h"
 #include "platform/platform.h"
-#include "services/storage/parse_number.h"
 #include "services/storage/storage_notices.h"
 
 namespace Qelv {

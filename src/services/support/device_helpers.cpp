@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <utility>
 
+#include "core/utils/parse_number.h"
 #include "core/utils/string_helper.h"
 #include "engine/base/failure.h"
 #include "engine/base/log.h"
@@ -12,7 +13,6 @@
 #include "platform/device/settings.h"
 #include "platform/platform.h"
 #include "platform/standins/advertising_id.h"
-#include "services/storage/parse_number.h"
 
 namespace Qelv {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "debug/log_buffer.h"
+#include "core/utils/log_buffer.h"
 #include "engine/base/log.h"
 #include "platform/device/crypto.h"
 #include "platform/device/data_folder.h"

@@ -1,10 +1,10 @@
 #include "services/time/time_server_module.h"
 
 #include "core/engine.h"
+#include "core/utils/parse_number.h"
 #include "platform/device/http_client.h"
 #include "platform/device/settings.h"
 #include "platform/platform.h"
-#include "services/storage/parse_number.h"
 
 namespace Qelv {
 

@@ -1,11 +1,11 @@
 #include "shop/midgame/popup_mid_game.h"
 
-#include "ads_analytics/ads/ads_controller.h"
-#include "ads_analytics/tracking/ad_events.h"
-#include "ads_analytics/tracking/level_events.h"
+#include "ads/ads_controller.h"
 #include "core/core.h"
 #include "core/random/random_single_object.h"
 #include "services/hub/services_controller.h"
+#include "tracking/ad_events.h"
+#include "tracking/level_events.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {

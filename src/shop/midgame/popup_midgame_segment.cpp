@@ -1,12 +1,12 @@
 #include "shop/midgame/popup_midgame_segment.h"
 
-#include "ads_analytics/ads/ads_controller.h"
-#include "ads_analytics/tracking/ad_events.h"
+#include "ads/ads_controller.h"
 #include "core/core.h"
-#include "modes/goods_sort/board/stuff_mode_group.h"
+#include "core/level/level_in_play.h"
 #include "services/hub/services_controller.h"
 #include "shop/catalogue/product_rules.h"
 #include "shop/offers/offer_popups.h"
+#include "tracking/ad_events.h"
 #include "ui/effects/effect_coin_claim.h"
 #include "ui/framework/tap_guard.h"
 #include "ui/framework/ui_group.h"
@@ -20,7 +20,7 @@ constexpr int kLeastSegmentGold = 50, kMostSegmentGold = 99;
 constexpr int kLevelsBetweenNoAdsOffers = 5;
 
 bool IsInLevel() {
-    return Shared::UI().IsShowing("ScreenInGameStuffMode");
+    return Shared::UI().IsShowing<ScreenInGameStuffMode>();
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ void PopupMidgameSegment::ShowAdBreak(Action OnAdsDoneEvent) {
     CountAdBreak();
 
     // The header has one snapshot, and an open shop needs it.
-    m_hasSavedHeader = !UI().IsShowing("PopupShop");
+    m_hasSavedHeader = !UI().IsShowing<PopupShop>();
     if (!m_hasSavedHeader) return;
     UI().PanelHeader().SaveStatus();
     if (IsInLevel()) UI().PanelHeader().ShowGoldOnly();
@@ -51,8 +51,8 @@ void PopupMidgameSegment::Open(bool isAdsBreak, int gold, Action onGranted) {
     UI().PanelHeader().node().SetActive(false);
 
     m_hasSavedHeader = false;
-    m_hasPausedLevel = IsInLevel() && !StuffModeGroup().IsPauseGame();
-    if (m_hasPausedLevel) StuffModeGroup().OnPauseGame(true);
+    m_hasPausedLevel = IsInLevel() && !Level().IsPauseGame();
+    if (m_hasPausedLevel) Level().OnPauseGame(true);
 
     const Action onAdClosed = WhileAlive(*this, [this, onGranted] {
         GrantGold();
@@ -103,7 +103,7 @@ void PopupMidgameSegment::Hide() {
         offer.Show("maingame", false);
         TapGuard::Cover(offer.node());
     } else {
-        StuffModeGroup().OnPauseGame(false);
+        Level().OnPauseGame(false);
     }
 }
 

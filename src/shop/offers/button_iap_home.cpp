@@ -1,12 +1,12 @@
 #include "shop/offers/button_iap_home.h"
 
-#include "ads_analytics/tracking/shop_events.h"
 #include "core/core.h"
 #include "engine/animation/clip_player.h"
 #include "services/hub/services_controller.h"
 #include "shop/catalogue/product_rules.h"
 #include "shop/catalogue/shop_config.h"
 #include "shop/offers/offer_popups.h"
+#include "tracking/shop_events.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {

@@ -1,14 +1,14 @@
 #include "shop/offers/offer_popups.h"
 
-#include "ads_analytics/tracking/shop_events.h"
 #include "core/core.h"
-#include "core/modules/base_game_module_utilities.h"
-#include "modes/goods_sort/board/stuff_mode_group.h"
+#include "core/level/level_in_play.h"
 #include "services/hub/services_controller.h"
 #include "services/interfaces/in_app_purchase_service.h"
+#include "services/modules/base_game_module_utilities.h"
 #include "shop/catalogue/shop_config.h"
 #include "shop/purchase/in_app_purchase_controller.h"
 #include "shop/storefront/item_shop.h"
+#include "tracking/shop_events.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {
@@ -104,7 +104,7 @@ void PopupNoAds::LoadPrices() {
 
 void PopupNoAds::Hide() {
     BasePopup::Hide();
-    if (UI().IsShowing("ScreenInGameStuffMode") && !UI().IsShowing("PopupShop")) StuffModeGroup().OnPauseGame(false);
+    if (UI().IsShowing<ScreenInGameStuffMode>() && !UI().IsShowing<PopupShop>()) Level().OnPauseGame(false);
 }
 
 void PopupNoAds::OnBtnNoAdsClick() {

@@ -29,7 +29,7 @@ void PiggyBankController::ResetProcess() {
     player.AddGold(coins, "piggybank", false, true, Config().shopConfig().piggyPack.inappID);
 
     for (PiggyBankHomeButton& button : UI().screens->FindAllBelow<PiggyBankHomeButton>()) button.UpdateUI(false, 0, 0);
-    UI().HideIfShowing("PopupPiggyBank");
+    UI().HideIfShowing<PopupPiggyBank>();
     RaiseEvent(EventList::GamePlay::FAKE_EFFECT_ADD_GOLD, {this, coins});
 }
 

@@ -1,6 +1,5 @@
 #include "shop/piggy_bank/popup_piggy_bank.h"
 
-#include "ads_analytics/tracking/shop_events.h"
 #include "core/core.h"
 #include "flow/home/screen_decoration.h"
 #include "services/hub/services_controller.h"
@@ -8,6 +7,7 @@
 #include "shop/catalogue/shop_config.h"
 #include "shop/piggy_bank/piggy_bank_controller.h"
 #include "shop/purchase/in_app_purchase_controller.h"
+#include "tracking/shop_events.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {

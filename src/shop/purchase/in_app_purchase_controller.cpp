@@ -1,18 +1,18 @@
 #include "shop/purchase/in_app_purchase_controller.h"
 
-#include "ads_analytics/ads/banner_ads_ui.h"
-#include "ads_analytics/tracking/shop_events.h"
 #include "core/core.h"
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
+#include "services/ads/banner_ads_ui.h"
 #include "services/hub/services_controller.h"
+#include "services/store/iap_store_module.h"
 #include "shop/catalogue/product_rules.h"
 #include "shop/catalogue/shop_config.h"
 #include "shop/piggy_bank/piggy_bank_controller.h"
-#include "shop/purchase/iap_store_module.h"
 #include "shop/purchase/popup_purchased.h"
 #include "shop/segments/user_segment_controller.h"
 #include "shop/shop_controller.h"
 #include "shop/storefront/popup_shop.h"
+#include "tracking/shop_events.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 
@@ -35,8 +35,8 @@ std::string InteractionPosition() {
 }
 
 std::string NoAdsPosition() {
-    if (Shared::UI().IsShowing("PopupShop")) return "shop";
-    return Shared::UI().IsShowing("ScreenInGameStuffMode") ? "maingame" : "homescreen";
+    if (Shared::UI().IsShowing<PopupShop>()) return "shop";
+    return Shared::UI().IsShowing<ScreenInGameStuffMode>() ? "maingame" : "homescreen";
 }
 
 /// As the analytics number the two; 0 for any other product.
@@ -176,12 +176,12 @@ void InAppPurchaseController::ShowSuccess(const Result& result) {
     UserSegmentController().CheckSegment(result.id);
     ShopController().CheckShowPopupOffer();
     ui.popups->PopupShop().RecheckShowInShop();
-    ui.HideIfShowing("PopupNoAds");
-    ui.HideIfShowing("PopupIAPOffer");
+    ui.HideIfShowing<PopupNoAds>();
+    ui.HideIfShowing<PopupIAPOffer>();
 
-    if (!ui.IsShowing("ScreenInGameStuffMode")) return;
+    if (!ui.IsShowing<ScreenInGameStuffMode>()) return;
     ui.ScreenInGameStuffMode().UpdateAllButtons();
-    if (!ui.IsShowing("PopupShop")) ui.HideIfShowing("PopupBuyMoreItem");
+    if (!ui.IsShowing<PopupShop>()) ui.HideIfShowing<PopupBuyMoreItem>();
     ui.PanelHeader().ForceUpdateNoAds();
     ui.popups->PopupPurchased().HoldLevel();
 }
@@ -193,6 +193,11 @@ void InAppPurchaseController::ShowFailure(const Result& result) {
 }
 
 // --- The removal of ads
+
+void InAppPurchaseController::LocateController() {
+    BaseController::LocateController();
+    Controllers::AddAs<INoAdsSwitch>(this);
+}
 
 void InAppPurchaseController::ActiveNoAds(bool isActive) {
     Services().ActiveNoAds(isActive);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base_behaviour.h"
+#include "core/player/economy_report.h"
 
 namespace Qelv {
 
@@ -8,7 +9,8 @@ namespace Qelv {
 /// and the analytics. It also registers the catalogue with the store, and gets the prices for the price labels.
 class InAppPurchaseController : public BaseController<Qelv::InAppPurchaseController>,
                                 public IEventListener,
-                                public IEventAwake {
+                                public IEventAwake,
+                                public INoAdsSwitch {
 public:
     using PriceAction = std::function<void(const std::string& price)>;
 
@@ -16,7 +18,8 @@ public:
     void OnEventRaise(std::string_view gameEvent, const EventParam& param) override;
 
     void PurchaseProductResult(const std::string& productId, bool isSuccess, bool isRestore);
-    void ActiveNoAds(bool isActive);
+    void LocateController() override;
+    void ActiveNoAds(bool isActive) override;
     /// At start: brings the ads in line with what the player's record says was bought.
     void ApplyOwnedNoAds();
 

@@ -1,7 +1,7 @@
 #include "shop/purchase/popup_purchased.h"
 
 #include "core/core.h"
-#include "modes/goods_sort/board/stuff_mode_group.h"
+#include "core/level/level_in_play.h"
 #include "shop/catalogue/shop_config.h"
 #include "shop/storefront/item_shop.h"
 #include "ui/framework/ui_group.h"
@@ -25,13 +25,13 @@ void PopupPurchased::Show(const std::string& packId) {
 }
 
 void PopupPurchased::HoldLevel() {
-    if (IsHide() || StuffModeGroup().IsPauseGame()) return;
+    if (IsHide() || Level().IsPauseGame()) return;
     m_isHoldingLevel = true;
-    StuffModeGroup().OnPauseGame(true);
+    Level().OnPauseGame(true);
 }
 
 void PopupPurchased::Hide() {
-    if (std::exchange(m_isHoldingLevel, false)) StuffModeGroup().OnPauseGame(false);
+    if (std::exchange(m_isHoldingLevel, false)) Level().OnPauseGame(false);
     BasePopup::Hide();
     UI().popups->PopupStack().Resume();
 }

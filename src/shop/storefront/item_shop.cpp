@@ -1,13 +1,13 @@
 #include "shop/storefront/item_shop.h"
 
-#include "ads_analytics/ads/ads_controller.h"
-#include "ads_analytics/tracking/ad_events.h"
+#include "ads/ads_controller.h"
 #include "core/core.h"
-#include "flow/rewards/reward_item.h"
 #include "services/hub/services_controller.h"
 #include "shop/catalogue/product_rules.h"
 #include "shop/catalogue/shop_config.h"
 #include "shop/purchase/in_app_purchase_controller.h"
+#include "tracking/ad_events.h"
+#include "ui/widgets/reward_item.h"
 
 namespace Qelv {
 namespace {

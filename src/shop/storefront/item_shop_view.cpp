@@ -1,7 +1,7 @@
 #include "engine/canvas/canvas.h"
-#include "flow/rewards/reward_item.h"
 #include "shop/storefront/item_shop.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/reward_item.h"
 
 namespace Qelv {
 namespace {

@@ -1,15 +1,15 @@
 #include "shop/storefront/popup_shop.h"
 
-#include "ads_analytics/tracking/shop_events.h"
 #include "core/core.h"
+#include "core/level/level_in_play.h"
 #include "engine/canvas/scroll_view.h"
 #include "flow/home/screen_decoration.h"
-#include "modes/goods_sort/board/stuff_mode_group.h"
 #include "services/hub/services_controller.h"
 #include "shop/catalogue/product_rules.h"
 #include "shop/catalogue/shop_config.h"
 #include "shop/shop_controller.h"
 #include "shop/storefront/item_shop.h"
+#include "tracking/shop_events.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 #include "ui/header/panel_navigation.h"
@@ -36,18 +36,18 @@ std::vector<InappProduct> OffersOnSale() {
 }
 
 bool IsInLevel() {
-    return Shared::Game().IsStuffGame() && Shared::UI().IsShowing("ScreenInGameStuffMode");
+    return Shared::LevelOfMode() && Shared::UI().IsShowing<ScreenInGameStuffMode>();
 }
 
 bool IsOfferingToContinue() {
-    return Shared::UI().IsShowing("PopupOutOfTime") || Shared::UI().IsShowing("PopupOutOfSlots");
+    return Shared::UI().IsShowing<PopupOutOfTime>() || Shared::UI().IsShowing<PopupOutOfSlots>();
 }
 
 std::string OpeningPosition() {
     UIGroup& ui = Shared::UI();
-    const bool isInLevel = ui.IsShowing("ScreenInGameStuffMode");
+    const bool isInLevel = ui.IsShowing<ScreenInGameStuffMode>();
     if (isInLevel && IsOfferingToContinue()) return "continue";
-    if (ui.IsShowing("PopupStartLevel") || ui.IsShowing("PopupBuyMoreItem")) return "addbooster";
+    if (ui.IsShowing<PopupStartLevel>() || ui.IsShowing<PopupBuyMoreItem>()) return "addbooster";
     return isInLevel ? "addhelper" : "homescreen";
 }
 
@@ -69,7 +69,7 @@ void PopupShop::Show() {
     const bool wasShowing = IsShow;
     LastPopup = {};
     // The tab bar is the way out of the shop at home, and isn't there in a level.
-    isBehindNavigation = UI().IsShowing("ScreenDecoration");
+    isBehindNavigation = UI().IsShowing<ScreenDecoration>();
     BasePopup::Show();
 
     PanelHeader& header = UI().PanelHeader();
@@ -79,11 +79,11 @@ void PopupShop::Show() {
     // The level's tag would sit on the title.
     header.m_PanelLevelObj->Parent()->SetActive(false);
     header.SetCanvasTop(true);
-    if (UI().IsShowing("ScreenInGameStuffMode")) header.ActiveBG(false);
+    if (UI().IsShowing<ScreenInGameStuffMode>()) header.ActiveBG(false);
 
     Init();
     btnClose->node().SetActive(true);
-    if (IsInLevel()) StuffModeGroup().OnPauseGame(true);
+    if (IsInLevel()) Level().OnPauseGame(true);
     RaiseEvent(EventList::GamePlay::UPDATE_GOLD);
     Services().PushEvent(TrackingEvent::ShopOpen{OpeningPosition()});
 }
@@ -97,7 +97,7 @@ void PopupShop::Hide() {
     if (IsInLevel()) ReturnToLevel();
     UI().PanelHeader().UpdateGoldAdd();
     RaiseEvent(EventList::GamePlay::UPDATE_GOLD);
-    if (UI().IsShowing("ScreenDecoration")) ReturnHome();
+    if (UI().IsShowing<ScreenDecoration>()) ReturnHome();
     if (const auto last = std::exchange(LastPopup, {})) last->Show();
 }
 
@@ -108,18 +108,18 @@ void PopupShop::SetActive(bool isActive) {
 }
 
 void PopupShop::ReturnToLevel() {
-    if (!IsOfferingToContinue()) StuffModeGroup().OnPauseGame(false);
+    if (!IsOfferingToContinue()) Level().OnPauseGame(false);
     UI().PanelHeader().SetActiveIngame(true, false);
     if (Game().isHaveMovingShelf) UI().PanelHeader().ActiveBG(true);
-    StuffModeGroup().ShowTimeHeader();
+    Level().ShowTimeHeader();
 }
 
 void PopupShop::ReturnHome() {
-    if (Game().isHaveUserSegment && Game().IsStuffGame()) {
+    if (Game().isHaveUserSegment && LevelOfMode()) {
         ShopController().CheckShowPopupOffer();
         UI().popups->PopupStack().ShowPopup();
     }
-    if (!UI().IsShowing("PopupOutOfLive")) UI().ScreenDecoration().ShowHomeIcons({}, false);
+    if (!UI().IsShowing<PopupOutOfLive>()) UI().ScreenDecoration().ShowHomeIcons({}, false);
     PanelNavigation& tabs = UI().PanelNavigation();
     if (tabs.node().ActiveSelf()) {
         LastPopup = {};

@@ -13,7 +13,7 @@ void ConfettiGroup::LocateGroup() {
 }
 
 void ConfettiGroup::ShowConfetti() {
-    if (Game().isHaveNewFlowEndGame && UI().IsShowing("ScreenInGameStuffMode")) {
+    if (Game().isHaveNewFlowEndGame && UI().IsShowing<ScreenInGameStuffMode>()) {
         ShowWinConfettiNew(Game().isHaveNewFlowEndGameV2);
     } else {
         StartRoutine(PlayWinBursts());

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "ads_analytics/ads/ads_controller.h"
 #include "core/state/game.h"
-#include "flow/home/screen_decoration.h"
 #include "ui/framework/tap_guard.h"
+#include "ui/framework/ui_doors.h"
 #include "ui/framework/ui_group.h"
 #include "ui/layout/aspect_ratio_scaler.h"
 
@@ -13,7 +12,7 @@ namespace Qelv {
 namespace {
 
 void ActiveBanner(bool isActive) {
-    if (auto* ads = Controllers::Find<AdsController>()) ads->ActiveBanner(isActive);
+    if (auto* ads = Controllers::Find<IBannerSwitch>()) ads->ActiveBanner(isActive);
 }
 
 }  // namespace
@@ -59,8 +58,8 @@ void BasePopup::Hide() {
 
     UI().popups->PopupStack().OnHide(*this);
     objectsToShow.clear();
-    auto* home = Pool::Find<ScreenDecoration>();
-    if (home && home->IsShow && !home->isShowIcon) home->ShowHomeIcons({}, false);
+    auto* home = Pool::Find<IHomeScreen>();
+    if (home && home->IsShowingWithoutIcons()) home->ShowHomeIcons({}, false);
     if (Game().isHaveNavigation) HandBackNavigation();
     Invoke(OnCloseEvent);
 }
@@ -187,7 +186,7 @@ void BasePopup::HandBackNavigation() {
         Log::Warning("Other showing " + (*other)->node().name);
         UI().SetBehindNavigation((*other)->isBehindNavigation);
     }
-    if (showing.empty() && UI().IsShowing("ScreenInGameStuffMode")) ActiveBanner(true);
+    if (showing.empty() && UI().IsShowing<ScreenInGameStuffMode>()) ActiveBanner(true);
 }
 
 }  // namespace Qelv

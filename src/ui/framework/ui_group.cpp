@@ -3,17 +3,17 @@
 #include <algorithm>
 
 #include "core/utils/string_helper.h"
-#include "flow/win_streak/panel_win_streak.h"
-#include "modes/game_play_group.h"
 #include "ui/framework/sorting.h"
+#include "ui/framework/ui_doors.h"
 #include "ui/header/panel_header.h"
 #include "ui/header/panel_navigation.h"
+#include "ui/widgets/panel_win_streak.h"
 
 namespace Qelv {
 namespace {
 
 void HandGameTo(ScreenUI& screen) {
-    if (auto* gamePlay = Pool::Find<GamePlayGroup>()) gamePlay->SetGameState(screen);
+    if (auto* gamePlay = FindPlayRoot()) gamePlay->SetGameState(screen);
 }
 
 }  // namespace

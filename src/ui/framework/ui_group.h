@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/type_name.h"
 #include "ui/framework/popups.h"
 
 namespace Qelv {
@@ -14,6 +15,17 @@ class ScreenLevelWinDailyChallenge;
 class ScreenMapSaga;
 class ScreenNewEndGame;
 class ScreenNewEndGameV2;
+
+/// The name of a class without its namespaces, as `ScreenUI::ClassName` gives it. The class need only be declared.
+template <class T>
+const std::string& ClassNameOf() {
+    static const std::string name = [] {
+        std::string pointer = engine::ShortTypeName(typeid(T*));
+        pointer.pop_back();
+        return pointer;
+    }();
+    return name;
+}
 
 /// The root of the user interface, reached everywhere as UI(). It registers the screens below it, gives the focus to
 /// the one shown last, and passes the common requests on to the header.
@@ -56,7 +68,21 @@ public:
     const std::vector<Ref<ScreenUI>>& ListScreen();
     const std::vector<Ref<Qelv::PanelHeader>>& ListHeader();
 
-    // By class name, for callers that need no more of a screen than this. A class that the scene lacks isn't showing.
+    // By class, which need only be declared: `UI().IsShowing<PopupShop>()`. A class that the scene lacks isn't showing.
+    // The class is matched by its name, as a screen's own class name is.
+    template <class T>
+    bool IsShowing() {
+        return IsShowing(ClassNameOf<T>());
+    }
+    template <class T>
+    ScreenUI* FindScreen() {
+        return FindScreen(ClassNameOf<T>());
+    }
+    template <class T>
+    void HideIfShowing() {
+        HideIfShowing(ClassNameOf<T>());
+    }
+    // By class name, where the name is data, as in the table of screens for the game's events.
     bool IsShowing(std::string_view className);
     ScreenUI* FindScreen(std::string_view className);
     void HideIfShowing(std::string_view className);

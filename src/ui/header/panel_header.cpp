@@ -1,15 +1,12 @@
 #include "ui/header/panel_header.h"
 
 #include "core/core.h"
+#include "core/level/level_in_play.h"
 #include "core/utils/string_helper.h"
-#include "flow/home/screen_decoration.h"
-#include "modes/game_play_group.h"
-#include "modes/goods_sort/board/stuff_mode_group.h"
-#include "shop/offers/offer_popups.h"
-#include "shop/storefront/popup_shop.h"
 #include "ui/effects/confetti_group.h"
 #include "ui/framework/effect_ui.h"
 #include "ui/framework/sorting.h"
+#include "ui/framework/ui_doors.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_navigation.h"
 
@@ -22,13 +19,14 @@ bool IsConfettiShowing() {
 }
 
 bool IsWon() {
-    const auto* gamePlay = Pool::Find<GamePlayGroup>();
+    const auto* gamePlay = FindPlayRoot();
     return gamePlay && gamePlay->IsWin();
 }
 
 bool IsGoodsSortInFront() {
-    const auto* gamePlay = Pool::Find<GamePlayGroup>();
-    return gamePlay && gamePlay->GameState && gamePlay->GameState->ClassName() == "ScreenInGameStuffMode";
+    const auto* gamePlay = FindPlayRoot();
+    const ScreenUI* holder = gamePlay ? gamePlay->GameStateScreen() : nullptr;
+    return holder && holder->ClassName() == "ScreenInGameStuffMode";
 }
 
 /// Stars and the avatar belong to the leaderboard, and stay off the header in a game without one.
@@ -71,22 +69,19 @@ void PanelHeader::OnGoldClick() {
     if (!Game().isHaveIAPShop || !m_obj_GoldAdd->ActiveSelf()) return;
     UI().HideIfShowing("PopupDailyRewardV2");
     const Ref<BasePopup> returnTo =
-        UI().IsShowing("PopupOutOfLive") ? dynamic_cast<BasePopup*>(UI().FindScreen("PopupOutOfLive")) : nullptr;
-    UI().HideIfShowing("PopupOutOfLive");
+        UI().IsShowing<PopupOutOfLive>() ? dynamic_cast<BasePopup*>(UI().FindScreen<PopupOutOfLive>()) : nullptr;
+    UI().HideIfShowing<PopupOutOfLive>();
 
     PanelNavigation& tabs = UI().PanelNavigation();
-    if (tabs.node().ActiveSelf() && UI().IsShowing("ScreenDecoration")) return tabs.ClickShopButton();
-    const auto openShop = [returnTo] {
-        UI().popups->PopupShop().Show();
-        UI().popups->PopupShop().LastPopup = returnTo;
-    };
-    UI().ScreenDecoration().HideHomeIcons(openShop, true);
+    if (tabs.node().ActiveSelf() && UI().IsShowing<ScreenDecoration>()) return tabs.ClickShopButton();
+    const auto openShop = [returnTo] { Controllers::Get<IShopDoors>().OpenShop(returnTo); };
+    Pool::Require<IHomeScreen>().HideHomeIcons(openShop, true);
 }
 
 void PanelHeader::OnNoAdsClick() {
     if (IsConfettiShowing()) return;
-    if (UI().IsShowing("ScreenInGameStuffMode")) StuffModeGroup().OnPauseGame(true);
-    UI().popups->PopupNoAds().Show("maingame", true);
+    if (UI().IsShowing<ScreenInGameStuffMode>()) Level().OnPauseGame(true);
+    Controllers::Get<IShopDoors>().OpenNoAds("maingame");
 }
 
 void PanelHeader::OnLiveAddClick() {
@@ -105,8 +100,8 @@ void PanelHeader::UpdateGold(int customNumber) {
 }
 
 void PanelHeader::UpdateGoldAdd() {
-    const bool canOpenShop = Game().isHaveIAPShop && !UI().IsShowing("PopupShop") && !UI().IsShowing("PopupGetReward");
-    const bool isAtHome = UI().IsShowing("ScreenDecoration") && !UI().IsShowing("PopupIsland");
+    const bool canOpenShop = Game().isHaveIAPShop && !UI().IsShowing<PopupShop>() && !UI().IsShowing<PopupGetReward>();
+    const bool isAtHome = UI().IsShowing<ScreenDecoration>() && !UI().IsShowing("PopupIsland");
     const bool showsPlus = canOpenShop && (isAtHome || Game().isHelperV3);
     m_obj_GoldAdd->SetActive(showsPlus);
     m_btn_gold->SetEnabled(showsPlus);
@@ -205,7 +200,7 @@ void PanelHeader::SetTextTimeColor(Color newColor) {
 }
 
 void PanelHeader::UpdateLuckyWheel() {
-    txtLuckyWheel->text = std::to_string(PlayerData().luckyWheelItemEatCount + StuffModeGroup().LuckyWheelPointEarn);
+    txtLuckyWheel->text = std::to_string(PlayerData().luckyWheelItemEatCount + Level().LuckyWheelPoints());
 }
 
 void PanelHeader::ActiveBG(bool isActive) {
@@ -281,15 +276,15 @@ void PanelHeader::ForceUpdateNoAds() {
 
 void PanelHeader::UpdateStatus() {
     UpdateGoldAdd();
-    if (UI().IsShowing("ScreenLevelWin") || UI().IsShowing("ScreenLevelLose")) {
+    if (UI().IsShowing<ScreenLevelWin>() || UI().IsShowing<ScreenLevelLose>()) {
         SetActiveGroupHammer(true);
         SetActiveGroupGold(true);
         SetActiveSettingPanel(false);
     }
     SetActiveGroupAvatar(false);
-    if (!UI().IsShowing("ScreenDecoration")) return;
+    if (!UI().IsShowing<ScreenDecoration>()) return;
 
-    const bool isHomePanel = UI().ScreenDecoration().PanelType == ScreenDecoration::kHomeView;
+    const bool isHomePanel = Pool::Require<IHomeScreen>().IsHomeView();
     UpdateLevel(false, "");
     SetActiveSettingPanel(isHomePanel);
     if (isHomePanel && Game().isHaveLeaderboardV3) {

@@ -1,7 +1,7 @@
+#include "core/config/helper_item_config.h"
 #include "core/core.h"
+#include "core/level/level_in_play.h"
 #include "engine/canvas/layout.h"
-#include "modes/goods_sort/helpers/helper_item_config.h"
-#include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
 #include "ui/effects/effect_coin_claim.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
@@ -108,12 +108,12 @@ void PanelHeader::ForceQuitBoosterClaimEffect() {
 
 Node& PanelHeader::BoosterTarget(HelperType helperType) {
     if (helperType == HelperType::BoosterAddTime) return m_PanelTimeObj;
-    if (helperType == HelperType::Boosterx2Gold) return UI().ScreenInGameStuffMode().objGoldEarn;
+    if (helperType == HelperType::Boosterx2Gold) return Level().GoldEarnTarget();
     return m_PanelGoldObj;
 }
 
 void PanelHeader::LockLevelButtons(bool isLocked) {
-    if (auto* screen = Pool::Find<ScreenInGameStuffMode>()) screen->LockAllButtons(isLocked);
+    if (auto* level = Pool::Find<LevelInPlay>()) level->LockButtons(isLocked);
 }
 
 void PanelHeader::TestEffect() {

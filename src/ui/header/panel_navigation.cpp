@@ -1,11 +1,10 @@
 #include "ui/header/panel_navigation.h"
 
-#include "ads_analytics/ads/ads_controller.h"
-#include "ads_analytics/ads/banner_ads_ui.h"
 #include "core/core.h"
 #include "engine/animation/clip_player.h"
 #include "engine/input/input.h"
-#include "flow/home/screen_decoration.h"
+#include "services/ads/banner_ads_ui.h"
+#include "ui/framework/ui_doors.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {
@@ -66,7 +65,7 @@ void PanelNavigation::Show() {
     node().SetActive(Game().isHaveNavigation);
     if (!Game().isHaveNavigation) return;
 
-    if (auto* ads = Controllers::Find<Qelv::AdsController>()) ads->ActiveBanner(false);
+    if (auto* ads = Controllers::Find<IBannerSwitch>()) ads->ActiveBanner(false);
     for (Node& hint : {m_panelLeaderboardHint, m_panelCollectionHint, m_panelComingSonHint}) hint.SetActive(false);
     for (BannerAdsUI& strip : UI().node().FindAllBelow<BannerAdsUI>(Search::IncludeInactive)) {
         strip.SetSize(SIZE_NAVIGATION);
@@ -76,9 +75,9 @@ void PanelNavigation::Show() {
 
 void PanelNavigation::Hide() {
     node().SetActive(false);
-    auto* ads = Controllers::Find<Qelv::AdsController>();
+    auto* ads = Controllers::Find<IBannerSwitch>();
     if (!ads || !Game().isHaveNavigation) return;
-    if (!UI().IsShowing("ScreenDecoration")) ads->ActiveBanner(true);
+    if (!UI().IsShowing<ScreenDecoration>()) ads->ActiveBanner(true);
     ads->UpdateWhiteBannerSize();
 }
 
@@ -91,7 +90,7 @@ void PanelNavigation::RefreshTabs() {
     UpdateNoti();
 
     const bool hasCollection = Game().isHaveCollection && UI().FindScreen("PopupCollection");
-    m_btnShop.btn->node().SetActive(UI().FindScreen("PopupShop"));
+    m_btnShop.btn->node().SetActive(UI().FindScreen<PopupShop>());
     m_btnLeaderboard.btn->node().SetActive(UI().FindScreen(LeaderboardClass()));
     m_btnCollection.btn->node().SetActive(hasCollection);
     m_btnComingSoon.btn->node().SetActive(hasCollection);
@@ -127,8 +126,8 @@ void PanelNavigation::ClickShopButton() {
 }
 
 void PanelNavigation::OnHomeClick() {
-    UI().ScreenDecoration().ForceQuitAnim();
-    UI().ScreenDecoration().ShowHomeIcons({}, false);
+    Pool::Require<IHomeScreen>().ForceQuitAnim();
+    Pool::Require<IHomeScreen>().ShowHomeIcons({}, false);
     StartHomeHint(false);
     SelectButton(m_btnHome);
     tween::Kill(TWEEN_HINT());
@@ -169,7 +168,7 @@ void PanelNavigation::OpenPage(const std::string& className, bool isNeedShowHead
         if (hideCloseButton && isTabBarInReach && page->btnClose) page->btnClose->node().SetActive(false);
     };
     if (HidePages(className)) return open();
-    UI().ScreenDecoration().HideHomeIcons(open, isNeedShowHeader);
+    Pool::Require<IHomeScreen>().HideHomeIcons(open, isNeedShowHeader);
 }
 
 void PanelNavigation::ShowHintLB() {
@@ -196,7 +195,7 @@ void PanelNavigation::UpdateHomeHint() {
     if (m_panelHomeHint->ActiveSelf()) {
         if (IsTouchOverObject(m_panelHomeHint)) {
             m_btnHome.btn->onClick();
-            UI().ScreenDecoration().BtnPlay().onClick();
+            Pool::Require<IHomeScreen>().PressPlay();
         } else if (Input::WasPointerPressed()) {
             StartHomeHint(true);
         }

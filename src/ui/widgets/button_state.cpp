@@ -1,9 +1,9 @@
 #include "ui/widgets/button_state.h"
 
+#include "core/config/helper_item_config.h"
 #include "core/core.h"
 #include "engine/input/input.h"
-#include "modes/game_play_group.h"
-#include "modes/goods_sort/helpers/helper_item_config.h"
+#include "ui/framework/ui_doors.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {
@@ -56,11 +56,11 @@ void ButtonState::SetEvent(Action action) {
 }
 
 void ButtonState::UpdateState(int count) {
-    const auto* gamePlay = Pool::Find<GamePlayGroup>();
+    const auto* gamePlay = FindPlayRoot();
     textCount->text = std::to_string(count);
     SetActive(countGroup, count > 0 && !IsFree);
     ShowBuyIcon(count <= 0 && !IsFree);
-    SetActive(freeGroup, IsFree && !(gamePlay && gamePlay->isTutorialLevel));
+    SetActive(freeGroup, IsFree && !(gamePlay && gamePlay->IsTutorialLevel()));
 }
 
 void ButtonState::ShowBuyIcon(bool isShow) {

@@ -1,4 +1,4 @@
-#include "features/daily/challenge/chosen_day.h"
+#include "features/daily_challenge/chosen_day.h"
 #include "modes/goods_sort/levels/blind_mode_config.h"
 #include "modes/goods_sort/levels/level_dealer.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"

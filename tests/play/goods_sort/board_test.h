@@ -20,7 +20,7 @@ protected:
     }
 
     void Play(const std::vector<CellPlan>& cells) { StartLevel(*game, MakeLevel(cells)); }
-    static StuffModeGroup& Board() { return Shared::StuffModeGroup(); }
+    static StuffModeGroup& Board() { return Qelv::StuffMode::Board(); }
     /// Counted without the stack shelves.
     static StuffContainer& Shelf(int index) { return Board().m_stuffContainers.at(index); }
     static ScreenInGameStuffMode& LevelScreen() { return Shared::UI().ScreenInGameStuffMode(); }

@@ -1,4 +1,4 @@
-#include "features/events/treasure_island/treasure_island_config.h"
+#include "features/treasure_island/treasure_island_config.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "screens_test.h"
 

@@ -143,7 +143,7 @@ protected:
         PlayTest::SetUp();
         Start().Wait(3);
     }
-    static StuffModeGroup& Board() { return Shared::StuffModeGroup(); }
+    static StuffModeGroup& Board() { return Qelv::StuffMode::Board(); }
     static Node& Hand() { return Board().m_stuffTut->m_tutHand; }
     static Vec2 HandPixel() { return Screen::ToWindow(Vec2(Board().mainCamera->WorldToScreen(Hand().Position()))); }
 };

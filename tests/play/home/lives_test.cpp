@@ -1,4 +1,4 @@
-#include "features/daily/lives/live_controller.h"
+#include "features/lives/live_controller.h"
 #include "play/level_flow/level_flow_test.h"
 
 namespace Qelv {

@@ -1,6 +1,6 @@
+#include "core/config/game_theme_config.h"
 #include "flow/saga_map/saga_path.h"
 #include "flow/saga_map/screen_map_saga.h"
-#include "modes/game_theme_config.h"
 #include "play/level_flow/level_flow_test.h"
 
 namespace Qelv {

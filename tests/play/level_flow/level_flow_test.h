@@ -16,7 +16,7 @@ protected:
     /// Plays the next level and wins it at once with this much gold.
     void Win(int gold) {
         StartLevel(*game);
-        StuffModeGroup().SetGoldEarn(gold);
+        Qelv::StuffMode::Board().SetGoldEarn(gold);
         RaiseEvent(EventList::GamePlay::LEVEL_WIN);
     }
     bool Reaches(const std::string& screen) {

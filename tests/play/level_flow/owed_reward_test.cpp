@@ -101,7 +101,7 @@ TEST_P(OwedRewardTest, AKillAtAnyFrameFromTheLastClearOnPaysTheWinOnce) {
     StartAtHome(12);
     Game().isHavePiggyBank = Game().isHaveLuckyWheelStuff = true;
     StartLevel(*game);
-    StuffModeGroup().LuckyWheelPointEarn = 4;
+    Qelv::StuffMode::Board().LuckyWheelPointEarn = 4;
     const Paid before = Paid::Now();
     PlayMoves(*game, 1000);
 

@@ -1,7 +1,7 @@
 #include "flow/rewards/popup_get_reward.h"
-#include "flow/rewards/reward_item.h"
 #include "play/level_flow/level_flow_test.h"
 #include "ui/header/panel_header.h"
+#include "ui/widgets/reward_item.h"
 
 namespace Qelv {
 namespace {

@@ -17,9 +17,9 @@ protected:
         return {player.isSoundTurnOn, player.isMusicTurnOn, player.isVibrateOn, player.isComboRocketOn};
     }
     bool ClockRuns() {
-        const float before = StuffModeGroup().m_timePlay;
+        const float before = Qelv::StuffMode::Board().m_timePlay;
         game->Wait(1);
-        return StuffModeGroup().m_timePlay < before;
+        return Qelv::StuffMode::Board().m_timePlay < before;
     }
 };
 
@@ -83,7 +83,7 @@ TEST_F(SettingsTest, TheyStopTheClockAndResumeItOnce) {
     game->Tap("btnClose");
     EXPECT_TRUE(ClockRuns());
 
-    StuffModeGroup().OnPauseGame(true);
+    Qelv::StuffMode::Board().OnPauseGame(true);
     UI().popups->PopupSettingSmall().Hide();
     EXPECT_FALSE(ClockRuns());
 }
@@ -95,7 +95,7 @@ TEST_F(SettingsTest, TheFirstLevelIsReplayedAndLeftForFree) {
     game->Wait(1);
     EXPECT_THAT(game->Showing(), ElementsAre("ScreenInGameStuffMode"));
     EXPECT_EQ(PlayerData().countPlayLevel, 2);
-    EXPECT_FALSE(StuffModeGroup().IsPauseGame());
+    EXPECT_FALSE(Qelv::StuffMode::Board().IsPauseGame());
 
     game->Tap("m_btnSetting");
     game->TapWhenReady("btnMap");

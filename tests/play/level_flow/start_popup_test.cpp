@@ -43,7 +43,7 @@ TEST_F(StartPopupTest, LevelFiveStartsDirectlyAndLevelSixThroughThePopupOnce) {
     game->TapAt(play);
     game->Wait(1);
     EXPECT_THAT(game->Showing(), ElementsAre("ScreenInGameStuffMode"));
-    EXPECT_TRUE(StuffModeGroup().m_isStartGame);
+    EXPECT_TRUE(Qelv::StuffMode::Board().m_isStartGame);
     EXPECT_EQ(Pushed("play_level"), plays + 1);
     EXPECT_EQ(Pushed("use_booster"), 1);
 }
@@ -61,7 +61,7 @@ TEST_F(StartPopupTest, OnlyWhatIsSelectedAtPlayIsSpentAndApplied) {
     game->Tap("m_btnPlay");
     game->Wait(3);
     EXPECT_THAT(Stocks(), ElementsAre(1, 2, 2));
-    EXPECT_TRUE(StuffModeGroup().m_isBoosterx2Gold);
+    EXPECT_TRUE(Qelv::StuffMode::Board().m_isBoosterx2Gold);
 }
 
 TEST_F(StartPopupTest, ABoosterThatHasRunOutIsOfferedForSale) {
@@ -81,7 +81,7 @@ TEST_F(StartPopupTest, TheFreeGiftAppliesEvenLockedBoostersAndCostsNone) {
     ASSERT_TRUE(game->WaitUntil([] { return Pushed("use_booster") == 1; }));
     EXPECT_THAT(Stocks(), ElementsAre(0, 0, 0));
     EXPECT_EQ(Pushed("item_out"), 3);
-    EXPECT_TRUE(StuffModeGroup().m_isBoosterx2Gold);
+    EXPECT_TRUE(Qelv::StuffMode::Board().m_isBoosterx2Gold);
 }
 
 TEST_F(StartPopupTest, ATutorialSelectsItsBoosterAndAnyPressPlaysIt) {

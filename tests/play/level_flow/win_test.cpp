@@ -1,13 +1,13 @@
+#include "core/config/win_streak_config.h"
 #include "flow/end_screens/end_game_reward.h"
 #include "flow/end_screens/screen_level_lose.h"
 #include "flow/end_screens/screen_level_win.h"
 #include "flow/home/screen_decoration.h"
-#include "flow/win_streak/panel_win_streak.h"
-#include "flow/win_streak/win_streak_config.h"
 #include "modes/game_play_group.h"
 #include "play/level_flow/level_flow_test.h"
 #include "shop/piggy_bank/piggy_bank_controller.h"
 #include "ui/header/panel_header.h"
+#include "ui/widgets/panel_win_streak.h"
 
 namespace Qelv {
 namespace {
@@ -33,7 +33,7 @@ TEST_F(WinTest, TheFirstWinGoesThroughIntroStreakAndWinScreenToTheFirstBuild) {
     Start().Wait(1);
     const int goldBefore = PlayerData().gold;
     ASSERT_TRUE(SolveLevel(*game).won);
-    const int earned = StuffModeGroup().GoldEarn();
+    const int earned = Qelv::StuffMode::Board().GoldEarn();
     ASSERT_GT(earned, 0);
 
     ASSERT_TRUE(Reaches("ScreenNewEndGameV2"));

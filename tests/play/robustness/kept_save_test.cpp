@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "core/data_controller.h"
 #include "platform/device/files.h"
 #include "platform/device/preference_store.h"
 #include "play/robustness/robustness_test.h"
 #include "services/hub/services_controller.h"
+#include "services/storage/data_controller.h"
 #include "services/storage/security_local_prefs.h"
 #include "ui/framework/save_watch.h"
 

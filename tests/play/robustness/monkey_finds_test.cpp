@@ -65,7 +65,7 @@ TEST_F(ImpatientPlayerTest, CannotStartASecondHelperByWayOfTheComboSwitch) {
     for (const char* button : {"btnCleanUp", "m_btnSetting", "btnComboRocket", "btnClose", "btnCleanUp"}) {
         game->TapWhenReady(button);
     }
-    ASSERT_TRUE(StuffModeGroup().IsHinting);
+    ASSERT_TRUE(Qelv::StuffMode::Board().IsHinting);
     EXPECT_EQ(PlayerData().numCleanUpStuff, cleanUps - 1);
 }
 
@@ -84,13 +84,13 @@ TEST_F(ImpatientPlayerTest, LosesNoTimeUntilTheLastOfTwoPopupsIsClosed) {
     ReachLevel(*game);
     game->TapWhenReady("m_btnSetting");
     ScreenOfClass("PopupShop").Show();
-    const float timeLeft = StuffModeGroup().m_timePlay;
+    const float timeLeft = Qelv::StuffMode::Board().m_timePlay;
     game->TapWhenReady("btnClose");
     game->Wait(2);
-    EXPECT_EQ(StuffModeGroup().m_timePlay, timeLeft);
+    EXPECT_EQ(Qelv::StuffMode::Board().m_timePlay, timeLeft);
     game->TapWhenReady("btnClose");
     game->Wait(2);
-    EXPECT_LT(StuffModeGroup().m_timePlay, timeLeft);
+    EXPECT_LT(Qelv::StuffMode::Board().m_timePlay, timeLeft);
 }
 
 TEST_F(ImpatientPlayerTest, IsWatchedForALevelButtonThatLeadsNowhere) {

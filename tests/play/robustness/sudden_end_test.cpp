@@ -1,5 +1,5 @@
+#include "core/config/decoration_config.h"
 #include "core/player/owed_payments.h"
-#include "features/daily/decoration/decoration_config.h"
 #include "play/robustness/robustness_test.h"
 #include "shop/catalogue/product_rules.h"
 #include "shop/catalogue/shop_config.h"

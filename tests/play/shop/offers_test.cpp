@@ -184,13 +184,13 @@ TEST_F(OfferRules, AnAdBreakPaysAndResumesOnlyALevelThatItPaused) {
     TakeAdBreak();
     EXPECT_EQ(PlayerData().gold, gold + 25);
     EXPECT_EQ(PlayerData().adBreakShowToday, 1);
-    EXPECT_FALSE(StuffModeGroup().IsPauseGame());
+    EXPECT_FALSE(Qelv::StuffMode::Board().IsPauseGame());
 
     Shop().Show();
     TakeAdBreak();
-    EXPECT_TRUE(StuffModeGroup().IsPauseGame());
+    EXPECT_TRUE(Qelv::StuffMode::Board().IsPauseGame());
     game->TapWhenReady("btnClose");
-    EXPECT_FALSE(StuffModeGroup().IsPauseGame());
+    EXPECT_FALSE(Qelv::StuffMode::Board().IsPauseGame());
     EXPECT_TRUE(Offers("m_btnSetting", 2));
 }
 
@@ -212,7 +212,7 @@ TEST_F(OfferRules, TheMidLevelBreakLeadsToNoAdsUnlessThatIsOwned) {
         UI().popups->PopupMidgameSegment().Show();
         ASSERT_TRUE(game->WaitUntil([&] { return !game->IsShowing("PopupMidgameSegment"); }));
         EXPECT_EQ(game->IsShowing("PopupNoAds"), !isOwned);
-        EXPECT_EQ(StuffModeGroup().IsPauseGame(), !isOwned);
+        EXPECT_EQ(Qelv::StuffMode::Board().IsPauseGame(), !isOwned);
         EXPECT_TRUE(UI().PanelHeader().m_PanelTimeObj->ActiveInHierarchy());
     }
     EXPECT_THAT(game->Texts(), Contains("$19.98"));

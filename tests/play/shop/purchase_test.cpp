@@ -1,14 +1,14 @@
 #include <filesystem>
 
-#include "ads_analytics/ads/ads_controller.h"
+#include "ads/ads_controller.h"
 #include "platform/device/files.h"
 #include "platform/platform.h"
 #include "platform/standins/store/store.h"
 #include "play/shop/shop_test.h"
 #include "services/interfaces/in_app_purchase_service.h"
+#include "services/store/iap_store_module.h"
 #include "shop/piggy_bank/piggy_bank_controller.h"
 #include "shop/piggy_bank/popup_piggy_bank.h"
-#include "shop/purchase/iap_store_module.h"
 
 namespace Qelv {
 namespace {
@@ -165,12 +165,12 @@ TEST_F(Purchases, NoAdsRemovesForcedAdsAndItsOwnRowsForGood) {
     game->TapWhenReady("btnNoAds");
     game->TapWhenReady("btnStoreBuy");
     ASSERT_TRUE(Reaches("PopupPurchased"));
-    EXPECT_TRUE(StuffModeGroup().IsPauseGame());
+    EXPECT_TRUE(Qelv::StuffMode::Board().IsPauseGame());
     game->TapWhenReady("btnClose");
     game->Wait(1);
     EXPECT_FALSE(HasBanner());
     EXPECT_FALSE(game->CanReach("m_btnNoAds"));
-    EXPECT_FALSE(StuffModeGroup().IsPauseGame());
+    EXPECT_FALSE(Qelv::StuffMode::Board().IsPauseGame());
 
     game->SkipToLevel(27);
     OpenShop();

@@ -1,7 +1,7 @@
-#include "flow/rewards/reward_item.h"
 #include "modes/goods_sort/offers/popup_buy_more_item.h"
 #include "play/shop/shop_test.h"
 #include "shop/offers/offer_popups.h"
+#include "ui/widgets/reward_item.h"
 
 namespace Qelv {
 namespace {
@@ -78,7 +78,7 @@ TEST_F(Storefront, ALevelsOfferLeadsToTheShopAndBackAndSellsFromItsStrip) {
     game->TapWhenReady("btnClose");
     game->Wait(1);
     EXPECT_EQ(game->Showing().back(), "PopupBuyMoreItem");
-    EXPECT_TRUE(StuffModeGroup().IsPauseGame());
+    EXPECT_TRUE(Qelv::StuffMode::Board().IsPauseGame());
 
     TapBuy("basiclow_2");
     game->TapWhenReady("btnStoreBuy");
@@ -86,7 +86,7 @@ TEST_F(Storefront, ALevelsOfferLeadsToTheShopAndBackAndSellsFromItsStrip) {
     game->Wait(1);
     EXPECT_EQ(PlayerData().gold, 5000);
     EXPECT_THAT(game->Showing(), ElementsAre("ScreenInGameStuffMode"));
-    EXPECT_FALSE(StuffModeGroup().IsPauseGame());
+    EXPECT_FALSE(Qelv::StuffMode::Board().IsPauseGame());
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-#include "ads_analytics/ads/ads_controller.h"
-#include "ads_analytics/consent/consent_service.h"
+#include "ads/ads_controller.h"
 #include "gallery/gallery.h"
 #include "goods_sort_bot.h"
 #include "platform/device/preference_store.h"
 #include "platform/platform.h"
+#include "services/ads/consent_service.h"
 
 namespace Qelv {
 

@@ -35,7 +35,7 @@ void AddAllGoods(Gallery& gallery, const std::string& variant, bool isSwapped) {
         const auto pictures = Shared::Config().stuffModeConfig->AllItemSprites();
         const int shelves = (static_cast<int>(pictures.size()) + 2 * kSetSize - 1) / (2 * kSetSize);
         StartLevel(driver, MakeLevel(std::vector<CellPlan>(shelves, {{1, 2, 3, 1, 2, 3}})));
-        const auto& board = Shared::StuffModeGroup().m_stuffContainers;
+        const auto& board = Qelv::StuffMode::Board().m_stuffContainers;
         for (int shelf = 0; shelf < std::ssize(board); ++shelf) {
             for (int slot = 0; slot < kSetSize; ++slot) {
                 const auto show = [&](const std::vector<Ref<StuffItem>>& layer, bool isBehind) {
@@ -63,7 +63,7 @@ void AddBoard(Gallery& gallery, const std::string& variant, std::function<void(D
         StuffLevelData level = FullBoard();
         Invoke(change, level);
         StartLevel(driver, level);
-        Invoke(play, driver, Shared::StuffModeGroup());
+        Invoke(play, driver, Qelv::StuffMode::Board());
     });
 }
 

@@ -1,4 +1,4 @@
-#include "debug/cheat_code.h"
+#include "core/cheats/cheat_code.h"
 #include "debug_panel_bot.h"
 #include "gallery/gallery.h"
 

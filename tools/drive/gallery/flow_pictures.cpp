@@ -1,5 +1,5 @@
 #include "core/core.h"
-#include "features/daily/challenge/chosen_day.h"
+#include "features/daily_challenge/chosen_day.h"
 #include "flow/rewards/popup_get_reward.h"
 #include "gallery/gallery.h"
 #include "goods_sort_bot.h"
@@ -15,7 +15,7 @@ namespace Events = EventList::GamePlay;
 /// Wins the next level, which makes this streak, and runs until the screen shows.
 void WinUntil(Driver& driver, const std::string& screen, int streak) {
     StartLevel(driver);
-    Shared::StuffModeGroup().SetGoldEarn(48);
+    Qelv::StuffMode::Board().SetGoldEarn(48);
     Shared::PlayerData().winStreak = streak - 1;
     RaiseEvent(Events::LEVEL_WIN);
     driver.WaitUntil([&] { return driver.IsShowing(screen); });

@@ -31,7 +31,7 @@ struct Pictures : Shared {
             PlayerData().gold = 1250;
             PlayerData().winStreak = 4;
             StartLevel(driver);
-            StuffModeGroup().SetGoldEarn(24);
+            Qelv::StuffMode::Board().SetGoldEarn(24);
             Screen().UpdateGoldEarn(24);
             arrange(driver);
         });
@@ -47,8 +47,8 @@ struct Pictures : Shared {
         InLevel("ScreenInGameStuffMode", [](Driver&) { Screen().UpdateCombo(4, 0.65f); });
         InLevel("ScreenInGameStuffMode_combo10", [](Driver&) { Screen().ShowCombo10(true); });
         InLevel("ScreenInGameStuffMode_lastSeconds", [](Driver& driver) {
-            StuffModeGroup().UseBoosterx2Gold();
-            StuffModeGroup().m_timePlay = 8;
+            Qelv::StuffMode::Board().UseBoosterx2Gold();
+            Qelv::StuffMode::Board().m_timePlay = 8;
             driver.Wait(0.8f);
         });
         InLevel("ScreenInGameStuffMode_freeze", [](Driver& driver) {
@@ -96,7 +96,7 @@ struct Pictures : Shared {
             driver.Tap("btnRocket");
         });
         InLevel("PopupBuyShelfUnlock", [](Driver&) {
-            StuffContainer& shelf = StuffModeGroup().m_stuffContainers.at(0);
+            StuffContainer& shelf = Qelv::StuffMode::Board().m_stuffContainers.at(0);
             shelf.SetLock(true, 3, false);
             Popups().PopupBuyShelfUnlock().Show(shelf);
         });

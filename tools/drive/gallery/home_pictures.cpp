@@ -1,8 +1,8 @@
+#include "core/config/decoration_config.h"
 #include "core/core.h"
-#include "features/daily/decoration/decoration_config.h"
-#include "features/daily/decoration/popup_get_more_hammer.h"
-#include "features/daily/decoration/popup_unlock_decoration.h"
-#include "features/daily/lives/popup_out_of_live.h"
+#include "features/decoration/popup_get_more_hammer.h"
+#include "features/decoration/popup_unlock_decoration.h"
+#include "features/lives/popup_out_of_live.h"
 #include "gallery/gallery.h"
 #include "ui/framework/ui_group.h"
 

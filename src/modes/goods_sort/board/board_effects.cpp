@@ -26,7 +26,7 @@ void BoardEffects::ShowMatch(Vec3 position) {
 
 Node& BoardEffects::ShowOverUi(const Template& effect, Vec3 position) {
     if (!m_overUi) m_overUi = UI().PanelEffect->AddChild("boardEffects").Stretch();
-    const Vec2 viewport(StuffModeGroup().mainCamera->WorldToViewport(position));
+    const Vec2 viewport(StuffMode::Board().mainCamera->WorldToViewport(position));
     return TemplateHelper::Clone(effect, m_overUi).SetAnchoredPosition((viewport - 0.5f) * m_overUi->Size());
 }
 
@@ -41,7 +41,7 @@ void BoardEffects::SendCoin(Vec3 from, const CoinFlight& flight, int goldShown) 
         .Insert(flight.swellsAt + 0.1f, tween::Scale(coin, 1, 0.5f))
         .Insert(flight.waits, tween::Move(coin, counter, flight.flies).SetEase(flight.ease));
 
-    Qelv::StuffModeGroup& level = StuffModeGroup();
+    Qelv::StuffModeGroup& level = StuffMode::Board();
     level.Later(landsAt, [=, coin = Ref(coin)] {
         TemplateHelper::Destroy(coin);
         showGold(goldShown);
@@ -54,7 +54,7 @@ void BoardEffects::SendWheelGood(Vec3 from, Action onArrived) {
     Node& good = ShowOverUi(effect, from).SetLocalScale(1.06f);
     tween::Scale(good, 0.4f, 1).SetDelay(0.5f);
     tween::Move(good, UI().PanelHeader().LuckyWheelTarget(), 0.5f).SetDelay(0.5f).SetEase(Ease::InQuad);
-    StuffModeGroup().Later(1, [good = Ref(good), onArrived] {
+    StuffMode::Board().Later(1, [good = Ref(good), onArrived] {
         TemplateHelper::Destroy(good);
         onArrived();
     });

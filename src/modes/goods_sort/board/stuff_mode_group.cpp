@@ -7,6 +7,7 @@
 #include "core/core.h"
 #include "core/scene/template_helper.h"
 #include "engine/render/sprite_renderer.h"
+#include "modes/game_play_group.h"
 #include "modes/goods_sort/board/board_effects.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
@@ -18,8 +19,15 @@
 
 namespace Qelv {
 
+StuffModeGroup& StuffMode::Board() {
+    if (const auto* gamePlay = Pool::Find<GamePlayGroup>()) return gamePlay->groupStuff;
+    if (auto* board = Scene::Find<Qelv::StuffModeGroup>()) return *board;
+    return Pool::Require<Qelv::StuffModeGroup>();
+}
+
 void StuffModeGroup::LocateGroup() {
     Pool::Set(this);
+    Pool::SetAs<LevelInPlay>(*this);
 }
 
 void StuffModeGroup::Start() {

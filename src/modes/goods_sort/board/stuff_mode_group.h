@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/base_behaviour.h"
+#include "core/level/level_in_play.h"
 #include "modes/goods_sort/board/board_geometry.h"
 #include "modes/goods_sort/shelves/stuff_item_virtual_data.h"
 
@@ -32,7 +33,7 @@ struct StuffLevelData;
 /// The one controller of a goods-sort level, blind daily levels included. It builds the shelves from a level record
 /// and holds the state that the shelves, the helpers, the offers and the in-level screen read and change. Its
 /// operations are spread over the stuff_mode_group_*.cpp files by topic, here and in helpers/.
-class StuffModeGroup : public _BaseBehaviour, public IGroup {
+class StuffModeGroup : public _BaseBehaviour, public IGroup, public LevelInPlay {
 public:
     static constexpr Vec3 POS_ROOT{-3.35f, 5.33f, 0};
     static constexpr float SIZE_SHELF_X = StuffMode::kCellSize.x;
@@ -99,12 +100,12 @@ public:
     int NormalContainers() const;
     int LockContainers() const;
     /// From 0 to 1; 0 for a level with no goods.
-    float CompletePercentage() const;
-    int TimeInGame() const { return TruncateToInt(m_totalTimePlay - m_timePlay); }
+    float CompletePercentage() const override;
+    int TimeInGame() const override { return TruncateToInt(m_totalTimePlay - m_timePlay); }
     bool IsFreezing() const { return m_FreezeTime > 0; }
     int GoldEarnperItem() const { return m_isBoosterx2Gold ? 2 : 1; }
-    bool IsPauseGame() const { return m_isPauseGame; }
-    int GoldEarn() const { return m_goldEarn; }
+    bool IsPauseGame() const override { return m_isPauseGame; }
+    int GoldEarn() const override { return m_goldEarn; }
     void SetGoldEarn(int gold) { m_goldEarn = gold; }
     /// A clear, a helper or the combo reward is still changing the board, and may yet win the level.
     bool IsBoardBusy() const { return m_runningClears > 0 || IsHinting || m_isComboBuff; }
@@ -112,13 +113,13 @@ public:
 
     // --- Life of a level
     void LocateGroup() override;
-    void SetNewLevel(int level);
+    void SetNewLevel(int level) override;
     void CreateGame(const StuffMode::StuffLevelData& levelDataInput);
-    void StartGameManual();
-    void OnPauseGame(bool isPause);
+    void StartGameManual() override;
+    void OnPauseGame(bool isPause) override;
     /// Ends a level that is given up or replayed. Its board may stay in view, but can no longer win or run out.
-    void Abandon();
-    void ForceQuit();
+    void Abandon() override;
+    void ForceQuit() override;
     void OnQuitMode();
     void ReleaseCurrentHoldingItem();
     /// Runs `action` after this much game time, unless the level is rebuilt or quit first.
@@ -140,7 +141,7 @@ public:
     void OnEatScore(Ref<IStuffContainer> itemContainerEat, float delayUpdateGold, bool checkCombo, bool isAddScore,
                     int eatTime);
     void UseComboBuff();
-    void ResetCombo();
+    void ResetCombo() override;
     void CheckGlow(const BoxCollider2D& col, const StuffItem& itemTarget);
     /// Lights the shelf under a dragged good.
     void UpdateGlow(const StuffItem& item);
@@ -153,11 +154,11 @@ public:
     void SetSoldOutAll();
     void CheckErrorItem();
     void CheckPopupMidgameSegment();
-    void OnGameOver(bool isWin);
+    void OnGameOver(bool isWin) override;
 
     // --- Clock and idle hint
     void ShowHint(bool isShow, bool isForceShow);
-    void ShowTimeHeader();
+    void ShowTimeHeader() override;
 
     // --- Helpers and boosters. Each callback may be empty, and runs once when the effect is over.
     void UseHelperHint(Action OnDoneEvent, bool isLogUseHint, bool isCheckCombo);
@@ -175,6 +176,19 @@ public:
     int GetItemIds(const std::vector<int>& idsGot) const;
     void UseBoosterx2Gold();
     void UseBoosterAddTime();
+
+    // --- The level in play, as the rest of the game sees it
+    bool PlaysMode(GameMode mode) const override;
+    void UseStartBooster(HelperType booster) override;
+    void CheckGold() override;
+    void LockButtons(bool isLocked) override;
+    Node& GoldEarnTarget() override;
+    int LuckyWheelPoints() const override { return LuckyWheelPointEarn; }
+    int HintsUsed() const override { return NumberUseHint; }
+    int ShelvesUnlocked() const override;
+    bool IsWin() const override;
+    int TrackingId() const override;
+    void ActiveCamera(bool isActive) override;
 
     // --- For developers
     void TestCreateGame();
@@ -248,5 +262,11 @@ private:
     bool m_isSlotCheckDue = false;
     bool m_isClearingStuckGoods = false;
 };
+
+namespace StuffMode {
+/// The goods-sort board: the gameplay root's, or else the first in the scene. Only the mode's own folder, and the
+/// tools that play it, know the board by its type; everything else asks `Shared::Level()`.
+Qelv::StuffModeGroup& Board();
+}  // namespace StuffMode
 
 }  // namespace Qelv

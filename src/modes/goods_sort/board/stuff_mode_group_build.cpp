@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <numeric>
 
-#include "ads_analytics/tracking/goods_sort_events.h"
-#include "ads_analytics/tracking/level_events.h"
+#include "core/config/game_theme_config.h"
 #include "core/core.h"
-#include "core/game_controller.h"
 #include "core/random/random_utils.h"
 #include "core/scene/template_helper.h"
 #include "engine/render/sprite_renderer.h"
-#include "features/daily/challenge/chosen_day.h"
-#include "features/events/treasure_island/treasure_island_config.h"
-#include "modes/game_theme_config.h"
+#include "features/daily_challenge/chosen_day.h"
+#include "features/treasure_island/treasure_island_config.h"
+#include "flow/game_controller.h"
 #include "modes/goods_sort/board/board_effects.h"
 #include "modes/goods_sort/board/stuff_empty_shelf_group.h"
 #include "modes/goods_sort/board/stuff_group_scaler.h"
@@ -25,8 +23,10 @@
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
 #include "modes/goods_sort/screens/stuff_tutorial.h"
 #include "modes/goods_sort/shelves/stuff_container_type2.h"
+#include "modes/goods_sort/tracking/goods_sort_events.h"
 #include "services/hub/services_controller.h"
 #include "shop/segments/user_segment_controller.h"
+#include "tracking/level_events.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ads_analytics/ads/ads_controller.h"
+#include "ads/ads_controller.h"
 #include "core/core.h"
 #include "core/random/random_utils.h"
 #include "core/utils/debug_x.h"

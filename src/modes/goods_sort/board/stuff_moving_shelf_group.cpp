@@ -136,7 +136,7 @@ void StuffMovingShelfGroup::ShuffleIDList(std::vector<int>& itemIDsMoving) {
 }
 
 void StuffMovingShelfGroup::Update() {
-    if (!isStartMoving || StuffModeGroup().m_isPauseGame) return;
+    if (!isStartMoving || StuffMode::Board().m_isPauseGame) return;
     for (const auto& entry : dicMovingShelf) UpdateMovingListShelf(entry.first);
 }
 

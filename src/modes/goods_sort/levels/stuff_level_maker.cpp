@@ -1,7 +1,7 @@
 #include "modes/goods_sort/levels/stuff_level_maker.h"
 
 #include "core/core.h"
-#include "features/daily/challenge/chosen_day.h"
+#include "features/daily_challenge/chosen_day.h"
 #include "modes/goods_sort/levels/blind_mode_config.h"
 #include "modes/goods_sort/levels/level_dealer.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"

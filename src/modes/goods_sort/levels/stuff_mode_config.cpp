@@ -156,7 +156,7 @@ StuffLevelData StuffModeConfig::LevelOfSet(int levelIndex) {
     if (levelIndex < set.levelStartChange - 1) return levels.at(levelIndex);
 
     const auto turn = set.TurnOf(levelIndex);
-    std::optional<StuffLevelData> level = Shared::StuffModeGroup().levelMaker->GetLevel(turn.row);
+    std::optional<StuffLevelData> level = StuffMode::Board().levelMaker->GetLevel(turn.row);
     if (!level) Fail("Null level Data");
     if (turn.hasLooped && LoopsLoseTime(Shared::Game())) level->time -= kSecondsLostAfterLoop;
     Log::Warning("GetLevelDataByLevelIndex Done");

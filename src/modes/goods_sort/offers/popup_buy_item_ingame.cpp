@@ -1,6 +1,6 @@
 #include "modes/goods_sort/offers/popup_buy_item_ingame.h"
 
-#include "ads_analytics/ads/ads_controller.h"
+#include "ads/ads_controller.h"
 #include "core/core.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "shop/storefront/panel_offer.h"
@@ -18,7 +18,7 @@ void PopupBuyItemIngame::Show() {
     BasePopup::Show();
     UpdatePlayerGold();
     m_panelOffer->Load();
-    StuffModeGroup().OnPauseGame(true);
+    StuffMode::Board().OnPauseGame(true);
     m_txtGoldContinue->text = std::to_string(Price());
     StuffMode::OrderPayButtons(m_btnAddItemGold, m_btnAddItemAds);
 }
@@ -26,7 +26,7 @@ void PopupBuyItemIngame::Show() {
 void PopupBuyItemIngame::Hide() {
     BasePopup::Hide();
     m_panelOffer->HideAllOffer();
-    StuffModeGroup().OnPauseGame(false);
+    StuffMode::Board().OnPauseGame(false);
 }
 
 void PopupBuyItemIngame::UpdatePlayerGold() {

@@ -1,20 +1,20 @@
 #include "modes/goods_sort/offers/popup_buy_more_item.h"
 
-#include "ads_analytics/ads/ads_controller.h"
-#include "ads_analytics/tracking/ad_events.h"
-#include "ads_analytics/tracking/daily_events.h"
-#include "ads_analytics/tracking/economy_events.h"
-#include "ads_analytics/tracking/goods_sort_events.h"
+#include "ads/ads_controller.h"
+#include "core/config/helper_item_config.h"
 #include "core/core.h"
-#include "features/daily/challenge/chosen_day.h"
+#include "features/daily_challenge/chosen_day.h"
 #include "flow/level_start/popup_start_level.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
-#include "modes/goods_sort/helpers/helper_item_config.h"
 #include "modes/goods_sort/helpers/helper_kinds.h"
 #include "modes/goods_sort/offers/paying.h"
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
+#include "modes/goods_sort/tracking/goods_sort_events.h"
 #include "services/hub/services_controller.h"
 #include "shop/storefront/panel_offer.h"
+#include "tracking/ad_events.h"
+#include "tracking/daily_events.h"
+#include "tracking/economy_events.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {
@@ -37,7 +37,7 @@ void PopupBuyMoreItem::Show() {
     const HelperItemInfo& item = Config().helperItemConfig->RequireHelperItem(m_type);
     BasePopup::Show();
     panelOffer->Load();
-    StuffModeGroup().OnPauseGame(true);
+    StuffMode::Board().OnPauseGame(true);
     textItemName->text = item.name;
     textItemDescription->text = item.description;
     textItemPrice->text = std::to_string(item.GoldPrice());
@@ -49,7 +49,7 @@ void PopupBuyMoreItem::Show() {
 void PopupBuyMoreItem::Hide() {
     BasePopup::Hide();
     panelOffer->HideAllOffer();
-    StuffModeGroup().OnPauseGame(false);
+    StuffMode::Board().OnPauseGame(false);
 }
 
 void PopupBuyMoreItem::UpdateGold() {
@@ -67,7 +67,7 @@ void PopupBuyMoreItem::PayWithGold() {
     UpdateOwnersButtons();
     Hide();
 
-    const float progress = StuffModeGroup().CompletePercentage();
+    const float progress = StuffMode::Board().CompletePercentage();
     if (kind.isBooster) {
         Services().PushEvent(TrackingEvent::GoldBooster{kind.code, progress, PlayerData().gold});
     } else {

@@ -1,9 +1,9 @@
 #include "modes/goods_sort/offers/popup_buy_shelf_empty.h"
 
-#include "ads_analytics/tracking/ad_events.h"
-#include "ads_analytics/tracking/goods_sort_events.h"
 #include "modes/goods_sort/shelves/stuff_container_empty.h"
+#include "modes/goods_sort/tracking/goods_sort_events.h"
 #include "services/hub/services_controller.h"
+#include "tracking/ad_events.h"
 
 namespace Qelv {
 

@@ -1,10 +1,10 @@
 #include "modes/goods_sort/offers/popup_buy_shelf_unlock.h"
 
-#include "ads_analytics/tracking/ad_events.h"
-#include "ads_analytics/tracking/goods_sort_events.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/shelves/stuff_container.h"
+#include "modes/goods_sort/tracking/goods_sort_events.h"
 #include "services/hub/services_controller.h"
+#include "tracking/ad_events.h"
 
 namespace Qelv {
 
@@ -15,7 +15,7 @@ void PopupBuyShelfUnlock::Show(StuffContainer& stuffContainer) {
 }
 
 int PopupBuyShelfUnlock::Price() const {
-    return StuffMode::PriceAt(PRICES_CONTINUE, StuffModeGroup().StuffUnlockCounter);
+    return StuffMode::PriceAt(PRICES_CONTINUE, StuffMode::Board().StuffUnlockCounter);
 }
 
 void PopupBuyShelfUnlock::OnAddItemGoldEvent() {
@@ -30,7 +30,7 @@ void PopupBuyShelfUnlock::OnAddItemAdsEvent() {
 
 void PopupBuyShelfUnlock::OpenShelf() {
     Hide();
-    ++StuffModeGroup().StuffUnlockCounter;
+    ++StuffMode::Board().StuffUnlockCounter;
     m_stuffContainer->SetLock(false, 0, true);
 }
 

@@ -1,12 +1,12 @@
 #include "modes/goods_sort/offers/popup_count_time.h"
 
-#include "ads_analytics/ads/ads_controller.h"
-#include "ads_analytics/tracking/goods_sort_events.h"
+#include "ads/ads_controller.h"
+#include "core/config/helper_item_config.h"
 #include "core/core.h"
-#include "features/daily/challenge/chosen_day.h"
+#include "features/daily_challenge/chosen_day.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
-#include "modes/goods_sort/helpers/helper_item_config.h"
 #include "modes/goods_sort/offers/stakes.h"
+#include "modes/goods_sort/tracking/goods_sort_events.h"
 #include "services/hub/services_controller.h"
 #include "shop/storefront/panel_offer.h"
 
@@ -22,7 +22,7 @@ const PriceLadder& PopupCountTime::PricesContinue() {
 
 int PopupCountTime::PriceNow() const {
     if (Game().gameMode != GameMode::GoodSort) {
-        return Game().GoldValueMultiply(PriceAt(PricesContinue(), StuffModeGroup().ContinueCounter));
+        return Game().GoldValueMultiply(PriceAt(PricesContinue(), StuffMode::Board().ContinueCounter));
     }
     const bool needsRoom = Game().gameLoseType == GameLoseType::OutOfSlot;
     const HelperType help = needsRoom ? HelperType::GoodSortUnlockShelf : HelperType::BoosterAddTime;
@@ -46,7 +46,7 @@ void PopupCountTime::Show() {
     mainPanel->SetActive(true);
 
     const bool areAdsUsedUp =
-        Game().IsStuffGame() && Game().isLimitContinueRA && StuffModeGroup().ContinueCounter >= kMostAdContinues;
+        Game().IsStuffGame() && Game().isLimitContinueRA && StuffMode::Board().ContinueCounter >= kMostAdContinues;
     SetActive(btnContinue, !areAdsUsedUp);
     _continuePrice = PriceNow();
     textGoldContinue->text = std::to_string(_continuePrice);
@@ -62,8 +62,8 @@ void PopupCountTime::UpdateGold() {
 }
 
 void PopupCountTime::ShowStakes() {
-    textGoldEarn->text = textGoldEarn2->text = std::to_string(StuffModeGroup().GoldEarn());
-    textLuckyWheelEarn->text = std::to_string(StuffModeGroup().LuckyWheelPointEarn);
+    textGoldEarn->text = textGoldEarn2->text = std::to_string(StuffMode::Board().GoldEarn());
+    textLuckyWheelEarn->text = std::to_string(StuffMode::Board().LuckyWheelPointEarn);
     textWinStreak->text = IslandWinsText();
     textWinStreakNormal->text = std::to_string(PlayerData().WinStreak());
     panelLuckyWheel->SetActive(Game().IsHaveLuckyWheelStuff());
@@ -93,7 +93,7 @@ void PopupCountTime::OnContinueAds() {
 
 void PopupCountTime::Continue(bool isAds) {
     m_isPressContinue = true;
-    ++StuffModeGroup().ContinueCounter;
+    ++StuffMode::Board().ContinueCounter;
     OnContinueEvent(isAds);
     Hide();
 }

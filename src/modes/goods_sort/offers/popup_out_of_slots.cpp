@@ -1,13 +1,13 @@
 #include "modes/goods_sort/offers/popup_out_of_slots.h"
 
-#include "ads_analytics/tracking/ad_events.h"
-#include "ads_analytics/tracking/goods_sort_events.h"
+#include "core/config/helper_item_config.h"
 #include "core/core.h"
-#include "features/daily/challenge/chosen_day.h"
+#include "features/daily_challenge/chosen_day.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
-#include "modes/goods_sort/helpers/helper_item_config.h"
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
+#include "modes/goods_sort/tracking/goods_sort_events.h"
 #include "services/hub/services_controller.h"
+#include "tracking/ad_events.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {
@@ -34,17 +34,17 @@ void PopupOutOfSlots::OnContinueEvent(bool isAds) {
     if (!Game().IsStuffGame()) return;
     ReportContinue(HelperType::StuffHint, isAds);
     MakeRoom();
-    StuffModeGroup().UseHelperContinue();
-    StuffModeGroup().OnPauseGame(false);
+    StuffMode::Board().UseHelperContinue();
+    StuffMode::Board().OnPauseGame(false);
 }
 
 void PopupOutOfSlots::MakeRoom() {
     UI().ScreenInGameStuffMode().SetActiveBlockAll(true);
     const auto unblock = [] { UI().ScreenInGameStuffMode().SetActiveBlockAll(false); };
     if (Game().isHelperV2) {
-        StuffModeGroup().UseRocket(unblock);
+        StuffMode::Board().UseRocket(unblock);
     } else {
-        StuffModeGroup().UseHelperHint(unblock, false, true);
+        StuffMode::Board().UseHelperHint(unblock, false, true);
     }
 }
 

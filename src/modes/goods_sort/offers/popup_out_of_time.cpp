@@ -1,12 +1,12 @@
 #include "modes/goods_sort/offers/popup_out_of_time.h"
 
-#include "ads_analytics/tracking/ad_events.h"
-#include "ads_analytics/tracking/goods_sort_events.h"
 #include "core/core.h"
-#include "features/daily/challenge/chosen_day.h"
+#include "features/daily_challenge/chosen_day.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
+#include "modes/goods_sort/tracking/goods_sort_events.h"
 #include "services/hub/services_controller.h"
+#include "tracking/ad_events.h"
 
 namespace Qelv {
 
@@ -28,8 +28,8 @@ void PopupOutOfTime::OnContinueEvent(bool isAds) {
     }
     if (!Game().IsStuffGame()) return;
     // The clock shows whole seconds, rounded down.
-    StuffModeGroup().UseHelperAddTime(Config().stuffModeConfig->outOfTimeAddTime + 1);
-    StuffModeGroup().OnPauseGame(false);
+    StuffMode::Board().UseHelperAddTime(Config().stuffModeConfig->outOfTimeAddTime + 1);
+    StuffMode::Board().OnPauseGame(false);
 }
 
 void PopupOutOfTime::OnCloseCountTimeEvent() {

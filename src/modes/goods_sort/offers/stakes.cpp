@@ -1,7 +1,7 @@
 #include "modes/goods_sort/offers/stakes.h"
 
 #include "core/core.h"
-#include "features/daily/lives/live_controller.h"
+#include "features/lives/live_controller.h"
 #include "flow/level_start/popup_start_level.h"
 #include "ui/framework/ui_group.h"
 

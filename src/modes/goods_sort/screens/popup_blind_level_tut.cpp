@@ -10,7 +10,7 @@ void PopupBlindLevelTut::Awake() {
     SetEvent(btnGotit, [this] {
         PlayerData().isShowBlindLevelTutorial = true;
         Hide();
-        StuffModeGroup().OnPauseGame(false);
+        StuffMode::Board().OnPauseGame(false);
     });
 }
 
@@ -19,7 +19,7 @@ void PopupBlindLevelTut::Show() {
     SetActive(btnGotit, false);
     m_revealButton.Kill();
     m_revealButton = tween::Delay(*this, 1, [this] { SetActive(btnGotit, true); }).SetUnscaled().SurviveKillAll();
-    StuffModeGroup().OnPauseGame(true);
+    StuffMode::Board().OnPauseGame(true);
 }
 
 }  // namespace Qelv

@@ -1,13 +1,13 @@
 #include "modes/goods_sort/screens/popup_exit_level.h"
 
-#include "ads_analytics/ads/ads_controller.h"
-#include "ads_analytics/tracking/level_events.h"
+#include "ads/ads_controller.h"
 #include "core/core.h"
 #include "flow/common/level_exit.h"
 #include "flow/settings/popup_setting_small.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/offers/stakes.h"
 #include "services/hub/services_controller.h"
+#include "tracking/level_events.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {
@@ -32,8 +32,8 @@ void PopupExitLevel::Show(bool isReplayAsked) {
 void PopupExitLevel::Show() {
     BasePopup::Show();
     m_hasGivenUp = false;
-    textGoldEarn->text = textGoldEarn2->text = std::to_string(StuffModeGroup().GoldEarn());
-    textLuckyWheelPointEarn->text = std::to_string(StuffModeGroup().LuckyWheelPointEarn);
+    textGoldEarn->text = textGoldEarn2->text = std::to_string(StuffMode::Board().GoldEarn());
+    textLuckyWheelPointEarn->text = std::to_string(StuffMode::Board().LuckyWheelPointEarn);
     textWinStreak->text = IslandWinsText();
     textWinStreakNormal->text = std::to_string(PlayerData().WinStreak());
     m_panelLuckyWheel->SetActive(Game().IsHaveLuckyWheelStuff());
@@ -48,7 +48,7 @@ void PopupExitLevel::ShowPage(const Ref<Node>& page) {
 
 void PopupExitLevel::OnExitClick() {
     // A helper may have won the level behind the menu, and a won level costs nothing.
-    if (m_hasGivenUp || StuffModeGroup().m_isEndgame) return;
+    if (m_hasGivenUp || StuffMode::Board().m_isEndgame) return;
     if (m_panelIsland->ActiveSelf() || !Game().isHaveLive) {
         Report(true);
         if (IsOnIslandRun()) {
@@ -74,7 +74,7 @@ void PopupExitLevel::Report(bool isLeaving) {
 
 void PopupExitLevel::GiveUp() {
     m_hasGivenUp = true;
-    StuffModeGroup().Abandon();
+    StuffMode::Board().Abandon();
     TakeLife();
     PlayerData().SetWinStreak(0);
 }

@@ -1,9 +1,9 @@
 #include "modes/goods_sort/screens/popup_play_stuff_sort.h"
 
-#include "ads_analytics/ads/ads_controller.h"
+#include "ads/ads_controller.h"
 #include "core/core.h"
-#include "flow/common/popup_transition.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
+#include "ui/effects/popup_transition.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {

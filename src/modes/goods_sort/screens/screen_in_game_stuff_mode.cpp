@@ -1,20 +1,20 @@
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
 
-#include "ads_analytics/ads/ads_controller.h"
-#include "ads_analytics/tracking/ad_events.h"
-#include "ads_analytics/tracking/goods_sort_events.h"
-#include "ads_analytics/tracking/level_events.h"
+#include "ads/ads_controller.h"
+#include "core/config/helper_item_config.h"
 #include "core/core.h"
 #include "engine/render/particles.h"
-#include "features/daily/challenge/chosen_day.h"
+#include "features/daily_challenge/chosen_day.h"
 #include "flow/settings/popup_setting_small.h"
 #include "modes/game_play_group.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
-#include "modes/goods_sort/helpers/helper_item_config.h"
 #include "modes/goods_sort/helpers/helper_kinds.h"
 #include "modes/goods_sort/screens/tut_helper_group.h"
+#include "modes/goods_sort/tracking/goods_sort_events.h"
 #include "services/hub/services_controller.h"
 #include "shop/piggy_bank/piggy_bank_controller.h"
+#include "tracking/ad_events.h"
+#include "tracking/level_events.h"
 #include "ui/effects/confetti_group.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
@@ -240,9 +240,9 @@ void ScreenInGameStuffMode::PlayTimeOutEffect(bool isPlay) {
 
 void ScreenInGameStuffMode::OnHelperClick(ButtonState& button) {
     // The level is won a moment before the confetti starts, and a helper would be wasted on it.
-    if (IsCelebrating() || StuffModeGroup().m_isEndgame) return;
+    if (IsCelebrating() || StuffMode::Board().m_isEndgame) return;
     // Resetting the combo unlocks the buttons, and two helpers at work would pick the same goods.
-    if (button.type == HelperType::StuffFreeze ? StuffModeGroup().IsFreezing() : StuffModeGroup().IsHinting) return;
+    if (button.type == HelperType::StuffFreeze ? StuffMode::Board().IsFreezing() : StuffMode::Board().IsHinting) return;
     tutHelperGroup->HideTut();
     RaiseEvent(EventList::GamePlay::ON_CLICK_BUTTON);
 
@@ -275,7 +275,7 @@ void ScreenInGameStuffMode::UseHelper(ButtonState& button) {
 }
 
 void ScreenInGameStuffMode::StartHelper(HelperType type) {
-    Qelv::StuffModeGroup& board = StuffModeGroup();
+    Qelv::StuffModeGroup& board = StuffMode::Board();
     // Play goes on during a freeze, so only its own button rests.
     if (type == HelperType::StuffFreeze) {
         btnFreezeState().ActiveBlock(true);

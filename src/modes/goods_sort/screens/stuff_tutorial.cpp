@@ -89,7 +89,7 @@ void StuffTutorial::HideHand() {
 
 void StuffTutorial::Abandon() {
     HideHand();
-    StuffModeGroup().ShowHint(true, true);
+    StuffMode::Board().ShowHint(true, true);
     m_isFollowingTut = false;
 }
 

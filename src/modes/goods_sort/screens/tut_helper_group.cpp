@@ -57,11 +57,11 @@ void TutHelperGroup::SetTutHelper(HelperType type) {
 void TutHelperGroup::HideTut() {
     if (!isTut) return;
     PutAway();
-    StuffModeGroup().OnPauseGame(false);
+    StuffMode::Board().OnPauseGame(false);
 }
 
 void TutHelperGroup::Show() {
-    AsStep(tween::Delay(*this, 0.6f, [] { StuffModeGroup().OnPauseGame(true); }));
+    AsStep(tween::Delay(*this, 0.6f, [] { StuffMode::Board().OnPauseGame(true); }));
     buttonClaim->interactable = true;
     panelUnlock->SetActive(true);
     panelMain->SetActive(true).SetLocalScale(0);

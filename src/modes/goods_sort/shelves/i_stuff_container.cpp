@@ -81,7 +81,7 @@ void IStuffContainer::RenderLayer(const GoodRecords& layerData, bool isActive, G
     listItem.assign(layerData.size(), nullptr);
     for (std::size_t slot = 0; slot < layerData.size(); ++slot) {
         if (!layerData[slot]) continue;
-        StuffItem& view = StuffModeGroup().GetNewStuffItem(layerData[slot]->idView);
+        StuffItem& view = StuffMode::Board().GetNewStuffItem(layerData[slot]->idView);
         const Vec3 rise{0, isActive ? 0 : OFFSET_ITEM_BEHIND, 0};
         view.node().SetParent(m_itemsParent.Get());
         view.node().SetPosition(m_itemPositions.at(slot)->Position() + rise);

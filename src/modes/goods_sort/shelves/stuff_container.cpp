@@ -75,7 +75,7 @@ bool StuffContainer::HasSetInFront() const {
 }
 
 bool StuffContainer::CheckEatScore() {
-    Qelv::StuffModeGroup& level = StuffModeGroup();
+    Qelv::StuffModeGroup& level = StuffMode::Board();
     if (!HasSetInFront()) {
         level.CheckOutOfSlot();
         return false;
@@ -109,7 +109,7 @@ void StuffContainer::PlayGoodLeaving(StuffItem& item, int order, int goldBefore)
 
     // With one gold to a set, only the middle good sends a coin.
     const bool isOneCoin = Game().isHaveEndgameRewardBalance;
-    Qelv::StuffModeGroup& level = StuffModeGroup();
+    Qelv::StuffModeGroup& level = StuffMode::Board();
     const int goldShown = goldBefore + (isOneCoin ? 1 : level.GoldEarnperItem() * (order + 1));
     level.Later(start + 0.15f, [=, &level, view = Ref(item)] {
         const Vec3 feet = view->node().Position();
@@ -128,7 +128,7 @@ void StuffContainer::FinishClear() {
     m_isClearing = false;
     if (IsHaveItem()) ItemsDatas.pop_back();
     RenderLayersTop(false, false);
-    StuffModeGroup().OnClearFinished(*this);
+    StuffMode::Board().OnClearFinished(*this);
 }
 
 // --- Looks

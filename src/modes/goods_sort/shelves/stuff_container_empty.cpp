@@ -28,8 +28,8 @@ void StuffContainerEmpty::UnlockEmptySlot(int slotIndex) {
     Log::Error(fmt::format("Unlock Slot {}", slotIndex));
     Node& button = m_btns_UnlockEmpty.at(slotIndex)->node().SetActive(false);
     if (!IsSlotOpen(slotIndex)) m_unlockPos.push_back(slotIndex);
-    ++StuffModeGroup().stuffEmptyShelfGroup->UnlockTime;
-    StuffModeGroup().effects->ShowMatch(button.Position());
+    ++StuffMode::Board().stuffEmptyShelfGroup->UnlockTime;
+    StuffMode::Board().effects->ShowMatch(button.Position());
 }
 
 bool StuffContainerEmpty::IsSlotOpen(int slot) const {

@@ -1,16 +1,16 @@
 // The lock of a shelf: its count, its opening, and the buttons that open it early.
 
-#include "ads_analytics/ads/ads_controller.h"
-#include "ads_analytics/tracking/ad_events.h"
-#include "ads_analytics/tracking/goods_sort_events.h"
+#include "ads/ads_controller.h"
 #include "core/core.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite_renderer.h"
-#include "features/daily/challenge/chosen_day.h"
+#include "features/daily_challenge/chosen_day.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/offers/popup_buy_shelf_unlock.h"
 #include "modes/goods_sort/shelves/stuff_container.h"
+#include "modes/goods_sort/tracking/goods_sort_events.h"
 #include "services/hub/services_controller.h"
+#include "tracking/ad_events.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {
@@ -25,7 +25,7 @@ void StuffContainer::Start() {
 }
 
 bool StuffContainer::CanBuy() const {
-    const Qelv::StuffModeGroup& level = StuffModeGroup();
+    const Qelv::StuffModeGroup& level = StuffMode::Board();
     return level.m_isStartGame && !level.m_isPauseGame && !level.IsBoardBusy() && !IsClosed();
 }
 

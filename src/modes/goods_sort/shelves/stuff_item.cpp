@@ -74,7 +74,7 @@ void StuffItem::SetView(Sprite spr) {
 
 void StuffItem::ChangeViewID(int newID) {
     ItemData->idView = newID;
-    SetView(StuffModeGroup().GetItemSpriteView(newID));
+    SetView(StuffMode::Board().GetItemSpriteView(newID));
 }
 
 void StuffItem::SetLayerOrder(int sortingOrder) {
@@ -86,7 +86,7 @@ void StuffItem::SetLayerOrder(int sortingOrder) {
 }
 
 bool StuffItem::HasBlindLook() const {
-    const auto& level = StuffModeGroup().currentLevel;
+    const auto& level = StuffMode::Board().currentLevel;
     const bool isBlindLevel = Game().gameMode == GameMode::BlindMode || (level && level->isBlindLevel);
     return isBlindLevel && (!Game().isHaveBlindModeV2 || ItemData->isBlindModeV2);
 }
@@ -200,7 +200,7 @@ void StuffItem::FlyBack() {
 }
 
 void StuffItem::SpawnLuckyWheelEffect() {
-    StuffModeGroup().SpawnLuckyWheelEffect(node().Position());
+    StuffMode::Board().SpawnLuckyWheelEffect(node().Position());
 }
 
 void StuffItem::SpawnBlindEffect() {
@@ -214,27 +214,27 @@ void StuffItem::OnDisable() {
 // --- Touch
 
 bool StuffItem::IsTouchRefused() const {
-    const Qelv::StuffModeGroup& level = StuffModeGroup();
+    const Qelv::StuffModeGroup& level = StuffMode::Board();
     return level.m_isPauseGame || level.IsHinting || level.IsCombo10 || !Parent || Parent->IsLock() ||
            Parent->IsClosed() || !m_boxCollider->IsEnabled();
 }
 
 Vec3 StuffItem::FingerInWorld(Vec2 screenPoint) const {
-    const Camera& camera = StuffModeGroup().mainCamera;
+    const Camera& camera = StuffMode::Board().mainCamera;
     return camera.ScreenToWorld({screenPoint, camera.WorldToScreen(node().Position()).z});
 }
 
 void StuffItem::OnPointerDown(const PointerEvent& event) {
     if (IsTouchRefused()) return;
     Lift();
-    StuffModeGroup().HoldingItem = this;
+    StuffMode::Board().HoldingItem = this;
     curPosition = node().Position();
     m_offset = curPosition - FingerInWorld(event.position);
     m_lastX = curPosition.x;
 }
 
 void StuffItem::OnPointerDrag(const PointerEvent& event) {
-    Qelv::StuffModeGroup& level = StuffModeGroup();
+    Qelv::StuffModeGroup& level = StuffMode::Board();
     if (IsTouchRefused() || level.HoldingItem != this) return;
     m_isDraging = true;
     curPosition = FingerInWorld(event.position) + m_offset;
@@ -249,7 +249,7 @@ void StuffItem::OnPointerUp(const PointerEvent& event) {
     LetGo();
     SoundController().PlaySound(Config().soundConfig->itemDrop);
     SetLayerOrder(kOrderFront);
-    if (!StuffModeGroup().OnStuffItemDrop(*this)) {
+    if (!StuffMode::Board().OnStuffItemDrop(*this)) {
         FlyBack();
     } else if (Game().isNewAnim && m_boxCollider->IsEnabled()) {
         PlayDropAnim();
@@ -265,7 +265,7 @@ void StuffItem::Lift() {
 }
 
 void StuffItem::LetGo() {
-    Qelv::StuffModeGroup& level = StuffModeGroup();
+    Qelv::StuffModeGroup& level = StuffMode::Board();
     level.HoldingItem = nullptr;
     level.HideGlow();
     m_isDraging = false;

@@ -24,7 +24,7 @@ StuffItemVirtualData::StuffItemVirtualData(int kind) : idView(kind) {
 
 bool StuffItemVirtualData::IsLuckyWheelItem() const {
     return Shared::Game().IsHaveLuckyWheelStuff() &&
-           Shared::StuffModeGroup().GetItemSpriteView(idView) == Shared::Config().stuffModeConfig->ItemSpriteLuckyWheel;
+           StuffMode::Board().GetItemSpriteView(idView) == Shared::Config().stuffModeConfig->ItemSpriteLuckyWheel;
 }
 
 void StuffItemVirtualData::Fields(FieldTable& table) {

@@ -1,0 +1,124 @@
+#include "core/config/game_config.h"
+
+#include "core/config/decoration_config.h"
+#include "core/config/game_theme_config.h"
+#include "core/config/helper_item_config.h"
+#include "core/config/reward_config.h"
+#include "core/config/win_streak_config.h"
+#include "core/registry/shared.h"
+#include "core/state/game.h"
+#include "features/lives/live_config.h"
+#include "features/treasure_island/treasure_island_config.h"
+#include "modes/goods_sort/board/board_templates.h"
+#include "modes/goods_sort/levels/blind_mode_config.h"
+#include "modes/goods_sort/levels/stuff_mode_config.h"
+#include "modes/tile_match/levels/item_config.h"
+#include "modes/tile_match/levels/level_config.h"
+#include "shop/catalogue/shop_config.h"
+#include "shop/piggy_bank/piggy_bank_controller.h"
+#include "shop/segments/user_segment_config.h"
+#include "ui/sound/sound_config.h"
+
+namespace Qelv {
+namespace {
+
+template <class T>
+T& Loaded(const std::shared_ptr<T>& config) {
+    if (!config) Fail(FullTypeName(TypeKey<T>()) + " is not loaded");
+    return *config;
+}
+
+int UnlockLevel(int withoutTutorial, int withTutorial) {
+    return Shared::Game().isSkipHelperTut ? withoutTutorial : withTutorial;
+}
+
+}  // namespace
+
+std::shared_ptr<GameConfig> GameConfig::Load() {
+    std::shared_ptr<GameConfig> config;
+    LoadShared(config, "config/game.json");
+
+    // Tables.
+    LoadShared(config->rewardConfig, "config/rewards.json");
+    LoadShared(config->winStreakConfig, "config/win_streak.json");
+    LoadShared(config->soundConfig, "config/sounds.json");
+    LoadShared(config->gameThemeConfig, "config/themes.json");
+    LoadShared(config->helperItemConfig, "config/helper_items.json");
+    LoadShared(config->shopConfigNormal, "config/shop_normal.json");
+    LoadShared(config->shopConfigSegment, "config/shop_segment.json");
+    LoadShared(config->userSegmentConfig, "config/user_segments.json");
+    LoadShared(config->piggyBankConfig, "config/piggy_bank.json");
+    LoadShared(config->liveConfig, "config/lives.json");
+    LoadShared(config->liveConfigV2, "config/lives_v2.json");
+    LoadShared(config->decorationDefaultConfig, "config/decoration.json");
+    LoadShared(config->decorationEconomicConfig, "config/decoration_economic.json");
+    LoadShared(config->decorationCollectionConfig, "config/decoration_collection.json");
+    LoadShared(config->treasureIslandConfig, "config/treasure_island.json");
+    config->stuffModeConfig = std::make_shared<StuffModeConfig>(StuffModeConfig::Load());
+    config->blindModeConfig = std::make_shared<BlindModeConfig>(BlindModeConfig::Load());
+    LoadShared(config->levelConfigV6, "levels/tile_match/v6.json");
+    LoadShared(config->levelConfigV7, "levels/tile_match/v7.json");
+    LoadShared(config->levelConfigDraw, "levels/tile_match/draw.json");
+    LoadShared(config->levelDrawDataConfig, "levels/tile_match/draw_data.json");
+    LoadShared(config->itemConfig, "config/tile_items.json");
+
+    // Templates.
+    StuffMode::BindBoardTemplates(*config);
+    config->audioTemplate = Template("Sound", [](Node& player) { player.Add<AudioSource>(); });
+
+    return config;
+}
+
+void GameConfig::Fields(FieldTable& table) {
+    RECORD_FIELDS(table, ratingLevel, ratingInterval, CAM_OFFSET, RESULT_Z, homeAnimDuration);
+    table.Limit(ratingLevel, AtLeast(0)).Limit(ratingInterval, Above(0)).Limit(homeAnimDuration, AtLeast(0));
+}
+
+int GameConfig::UnlockLevelUndo() const {
+    return UnlockLevel(UNLOCK_LEVEL_UNDO_V1, UNLOCK_LEVEL_UNDO_V2);
+}
+
+int GameConfig::UnLockLevelShuffle() const {
+    return UnlockLevel(UNLOCK_LEVEL_SHUFFLE_V1, UNLOCK_LEVEL_SHUFFLE_V2);
+}
+
+int GameConfig::UnlockLevelHint() const {
+    return UnlockLevel(UNLOCK_LEVEL_HINT_V1, UNLOCK_LEVEL_HINT_V2);
+}
+
+int GameConfig::UnlockLevelReturn() const {
+    return UnlockLevel(UNLOCK_LEVEL_RETURN_V1, UNLOCK_LEVEL_RETURN_V2);
+}
+
+ShopConfig& GameConfig::shopConfig() const {
+    return Loaded(Shared::Game().isHaveUserSegment ? shopConfigSegment : shopConfigNormal);
+}
+
+DecorationConfig& GameConfig::decorationConfig() const {
+    const Game& game = Shared::Game();
+    if (game.isHaveCollection) return Loaded(decorationCollectionConfig);
+    return Loaded(game.isHaveEconomicBalance ? decorationEconomicConfig : decorationDefaultConfig);
+}
+
+DailyRewardConfig& GameConfig::DailyRewardConfig() const {
+    const Game& game = Shared::Game();
+    if (game.isHaveCollection) return Loaded(dailyRewardConfigV4Collection);
+    return Loaded(game.isHaveDailyQuestV2 ? dailyRewardConfigV2 : dailyRewardConfigV1);
+}
+
+LiveConfig& GameConfig::LiveConfig() const {
+    return Loaded(Shared::Game().isHaveLiveV2 ? liveConfigV2 : liveConfig);
+}
+
+LevelConfig& GameConfig::LevelConfig() const {
+    const Game& game = Shared::Game();
+    auto& base = Loaded(game.isLevelDifficultyV7 ? levelConfigV7 : levelConfigV6);
+    if (!game.isHaveLevelDraw) return base;
+    Qelv::LevelConfig& draw = Loaded(levelConfigDraw);
+    const int apply = levelDrawDataConfig ? levelDrawDataConfig->levelStartApply : 0;
+    const int copied = std::min({apply, base.TotalLevel(), draw.TotalLevel()});
+    std::copy_n(base.levelConfigs.begin(), copied, draw.levelConfigs.begin());
+    return draw;
+}
+
+}  // namespace Qelv

@@ -1,0 +1,15 @@
+#include "app/game_modes.h"
+
+#include "modes/goods_sort/goods_sort_mode.h"
+
+namespace Qelv {
+
+std::span<const GameModeEntry> GameModes() {
+    static const GameModeEntry kModes[] = {
+        GoodsSortMode(),
+        // TODO(tile-match): TileMatchMode(), and likewise balloon, good sort
+    };
+    return kModes;
+}
+
+}  // namespace Qelv

@@ -1,0 +1,272 @@
+#include "flow/game_controller.h"
+
+#include "ads/ads_controller.h"
+#include "core/core.h"
+#include "core/level/level_in_play.h"
+#include "features/daily_challenge/chosen_day.h"
+#include "flow/common/popup_loading.h"
+#include "flow/end_screens/win_reward.h"
+#include "modes/game_play_group.h"
+#include "modes/goods_sort/tracking/goods_sort_events.h"
+#include "services/analytics/event_table.h"
+#include "services/backend/playfab_controller.h"
+#include "services/hub/services_controller.h"
+#include "shop/purchase/in_app_purchase_controller.h"
+#include "tracking/daily_events.h"
+#include "tracking/level_events.h"
+#include "ui/effects/confetti_group.h"
+#include "ui/framework/ui_group.h"
+#include "ui/header/panel_header.h"
+#include "ui/sound/sound_controller.h"
+
+namespace Qelv {
+namespace {
+
+namespace Events = EventList::GamePlay;
+
+constexpr std::string_view kGoodsSortScreen = "ScreenInGameStuffMode";
+constexpr std::string_view kHomeScreen = "ScreenDecoration";
+constexpr int kDailyChallengeGold = 100;
+constexpr float kStorePatienceSeconds = 30;
+// From a win to its end screen. The newer flow first plays an intro over the board.
+constexpr float kEndLevelDelay = 0.1f;
+constexpr float kEndLevelDelayWithIntro = 1.5f;
+
+/// Records which screen holds the game.
+void SetState(std::string_view screenClass) {
+    Shared::GamePlay().SetGameState(Shared::UI().FindScreen(screenClass));
+}
+
+bool IsOutOfLives() {
+    const PlayerSecret& player = Shared::PlayerData();
+    return Shared::Game().isHaveLive && player.lives <= 0 && !player.isLiveUnlimit();
+}
+
+/// 1 to 9, 10 to 90 in tens, 100 to 900 in hundreds, and so on.
+bool IsRoundNumber(int number) {
+    while (number >= 10 && number % 10 == 0) number /= 10;
+    return number < 10;
+}
+
+bool Holds(const std::vector<int>& list, int number) {
+    return std::ranges::find(list, number) != list.end();
+}
+
+void ReportNumbered(std::string_view prefix, int number) {
+    Shared::Services().PushEvent(fmt::format("{}{}", prefix, number));
+}
+
+void StartGoodsSortBoard(GameMode mode, int level) {
+    Shared::Game().gameMode = mode;
+    GamePlayGroup& gamePlay = Shared::GamePlay();
+    // An abandoned tile-match level leaves these set, and the win screen would take this level for it.
+    gamePlay.hasWon = gamePlay.isTutorialLevel = Shared::Game().isTutorial = false;
+    gamePlay.ActiveCameras();
+    Shared::Level().SetNewLevel(level);
+    gamePlay.SetActive(false);
+}
+
+void CloseGoodsSort(bool isWin) {
+    LevelInPlay& board = Shared::Level();
+    board.OnGameOver(isWin);
+    // TODO(leaderboard): rank and current_rank are the weekly leaderboard's RealCurrentRank
+    Shared::Services().PushEvent(
+        TrackingEvent::SSM_GameOver{.result = isWin,
+                                    .lose_type = Shared::Game().gameLoseType == GameLoseType::OutOfTime ? 1 : 2,
+                                    .time_ingame = board.TimeInGame()});
+    Shared::Services().PushEvent(TrackingEvent::SSM_GameOverOutGame{});
+}
+
+void CloseDailyChallenge(bool isWin) {
+    Game& game = Shared::Game();
+    const LevelInPlay& board = Shared::Level();
+    game.goldReward = kDailyChallengeGold;
+    // TODO(daily-challenge): when won, SetCompletedDay for the chosen day; completedDays counts those of its month
+    const int loseType = game.gameLoseType == GameLoseType::OutOfSlot ? 2 : 1;
+    Shared::Services().PushEvent(
+        TrackingEvent::DailyChallengeGameOver{.challengeId = ChosenDay::Current().ChallengeId(),
+                                              .result = isWin,
+                                              .loseType = isWin ? 0 : loseType,
+                                              .completePercentage = TruncateToInt(board.CompletePercentage() * 100),
+                                              .time = game.TimeFinishLevel(),
+                                              .timeIngame = board.TimeInGame(),
+                                              .currentGold = Shared::PlayerData().gold});
+}
+
+void ShowFirstScreen() {
+    if (Shared::PlayerData().levelStuff == 0) {
+        Shared::Game().gameMode = GameMode::Stuff;
+        RaiseEvent(Events::STUFF_NEW_GAME);
+    } else if (Shared::Game().isHaveSagaMap) {
+        RaiseEvent(Events::SHOW_SAGA_MAP);
+    } else if (ScreenUI* home = Shared::UI().FindScreen(kHomeScreen)) {
+        Shared::UI().ShowScreen(*home);
+    }
+}
+
+/// Nothing can be tapped while the store is at work. A store that falls silent mustn't hold the game for good, and its
+/// answer is still taken whenever it comes.
+void SetWaitingForStore(bool isWaiting) {
+    PopupLoading& loading = Shared::UI().popups->PopupLoading();
+    const std::string patience = tween::Id("TWEEN_STORE_PATIENCE", loading);
+    tween::Kill(patience);
+    if (isWaiting) {
+        tween::Delay(loading, kStorePatienceSeconds, [] { SetWaitingForStore(false); })
+            .SetUnscaled()
+            .SetId(patience)
+            .SurviveKillAll();
+    }
+    isWaiting ? loading.Show() : loading.Hide();
+    Shared::UI().raycast->SetEnabled(!isWaiting);
+}
+
+}  // namespace
+
+void GameController::BehaviourStart() {
+    // TODO(leaderboard): clear isShowClaimHome of its save record
+    LoadReportedLevels();
+    // TODO(daily-challenge): the saga map's button raises ON_CLICK_BUTTON, pushes ClickBtnDaily and shows the calendar
+    PlayerData().sagaMapLevel = std::max(PlayerData().sagaMapLevel, PlayerData().levelStuff + 1);
+    WinRewards::PayLeftOwed();
+    ShowFirstScreen();
+    // TODO(lucky-wheel): once unlocked, show the wheel at a day's first start with spins left; stamp lastTimeOpenGame
+    InAppPurchaseController().ApplyOwnedNoAds();
+    AddClickSounds();
+    UI().BehaviourStart();
+}
+
+void GameController::BehaviourUpdate(float /*deltaTime*/) {
+    // TODO(daily-reward): with Game().isHaveDailyReward, UI().ScreenDecoration().CheckDailyRewardNoti()
+}
+
+void GameController::LoadReportedLevels() {
+    const AdjustAnalyticEventConfig& table = AdjustController::Table();
+    m_ListLevelAdjust = table.GetListPlayLevel();
+    m_ListLevelFirstTimeAdjust = table.GetListPlayLevelFirstTime();
+    ListEventInterAdjust = table.GetListInter();
+    m_ListCompleteLevelFirstTimeAdjust = AdjustController::GetListCompleteLevelFirstTime();
+}
+
+void GameController::AddClickSounds() {
+    for (const auto& button : Scene::FindAll<Button>(Search::IncludeInactive)) {
+        button->onClick.Add(*this, [] { SoundController().PlaySound(Config().soundConfig->clickButon); });
+    }
+}
+
+void GameController::OnEventRaise(std::string_view gameEvent, const EventParam& param) {
+    if (gameEvent == Events::STUFF_NEW_GAME && IsOutOfLives()) return;
+    HandleLevelEvent(gameEvent, param);
+    HandleStatusEvent(gameEvent, param);
+    UI().OnEventRaise(gameEvent, param);
+}
+
+void GameController::HandleLevelEvent(std::string_view gameEvent, const EventParam& param) {
+    const bool isStartWithoutPopup = gameEvent == Events::STUFF_NEW_GAME && !Game().isStartLevelPopupCanShow();
+    if (isStartWithoutPopup || gameEvent == Events::STUFF_NEW_GAME_FROM_STARTPOPUP) {
+        SetState(kGoodsSortScreen);
+        OnNewGameStuff();
+    } else if (const auto day = param.p0.AsInt(); day && gameEvent == Events::NEW_BLIND_MODE_GAME) {
+        SetState(kGoodsSortScreen);
+        OnNewGameBlindMode(*day - 1);
+    } else if (gameEvent == Events::LEVEL_WIN) {
+        SetState("ScreenLevelWin");
+        OnGameOver(true);
+        Pool::Get<ConfettiGroup>().ShowConfetti();
+    } else if (gameEvent == Events::LEVEL_LOSE) {
+        OnGameOver(GamePlay().IsWin());
+        // A daily challenge leads home by itself, and is no reason to start the player's own next level.
+        if (Game().gameMode == GameMode::BlindMode) return;
+        const Action playAgain = [] { RaiseEvent(Events::STUFF_NEW_GAME); };
+        AdsController().ShowFullAdsWithTime(Game().timeDelayFullAds, playAgain, {}, "lose_screen");
+    } else if (gameEvent == Events::LEVEL_SKIP) {
+        GamePlay().SetFinishPlay();
+    } else if (gameEvent == Events::SHOW_SAGA_MAP) {
+        SetState(Game().isHaveDecoration ? kHomeScreen : "ScreenMapSaga");
+    } else if (gameEvent == Events::SHOW_DECO) {
+        SetState(kHomeScreen);
+    }
+    // TODO(tile-match): NEW_GAME starts a level (OnNewGame), REVIVE_GAME revives it; OnClickPlayDailyChallenge
+    // TODO(good-sort): GOOD_SORT_NEW_GAME starts the level of month p0 and day p1 (OnNewGameGoodSort)
+    // TODO(balloon): NEW_GAME_BALLOON, LEVEL_WIN_BALLOON and LEVEL_LOSE_BALLOON start and close a balloon level
+}
+
+void GameController::HandleStatusEvent(std::string_view gameEvent, const EventParam& param) {
+    if (gameEvent == Events::UPDATE_GOLD) {
+        UI().UpdateAllGold();
+        Level().CheckGold();
+    } else if (gameEvent == Events::UPDATE_LIVES) {
+        UI().PanelHeader().UpdateLive();
+    } else if (gameEvent == Events::UPDATE_WIN_STREAK) {
+        UI().UpdateWinStreak();
+    } else if (gameEvent == Events::PURCHASE_PRODUCT || gameEvent == Events::PURCHASE_PRODUCT_RESULT) {
+        SetWaitingForStore(gameEvent == Events::PURCHASE_PRODUCT);
+    } else if (gameEvent == EventList::Service::PUSH_SHOW_INTER) {
+        const auto shown = param.p0.AsInt();
+        if (shown && Holds(ListEventInterAdjust, *shown)) ReportNumbered("inter_", *shown);
+    }
+}
+
+void GameController::OnNewGameStuff() {
+    StartGoodsSortBoard(GameMode::Stuff, PlayerData().levelStuff);
+}
+
+void GameController::OnNewGameBlindMode(int level) {
+    ChosenDay::Current().Choose(level + 1);
+    Random::Seed(ChosenDay::Current().Seed());
+    StartGoodsSortBoard(GameMode::BlindMode, level);
+}
+
+void GameController::PushPlayLevelEvent() {
+    PlayerSecret& player = PlayerData();
+    const int level = player.levelTracking = player.levelStuff + 1;
+    ++player.countPlayLevel;
+    if (player.levelFirstTime < level) {
+        player.levelFirstTime = level;
+        player.countPlayLevel = 1;
+        player.sessionStartLevel = player.session;
+        Services().PushEvent(TrackingEvent::PlayLevelFirstTime{});
+        if (Holds(m_ListLevelFirstTimeAdjust, level)) ReportNumbered("play_level_first_time_", level);
+        Services().SetUserProperty("Level", std::to_string(level));
+    }
+    Services().PushEvent(TrackingEvent::PlayLevel{});
+    if (IsRoundNumber(level) || Holds(m_ListLevelAdjust, level)) ReportNumbered("play_level_", level);
+    RaiseEvent(EventList::SAVE_DATA);
+}
+
+void GameController::PushCompleteLevelEvent() {
+    PlayerSecret& player = PlayerData();
+    const int level = player.levelTracking = player.levelStuff + 1;
+    if (player.levelFirstTimeComplete >= level) return;
+    player.levelFirstTimeComplete = level;
+    if (Holds(m_ListCompleteLevelFirstTimeAdjust, level)) ReportNumbered("complete_level_first_time_", level);
+}
+
+void GameController::OnGameOver(bool isWin) {
+    // TODO(leaderboard): with isHaveEndGameLeaderboardV2 and levelStuff 0, InitSeason() of its save record
+    GamePlay().isClosedLevelWon = isWin;
+    Game().SetTimeEndLevel();
+    const GameMode mode = Game().gameMode;
+    if (isWin) mode == GameMode::Stuff ? AdvanceGoodsSort() : PlayerData().AddLevel();
+
+    if (mode == GameMode::Stuff) {
+        CloseGoodsSort(isWin);
+    } else if (mode == GameMode::GoodSort || mode == GameMode::BlindMode) {
+        CloseDailyChallenge(isWin);
+    }
+    // Saved with the win, so that no end of the game between here and the win screen loses it. The daily
+    // challenge's own win screen pays nothing.
+    if (isWin && !Game().IsInDailyMode()) WinRewards::RecordOwed(WinRewards::OfLevelJustWon());
+    RaiseEvent(EventList::SAVE_DATA);
+    if (isWin)
+        RaiseEventDelay(Game().isHaveNewFlowEndGame ? kEndLevelDelayWithIntro : kEndLevelDelay, Events::END_LEVEL_ADS);
+}
+
+void GameController::AdvanceGoodsSort() {
+    PushCompleteLevelEvent();
+    PlayerSecret& player = PlayerData();
+    ++player.levelStuff;
+    Qelv::PlayfabController::SetPlayerGameStatistic();
+    if (Game().isHaveNewFlowEndGame) player.bestLevelStuff = std::max(player.bestLevelStuff, player.levelStuff);
+}
+
+}  // namespace Qelv

@@ -1,0 +1,82 @@
+#include "flow/ui_controller.h"
+
+#include "core/core.h"
+#include "flow/level_start/popup_start_level.h"
+#include "modes/game_play_group.h"
+#include "modes/goods_sort/offers/popup_buy_more_item.h"
+#include "modes/goods_sort/screens/popup_play_stuff_sort.h"
+#include "ui/framework/ui_group.h"
+
+namespace Qelv {
+namespace {
+
+namespace Events = EventList::GamePlay;
+
+/// The events that just ask for one screen.
+constexpr std::pair<std::string_view, std::string_view> kScreenOfEvent[] = {
+    {Events::SHOW_LEVEL_WIN_DAILYCHALLENGE, "ScreenLevelWinDailyChallenge"},
+    {Events::STUFF_NEW_GAME_FROM_STARTPOPUP, "ScreenInGameStuffMode"},
+    {Events::NEW_BLIND_MODE_GAME, "ScreenInGameStuffMode"},
+    {Events::SHOW_DECO, "ScreenDecoration"},
+    {Events::REVIVE_GAME, "ScreenInGame"},
+    // TODO(tile-match): after NEW_GAME has shown it, ScreenInGame.SetLevel(PlayerData().level)
+    {Events::NEW_GAME, "ScreenInGame"},
+    {Events::GOOD_SORT_NEW_GAME, "ScreenInGameGoodSort"},
+    {Events::NEW_GAME_BALLOON, "ScreenInGameBalloon"},
+    {Events::SHOW_LEVEL_WIN_BALLOON, "ScreenLevelWinBalloon"},
+    {Events::SHOW_LEVEL_LOSE_BALLOON, "ScreenLevelLoseBalloon"},
+};
+
+}  // namespace
+
+void UIController::OnEventRaise(std::string_view gameEvent, const EventParam& param) {
+    for (const auto& [event, className] : kScreenOfEvent) {
+        if (event == gameEvent) return ShowScreen(className);
+    }
+    if (gameEvent == Events::SHOW_LEVEL_WIN) {
+        ShowLevelWin();
+    } else if (gameEvent == Events::STUFF_NEW_GAME) {
+        ShowGoodsSortEntry();
+    } else if (gameEvent == Events::SHOW_SAGA_MAP) {
+        ShowSagaMap();
+    } else if (gameEvent == Events::LEADER_BOARD_POPUP) {
+        ShowScreen(Game().isHaveLeaderboardV3 ? "PopupFakeLeaderboardV2" : "PopupFakeLeaderboard");
+    } else if (gameEvent == Events::STUFF_NEW_GAME_POPUP) {
+        UI().popups->PopupPlayStuffSort().Show(param.p0.AsAction(), param.p1.AsBool().value_or(false));
+    } else if (gameEvent == Events::SHOW_BUY_MORE_ITEM) {
+        if (const auto type = param.p0.AsEnum<HelperType>()) UI().popups->PopupBuyMoreItem().Show(*type);
+    }
+}
+
+void UIController::ShowScreen(std::string_view className) {
+    if (ScreenUI* screen = UI().FindScreen(className)) {
+        UI().ShowScreen(*screen);
+    } else {
+        Log::Warning(fmt::format("There is no {} to show", className));
+    }
+}
+
+void UIController::ShowLevelWin() {
+    if (!Game().isHaveNewFlowEndGame) return ShowScreen("ScreenLevelWin");
+    ShowScreen(Game().isHaveNewFlowEndGameV2 ? "ScreenNewEndGameV2" : "ScreenNewEndGame");
+}
+
+void UIController::ShowGoodsSortEntry() {
+    const PlayerSecret& player = PlayerData();
+    if (Game().isHaveLive && player.lives <= 0 && !player.isLiveUnlimit()) {
+        ShowScreen("PopupOutOfLive");
+    } else if (Game().isStartLevelPopupCanShow()) {
+        UI().popups->PopupStartLevel().Show();
+    } else {
+        ShowScreen("ScreenInGameStuffMode");
+    }
+}
+
+void UIController::ShowSagaMap() {
+    ShowScreen("ScreenMapSaga");
+    UI().SetActiveGroupGold(false);
+    GamePlay().ClearBoard();
+    // TODO(balloon): GamePlay().groupBalloon->Hide()
+}
+
+}  // namespace Qelv

@@ -1,0 +1,133 @@
+#include "services/storage/data_controller.h"
+
+#include "core/core.h"
+#include "core/player/owed_payments.h"
+#include "platform/device/preference_store.h"
+#include "platform/platform.h"
+#include "services/hub/services_controller.h"
+
+namespace Qelv {
+
+IDataService& DataController::Store() {
+    return Services().DataSecure();
+}
+
+void DataController::BehaviourAwake() {
+    // A loss asks for its save and opens an interstitial in the same frame; the save must not wait for the ad's end.
+    runsWhileFrozen = true;
+    Pool::Set(m_GameConfig);
+    Pool::Get<Qelv::Game>();
+    LoadData();
+}
+
+void DataController::BehaviourStart() {
+    RaiseEvent(EventList::NONE);
+}
+
+void DataController::LoadData() {
+    m_PlayerSecret = LoadData<PlayerSecret>(PLAYER_DATA_KEY);
+    Pool::Set(m_PlayerSecret);
+    LoadOwedPayments();
+    m_PlayerSecret->ClampCounts();
+    ++m_PlayerSecret->session;
+    m_PlayerSecret->AfterInit();
+    m_PlayerSecret->lastVersion = platform::Platform::Version();
+    Log::Info("Application.version " + platform::Platform::Version());
+}
+
+void DataController::LoadOwedPayments() {
+    using Owed = Qelv::OwedPayments;
+    if (Store().HasKey(Owed::KEY)) return Pool::Set(LoadData<Owed>(Owed::KEY));
+    // Older saves kept the unpaid scene inside the player's record. A record that can't be read owes nothing here:
+    // its own load has dealt with it.
+    auto owed = std::make_shared<Owed>();
+    try {
+        ReadJson(Store().GetString(PLAYER_DATA_KEY, "{}"), *owed);
+    } catch (const JsonError&) {
+        owed = std::make_shared<Owed>();
+    }
+    Pool::Set(owed);
+}
+
+void DataController::OnEventRaise(std::string_view gameEvent, const EventParam& /*param*/) {
+    if (gameEvent == EventList::SAVE_DATA) m_IsNeedSaveData = true;
+}
+
+void DataController::LateUpdate() {
+    FinishSaveBesideTheFrame(false);
+    // A request while a save is under way waits for its end.
+    if (m_IsNeedSaveData && !m_EncodedPlayer.valid()) SaveBesideTheFrame();
+}
+
+void DataController::BehaviourPauseApp(bool isPause) {
+    if (isPause) SaveData();
+}
+
+void DataController::BehaviourQuitApp() {
+    SaveData();
+}
+
+void DataController::SaveData() {
+    m_IsNeedSaveData = false;
+    // Whatever was being encoded is older than what is written now.
+    FinishSaveBesideTheFrame(true);
+    // Before the load, the pool holds a default record, which must not replace the player's save.
+    if (Game().isDebugReset || !m_PlayerSecret) return;
+    PlayerData().SaveLastPlayTime();
+    Store().SetObject(PLAYER_DATA_KEY, PlayerData());
+    WriteFeatureRecords();
+    Services().SaveData();
+}
+
+void DataController::SaveBesideTheFrame() {
+    platform::PreferenceStore& prefs = platform::Platform::Current().Prefs();
+    auto encode = Store().EntryEncoder();
+    if (!prefs.IsOnDisk() || !encode) return SaveData();
+    m_IsNeedSaveData = false;
+    if (Game().isDebugReset || !m_PlayerSecret) return;
+    PlayerData().SaveLastPlayTime();
+    m_EncodedPlayer = std::async(std::launch::async, [snapshot = PlayerData().Snapshot(), encode = std::move(encode)] {
+        return encode(ToJson(snapshot));
+    });
+    m_HeldWhileEncoding.emplace(prefs);
+    WriteFeatureRecords();
+    Services().SaveData();
+}
+
+bool DataController::FinishSaveBesideTheFrame(bool wait) {
+    if (!m_EncodedPlayer.valid()) return false;
+    if (!wait && m_EncodedPlayer.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    std::string entry = m_EncodedPlayer.get();
+    m_HeldWhileEncoding.reset();
+    if (Game().isDebugReset) return true;
+    Store().SetEncoded(PLAYER_DATA_KEY, std::move(entry));
+    platform::Platform::Current().Prefs().FlushInBackground();
+    return true;
+}
+
+void DataController::WriteFeatureRecords() {
+    Store().SetObject(Qelv::OwedPayments::KEY, OwedPayments());
+    for (const auto& [key, record] : m_DictAutoSave) record.write();
+}
+
+std::vector<std::string> DataController::AutoSaveKeys() const {
+    std::vector<std::string> keys{PLAYER_DATA_KEY, Qelv::OwedPayments::KEY};
+    for (const auto& [key, record] : m_DictAutoSave) keys.push_back(key);
+    return keys;
+}
+
+std::optional<std::string> DataController::RecordJson(const std::string& saveDataKey) const {
+    if (saveDataKey == PLAYER_DATA_KEY) return m_PlayerSecret ? std::optional(ToJson(*m_PlayerSecret)) : std::nullopt;
+    if (saveDataKey == Qelv::OwedPayments::KEY) return ToJson(OwedPayments());
+    const auto found = m_DictAutoSave.find(saveDataKey);
+    return found == m_DictAutoSave.end() ? std::nullopt : std::optional(found->second.json());
+}
+
+void DataController::ClearAllAutoSaveObject() {
+    FinishSaveBesideTheFrame(true);
+    for (const auto& [key, record] : m_DictAutoSave) Store().SetObject(key, std::string());
+    Store().SetObject(Qelv::OwedPayments::KEY, std::string());
+    Services().SaveData();
+}
+
+}  // namespace Qelv

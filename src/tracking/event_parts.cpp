@@ -1,0 +1,81 @@
+#include "tracking/event_parts.h"
+
+namespace Qelv::TrackingEvent {
+namespace {
+
+/// A player who wasn't placed yet counts as one who doesn't pay.
+std::string SegmentName(std::size_t stepsBack) {
+    const auto& history = OrEmpty(Player().segmentsHistories);
+    const SegmentType segment = stepsBack < history.size() ? history.rbegin()[stepsBack] : SegmentType::NA;
+    return EnumName(segment == SegmentType::NA ? SegmentType::Nonpay : segment);
+}
+
+}  // namespace
+
+AnalyticEvent Level(std::string name) {
+    return AnalyticEvent(std::move(name)).Add("level", Player().levelTracking);
+}
+
+AnalyticEvent LevelAndGold(std::string name) {
+    return Level(std::move(name)).Add("current_gold", Player().gold);
+}
+
+AnalyticEvent ClickButton(std::string name) {
+    // TODO(tile-match): after level, tile_count, the root's TileCount
+    return LevelAndGold(std::move(name))
+        .Add(DailyLevelId())
+        .Add(State().gameMode == GameMode::Balloon ? BalloonLevel() : AnalyticParams())
+        .AddIf(State().gameMode == GameMode::Stuff, "stuff_level", Player().levelStuff + 1);
+}
+
+AnalyticEvent Balloon(std::string name) {
+    return AnalyticEvent(std::move(name)).Add(BalloonLevel());
+}
+
+AnalyticEvent DailyChallenge(std::string name) {
+    // TODO(daily-challenge): then "total_compeleted", the calendar popup's countDayComplete
+    return AnalyticEvent(std::move(name)).Add(LevelIdIf(true));
+}
+
+AnalyticParams Segments() {
+    return {{"current_segment", SegmentName(0)}, {"last_segment", SegmentName(1)}};
+}
+
+AnalyticParams Lives() {
+    if (!State().isHaveLive) return {};
+    return {{"current_lives", Player().LiveWithLimit()}};
+}
+
+AnalyticParams Stars(int star, int totalStar) {
+    if (!State().isHaveLeaderboard) return {};
+    return {{"star", star}, {"total_star", totalStar}};
+}
+
+AnalyticParams LevelIdIf(bool isDaily) {
+    if (!isDaily) return {};
+    return {{"level_id", Board().TrackingId()}};
+}
+
+AnalyticParams DailyLevelId() {
+    return LevelIdIf(State().IsInDailyMode());
+}
+
+AnalyticParams BalloonLevel() {
+    // TODO(balloon): balloon_level, the balloon board's BalloonLevel
+    return {};
+}
+
+int HelperCode(HelperType helper) {
+    using enum HelperType;
+    return helper == StuffFreeze ? 2 : helper == StuffCleanUp ? 3 : helper == StuffRocket ? 4 : 1;
+}
+
+int Percent(float fraction) {
+    return TruncateToInt(fraction * 100);
+}
+
+int BoardPercent() {
+    return Percent(Board().CompletePercentage());
+}
+
+}  // namespace Qelv::TrackingEvent
