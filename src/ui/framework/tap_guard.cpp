@@ -12,15 +12,22 @@ Node* PaneOf(const Node& popup) {
     return nullptr;
 }
 
+Node& PaneFor(Node& popup) {
+    if (Node* pane = PaneOf(popup)) return *pane;
+    Node& pane = popup.AddChild(std::string(kName)).SetActive(false).Stretch();
+    pane.Add<Image>(Sprite(), Color::Clear()).raycastTarget = true;
+    pane.Add<TapGuard>();
+    return pane;
+}
+
 }  // namespace
 
+void TapGuard::Prepare(Node& popup) {
+    PaneFor(popup);
+}
+
 void TapGuard::Cover(Node& popup) {
-    Node* pane = PaneOf(popup);
-    if (!pane) {
-        pane = &popup.AddChild(std::string(kName)).Stretch();
-        pane->Add<Image>(Sprite(), Color::Clear()).raycastTarget = true;
-        pane->Add<TapGuard>();
-    }
+    Node* pane = &PaneFor(popup);
     auto& guard = pane->Get<TapGuard>();
     guard.m_CoveredFrame = Time::Frame();
     guard.m_SeenSince.reset();

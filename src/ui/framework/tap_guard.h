@@ -14,6 +14,8 @@ public:
     /// In real time, from the first frame that shows the popup: what a person needs to see that something opened.
     static constexpr double kSeconds = 0.3;
 
+    /// Builds the pane, put away, with the popup, so that a first opening adds nothing to the scene.
+    static void Prepare(Node& popup);
     /// Puts the pane over the popup, or starts its time again.
     static void Cover(Node& popup);
     /// Takes it away at once, as when the player opened the popup.

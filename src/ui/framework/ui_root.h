@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/framework/tap_guard.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {
@@ -17,6 +18,7 @@ T& AddScreen(Node& parent, const std::string& name = {}, ViewArgs... viewArgs) {
     node.name = name.empty() ? screen.ClassName() : name;
     screen.isHideAllOtherScreen = !std::is_base_of_v<BasePopup, T>;
     BuildView(screen, viewArgs...);
+    if constexpr (std::is_base_of_v<BasePopup, T>) TapGuard::Prepare(node);
     return screen;
 }
 
