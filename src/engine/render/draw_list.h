@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -98,12 +100,20 @@ private:
         Rect bounds;
     };
 
+    /// The triangles of a shape that was cut around the covers over it, kept while it and they stay where they are.
+    struct Cut {
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        double area = 0;
+    };
+
     void Append(TextureId texture, bool isOpaque, std::span<const Vertex> corners, const Rect& bounds);
     void MarkHidden();
     void Place(const Shape& shape);
     std::uint64_t FingerprintOfSteadyShapes() const;
+    std::uint64_t KeyOfCut(const Shape& shape, std::span<const Rect> covers) const;
+    void CutShape(const Shape& shape, std::span<const Rect> covers, Cut& cut);
     void CutAround(std::span<const Rect> covers);
-    void AddPiece(Batch& batch, std::span<const Vertex> piece);
     glm::ivec2 CellAt(Vec2 position) const;
     std::size_t BatchFrom(std::size_t first, TextureId texture, bool isOpaque);
 
@@ -114,7 +124,13 @@ private:
     std::vector<Vertex> m_Vertices;
     std::vector<bool> m_IsHidden;
     std::vector<Rect> m_CoversAbove;
-    std::vector<std::vector<Vertex>> m_Pieces, m_NextPieces;
+    /// The largest opaque rectangles in front of the shape that MarkHidden is at.
+    std::vector<Rect> m_Covers, m_SortedCovers;
+    /// The pieces of a polygon being cut, their corners in one list: each piece is a first corner and a count.
+    std::vector<Vertex> m_PieceCorners, m_NextPieceCorners, m_Outside, m_Inside, m_Across;
+    std::vector<std::pair<std::size_t, std::size_t>> m_Pieces, m_NextPieces;
+    /// The cuts of this frame and of the last, by what they were cut from.
+    std::unordered_map<std::uint64_t, Cut> m_Cuts, m_LastCuts;
     bool m_IsShapeOpen = false;
     std::vector<Batch> m_Batches;
     std::size_t m_BatchCount = 0;
