@@ -347,33 +347,38 @@ void DrawList::CutShape(const Shape& shape, std::span<const Rect> covers, Cut& c
             continue;
         }
         m_PieceCorners.assign(corners.begin(), corners.end());
-        m_Pieces.assign(1, {0, corners.size()});
+        m_Pieces.assign(1, {0, corners.size(), polygon.bounds});
         CutAround(covers);
-        for (const auto& [start, count] : m_Pieces) {
-            cut.area += AddPiece(cut.vertices, cut.indices, std::span(m_PieceCorners).subspan(start, count));
+        for (const Piece& piece : m_Pieces) {
+            if (piece.isCut) continue;
+            cut.area +=
+                AddPiece(cut.vertices, cut.indices, std::span(m_PieceCorners).subspan(piece.start, piece.count));
         }
     }
 }
 
 /// Cuts the pieces into those parts that lie outside each cover, keeping a pixel's width under its edge so that no
-/// pixel that the cover may not draw is lost.
+/// pixel that the cover may not draw is lost. A piece that is cut is marked so and its parts are added at the end, so
+/// that a cover costs nothing for the pieces that it doesn't touch.
 void DrawList::CutAround(std::span<const Rect> covers) {
+    std::size_t shown = m_Pieces.size();
     for (const Rect& cover : covers) {
         const Rect cut{cover.min + 1.0f, cover.max - 1.0f};
-        m_NextPieces.clear();
-        m_NextPieceCorners.clear();
-        const auto keep = [&](const std::vector<Vertex>& piece) {
-            if (piece.size() < 3) return;
-            m_NextPieces.emplace_back(m_NextPieceCorners.size(), piece.size());
-            m_NextPieceCorners.insert(m_NextPieceCorners.end(), piece.begin(), piece.end());
+        const std::size_t pieces = m_Pieces.size(), corners = m_PieceCorners.size();
+        std::size_t added = 0;
+        m_CutPieces.clear();
+        const auto keep = [&](const std::vector<Vertex>& part) {
+            if (part.size() < 3) return;
+            m_Pieces.push_back({m_PieceCorners.size(), part.size(), BoundsOf(part)});
+            m_PieceCorners.insert(m_PieceCorners.end(), part.begin(), part.end());
+            ++added;
         };
-        for (const auto& [start, count] : m_Pieces) {
-            const auto piece = std::span(m_PieceCorners).subspan(start, count);
+        for (std::size_t i = 0; i < pieces; ++i) {
+            if (m_Pieces[i].isCut || !m_Pieces[i].bounds.Overlaps(cut)) continue;
+            const auto piece = std::span(m_PieceCorners).subspan(m_Pieces[i].start, m_Pieces[i].count);
             m_Inside.assign(piece.begin(), piece.end());
-            if (!BoundsOf(piece).Overlaps(cut)) {
-                keep(m_Inside);
-                continue;
-            }
+            m_Pieces[i].isCut = true;
+            m_CutPieces.push_back(i);
             CutAt(m_Inside, 0, cut.min.x, -1, m_Outside);
             keep(m_Outside);
             CutAt(m_Inside, 0, cut.min.x, 1, m_Across);
@@ -385,10 +390,14 @@ void DrawList::CutAround(std::span<const Rect> covers) {
             CutAt(m_Inside, 1, cut.max.y, 1, m_Outside);
             keep(m_Outside);
         }
-        // A cover that would cut too many pieces is passed over, and the smaller ones after it still tried.
-        if (m_NextPieces.size() > kMostPieces) continue;
-        std::swap(m_Pieces, m_NextPieces);
-        std::swap(m_PieceCorners, m_NextPieceCorners);
+        // A cover that would leave too many pieces is passed over, and the smaller ones after it still tried.
+        if (shown - m_CutPieces.size() + added > kMostPieces) {
+            m_Pieces.resize(pieces);
+            m_PieceCorners.resize(corners);
+            for (const std::size_t i : m_CutPieces) m_Pieces[i].isCut = false;
+            continue;
+        }
+        shown = shown - m_CutPieces.size() + added;
     }
 }
 

@@ -126,9 +126,16 @@ private:
     std::vector<Rect> m_CoversAbove;
     /// The largest opaque rectangles in front of the shape that MarkHidden is at.
     std::vector<Rect> m_Covers, m_SortedCovers;
-    /// The pieces of a polygon being cut, their corners in one list: each piece is a first corner and a count.
-    std::vector<Vertex> m_PieceCorners, m_NextPieceCorners, m_Outside, m_Inside, m_Across;
-    std::vector<std::pair<std::size_t, std::size_t>> m_Pieces, m_NextPieces;
+    /// The pieces of a polygon being cut, their corners in one list.
+    struct Piece {
+        std::size_t start = 0, count = 0;
+        Rect bounds;
+        /// Replaced by its parts, further on in the list.
+        bool isCut = false;
+    };
+    std::vector<Vertex> m_PieceCorners, m_Outside, m_Inside, m_Across;
+    std::vector<Piece> m_Pieces;
+    std::vector<std::size_t> m_CutPieces;
     /// The cuts of this frame and of the last, by what they were cut from.
     std::unordered_map<std::uint64_t, Cut> m_Cuts, m_LastCuts;
     bool m_IsShapeOpen = false;
