@@ -77,12 +77,6 @@ bool IsUnder(const Rect& bounds, const Rect& cover) {
     return true;
 }
 
-/// Whether some pixel of a shape within `bounds` is under `cover`, and cutting around it would spare something.
-bool HidesPartOf(const Rect& bounds, const Rect& cover) {
-    return bounds.min.x < cover.max.x - 1 && cover.min.x + 1 < bounds.max.x && bounds.min.y < cover.max.y - 1 &&
-           cover.min.y + 1 < bounds.max.y;
-}
-
 float AreaOf(const Rect& rect) {
     return rect.Size().x * rect.Size().y;
 }
@@ -99,12 +93,20 @@ double AddPiece(std::vector<Vertex>& vertices, std::vector<int>& indices, std::s
     return area;
 }
 
+/// Whether cutting a shape within `bounds` around `cover` spares enough pixels to pay for the up to six triangles that
+/// it adds.
+bool IsWorthCutting(const Rect& bounds, const Rect& cover) {
+    constexpr float kLeastSpared = 6 * DrawList::kPixelsPerTriangle;
+    const Vec2 from = glm::max(bounds.min, cover.min + 1.0f), to = glm::min(bounds.max, cover.max - 1.0f);
+    return to.x > from.x && to.y > from.y && (to.x - from.x) * (to.y - from.y) >= kLeastSpared;
+}
+
 /// Whether the polygon is to be cut around the covers over it. One smaller than this, in window pixels, is drawn whole
 /// under a cover: cutting it would cost more in work and triangles than the pixels it saves.
 bool IsCut(const auto& polygon, std::span<const Rect> covers) {
     constexpr float kLeastCutArea = 96.0f * 96.0f;
     return AreaOf(polygon.bounds) >= kLeastCutArea &&
-           std::ranges::any_of(covers, [&](const Rect& cover) { return HidesPartOf(polygon.bounds, cover); });
+           std::ranges::any_of(covers, [&](const Rect& cover) { return IsWorthCutting(polygon.bounds, cover); });
 }
 
 /// Mixes the bytes in eight at a time; nothing in the list is ever the same by chance twice in a row.
@@ -262,7 +264,7 @@ void DrawList::MarkHidden() {
                 m_IsHidden[i] = true;
                 break;
             }
-            if (HidesPartOf(bounds, cover)) m_CoversAbove.push_back(cover);
+            if (IsWorthCutting(bounds, cover)) m_CoversAbove.push_back(cover);
         }
         if (m_IsHidden[i]) {
             m_CoversAbove.resize(shape.firstCoverAbove);
@@ -374,7 +376,7 @@ void DrawList::CutAround(std::span<const Rect> covers) {
             ++added;
         };
         for (std::size_t i = 0; i < pieces; ++i) {
-            if (m_Pieces[i].isCut || !m_Pieces[i].bounds.Overlaps(cut)) continue;
+            if (m_Pieces[i].isCut || !IsWorthCutting(m_Pieces[i].bounds, cover)) continue;
             const auto piece = std::span(m_PieceCorners).subspan(m_Pieces[i].start, m_Pieces[i].count);
             m_Inside.assign(piece.begin(), piece.end());
             m_Pieces[i].isCut = true;

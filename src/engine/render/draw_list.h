@@ -40,6 +40,10 @@ public:
         std::vector<int> indices;
     };
 
+    /// The rasteriser sets up a triangle in about the time it shades this many pixels, so a way of drawing with fewer
+    /// pixels and more triangles pays only when it spares this many for each triangle it adds.
+    static constexpr float kPixelsPerTriangle = 384;
+
     /// Whether lists leave out what is hidden and blend only what needs it; on unless turned off.
     struct Savings {
         static bool AreOn();
