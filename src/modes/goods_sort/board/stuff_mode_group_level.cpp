@@ -14,6 +14,10 @@ bool StuffModeGroup::PlaysMode(GameMode mode) const {
     return mode == GameMode::Stuff || mode == GameMode::BlindMode;
 }
 
+bool StuffModeGroup::IsDailyChallengeDay() const {
+    return Shared::Game().gameMode == GameMode::BlindMode;
+}
+
 void StuffModeGroup::UseStartBooster(HelperType booster) {
     switch (booster) {
         case HelperType::Boosterx2Gold:
@@ -29,6 +33,10 @@ void StuffModeGroup::UseStartBooster(HelperType booster) {
 
 void StuffModeGroup::CheckGold() {
     UI().ScreenInGameStuffMode().CheckGold();
+}
+
+void StuffModeGroup::UpdateButtons() {
+    UI().ScreenInGameStuffMode().UpdateAllButtons();
 }
 
 void StuffModeGroup::LockButtons(bool isLocked) {
