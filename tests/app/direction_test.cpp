@@ -58,8 +58,6 @@ constexpr Exception kExceptions[] = {
     {"services/hub/services_controller_ads.cpp", "ui/framework/",
      "the hub's ad wrapper says when no ad is ready, and shows its stand-in ad on the effects layer"},
     {"shop/", "flow/home/", "the shop, the offers and the piggy bank hide and bring back the home screen's icons"},
-    {"shop/catalogue/product_rules.cpp", "modes/goods_sort/offers/",
-     "a change of gold refreshes the prices in the goods-sort offers"},
 };
 
 /// The folders from the bottom up, as the fenced block under "## Direction" writes them: `a → b → c`.

@@ -47,6 +47,8 @@ public:
     virtual void CheckGold() = 0;
     /// Lives or helpers were bought: the level's buttons show their counts and prices again.
     virtual void UpdateButtons() = 0;
+    /// The player's gold changed: the level's offers show it again.
+    virtual void UpdateOfferGold() = 0;
     /// Holds the level's buttons while a booster flies in at the start.
     virtual void LockButtons(bool isLocked) = 0;
     /// Where the gold booster flies to.

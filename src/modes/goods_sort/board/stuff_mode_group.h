@@ -181,6 +181,7 @@ public:
     bool PlaysMode(GameMode mode) const override;
     bool IsDailyChallengeDay() const override;
     void UpdateButtons() override;
+    void UpdateOfferGold() override;
     void UseStartBooster(HelperType booster) override;
     void CheckGold() override;
     void LockButtons(bool isLocked) override;
