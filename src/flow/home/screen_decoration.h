@@ -95,6 +95,7 @@ private:
     void OnClickCloseBuild();
     void RefreshFeatures();
     void RefreshHeader();
+    void AskForLeaderboardName();
     void RefreshScene();
     void ShowHomeView(bool forceHideBuild);
     void ShowBuildView();
