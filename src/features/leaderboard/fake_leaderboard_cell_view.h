@@ -101,7 +101,7 @@ class EventPicture : public _BaseBehaviour {
 public:
     Ref<Image> imgMainPicture, imgTick;
     Ref<Text> txtTitle, txtTime, txtTitle2;
-    std::string sprImgPass = "icon_tick", sprImgFail = "icon_cross";
+    std::string sprImgPass = "icon_tick", sprImgFail = "icon_close";
     int m_status = 0;
 
     void SetPass(bool isPass);

@@ -155,8 +155,13 @@ FakeLeaderboardUserData FakeLeaderboardDataSave::NewPlayerRow() {
 }
 
 Rows FakeLeaderboardDataSave::NewRivals(int count, const Rows* against) {
+    constexpr int kAvatars = 12;
     Rows rows(static_cast<std::size_t>(count));
-    for (auto& row : rows) row.name = ActiveSettings().GeneratorNewName(against);
+    for (auto& row : rows) {
+        row.name = ActiveSettings().GeneratorNewName(against);
+        // Only a look: drawn apart from the rivals' chances.
+        row.avatar = Random::Cosmetic().Range(0, kAvatars);
+    }
     return rows;
 }
 

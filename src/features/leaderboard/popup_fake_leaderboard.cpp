@@ -151,6 +151,7 @@ void PopupFakeLeaderboard::Awake() {
         }
     });
     SetEvent(m_btnUserWinStreak, [this] { SetPopupType(PopupType::UserWinStreak); });
+    m_btnCloseGift->onClick.Add(*this, [this] { m_panelGiftDetail->SetActive(false); });
     if (m_btnTut) {
         SetEvent(m_btnTut, [this] {
             m_panelTut->Show();

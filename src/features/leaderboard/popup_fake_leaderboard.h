@@ -80,6 +80,8 @@ public:
     Ref<PanelFakeLeaderboardTut> m_panelTut;
     Ref<PopupFindingUsers> m_panelFindingUsers;
     Ref<Node> m_panelGiftDetail, panelTimeTournament;
+    /// Covers the screen behind the gift balloon: a tap anywhere puts it away.
+    Ref<Button> m_btnCloseGift;
     /// Gold, wand, clean, freeze, rocket, double gold, added time, super wand and card, in that order.
     std::vector<Ref<Node>> m_panelGiftItems;
     Ref<Text> textTime;

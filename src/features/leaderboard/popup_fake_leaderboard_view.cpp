@@ -25,10 +25,10 @@ void BuildCell(Node& root, bool useTopIndex, bool isBestLevel) {
     cell.m_imgRank = normal.Picture("", 10);
     cell.m_txtPosition = normal.Label("0", theme::Value.Sized(50)).Size(140, 80);
     cell.m_imgAvatar = row.Picture("avatar_0", 116).At(anchor::Left, {235, 0});
-    cell.m_txtName = row.Label("", kName).Size(380, 80).At(anchor::Left, {500, 0});
-    cell.m_btnEditname = row.IconButton("m_btnEditname", theme::Blue, "lb_pencil", 96).At(anchor::Left, {730, 0});
-    cell.m_imgScore = row.Picture("trophy", 72).At(anchor::Right, {-330, 0});
-    cell.m_txtScore = row.Label("0", theme::Value.Sized(50).Left()).Size(160, 80).At(anchor::Right, {-200, 0});
+    cell.m_txtName = row.Label("", kName).Size(300, 80).At(anchor::Left, {455, 0});
+    cell.m_btnEditname = row.IconButton("m_btnEditname", theme::Blue, "lb_pencil", 84).At(anchor::Left, {640, 0});
+    cell.m_imgScore = row.Picture("trophy", 72).At(anchor::Right, {-300, 0});
+    cell.m_txtScore = row.Label("0", theme::Value.Sized(50).Left()).Size(130, 80).At(anchor::Right, {-195, 0});
     const auto gift = row.Picture("lb_chest_wood_closed", 120).At(anchor::Right, {-70, 0}).Tappable("m_imgGift");
     cell.m_imgGift = gift;
 }
@@ -91,7 +91,8 @@ Ref<Panel> BuildTopBoard(const kit::Box& boards, const std::string& name, bool i
 void BuildGiftDetail(PopupFakeLeaderboard& popup, const kit::Box& screen) {
     const auto gift = screen.Group("m_panelGiftDetail").Hidden();
     // A tap anywhere puts the balloon away.
-    gift.Picture("white", Vec2{10, 10}).Fill().Tint(Color::White().WithAlpha(0)).Tappable("btnCloseGift");
+    popup.m_btnCloseGift =
+        gift.Picture("white", Vec2{10, 10}).Fill().Tint(Color::White().WithAlpha(0)).Tappable("m_btnCloseGift");
     const auto balloon = gift.Tooltip("", 760, anchor::Top).At(anchor::Centre);
     const auto items = balloon.Grid({160, 180}, 4);
     const char* pictures[] = {"coin", "helper_hint", "helper_clean", "helper_freeze", "helper_rocket",
