@@ -5,6 +5,7 @@
 #include "features/leaderboard/popup_fake_leaderboard.h"
 #include "features/leaderboard/popup_fake_leaderboard_result.h"
 #include "features/leaderboard/popup_fake_leaderboard_user_profile.h"
+#include "features/leaderboard/popup_fake_leaderboard_v2.h"
 #include "features/lives/popup_out_of_live.h"
 #include "flow/common/popup_loading.h"
 #include "flow/common/popup_rating.h"
@@ -60,6 +61,7 @@ void AddHomeScreens(Node& screens, Node& popups) {
 
 void AddLeaderboardPopups(Node& popups) {
     AddScreen<FakeLeaderboard::PopupFakeLeaderboard>(popups);
+    AddScreen<FakeLeaderboard::PopupFakeLeaderboardV2>(popups);
     AddScreen<FakeLeaderboard::PopupFakeLeaderboardResult>(popups);
     AddScreen<FakeLeaderboard::PopupPlayLeaderboard>(popups);
     AddScreen<FakeLeaderboard::PopupFakeLeaderboardUserProfile>(popups);

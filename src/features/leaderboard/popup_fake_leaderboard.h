@@ -107,7 +107,7 @@ protected:
 
 void BuildView(PopupFakeLeaderboard& popup);
 /// The tabs, boards and panels of a leaderboard popup, under its banner.
-kit::Box BuildLeaderboardBody(PopupFakeLeaderboard& popup, const kit::Box& page);
+kit::Box BuildLeaderboardBody(PopupFakeLeaderboard& popup, const kit::Box& page, bool isOnline);
 /// The editor's fields, into a dialog of its own.
 void BuildNameEdit(PopupFakeLeaderboardUserNameEdit& edit, const kit::Box& dialog);
 

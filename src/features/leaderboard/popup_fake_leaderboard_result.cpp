@@ -110,9 +110,11 @@ Routine PopupFakeLeaderboardResult::IEOpenChest() {
     m_panelChestOpen->SetActive(false);
     m_panelChestAll->SetActive(true);
     m_imgChestClose->node().SetActive(true);
+    m_imgChestOpen->node().SetActive(false);
     tween::Punch(m_imgChestClose->node(), tween::Property::Scale, Vec3(0.12f), kChestSeconds * 0.8f, 6);
     co_await Seconds(kChestSeconds);
     m_imgChestClose->node().SetActive(false);
+    m_imgChestOpen->node().SetActive(true);
     m_panelChestOpen->SetActive(true);
     tween::Scale(m_panelChestOpen->SetLocalScale(0.6f), 1, 0.35f).SetEase(Ease::OutBack);
 }

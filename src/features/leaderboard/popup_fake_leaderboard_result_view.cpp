@@ -32,13 +32,13 @@ void BuildView(PopupFakeLeaderboardResult& popup) {
 
     const auto chest = dialog.Column().Named("m_panelChestAll").Hidden();
     popup.m_panelChestAll = chest;
-    const auto stage = chest.Group("stage", Vec2{520, 420});
-    stage.Glow(520);
-    popup.m_imgChestClose = stage.Picture("lb_chest_gold_closed", 400);
+    const auto stage = chest.Group("stage", Vec2{520, 380});
+    stage.Rays(560);
+    popup.m_imgChestClose = stage.Picture("lb_chest_gold_closed", 380);
+    popup.m_imgChestOpen = stage.Picture("lb_chest_gold_open", 340).Hidden();
     popup.m_imgChestClaim = stage.Picture("lb_chest_gold_closed", 10).Hidden();
     const auto open = chest.Column().Named("m_panelChestOpen").Hidden();
     popup.m_panelChestOpen = open;
-    popup.m_imgChestOpen = open.Picture("lb_chest_gold_open", 260);
     const auto items = open.Grid({190, 200}, 4);
     const char* pictures[] = {"coin",          "helper_hint",  "helper_clean", "helper_freeze", "helper_rocket",
                               "booster_gold", "booster_time", "booster_wand", "album"};

@@ -1,4 +1,5 @@
 #include "features/leaderboard/popup_fake_leaderboard.h"
+#include "features/leaderboard/popup_fake_leaderboard_v2.h"
 #include "ui/kit/kit.h"
 
 namespace Qelv::FakeLeaderboard {
@@ -34,7 +35,8 @@ void BuildCell(Node& root, bool useTopIndex, bool isBestLevel) {
 }
 
 /// The list of a board with its pinned row and its button to the player, below `top` design pixels of extras.
-void BuildBoard(LeaderboardBoardPanel& panel, const kit::Box& box, float top, const std::string& myButton) {
+void BuildBoard(LeaderboardBoardPanel& panel, const kit::Box& box, float top, const std::string& myButton,
+                bool useTopIndex, bool isBestLevel) {
     const auto list = box.Group("m_listScroller").Fill({0, kPinnedHeight + theme::Gap, 0, top});
     auto& view = list.Add<ListView>();
     view.spacing = 8;
@@ -46,7 +48,7 @@ void BuildBoard(LeaderboardBoardPanel& panel, const kit::Box& box, float top, co
     pinned->SetAnchoredPosition({0, theme::SmallGap});
     panel.m_panelMy = pinned;
     Node& mine = pinned.Group("m_cellMy", Vec2{0, kRowHeight + 10}).Fill({0, 10, 0, 10}).node();
-    BuildCell(mine, false, false);
+    BuildCell(mine, useTopIndex, isBestLevel);
     panel.m_cellMy = mine.Get<FakeLeaderboardCellView>();
     panel.m_btnMy = box.RoundButton(myButton, theme::Yellow, "icon_down", 120).Dock(anchor::BottomRight, {-20, kPinnedHeight + 40});
 }
@@ -73,18 +75,18 @@ void BuildWeekly(PopupFakeLeaderboard& popup, const kit::Box& boards) {
     weekly.m_btnGiftMonth = month.Picture("lb_chest_legend_closed", 120).At(anchor::TopRight, {-80, -50}).Tappable("m_btnGiftMonth");
     const auto pictures = month.Row(theme::SmallGap).At(anchor::Bottom, {0, 135});
     for (int i = 0; i < 4; ++i) AddEventPicture(weekly, pictures, i);
-    BuildBoard(weekly, box, kPictures + theme::SmallGap, "m_btnMyWeekly");
+    BuildBoard(weekly, box, kPictures + theme::SmallGap, "m_btnMyWeekly", false, false);
     popup.m_panelWeeklyUser = weekly;
 }
 
 template <class Panel>
 Ref<Panel> BuildTopBoard(const kit::Box& boards, const std::string& name, bool isBestLevel, bool isLocal,
-                         bool isWinStreak) {
+                         bool isWinStreak, float top = 0) {
     const auto box = boards.Group(name);
     auto& panel = box.Add<Panel>();
     panel.isLocalBoard = isLocal;
     panel.m_cellTemplate = LeaderboardCellTemplate(true, isBestLevel && !isWinStreak);
-    BuildBoard(panel, box, 0, "m_btnMy" + name);
+    BuildBoard(panel, box, top, "m_btnMy" + name, true, isBestLevel && !isWinStreak);
     return panel;
 }
 
@@ -144,7 +146,16 @@ void BuildNameEdit(PopupFakeLeaderboardUserNameEdit& edit, const kit::Box& dialo
     edit.m_btnButtonOK = buttons.Button("m_btnButtonOK", theme::Green, "OK");
 }
 
-kit::Box BuildLeaderboardBody(PopupFakeLeaderboard& popup, const kit::Box& page) {
+/// A centred sign and a line on the wall, for the lock and the wait.
+Ref<Node> BuildNotice(const kit::Box& boards, const std::string& name, std::string_view picture, std::string text) {
+    const auto notice = boards.Group(name).Hidden();
+    const auto column = notice.Column().At(anchor::Centre);
+    column.Picture(picture, 280).Pulsing();
+    column.Label(std::move(text), theme::Message).Size(820, 0);
+    return notice;
+}
+
+kit::Box BuildLeaderboardBody(PopupFakeLeaderboard& popup, const kit::Box& page, bool isOnline) {
     const auto tabs = page.Row(theme::SmallGap).Dock(anchor::Top, {0, -theme::SmallGap});
     popup.m_btnWeeklyUser = tabs.Tab("m_btnWeeklyUser", "trophy", "Weekly", kTabSize);
     popup.m_btnAllUser = tabs.Tab("m_btnAllUser", "crown", "All", kTabSize);
@@ -159,9 +170,12 @@ kit::Box BuildLeaderboardBody(PopupFakeLeaderboard& popup, const kit::Box& page)
     const float top = kTabSize.y + 90 + 4 * theme::SmallGap;
     const auto boards = page.Group("boards").Fill({theme::SmallGap, theme::TabBarHeight, theme::SmallGap, top});
     BuildWeekly(popup, boards);
-    popup.m_panelAllUser = BuildTopBoard<PanelFakeLeaderboardAllUser>(boards, "m_panelAllUser", false, false, false);
+    // The online boards keep a row of scope tabs over their lists.
+    const float scopes = isOnline ? 120 + theme::SmallGap : 0;
+    popup.m_panelAllUser =
+        BuildTopBoard<PanelFakeLeaderboardAllUser>(boards, "m_panelAllUser", isOnline, false, false, scopes);
     popup.m_panelUserWinStreak =
-        BuildTopBoard<FakeLeaderboardUserWinstreak>(boards, "m_panelUserWinStreak", false, false, true);
+        BuildTopBoard<FakeLeaderboardUserWinstreak>(boards, "m_panelUserWinStreak", false, false, true, scopes);
     return boards;
 }
 
@@ -169,7 +183,7 @@ void BuildView(PopupFakeLeaderboard& popup) {
     auto page = kit::Page(popup, "Leaderboard", {.bottom = 0});
     popup.isBehindNavigation = true;
     popup.m_btnTut = page.banner.IconButton("m_btnTut", theme::Blue, "icon_question", 110).At(anchor::TopLeft, {100, -136});
-    BuildLeaderboardBody(popup, page);
+    BuildLeaderboardBody(popup, page, false);
 
     const auto edit = page.screen.Group("m_panelUsernameEdit").Hidden();
     edit.Backdrop();
@@ -177,6 +191,31 @@ void BuildView(PopupFakeLeaderboard& popup) {
     BuildNameEdit(editor, kit::Dialog(edit.node(), "Your name", {.close = false}));
     popup.m_panelUsernameEdit = editor;
 
+    BuildTutorial(popup, page.screen);
+    BuildFinding(popup, page.screen);
+    BuildGiftDetail(popup, page.screen);
+}
+
+void BuildView(PopupFakeLeaderboardV2& popup) {
+    auto page = kit::Page(popup, "Leaderboard", {.bottom = 0});
+    popup.isBehindNavigation = true;
+    const auto boards = BuildLeaderboardBody(popup, page, true);
+    popup.m_panelAllUserLocal =
+        BuildTopBoard<PanelFakeLeaderboardAllUser>(boards, "m_panelAllUserLocal", true, true, false, 120 + theme::SmallGap);
+    popup.m_panelUserWinStreakLocal = BuildTopBoard<FakeLeaderboardUserWinstreak>(
+        boards, "m_panelUserWinStreakLocal", false, true, true, 120 + theme::SmallGap);
+    const auto scopes = boards.Row(theme::SmallGap).Dock(anchor::Top);
+    popup.m_btnWorld = scopes.Tab("m_btnWorld", "lb_world", "World", {340, 110});
+    popup.m_btnlocal = scopes.Tab("m_btnlocal", "lb_pin", "Local", {340, 110});
+    popup.m_panelLock = BuildNotice(boards, "m_panelLock", "lock", "Win more levels to open the world leaderboard!");
+    popup.m_panelLoadingPlayfab =
+        BuildNotice(boards, "m_panelLoadingPlayfab", "lb_world", "Fetching the world's best players...");
+
+    const auto edit = page.screen.Group("m_panelUsernameEdit").Hidden();
+    edit.Backdrop();
+    auto& editor = edit.Add<PopupFakeLeaderboardUserNameEdit>();
+    BuildNameEdit(editor, kit::Dialog(edit.node(), "Your name", {.close = false}));
+    popup.m_panelUsernameEdit = editor;
     BuildTutorial(popup, page.screen);
     BuildFinding(popup, page.screen);
     BuildGiftDetail(popup, page.screen);
