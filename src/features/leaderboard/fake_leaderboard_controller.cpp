@@ -5,12 +5,14 @@
 #include "core/core.h"
 #include "core/utils/parse_number.h"
 #include "core/utils/string_helper.h"
+#include "features/leaderboard/leaderboard_home_button.h"
 #include "features/leaderboard/popup_fake_leaderboard.h"
 #include "features/leaderboard/popup_fake_leaderboard_result.h"
 #include "services/backend/playfab_controller.h"
 #include "services/storage/data_controller.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
+#include "ui/header/panel_navigation.h"
 
 namespace Qelv::FakeLeaderboard {
 namespace {
@@ -141,7 +143,16 @@ void FakeLeaderboardController::InitDataOnNewDay() {
 
 void FakeLeaderboardController::Update() {
     if (!Game().isHaveLeaderboard) return;
+    UpdateHomeButton();
     CheckEndTournament();
+}
+
+/// The home button plays the cup of a won trophy; without the button, the tab bar plays it.
+void FakeLeaderboardController::UpdateHomeButton() {
+    if (auto* button = Pool::Find<LeaderboardHomeButton>()) return button->UpdateUI();
+    if (!dataSave->isShowClaimHome || !IsHomeShowing() || UI().IsShowPopups()) return;
+    dataSave->isShowClaimHome = false;
+    if (Game().isHaveNavigation) UI().PanelNavigation().PlayAddEffect();
 }
 
 void FakeLeaderboardController::CheckEndTournament() {

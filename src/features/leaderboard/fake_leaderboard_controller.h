@@ -61,6 +61,7 @@ private:
     void Update() override;
     /// Closes the season and pays its gold and items in the same save; the cards wait for the result popup's claim.
     void EndSeason();
+    void UpdateHomeButton();
     void ShowResult();
     std::vector<FakeLeaderboardUserData> OnlineBoard(const char* statistic, int FakeLeaderboardUserData::*score,
                                                      bool getLocal);

@@ -6,6 +6,7 @@
 #include "features/decoration/decoration_group.h"
 #include "features/decoration/decoration_reward_progress.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
+#include "features/leaderboard/leaderboard_home_button.h"
 #include "features/leaderboard/popup_fake_leaderboard_user_profile.h"
 #include "flow/home/panel_home.h"
 #include "flow/settings/popup_setting.h"
@@ -191,6 +192,7 @@ void ScreenDecoration::Show(int panelType, bool forceHideBuild) {
     // TODO(island): islandHomeIcon->CheckState()
     // TODO(daily-challenge): CheckDailyChallengeNoti()
     if (Game().isHaveLeaderboard) FakeLeaderboardController().CheckEndTournament();
+    leaderboardHomeButton->CheckState();
     // TODO(daily-reward): dailyRewardV2HomeButton->CheckState()
 }
 
