@@ -129,11 +129,14 @@ void CheatCodeController::AddLeaderboardCheats(CheatCode& panel) {
         AddTyped(trophies(), item);
         UI().UpdateStar();
     });
-    panel.AddCheatCodeButtonWithNumber("SET Star", [trophies](CheatCodeParam& item) {
-        trophies() = item.Input().Int();
-        RaiseEvent(EventList::SAVE_DATA);
-        UI().UpdateStar();
-    }, leaderboard->dataSave->userData->star);
+    panel.AddCheatCodeButtonWithNumber(
+        "SET Star",
+        [trophies](CheatCodeParam& item) {
+            trophies() = item.Input().Int();
+            RaiseEvent(EventList::SAVE_DATA);
+            UI().UpdateStar();
+        },
+        leaderboard->dataSave->userData->star);
 }
 
 /// The panel outlives the scene; these listeners end with this controller, so a scene load doesn't double them.

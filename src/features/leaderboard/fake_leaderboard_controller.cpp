@@ -45,11 +45,13 @@ const FakeLeaderboardDataConfig& ActiveSettings() {
 void GrantRewardItems(const LeaderboardReward& reward, bool isRA) {
     constexpr const char* kAction = "leaderboard";
     PlayerSecret& player = Shared::PlayerData();
-    const std::pair<int, RewardType> items[] = {
-        {reward.wand, RewardType::HintStuff},       {reward.clean, RewardType::CleanStuff},
-        {reward.freeze, RewardType::FreezeStuff},   {reward.rocket, RewardType::RocketStuff},
-        {reward.x2gold, RewardType::Boosterx2Gold}, {reward.addTime, RewardType::BoosterAddTime},
-        {reward.superWand, RewardType::BoosterSuperwand}};
+    const std::pair<int, RewardType> items[] = {{reward.wand, RewardType::HintStuff},
+                                                {reward.clean, RewardType::CleanStuff},
+                                                {reward.freeze, RewardType::FreezeStuff},
+                                                {reward.rocket, RewardType::RocketStuff},
+                                                {reward.x2gold, RewardType::Boosterx2Gold},
+                                                {reward.addTime, RewardType::BoosterAddTime},
+                                                {reward.superWand, RewardType::BoosterSuperwand}};
     for (const auto& [amount, type] : items) {
         if (amount != 0) player.AddItem(amount, type, kAction, isRA);
     }
@@ -217,8 +219,7 @@ Rows FakeLeaderboardController::GetTopWinStreakPLayersContainPlayer(bool getLoca
     return OnlineBoard(PlayfabController::STATISTIC_WIN_STREAK, &FakeLeaderboardUserData::winStreak, getLocal);
 }
 
-Rows FakeLeaderboardController::OnlineBoard(const char* statistic, int FakeLeaderboardUserData::*score,
-                                            bool getLocal) {
+Rows FakeLeaderboardController::OnlineBoard(const char* statistic, int FakeLeaderboardUserData::*score, bool getLocal) {
     LoadCurrentUserData();
     const platform::PlayerProfile* mine = PlayfabController::PlayerPlayfabData();
     Rows rows;

@@ -85,7 +85,8 @@ void FakeLeaderboardDataConfig::Check() const {
     }
 }
 
-std::string FakeLeaderboardDataConfig::GeneratorNewName(const std::vector<FakeLeaderboardUserData>* otherPlayers) const {
+std::string FakeLeaderboardDataConfig::GeneratorNewName(
+    const std::vector<FakeLeaderboardUserData>* otherPlayers) const {
     const int rows = static_cast<int>(nameData.size());
     std::string name;
     for (int draw = 0; draw < kMaxNameDraws; ++draw) {

@@ -175,7 +175,8 @@ void PopupFakeLeaderboard::Show() {
     Save().isHaveNewEvent = false;
     m_isOnSetup = false;
     RaiseEvent(EventList::SAVE_DATA);
-    Services().PushEvent(TrackingEvent::LeaderboardOpen{.rank = Save().IndexOfPlayer(), .cup = Controller().Trophies()});
+    Services().PushEvent(
+        TrackingEvent::LeaderboardOpen{.rank = Save().IndexOfPlayer(), .cup = Controller().Trophies()});
 }
 
 void PopupFakeLeaderboard::Hide() {

@@ -40,7 +40,7 @@ void BuildView(PopupFakeLeaderboardResult& popup) {
     const auto open = chest.Column().Named("m_panelChestOpen").Hidden();
     popup.m_panelChestOpen = open;
     const auto items = open.Grid({190, 200}, 4);
-    const char* pictures[] = {"coin",          "helper_hint",  "helper_clean", "helper_freeze", "helper_rocket",
+    const char* pictures[] = {"coin",         "helper_hint",  "helper_clean", "helper_freeze", "helper_rocket",
                               "booster_gold", "booster_time", "booster_wand", "album"};
     for (const char* picture : pictures) popup.m_itemsAnim.push_back(items.RewardTile(picture, "x1", 170));
     popup.m_posAnim = dialog.screen.Group("m_posAnim", Vec2{10, 10}).At(anchor::Top, {0, -150});

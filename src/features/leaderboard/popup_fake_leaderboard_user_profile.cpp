@@ -76,7 +76,8 @@ void PopupFakeLeaderboardUserProfile::OnNameDone() {
 void PopupFakeLeaderboardUserProfile::Hide() {
     BasePopup::Hide();
     UI().PanelHeader().LoadAvatar();
-    if (const auto& row = Controller().dataSave->userData) PlayfabController::SetPlayerAvatar(std::to_string(row->avatar));
+    if (const auto& row = Controller().dataSave->userData)
+        PlayfabController::SetPlayerAvatar(std::to_string(row->avatar));
 }
 
 }  // namespace Qelv::FakeLeaderboard

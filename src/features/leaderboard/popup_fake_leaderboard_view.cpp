@@ -44,13 +44,16 @@ void BuildBoard(LeaderboardBoardPanel& panel, const kit::Box& box, float top, co
     panel.m_listScroller = view;
 
     const auto pinned = box.Group("m_panelMy", Vec2{0, kPinnedHeight}).Hidden();
-    pinned->SetAnchors(anchor::BottomLeft, anchor::BottomRight).SetPivot(anchor::Bottom).SetSizeDelta({0, kPinnedHeight});
+    pinned->SetAnchors(anchor::BottomLeft, anchor::BottomRight)
+        .SetPivot(anchor::Bottom)
+        .SetSizeDelta({0, kPinnedHeight});
     pinned->SetAnchoredPosition({0, theme::SmallGap});
     panel.m_panelMy = pinned;
     Node& mine = pinned.Group("m_cellMy", Vec2{0, kRowHeight + 10}).Fill({0, 10, 0, 10}).node();
     BuildCell(mine, useTopIndex, isBestLevel);
     panel.m_cellMy = mine.Get<FakeLeaderboardCellView>();
-    panel.m_btnMy = box.RoundButton(myButton, theme::Yellow, "icon_down", 120).Dock(anchor::BottomRight, {-20, kPinnedHeight + 40});
+    panel.m_btnMy =
+        box.RoundButton(myButton, theme::Yellow, "icon_down", 120).Dock(anchor::BottomRight, {-20, kPinnedHeight + 40});
 }
 
 void AddEventPicture(PanelFakeLeaderboardWeeklyUser& weekly, const kit::Box& row, int index) {
@@ -72,7 +75,8 @@ void BuildWeekly(PopupFakeLeaderboard& popup, const kit::Box& boards) {
     const auto month = box.Group("month", Vec2{0, kPictures}).Backed("tile");
     month->SetAnchors(anchor::TopLeft, anchor::TopRight).SetPivot(anchor::Top).SetSizeDelta({-20, kPictures});
     weekly.m_txtEventName = month.Label("Jan Event", theme::Value.Sized(44)).Size(420, 60).At(anchor::Top, {-200, -40});
-    weekly.m_btnGiftMonth = month.Picture("lb_chest_legend_closed", 120).At(anchor::TopRight, {-80, -50}).Tappable("m_btnGiftMonth");
+    weekly.m_btnGiftMonth =
+        month.Picture("lb_chest_legend_closed", 120).At(anchor::TopRight, {-80, -50}).Tappable("m_btnGiftMonth");
     const auto pictures = month.Row(theme::SmallGap).At(anchor::Bottom, {0, 135});
     for (int i = 0; i < 4; ++i) AddEventPicture(weekly, pictures, i);
     BuildBoard(weekly, box, kPictures + theme::SmallGap, "m_btnMyWeekly", false, false);
@@ -97,7 +101,7 @@ void BuildGiftDetail(PopupFakeLeaderboard& popup, const kit::Box& screen) {
         gift.Picture("white", Vec2{10, 10}).Fill().Tint(Color::White().WithAlpha(0)).Tappable("m_btnCloseGift");
     const auto balloon = gift.Tooltip("", 760, anchor::Top).At(anchor::Centre);
     const auto items = balloon.Grid({160, 180}, 4);
-    const char* pictures[] = {"coin", "helper_hint", "helper_clean", "helper_freeze", "helper_rocket",
+    const char* pictures[] = {"coin",         "helper_hint",  "helper_clean", "helper_freeze", "helper_rocket",
                               "booster_gold", "booster_time", "booster_wand", "album"};
     for (const char* picture : pictures) popup.m_panelGiftItems.push_back(items.RewardTile(picture, "x1", 150));
     popup.m_panelGiftDetail = gift;
@@ -161,7 +165,8 @@ kit::Box BuildLeaderboardBody(PopupFakeLeaderboard& popup, const kit::Box& page,
     popup.m_btnAllUser = tabs.Tab("m_btnAllUser", "crown", "All", kTabSize);
     popup.m_btnUserWinStreak = tabs.Tab("m_btnUserWinStreak", "flame", "Streak", kTabSize);
 
-    const auto time = page.Group("panelTimeTournament", Vec2{460, 90}).Dock(anchor::Top, {0, -kTabSize.y - 2 * theme::SmallGap});
+    const auto time =
+        page.Group("panelTimeTournament", Vec2{460, 90}).Dock(anchor::Top, {0, -kTabSize.y - 2 * theme::SmallGap});
     popup.panelTimeTournament = time;
     const auto pill = time.IconLabel("clock", "0d 00h", theme::Value.Sized(44));
     pill.Backed("pill");
@@ -182,7 +187,8 @@ kit::Box BuildLeaderboardBody(PopupFakeLeaderboard& popup, const kit::Box& page,
 void BuildView(PopupFakeLeaderboard& popup) {
     auto page = kit::Page(popup, "Leaderboard", {.bottom = 0});
     popup.isBehindNavigation = true;
-    popup.m_btnTut = page.banner.IconButton("m_btnTut", theme::Blue, "icon_question", 110).At(anchor::TopLeft, {100, -136});
+    popup.m_btnTut =
+        page.banner.IconButton("m_btnTut", theme::Blue, "icon_question", 110).At(anchor::TopLeft, {100, -136});
     BuildLeaderboardBody(popup, page, false);
 
     const auto edit = page.screen.Group("m_panelUsernameEdit").Hidden();
@@ -200,8 +206,8 @@ void BuildView(PopupFakeLeaderboardV2& popup) {
     auto page = kit::Page(popup, "Leaderboard", {.bottom = 0});
     popup.isBehindNavigation = true;
     const auto boards = BuildLeaderboardBody(popup, page, true);
-    popup.m_panelAllUserLocal =
-        BuildTopBoard<PanelFakeLeaderboardAllUser>(boards, "m_panelAllUserLocal", true, true, false, 120 + theme::SmallGap);
+    popup.m_panelAllUserLocal = BuildTopBoard<PanelFakeLeaderboardAllUser>(boards, "m_panelAllUserLocal", true, true,
+                                                                           false, 120 + theme::SmallGap);
     popup.m_panelUserWinStreakLocal = BuildTopBoard<FakeLeaderboardUserWinstreak>(
         boards, "m_panelUserWinStreakLocal", false, true, true, 120 + theme::SmallGap);
     const auto scopes = boards.Row(theme::SmallGap).Dock(anchor::Top);

@@ -117,8 +117,7 @@ TEST_F(LeaderboardTest, TheFindingCountJoinsTheSeasonOnceAndEachWinAddsATrophyWi
 
 TEST_F(LeaderboardTest, TheWinAtTheUnlockLevelLeadsIntoTheBoard) {
     StartAtHome(15);
-    ASSERT_FALSE(game->CanReach("m_btnLeaderboard") &&
-                 FakeLeaderboardController().IsUnlock());
+    ASSERT_FALSE(game->CanReach("m_btnLeaderboard") && FakeLeaderboardController().IsUnlock());
     Win(100);
     ASSERT_TRUE(Offers("btnNext"));
     EXPECT_EQ(Me().star, 1);

@@ -63,7 +63,8 @@ TEST_F(OnlineBoardTest, TheLockAndTheEndlessWaitCanBothBeClosed) {
         PlayerData().playfabSaveData.reset();
         Popup().Show();
         game->Wait(4);
-        const Ref<Node>& panel = std::string(row.panel) == "m_panelLock" ? Popup().m_panelLock : Popup().m_panelLoadingPlayfab;
+        const Ref<Node>& panel =
+            std::string(row.panel) == "m_panelLock" ? Popup().m_panelLock : Popup().m_panelLoadingPlayfab;
         ASSERT_TRUE(panel->ActiveInHierarchy()) << row.panel;
         EXPECT_FALSE(Popup().m_panelAllUser->node().ActiveInHierarchy());
         game->Tap("btnClose");

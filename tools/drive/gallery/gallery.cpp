@@ -41,8 +41,9 @@ void Gallery::AddRemainingScreens() {
 
 void Gallery::Visit(Driver& driver, const std::string& filter, const Look& look) {
     Gallery gallery;
-    for (const auto add : {AddKitPictures, AddUiPictures, AddBoardPictures, AddGoodsSortPictures, AddFlowPictures,
-                           AddHomePictures, AddLeaderboardPictures, AddAdsPictures, AddShopPictures, AddDebugPictures}) {
+    for (const auto add :
+         {AddKitPictures, AddUiPictures, AddBoardPictures, AddGoodsSortPictures, AddFlowPictures, AddHomePictures,
+          AddLeaderboardPictures, AddAdsPictures, AddShopPictures, AddDebugPictures}) {
         add(gallery);
     }
     gallery.AddRemainingScreens();
