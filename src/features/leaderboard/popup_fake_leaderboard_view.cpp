@@ -184,6 +184,22 @@ kit::Box BuildLeaderboardBody(PopupFakeLeaderboard& popup, const kit::Box& page,
     return boards;
 }
 
+namespace {
+
+/// What lies over the boards: the name editor, the introduction, the count of players found and the gift balloon.
+void BuildOverlays(PopupFakeLeaderboard& popup, const kit::Box& screen) {
+    const auto edit = screen.Group("m_panelUsernameEdit").Hidden();
+    edit.Backdrop();
+    auto& editor = edit.Add<PopupFakeLeaderboardUserNameEdit>();
+    BuildNameEdit(editor, kit::Dialog(edit.node(), "Your name", {.close = false}));
+    popup.m_panelUsernameEdit = editor;
+    BuildTutorial(popup, screen);
+    BuildFinding(popup, screen);
+    BuildGiftDetail(popup, screen);
+}
+
+}  // namespace
+
 void BuildView(PopupFakeLeaderboard& popup) {
     auto page = kit::Page(popup, "Leaderboard", {.bottom = 0});
     popup.isBehindNavigation = true;
@@ -191,15 +207,7 @@ void BuildView(PopupFakeLeaderboard& popup) {
         page.banner.IconButton("m_btnTut", theme::Blue, "icon_question", 110).At(anchor::TopLeft, {100, -136});
     BuildLeaderboardBody(popup, page, false);
 
-    const auto edit = page.screen.Group("m_panelUsernameEdit").Hidden();
-    edit.Backdrop();
-    auto& editor = edit.Add<PopupFakeLeaderboardUserNameEdit>();
-    BuildNameEdit(editor, kit::Dialog(edit.node(), "Your name", {.close = false}));
-    popup.m_panelUsernameEdit = editor;
-
-    BuildTutorial(popup, page.screen);
-    BuildFinding(popup, page.screen);
-    BuildGiftDetail(popup, page.screen);
+    BuildOverlays(popup, page.screen);
 }
 
 void BuildView(PopupFakeLeaderboardV2& popup) {
@@ -217,14 +225,7 @@ void BuildView(PopupFakeLeaderboardV2& popup) {
     popup.m_panelLoadingPlayfab =
         BuildNotice(boards, "m_panelLoadingPlayfab", "lb_world", "Fetching the world's best players...");
 
-    const auto edit = page.screen.Group("m_panelUsernameEdit").Hidden();
-    edit.Backdrop();
-    auto& editor = edit.Add<PopupFakeLeaderboardUserNameEdit>();
-    BuildNameEdit(editor, kit::Dialog(edit.node(), "Your name", {.close = false}));
-    popup.m_panelUsernameEdit = editor;
-    BuildTutorial(popup, page.screen);
-    BuildFinding(popup, page.screen);
-    BuildGiftDetail(popup, page.screen);
+    BuildOverlays(popup, page.screen);
 }
 
 }  // namespace Qelv::FakeLeaderboard
