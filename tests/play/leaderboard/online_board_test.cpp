@@ -2,6 +2,7 @@
 #include "features/leaderboard/popup_fake_leaderboard_v2.h"
 #include "play/level_flow/level_flow_test.h"
 #include "services/backend/playfab_controller.h"
+#include "ui/header/panel_header.h"
 
 namespace Qelv {
 namespace {
@@ -99,6 +100,17 @@ TEST_F(OnlineBoardTest, TheNamePromptOpensOnceAndTheNameReachesTheBackendAsTyped
     game->TapWhenReady("m_btnLeaderboard");
     ASSERT_TRUE(game->WaitUntil([&] { return Popup().m_panelAllUser->node().ActiveInHierarchy(); }, 5));
     EXPECT_THAT(game->Texts(), Contains(name));
+}
+
+TEST_F(OnlineBoardTest, TheProfileChangesTheHeadersAvatar) {
+    StartOnline(20);
+    game->TapWhenReady("m_btnAvatar");
+    ASSERT_TRUE(Reaches("PopupFakeLeaderboardUserProfile"));
+    game->TapWhenReady("m_imgAvatar7");
+    game->Tap("btnClose");
+    ASSERT_TRUE(game->WaitUntil([&] { return !game->IsShowing("PopupFakeLeaderboardUserProfile"); }, 3));
+    EXPECT_EQ(Save().userData->avatar, 7);
+    EXPECT_EQ(UI().PanelHeader().m_imgAvatar->sprite.Name(), "avatar_7");
 }
 
 }  // namespace
