@@ -127,6 +127,39 @@ TEST_F(LeaderboardTest, TheWinAtTheUnlockLevelLeadsIntoTheBoard) {
     ASSERT_TRUE(Reaches("PopupFakeLeaderboard"));
 }
 
+/// Sums of what a list's rows hold.
+int Total(const std::vector<FakeLeaderboardUserData>& rows, int FakeLeaderboardUserData::*score) {
+    int total = 0;
+    for (const auto& row : rows) total += row.*score;
+    return total;
+}
+
+TEST_F(LeaderboardTest, AReturnCatchesUpOnlyTheDaysOfTheCurrentWeekBlock) {
+    Start({.now = DateTime(2026, 3, 5, 12, 0, 0), .scripts = {{"ads", "watched"}}}).SkipToLevel(20);
+    Game().isHaveAdsBreak = false;
+    OpenBoard();
+    for (auto* list : {&*Save().weeklyPlayers, &*Save().topPlayers}) {
+        for (auto& row : *list) row.star = 0;
+    }
+    for (auto& row : *Save().topWinstreakPlayers) row.winStreak = 0;
+    RaiseEvent(EventList::SAVE_DATA);
+    game->Frame();
+
+    // Back on the 10th: the 8th, 9th and 10th are stepped, not the 6th and 7th of the block before.
+    game->Away(5 * 24 * 3600.0);
+    game->Restart();
+    game->Wait(1);
+    // A step adds 539 trophies to the weekly rivals on average, and from 280 to 798.
+    const int weekly = Total(*Save().weeklyPlayers, &FakeLeaderboardUserData::star);
+    EXPECT_GT(weekly, 3 * 450);
+    EXPECT_LT(weekly, 3 * 630);
+    // The all-time rivals step once, by 7 to 11 each; the win streaks once, by 0 or 1.
+    const int top = Total(*Save().topPlayers, &FakeLeaderboardUserData::star);
+    EXPECT_GE(top, 50 * 7);
+    EXPECT_LE(top, 50 * 11);
+    EXPECT_LE(Total(*Save().topWinstreakPlayers, &FakeLeaderboardUserData::winStreak), 50);
+}
+
 TEST_F(LeaderboardTest, TheTwoCheatRowsAddAndSetTrophies) {
     Start({.developer = true, .scripts = {{"ads", "watched"}}}).SkipToLevel(20);
     Me().star = 4;
