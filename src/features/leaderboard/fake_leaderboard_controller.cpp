@@ -137,7 +137,7 @@ void FakeLeaderboardController::InitDataOnNewDay() {
         if (!caughtUp) dataSave->UpdateOtherPlayerScoreOffline();
         Log::Error("PopupFakeLeaderboardResult Show");
         EndSeason();
-        // TODO(leaderboard-map): the saga map's leaderboard badge
+        // The saga map reads the badge of the new season when it next shows.
     }
     dataSave->lastTime = Time::Now();
     RaiseEvent(EventList::SAVE_DATA);
