@@ -127,6 +127,26 @@ TEST_F(LeaderboardTest, TheWinAtTheUnlockLevelLeadsIntoTheBoard) {
     ASSERT_TRUE(Reaches("PopupFakeLeaderboard"));
 }
 
+TEST_F(LeaderboardTest, NamesOfThreeToTwelveUnitsPassAndOneWithTheOnlineBoards) {
+    Start();
+    using Edit = PopupFakeLeaderboardUserNameEdit;
+    struct Case {
+        std::string name;
+        bool offline, online;
+    };
+    for (const Case& row :
+         {Case{"Bo", false, true}, Case{"Bob", true, true}, Case{"Twelve chars", true, true},
+          Case{"Thirteen char", false, false}, Case{"\xc3\x89lise", true, true},
+          // A letter beyond the first plane counts twice, as the field has always counted it.
+          Case{"Ann\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80", false, false},
+          Case{"", false, false}}) {
+        Game().isHaveLeaderboardV3 = false;
+        EXPECT_EQ(Edit::IsLengthAllowed(Edit::LengthOf(row.name)), row.offline) << row.name;
+        Game().isHaveLeaderboardV3 = true;
+        EXPECT_EQ(Edit::IsLengthAllowed(Edit::LengthOf(row.name)), row.online) << row.name;
+    }
+}
+
 /// Sums of what a list's rows hold.
 int Total(const std::vector<FakeLeaderboardUserData>& rows, int FakeLeaderboardUserData::*score) {
     int total = 0;
