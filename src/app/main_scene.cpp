@@ -72,7 +72,7 @@ void BuildControllers(const std::shared_ptr<GameConfig>& config) {
 
     AddController<GameController>(parent);
     AddController<FakeLeaderboard::FakeLeaderboardController>(parent);
-    AddController<CheatCodeController>(parent);
+    AddController<CheatCodeController>(parent).modes = GameModes();
     AddController<TestController>(parent);
 }
 

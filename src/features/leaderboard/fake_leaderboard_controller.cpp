@@ -32,8 +32,7 @@ std::optional<std::string> CountryOf(const platform::PlayerProfile& profile) {
 }
 
 bool IsHomeShowing() {
-    ScreenUI* home = Shared::UI().FindScreen("ScreenDecoration");
-    return home && home->IsShow;
+    return Shared::UI().IsShowing<ScreenDecoration>();
 }
 
 }  // namespace
@@ -77,8 +76,9 @@ bool FakeLeaderboardController::IsUnlock() const {
 }
 
 PopupFakeLeaderboard& FakeLeaderboardController::PopupMain() const {
-    const char* name = Game().isHaveLeaderboardV3 ? "PopupFakeLeaderboardV2" : "PopupFakeLeaderboard";
-    return dynamic_cast<PopupFakeLeaderboard&>(*UI().FindScreen(name));
+    ScreenUI* popup = Game().isHaveLeaderboardV3 ? UI().FindScreen<PopupFakeLeaderboardV2>()
+                                                 : UI().FindScreen<PopupFakeLeaderboard>();
+    return dynamic_cast<PopupFakeLeaderboard&>(*popup);
 }
 
 const std::string& FakeLeaderboardController::AvatarOf(int avatar) const {
@@ -159,7 +159,7 @@ void FakeLeaderboardController::UpdateHomeButton() {
 
 void FakeLeaderboardController::CheckEndTournament() {
     if (Game().isHaveLeaderboardV3 || !dataSave->IsNeedShowResult() || !IsHomeShowing()) return;
-    if (ScreenUI* popup = UI().FindScreen("PopupFakeLeaderboard"); popup && popup->IsShow) popup->Hide();
+    if (ScreenUI* popup = UI().FindScreen<PopupFakeLeaderboard>(); popup && popup->IsShow) popup->Hide();
     dataSave->UpdateOtherPlayerScoreOffline();
     EndSeason();
     ShowResult();
@@ -176,7 +176,7 @@ void FakeLeaderboardController::EndSeason() {
 }
 
 void FakeLeaderboardController::ShowResult() {
-    auto* popup = dynamic_cast<PopupFakeLeaderboardResult*>(UI().FindScreen("PopupFakeLeaderboardResult"));
+    auto* popup = dynamic_cast<PopupFakeLeaderboardResult*>(UI().FindScreen<PopupFakeLeaderboardResult>());
     if (!popup || !RewardData) return;
     popup->RewardData = RewardData;
     popup->Show();

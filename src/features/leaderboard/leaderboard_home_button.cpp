@@ -15,8 +15,7 @@ FakeLeaderboardController& Controller() {
 }
 
 bool IsHomeShowing() {
-    ScreenUI* home = Shared::UI().FindScreen("ScreenDecoration");
-    return home && home->IsShow;
+    return Shared::UI().IsShowing<ScreenDecoration>();
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ FakeLeaderboardDataSave& Save() {
 }
 
 bool IsLeaderboardShowing() {
-    return Shared::UI().IsShowing("PopupFakeLeaderboard") || Shared::UI().IsShowing("PopupFakeLeaderboardV2");
+    return Shared::UI().IsShowing<PopupFakeLeaderboard>() || Shared::UI().IsShowing<PopupFakeLeaderboardV2>();
 }
 
 }  // namespace
@@ -182,7 +182,7 @@ void PopupFakeLeaderboard::Show() {
 void PopupFakeLeaderboard::Hide() {
     m_panelFindingUsers->Close();
     BasePopup::Hide();
-    if (ScreenUI* home = UI().FindScreen("ScreenDecoration"); home && home->IsHide()) {
+    if (ScreenUI* home = UI().FindScreen<ScreenDecoration>(); home && home->IsHide()) {
         RaiseEvent(EventList::GamePlay::SHOW_DECO);
     }
     if (auto* home = Pool::Find<IHomeScreen>()) home->ShowHomeIcons({}, false);

@@ -9,6 +9,8 @@ class Box;
 
 namespace Qelv::FakeLeaderboard {
 
+class PopupFakeLeaderboardV2;
+
 enum class PopupType { UserAllRank = 0, UserWeeklyRank = 1, UserNameEdit = 2, UserInfor = 3, UserWinStreak = 4 };
 
 /// The name editor that the leaderboard popup and the profile share. It is a panel, not a popup.

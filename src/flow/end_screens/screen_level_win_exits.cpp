@@ -134,7 +134,7 @@ void ScreenLevelWin::OnClickNextTile() {
 void ScreenLevelWin::OnClickDecor() {
     RaycastBtns(false);
     Services().PushEvent(TrackingEvent::ClickButtonBuild{});
-    CollectThen([] { Transition([] { UI().ShowScreen(ScreenOfClass("ScreenDecoration")); }); });
+    CollectThen([] { Transition([] { UI().ShowScreen(ScreenOfClass(ClassNameOf<ScreenDecoration>())); }); });
 }
 
 /// A popup that opens takes the player on by itself.
@@ -162,7 +162,8 @@ bool ScreenLevelWin::OpensDecorationUnlock() {
 bool ScreenLevelWin::StopsAtLeaderboard() {
     if (!m_isNeedShowLeadboardUnlockPanel) return false;
     m_numStar = 0;
-    if (auto* popup = dynamic_cast<FakeLeaderboard::PopupPlayLeaderboard*>(UI().FindScreen("PopupPlayLeaderboard"))) {
+    if (auto* popup = dynamic_cast<FakeLeaderboard::PopupPlayLeaderboard*>(
+            UI().FindScreen<FakeLeaderboard::PopupPlayLeaderboard>())) {
         popup->Show();
     }
     return true;

@@ -159,7 +159,7 @@ void ScreenDecoration::AskForLeaderboardName() {
     auto& save = *FakeLeaderboardController().dataSave;
     if (save.isShowTut || save.isEditName || !UI().PanelNavigation().isLeaderboardUnlock()) return;
     auto* profile = dynamic_cast<FakeLeaderboard::PopupFakeLeaderboardUserProfile*>(
-        UI().FindScreen("PopupFakeLeaderboardUserProfile"));
+        UI().FindScreen<FakeLeaderboard::PopupFakeLeaderboardUserProfile>());
     if (!profile) return;
     save.isShowTut = true;
     RaiseEvent(EventList::SAVE_DATA);
