@@ -19,7 +19,6 @@ constexpr std::pair<std::string_view, std::string_view> kScreenOfEvent[] = {
     {Events::NEW_BLIND_MODE_GAME, "ScreenInGameStuffMode"},
     {Events::SHOW_DECO, "ScreenDecoration"},
     {Events::REVIVE_GAME, "ScreenInGame"},
-    // TODO(tile-match): after NEW_GAME has shown it, ScreenInGame.SetLevel(PlayerData().level)
     {Events::NEW_GAME, "ScreenInGame"},
     {Events::GOOD_SORT_NEW_GAME, "ScreenInGameGoodSort"},
     {Events::NEW_GAME_BALLOON, "ScreenInGameBalloon"},

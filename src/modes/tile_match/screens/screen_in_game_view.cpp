@@ -1,0 +1,64 @@
+#include "modes/tile_match/screens/screen_in_game.h"
+#include "services/ads/banner_ads_ui.h"
+#include "ui/kit/kit.h"
+#include "ui/widgets/button_state.h"
+
+namespace Qelv {
+namespace {
+
+constexpr float kTopLine = -150;
+constexpr float kMargin = 24;
+constexpr float kBarHeight = 440;
+/// The tray's middle, from the bottom of the screen.
+constexpr float kTrayLine = kBarHeight + 150;
+
+void AddStatus(ScreenInGame& screen, const kit::Box& root) {
+    const auto plate = root.Plate(theme::Blue).Named("levelPlate").Size(420, 120).At(anchor::Top, {0, kTopLine});
+    screen.txtLevel = plate.Label("LEVEL 1", theme::Title).Named("txtLevel").Get<Text>();
+    // The header's own button opens the settings; this one stands in for it while the header is away.
+    screen.btnSettings = root.IconButton("btnSettings", theme::Blue, "icon_pause")
+                             .At(anchor::TopRight, {-kMargin - 66, kTopLine})
+                             .Hidden();
+    screen.btnRestart =
+        root.IconButton("btnRestart", theme::Yellow, "icon_replay").At(anchor::TopLeft, {kMargin + 66, kTopLine});
+}
+
+void AddHelperBar(ScreenInGame& screen, const kit::Box& root) {
+    const auto bar = root.Picture("level_helper_bar").Named("helperBar");
+    bar->SetAnchors(anchor::BottomLeft, anchor::BottomRight).SetPivot(anchor::Bottom);
+    bar->SetSizeDelta({16, kBarHeight}).SetAnchoredPosition({});
+    bar.Get<Image>().preserveAspect = false;
+    bar.Get<Image>().raycastTarget = true;
+
+    const auto room = bar.Group("room").Fill({.top = 16});
+    BannerAdsUI& strip = AddBannerStrip(bar);
+    strip.isDisableOnNavigation = true;
+    strip.KeepAbove(room);
+
+    const auto row = room.Row(48);
+    const auto add = [&](const std::string& name, HelperType type, const std::string& icon) {
+        return Ref(AddButtonState(row.node(), name, {.type = type, .icon = icon}));
+    };
+    screen.btnUndoState = add("btnUndo", HelperType::Undo, "helper_undo");
+    screen.btnShuffleState = add("btnShuffle", HelperType::Shuffle, "helper_shuffle");
+    screen.btnHintState = add("btnHint", HelperType::Hint, "helper_bulb");
+    screen.btnTileReturnState = add("btnTileReturn", HelperType::ReturnTiles, "helper_return");
+}
+
+void AddTutorialText(ScreenInGame& screen, const kit::Box& root) {
+    const auto tip = root.Panel().Named("tutTextParent").Size(860, 0).At(anchor::Top, {0, -330}).Hidden();
+    screen.tutText = tip.Label("Tap 3 of the same tiles to clear").Named("tutText").Get<Text>();
+    screen.tutTextParent = tip;
+}
+
+}  // namespace
+
+void BuildView(ScreenInGame& screen) {
+    const auto root = kit::Screen(screen);
+    AddStatus(screen, root);
+    AddHelperBar(screen, root);
+    AddTutorialText(screen, root);
+    screen.rectResultGroup = root.Group("rectResultGroup", {800, 120}).At(anchor::Bottom, {0, kTrayLine});
+}
+
+}  // namespace Qelv
