@@ -21,6 +21,10 @@ namespace {
 using namespace TileMatch;
 namespace Events = EventList::GamePlay;
 
+constexpr float kCameraY = -1.5f;
+/// In front of the tray, which is in front of every layer.
+constexpr float kCameraZ = -60;
+
 const Template& TileTemplate() {
     static const Template tile("BaseTile", BuildTile);
     return tile;
@@ -132,7 +136,8 @@ void TileMatchGroup::Update() {
     ScreenInGame* screen = Screen();
     if (!screen || !screen->rectResultGroup || !gamePlay->uiCamera) return;
     const Vec3 point = gamePlay->uiCamera->WorldToScreen(screen->rectResultGroup->Position());
-    const Vec3 world = gamePlay->mainCamera->ScreenToWorld({point.x, point.y, -gamePlay->mainCamera->node().Position().z});
+    const Vec3 world =
+        gamePlay->mainCamera->ScreenToWorld({point.x, point.y, -gamePlay->mainCamera->node().Position().z});
     slotsParent->SetPosition({0, world.y + 0.5f, 0});
 }
 
@@ -394,8 +399,12 @@ void TileMatchGroup::AfterMove() {
     Refresh();
     if (ScreenInGame* screen = Screen()) screen->UpdateAllButtons();
     if (!Game().isTutorial && !isShowedPopupMidGame) {
-        const MidGameCheck check{Game().isHavePopupMidGame, Game().isHaveBlindLevel, PlayerData().levelTracking,
-                                 isShowedPopupMidGame, static_cast<int>(m_board->Board().size()), totalTile};
+        const MidGameCheck check{Game().isHavePopupMidGame,
+                                 Game().isHaveBlindLevel,
+                                 PlayerData().levelTracking,
+                                 isShowedPopupMidGame,
+                                 static_cast<int>(m_board->Board().size()),
+                                 totalTile};
         if (IsMidGamePopupDue(check)) isShowedPopupMidGame = true;
     }
     CheckGameOver();
@@ -455,9 +464,8 @@ void TileMatchGroup::EndLevel(GameOver result) {
     gamePlay->isTutorialPlay = PlayerData().level == 1;
     m_timeEnd = static_cast<float>(Time::SinceStart());
     // The last flight and clear show before the end screen comes.
-    Later(kMoveTime + kDisappearTime + 0.3f, [result] {
-        RaiseEvent(result == GameOver::Won ? Events::LEVEL_WIN : Events::LEVEL_LOSE);
-    });
+    Later(kMoveTime + kDisappearTime + 0.3f,
+          [result] { RaiseEvent(result == GameOver::Won ? Events::LEVEL_WIN : Events::LEVEL_LOSE); });
 }
 
 void TileMatchGroup::ContinuePlay() {
@@ -526,9 +534,8 @@ bool TileMatchGroup::Shuffle() {
 
 bool TileMatchGroup::Hint() {
     if (!isPlaying || !m_board) return false;
-    const auto chosen = m_board->GetHintTile([](const std::vector<int>& faces) {
-        return faces.at(Random::Range(0, static_cast<int>(faces.size())));
-    });
+    const auto chosen = m_board->GetHintTile(
+        [](const std::vector<int>& faces) { return faces.at(Random::Range(0, static_cast<int>(faces.size()))); });
     if (!chosen) return false;
     ++hintsUsed;
     m_board->ClearHinted(*chosen);
@@ -572,7 +579,10 @@ TileMatchGroup& BuildTileMatchBoard(GamePlayGroup& gamePlay) {
     auto& board = node.Add<TileMatchGroup>();
     board.gamePlay = gamePlay;
     auto& camera = *gamePlay.mainCamera;
-    camera.orthographicSize = 11.2f;
+    // Looking a little low leaves the top of the screen to the level's buttons and room between board and tray.
+    camera.node().SetLocalPosition({0, kCameraY, kCameraZ});
+    // A tile is a finger wide on a narrow phone, and the widest board still fits.
+    camera.orthographicSize = 10.2f;
 
     Node& slots = node.AddChild("slotsParent");
     board.slotsParent = slots;

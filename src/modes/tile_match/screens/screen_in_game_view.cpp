@@ -6,21 +6,21 @@
 namespace Qelv {
 namespace {
 
+/// From the top: the header's line, and the one under it.
 constexpr float kTopLine = -150;
+constexpr float kButtonLine = -326;
 constexpr float kMargin = 24;
 constexpr float kBarHeight = 440;
 /// The tray's middle, from the bottom of the screen.
-constexpr float kTrayLine = kBarHeight + 150;
+constexpr float kTrayLine = kBarHeight + 90;
 
 void AddStatus(ScreenInGame& screen, const kit::Box& root) {
     const auto plate = root.Plate(theme::Blue).Named("levelPlate").Size(420, 120).At(anchor::Top, {0, kTopLine});
     screen.txtLevel = plate.Label("LEVEL 1", theme::Title).Named("txtLevel").Get<Text>();
-    // The header's own button opens the settings; this one stands in for it while the header is away.
-    screen.btnSettings = root.IconButton("btnSettings", theme::Blue, "icon_pause")
-                             .At(anchor::TopRight, {-kMargin - 66, kTopLine})
-                             .Hidden();
+    screen.btnSettings =
+        root.IconButton("btnSettings", theme::Blue, "icon_pause").At(anchor::TopRight, {-kMargin - 66, kButtonLine});
     screen.btnRestart =
-        root.IconButton("btnRestart", theme::Yellow, "icon_replay").At(anchor::TopLeft, {kMargin + 66, kTopLine});
+        root.IconButton("btnRestart", theme::Yellow, "icon_replay").At(anchor::TopLeft, {kMargin + 66, kButtonLine});
 }
 
 void AddHelperBar(ScreenInGame& screen, const kit::Box& root) {
@@ -46,7 +46,7 @@ void AddHelperBar(ScreenInGame& screen, const kit::Box& root) {
 }
 
 void AddTutorialText(ScreenInGame& screen, const kit::Box& root) {
-    const auto tip = root.Panel().Named("tutTextParent").Size(860, 0).At(anchor::Top, {0, -330}).Hidden();
+    const auto tip = root.Panel().Named("tutTextParent").Size(860, 0).At(anchor::Top, {0, -500}).Hidden();
     screen.tutText = tip.Label("Tap 3 of the same tiles to clear").Named("tutText").Get<Text>();
     screen.tutTextParent = tip;
 }
