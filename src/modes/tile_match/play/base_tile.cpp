@@ -84,6 +84,11 @@ void BaseTile::EnableCollider(bool enable) {
 void BaseTile::MoveTo(Vec3 position, float seconds, Action onArrive) {
     tween::Kill(MoveId());
     SetDepth(position.z);
+    if (seconds <= 0) {
+        node().SetPosition(position);
+        if (onArrive) onArrive();
+        return;
+    }
     auto move = tween::Move(node(), position, seconds).SetId(MoveId());
     if (onArrive) move.OnComplete(std::move(onArrive));
 }

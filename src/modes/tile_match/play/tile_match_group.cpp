@@ -132,13 +132,33 @@ void TileMatchGroup::LocateGroup() {
 }
 
 void TileMatchGroup::Update() {
+    PlaceTray();
+}
+
+void TileMatchGroup::PlaceTray() {
     // The tray follows its place on the screen, whatever the window's shape.
     ScreenInGame* screen = Screen();
     if (!screen || !screen->rectResultGroup || !gamePlay->uiCamera) return;
+    const Camera& camera = *gamePlay->mainCamera;
     const Vec3 point = gamePlay->uiCamera->WorldToScreen(screen->rectResultGroup->Position());
-    const Vec3 world =
-        gamePlay->mainCamera->ScreenToWorld({point.x, point.y, -gamePlay->mainCamera->node().Position().z});
-    slotsParent->SetPosition({0, world.y + 0.5f, 0});
+    const Vec3 world = camera.ScreenToWorld({point.x, point.y, -camera.node().Position().z});
+    const float y = world.y + 0.5f;
+    if (std::abs(slotsParent->Position().y - y) < 0.001f) return;
+    slotsParent->SetPosition({0, y, 0});
+    // What lies in the tray and beside it moves with it.
+    if (!m_board) return;
+    for (int i = 0; i < std::ssize(m_board->Tray()); ++i) {
+        if (BaseTile* view = TileView(m_board->Tray()[i])) view->MoveTo(SlotPosition(i), 0);
+    }
+    for (int tile : m_board->Return().Tiles()) {
+        if (BaseTile* view = TileView(tile)) view->MoveTo(ReturnPosition(tile), 0);
+    }
+}
+
+Vec3 TileMatchGroup::ReturnPosition(int tile) const {
+    const auto cell = m_board->Return().Find(tile);
+    if (!cell) return SlotPosition(0);
+    return ReturnArea::Position(*cell, SlotPosition(0)) + Vec3{0, 0, ReturnArea::LocalZ(*cell)};
 }
 
 void TileMatchGroup::Later(float seconds, Action action) {
@@ -166,6 +186,7 @@ void TileMatchGroup::SetNewLevel(int level) {
     if (level > 2) player.haveUnlockAddSlotSkill = true;
     UI().SetActiveGroupGold(false);
     OnResetAll();
+    PlaceTray();
     gamePlay->background->color = Game().isTutorial ? Color{0.7f, 0.7f, 0.7f, 0.7f} : Color::White();
     gamePlay->lastLevel = level;
     SpawnLevel(level);
@@ -216,7 +237,7 @@ void TileMatchGroup::SpawnLevel(int level) {
     options.levelDifficultyVer = game.levelDifficultyVer;
     options.haveLevelStack = game.haveLevelStack;
     options.haveLockMode = game.haveLockMode;
-    options.trayY = SlotPosition(0).y;
+    options.trayY = kTrayY;
     m_plan = PlanSpawn(set, level, options);
     Log::Info(fmt::format("Level Seed: {}", m_plan.seed));
 
@@ -365,6 +386,10 @@ void TileMatchGroup::FlyToTray(int tile, int slot, bool isCleared, std::vector<i
     if (!view) return;
     view->EnableCollider(false);
     view->SetGlow(false);
+    // In the tray a tile shows its face, uncovered.
+    view->ShowState(false, 0, false);
+    // Off its layer, which may still be sliding in.
+    view->node().SetParent(&*gamePlay->transTileParent);
     const int serial = m_serial;
     // Tiles after the new one make room at once; a triple closes up once it has gone.
     if (!isCleared) {
@@ -495,8 +520,7 @@ bool TileMatchGroup::TryUndo() {
     if (BaseTile* view = TileView(tile)) {
         const TileBoard::Tile& rules = m_board->TileAt(tile);
         if (rules.place == TileBoard::Place::ReturnArea) {
-            const auto cell = m_board->Return().Find(tile);
-            if (cell) view->MoveTo(ReturnArea::Position(*cell, SlotPosition(0)), kMoveTime);
+            view->MoveTo(ReturnPosition(tile), kMoveTime);
         } else {
             view->MoveTo(rules.position, kMoveTime);
         }
@@ -560,11 +584,8 @@ bool TileMatchGroup::Hint() {
 bool TileMatchGroup::OnTileReturn() {
     if (!isPlaying || !m_board || !m_board->OnTileReturn()) return false;
     for (int tile : m_board->Return().Tiles()) {
-        const auto cell = m_board->Return().Find(tile);
-        if (BaseTile* view = TileView(tile); view && cell) {
-            view->MoveTo(ReturnArea::Position(*cell, SlotPosition(0)) + Vec3{0, 0, ReturnArea::LocalZ(*cell)},
-                         kMoveTime, [view] { view->EnableCollider(true); });
-        }
+        if (BaseTile* view = TileView(tile))
+            view->MoveTo(ReturnPosition(tile), kMoveTime, [view] { view->EnableCollider(true); });
     }
     returnAreaObj->SetActive(true);
     LayoutTray(kMoveTime);
@@ -599,8 +620,8 @@ TileMatchGroup& BuildTileMatchBoard(GamePlayGroup& gamePlay) {
     glow.size = {8.3f, 1.9f};
     glow.color = Color::Rgb(0xff5a4a).WithAlpha(0.85f);
     board.warningEffect = warning;
-    Node& returnArea = slots.AddChild("returnArea").SetLocalPosition({-2, 2.2f, 2}).SetActive(false);
-    returnArea.Add<SpriteRenderer>(Sprite("tile_return_area"), -10).size = {3.4f, 3.4f};
+    Node& returnArea = slots.AddChild("returnArea").SetLocalPosition({0, 1.2f, 2}).SetActive(false);
+    returnArea.Add<SpriteRenderer>(Sprite("tile_return_area"), -10).size = {3.4f, 1.7f};
     board.returnAreaObj = returnArea;
     Node& hand = node.AddChild("hand").SetActive(false);
     Node& finger = hand.AddChild("TutorialHand");

@@ -23,8 +23,8 @@ public:
     static constexpr float kMoveTime = 0.2f;
     static constexpr float kDisappearTime = 0.25f;
     static constexpr float kSpawnTime = 0.3f;
-    /// Where the first tray slot lies in the board's world, and how far in front of every layer the tray draws.
-    static constexpr float kTrayY = -7.2f;
+    /// About where the tray's middle lies in the board's world; the side stacks stand halfway to it.
+    static constexpr float kTrayY = -6.6f;
 
     Ref<GamePlayGroup> gamePlay;
     Ref<Node> slotsParent, warningEffect, returnAreaObj, hand;
@@ -99,6 +99,8 @@ public:
 
 private:
     void Update() override;
+    void PlaceTray();
+    Vec3 ReturnPosition(int tile) const;
     ScreenInGame* Screen() const;
     void OnResetAll();
     void SpawnLevel(int level);
