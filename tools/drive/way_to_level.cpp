@@ -7,6 +7,9 @@
 #include "goods_sort_bot.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/shelves/i_stuff_container.h"
+#include "modes/tile_match/play/tile_match_group.h"
+#include "tile_match_bot.h"
+#include "ui/framework/ui_group.h"
 
 namespace Qelv {
 namespace {
@@ -80,6 +83,14 @@ private:
     }
 
     void TapOnwards() {
+        // The developers' prompt, opened by taps in the corners, is put away first.
+        if (m_Driver.CanReach("Outside")) return m_Driver.Tap("Outside");
+        // A tile level is left by its menu, and the tutorial, which has none, by playing it to its end.
+        if (IsTileLevelShown() && !Shared::UI().IsShowPopups() && Pool::Require<TileMatchGroup>().isPlaying) {
+            if (!Shared::Game().isTutorial && m_Driver.CanReach("btnSettings")) return m_Driver.Tap("btnSettings");
+            SolveTileLevel(m_Driver);
+            return;
+        }
         if (m_Driver.IsShowing("PopupOutOfLive") && Shared::PlayerData().lives <= 0) m_Driver.Away(kSecondsForALife);
         const std::vector<Driver::Reachable> buttons = m_Driver.Buttons();
         // A tutorial that insists brings the free buttons round again and again.

@@ -127,7 +127,8 @@ void ScreenLevelWin::OnClickNextTile() {
             StartTileMatch(0);
         });
     };
-    Game().isHaveEndGameReward ? CollectThen(playOn) : playOn();
+    // A win that shows no gold, such as the tutorial's, has none to collect on the way.
+    Game().isHaveEndGameReward && coinHolder->ActiveSelf() ? CollectThen(playOn) : playOn();
 }
 
 void ScreenLevelWin::OnClickDecor() {

@@ -2,6 +2,7 @@
 
 #include "modes/game_play_group.h"
 #include "modes/tile_match/play/tile_match_group.h"
+#include "modes/tile_match/screens/popup_continue_return_tiles.h"
 #include "modes/tile_match/screens/screen_in_game.h"
 #include "ui/framework/ui_root.h"
 
@@ -12,8 +13,9 @@ void AddBoard(GamePlayGroup& gamePlay) {
     BuildTileMatchBoard(gamePlay);
 }
 
-void AddScreens(Node& screens, Node&) {
+void AddScreens(Node& screens, Node& popups) {
     AddScreen<ScreenInGame>(screens);
+    AddScreen<PopupContinueReturnTiles>(popups);
 }
 
 }  // namespace

@@ -10,10 +10,14 @@
 #include "modes/tile_match/play/base_tile.h"
 #include "modes/tile_match/screens/screen_in_game.h"
 #include "services/hub/services_controller.h"
+#include "shop/midgame/popup_mid_game.h"
 #include "tracking/level_events.h"
+#include "ui/framework/popups.h"
+#include "ui/framework/screen_accessor.h"
 #include "ui/framework/ui_group.h"
 #include "ui/sound/sound_config.h"
 #include "ui/sound/sound_controller.h"
+#include "ui/widgets/button_state.h"
 
 namespace Qelv {
 namespace {
@@ -430,7 +434,11 @@ void TileMatchGroup::AfterMove() {
                                  isShowedPopupMidGame,
                                  static_cast<int>(m_board->Board().size()),
                                  totalTile};
-        if (IsMidGamePopupDue(check)) isShowedPopupMidGame = true;
+        if (IsMidGamePopupDue(check)) {
+            // Considered once a level: when no advert may follow now, it is skipped for the rest of it.
+            isShowedPopupMidGame = true;
+            if (Services().IsCanShowFullAdsWithTime(Game().timeDelayFullAds)) UI().popups->PopupMidGame().Show();
+        }
     }
     CheckGameOver();
 }
@@ -488,9 +496,19 @@ void TileMatchGroup::EndLevel(GameOver result) {
     isPlaying = false;
     gamePlay->isTutorialPlay = PlayerData().level == 1;
     m_timeEnd = static_cast<float>(Time::SinceStart());
+    const ScreenInGame* screen = Screen();
+    const ContinueCheck offer{m_board->IsAllLock() && !m_board->Board().empty(),
+                              Game().isHaveTileReturn,
+                              m_board->IsCanUseTileReturn(),
+                              screen && screen->btnTileReturnState->button->interactable,
+                              PlayerData().level,
+                              Game().IsInDailyMode()};
+    const bool isOffered = result == GameOver::Lost && IsContinueOffered(offer);
     // The last flight and clear show before the end screen comes.
-    Later(kMoveTime + kDisappearTime + 0.3f,
-          [result] { RaiseEvent(result == GameOver::Won ? Events::LEVEL_WIN : Events::LEVEL_LOSE); });
+    Later(kMoveTime + kDisappearTime + 0.3f, [result, isOffered] {
+        if (isOffered) return ScreenOfClass("PopupContinueReturnTiles").Show();
+        RaiseEvent(result == GameOver::Won ? Events::LEVEL_WIN : Events::LEVEL_LOSE);
+    });
 }
 
 void TileMatchGroup::ContinuePlay() {
@@ -582,7 +600,8 @@ bool TileMatchGroup::Hint() {
 }
 
 bool TileMatchGroup::OnTileReturn() {
-    if (!isPlaying || !m_board || !m_board->OnTileReturn()) return false;
+    // The continue offer returns tiles of a level that has stopped.
+    if (!m_board || !m_board->OnTileReturn()) return false;
     for (int tile : m_board->Return().Tiles()) {
         if (BaseTile* view = TileView(tile))
             view->MoveTo(ReturnPosition(tile), kMoveTime, [view] { view->EnableCollider(true); });

@@ -2,13 +2,13 @@
 
 #include "ads/ads_controller.h"
 #include "core/core.h"
-#include "flow/settings/popup_setting_small.h"
 #include "modes/game_play_group.h"
 #include "modes/tile_match/play/tile_match_group.h"
 #include "services/hub/services_controller.h"
 #include "tracking/level_events.h"
 #include "tracking/side_mode_events.h"
 #include "ui/framework/popups.h"
+#include "ui/framework/screen_accessor.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 #include "ui/header/panel_navigation.h"
@@ -174,6 +174,7 @@ bool ScreenInGame::OnClickTileReturn(bool skipCheck) {
         UpdateAllButtons();
         return true;
     }
+    if (!board.isPlaying) return false;
     int& stock = PlayerData().numTileReturn;
     const bool isDaily = Game().IsInDailyMode();
     if (!PayOrWatch(*btnTileReturnState, stock, [this, isDaily] {
@@ -196,7 +197,7 @@ void ScreenInGame::OpenSettings() {
     if (!IsBoardPlaying() || Game().isTutorial || IsUnlockHelper) return;
     RaiseEvent(EventList::GamePlay::ON_CLICK_BUTTON);
     Services().PushEvent(TrackingEvent::ClickBtnSettings{});
-    UI().popups->PopupSettingSmall().Show();
+    UI().popups->PopupSettingSmall<ScreenUI>().Show();
 }
 
 }  // namespace Qelv
