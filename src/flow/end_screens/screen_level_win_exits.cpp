@@ -103,8 +103,8 @@ void ScreenLevelWin::LeaveTileMatch() {
 }
 
 void ScreenLevelWin::StartTileMatch(float delay) {
-    // TODO(tile-match): the transition first shows ScreenInGame
-    Transition({}, [delay] { delay > 0 ? RaiseEventDelay(delay, Events::NEW_GAME) : RaiseEvent(Events::NEW_GAME); });
+    Transition([] { Shared::UI().ShowScreen(ScreenOfClass("ScreenInGame")); },
+               [delay] { delay > 0 ? RaiseEventDelay(delay, Events::NEW_GAME) : RaiseEvent(Events::NEW_GAME); });
 }
 
 void ScreenLevelWin::OnClickMap() {

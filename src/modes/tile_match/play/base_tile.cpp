@@ -98,7 +98,23 @@ void BaseTile::Shake() {
     tween::Shake(root, tween::Property::Rotation, {0, 0, 10}, 0.3f).SetId(tween::Id("TileShake", node()));
 }
 
-void BaseTile::Disappear(float seconds, bool isHint) {
+void BaseTile::Disappear(float seconds) {
+    Vanish(seconds, false);
+}
+
+void BaseTile::DisappearHint() {
+    Vanish(0.05f, true);
+}
+
+void BaseTile::StartWaringAnim() {
+    tween::Scale(root, 1.06f, 0.25f).SetEase(Ease::InOutQuad).SetLoops(4, LoopType::Yoyo);
+}
+
+bool BaseTile::IsBlind() const {
+    return blindObj->node().ActiveSelf();
+}
+
+void BaseTile::Vanish(float seconds, bool isHint) {
     if (std::exchange(m_isGone, true)) return;
     EnableCollider(false);
     tween::Scale(root, 1.15f, seconds).SetEase(Ease::OutQuad).OnComplete([this, isHint] {
@@ -120,9 +136,13 @@ void BaseTile::DropShard(int level) {
     tween::Delay(fx, 2, [fx = Ref<Node>(fx)] { TemplateHelper::Destroy(fx); });
 }
 
-void BaseTile::OnPointerDown(const PointerEvent&) {
+void BaseTile::OnHandleMouseDown() {
     if (m_isGone) return;
     if (onPress) onPress(*this);
+}
+
+void BaseTile::OnPointerDown(const PointerEvent&) {
+    OnHandleMouseDown();
 }
 
 void BaseTile::OnPointerUp(const PointerEvent&) {}

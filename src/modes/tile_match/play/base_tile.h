@@ -31,16 +31,22 @@ public:
     void EnableCollider(bool enable);
     void MoveTo(Vec3 position, float seconds, Action onArrive = {});
     void Shake();
-    /// Grows, whitens and goes, leaving an effect.
-    void Disappear(float seconds, bool isHint);
+    /// Grows, whitens and goes, leaving the effect of a match, or of the hint.
+    void Disappear(float seconds);
+    void DisappearHint();
+    /// The pulse of a crowded tray.
+    void StartWaringAnim();
+    bool IsBlind() const;
     std::string MoveId() const { return tween::Id("TileMove", node()); }
 
+    void OnHandleMouseDown();
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
 
 private:
     void DropShard(int level);
+    void Vanish(float seconds, bool isHint);
 
     int m_shownLock = 0;
     bool m_isGone = false;

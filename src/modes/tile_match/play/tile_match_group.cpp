@@ -63,7 +63,7 @@ int TileMatchGroup::TileCount() const {
 
 bool TileMatchGroup::IsHaveHiddenTile() const {
     for (const auto& tile : listTiles) {
-        if (tile && tile->blindObj->node().ActiveSelf()) return true;
+        if (tile && tile->IsBlind()) return true;
     }
     return false;
 }
@@ -136,10 +136,10 @@ void TileMatchGroup::LocateGroup() {
 }
 
 void TileMatchGroup::Update() {
-    PlaceTray();
+    SetScreenRatioResult();
 }
 
-void TileMatchGroup::PlaceTray() {
+void TileMatchGroup::SetScreenRatioResult() {
     // The tray follows its place on the screen, whatever the window's shape.
     ScreenInGame* screen = Screen();
     if (!screen || !screen->rectResultGroup || !gamePlay->uiCamera) return;
@@ -190,7 +190,7 @@ void TileMatchGroup::SetNewLevel(int level) {
     if (level > 2) player.haveUnlockAddSlotSkill = true;
     UI().SetActiveGroupGold(false);
     OnResetAll();
-    PlaceTray();
+    SetScreenRatioResult();
     gamePlay->background->color = Game().isTutorial ? Color{0.7f, 0.7f, 0.7f, 0.7f} : Color::White();
     gamePlay->lastLevel = level;
     SpawnLevel(level);
@@ -218,7 +218,7 @@ void TileMatchGroup::OnResetAll() {
     isPlaying = isIntro = false;
     m_tutorialSteps.clear();
     m_tutorialStep = -1;
-    m_isTutorialText = false;
+    isTutorialVer2 = false;
     m_isWarningPending = false;
     isDelayShowHint = false;
     hintsUsed = 0;
@@ -269,7 +269,7 @@ void TileMatchGroup::SpawnLevel(int level) {
         tile.node().SetLocalPosition(placed.position);
         tile.node().name = fmt::format("Row {} | Col {} --- Layer {}", placed.row, placed.col, placed.layer);
         tile.SetDepth(placed.position.z);
-        tile.onClick = [this](BaseTile& clicked) { OnTileClicked(clicked); };
+        tile.onClick = [this](BaseTile& clicked) { MoveTileToResult(clicked); };
         tile.onPress = [this](BaseTile& pressed) { OnTilePressed(pressed); };
         listTiles.emplace_back(tile);
     }
@@ -288,7 +288,7 @@ void TileMatchGroup::SpawnLevel(int level) {
             });
     }
     if (layers.empty()) OnLayersLanded(m_serial);
-    Refresh();
+    UpdateAllTileStatus();
 }
 
 void TileMatchGroup::OnLayersLanded(int serial) {
@@ -296,7 +296,7 @@ void TileMatchGroup::OnLayersLanded(int serial) {
     isIntro = false;
     isPlaying = true;
     Log::Info("Move Done");
-    Refresh();
+    UpdateAllTileStatus();
 }
 
 // --- The first level's tutorial
@@ -317,7 +317,7 @@ void TileMatchGroup::StartTutorial() {
         }
     } else if (ScreenInGame* screen = Screen()) {
         screen->ShowTutorialText("Tap 3 of the same tiles to clear");
-        m_isTutorialText = true;
+        isTutorialVer2 = true;
     }
     Game().isTutorial = true;
     const std::vector<int>& board = m_board->Board();
@@ -326,10 +326,10 @@ void TileMatchGroup::StartTutorial() {
     m_tutorialSteps = TutorialOrder(*m_board, first);
     m_tutorialStep = 0;
     Game().tutorialStep = 1;
-    Refresh();
+    UpdateAllTileStatus();
 }
 
-void TileMatchGroup::EndTutorial() {
+void TileMatchGroup::StopTutorial() {
     m_tutorialStep = -1;
     m_tutorialSteps.clear();
     Game().tutorialStep = 0;
@@ -354,7 +354,7 @@ void TileMatchGroup::OnTilePressed(BaseTile& tile) {
     }
 }
 
-void TileMatchGroup::OnTileClicked(BaseTile& tile) {
+void TileMatchGroup::MoveTileToResult(BaseTile& tile) {
     const int index = tile.index;
     if (!m_board || !IsTappable(index)) return;
     const bool fromBoard = m_board->TileAt(index).place == TileBoard::Place::Board;
@@ -372,13 +372,13 @@ void TileMatchGroup::OnTileClicked(BaseTile& tile) {
         Services().PushEvent(TrackingEvent::CompleteStepTutorial{});
         ++m_tutorialStep;
         Game().tutorialStep = m_tutorialStep + 1;
-        if (m_isTutorialText && isCleared) {
-            m_isTutorialText = false;
+        if (isTutorialVer2 && isCleared) {
+            isTutorialVer2 = false;
             if (ScreenInGame* screen = Screen()) {
                 screen->ShowTutorialText("Great! Continue collecting 3 of each tile to clear the board!");
             }
         }
-        if (m_tutorialStep >= std::ssize(m_tutorialSteps)) EndTutorial();
+        if (m_tutorialStep >= std::ssize(m_tutorialSteps)) StopTutorial();
     }
     // Counted here, where the move is made, so that a flight cut short still counts once.
     ++gamePlay->MoveCount;
@@ -397,7 +397,7 @@ void TileMatchGroup::FlyToTray(int tile, int slot, bool isCleared, std::vector<i
     const int serial = m_serial;
     // Tiles after the new one make room at once; a triple closes up once it has gone.
     if (!isCleared) {
-        LayoutTray(kMoveTime);
+        UpdatePositionResultGroup(kMoveTime);
         return;
     }
     for (int k = 0; k < std::ssize(clearedWith); ++k) {
@@ -406,17 +406,17 @@ void TileMatchGroup::FlyToTray(int tile, int slot, bool isCleared, std::vector<i
     view->MoveTo(SlotPosition(slot), kMoveTime, [this, serial, tile, clearedWith] {
         if (serial != m_serial) return;
         for (int each : clearedWith) {
-            if (BaseTile* other = TileView(each)) other->Disappear(kDisappearTime, false);
+            if (BaseTile* other = TileView(each)) other->Disappear(kDisappearTime);
         }
-        if (BaseTile* self = TileView(tile)) self->Disappear(kDisappearTime, false);
+        if (BaseTile* self = TileView(tile)) self->Disappear(kDisappearTime);
         Later(kDisappearTime, [this] {
             SoundController().PlaySound(Config().soundConfig->tripeTileMatch);
-            LayoutTray(kMoveTime);
+            UpdatePositionResultGroup(kMoveTime);
         });
     });
 }
 
-void TileMatchGroup::LayoutTray(float seconds) {
+void TileMatchGroup::UpdatePositionResultGroup(float seconds) {
     if (!m_board) return;
     const std::vector<int>& tray = m_board->Tray();
     for (int i = 0; i < std::ssize(tray); ++i) {
@@ -425,7 +425,7 @@ void TileMatchGroup::LayoutTray(float seconds) {
 }
 
 void TileMatchGroup::AfterMove() {
-    Refresh();
+    UpdateAllTileStatus();
     if (ScreenInGame* screen = Screen()) screen->UpdateAllButtons();
     if (!Game().isTutorial && !isShowedPopupMidGame) {
         const MidGameCheck check{Game().isHavePopupMidGame,
@@ -443,7 +443,7 @@ void TileMatchGroup::AfterMove() {
     CheckGameOver();
 }
 
-void TileMatchGroup::Refresh() {
+void TileMatchGroup::UpdateAllTileStatus() {
     if (!m_board) return;
     const bool isBlindLevel = Game().isBlindLevel() && !Game().IsInDailyMode();
     for (const int tile : m_board->Board()) {
@@ -468,25 +468,25 @@ void TileMatchGroup::Refresh() {
 
 // --- Ends
 
-void TileMatchGroup::CheckWarning() {
+void TileMatchGroup::CheckWaring() {
     const int trayTiles = m_board ? static_cast<int>(m_board->Tray().size()) : 0;
     warningEffect->SetActive(trayTiles > kWarningShownAbove);
     if (trayTiles < kWarningPulseFrom || std::exchange(m_isWarningPending, true)) return;
     for (int tile : m_board->Tray()) {
         if (BaseTile* view = TileView(tile)) {
-            tween::Scale(view->root, 1.06f, 0.25f).SetEase(Ease::InOutQuad).SetLoops(4, LoopType::Yoyo);
+            view->StartWaringAnim();
         }
     }
     // One repetition at a time, however often the check runs.
     Later(kWarningRepeat, [this] {
         m_isWarningPending = false;
-        CheckWarning();
+        CheckWaring();
     });
 }
 
 void TileMatchGroup::CheckGameOver() {
     if (!isPlaying || !m_board) return;
-    CheckWarning();
+    CheckWaring();
     const GameOver result = m_board->State(Game().isHaveTileReturn);
     if (result == GameOver::None) return;
     EndLevel(result);
@@ -543,8 +543,8 @@ bool TileMatchGroup::TryUndo() {
             view->MoveTo(rules.position, kMoveTime);
         }
     }
-    LayoutTray(kMoveTime);
-    Refresh();
+    UpdatePositionResultGroup(kMoveTime);
+    UpdateAllTileStatus();
     if (ScreenInGame* screen = Screen()) screen->UpdateAllButtons();
     return true;
 }
@@ -563,12 +563,12 @@ bool TileMatchGroup::Shuffle() {
     for (int tile : m_board->Board()) {
         if (BaseTile* view = TileView(tile)) view->MoveTo(m_board->TileAt(tile).position, 0.85f);
     }
-    Refresh();
+    UpdateAllTileStatus();
     // A tray that filled meanwhile is judged when the shuffle ends.
     Later(0.9f, [this, serial] {
         if (serial != m_serial) return;
         isPlaying = true;
-        Refresh();
+        UpdateAllTileStatus();
         CheckGameOver();
     });
     return true;
@@ -589,11 +589,11 @@ bool TileMatchGroup::Hint() {
         view->SetGlow(true);
         view->MoveTo(meet + Vec3{static_cast<float>(k - 1) * 1.1f, 0, 0}, 0.35f, [this, serial = m_serial, k, chosen] {
             if (serial != m_serial) return;
-            if (BaseTile* self = TileView((*chosen)[k])) self->Disappear(0.05f, true);
+            if (BaseTile* self = TileView((*chosen)[k])) self->DisappearHint();
         });
     }
-    LayoutTray(kMoveTime);
-    Refresh();
+    UpdatePositionResultGroup(kMoveTime);
+    UpdateAllTileStatus();
     if (ScreenInGame* screen = Screen()) screen->UpdateAllButtons();
     CheckGameOver();
     return true;
@@ -607,8 +607,8 @@ bool TileMatchGroup::OnTileReturn() {
             view->MoveTo(ReturnPosition(tile), kMoveTime, [view] { view->EnableCollider(true); });
     }
     returnAreaObj->SetActive(true);
-    LayoutTray(kMoveTime);
-    Refresh();
+    UpdatePositionResultGroup(kMoveTime);
+    UpdateAllTileStatus();
     return true;
 }
 

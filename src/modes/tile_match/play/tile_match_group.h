@@ -54,7 +54,7 @@ public:
     BaseTile* TileView(int tile) const;
     Vec3 SlotPosition(int slot) const;
 
-    void OnTileClicked(BaseTile& tile);
+    void MoveTileToResult(BaseTile& tile);
     void OnTilePressed(BaseTile& tile);
 
     // --- Helpers, as the in-level screen asks for them
@@ -99,19 +99,19 @@ public:
 
 private:
     void Update() override;
-    void PlaceTray();
+    void SetScreenRatioResult();
     Vec3 ReturnPosition(int tile) const;
     ScreenInGame* Screen() const;
     void OnResetAll();
     void SpawnLevel(int level);
     void OnLayersLanded(int serial);
     void StartTutorial();
-    void EndTutorial();
-    void Refresh();
-    void LayoutTray(float seconds);
+    void StopTutorial();
+    void UpdateAllTileStatus();
+    void UpdatePositionResultGroup(float seconds);
     void FlyToTray(int tile, int slot, bool isCleared, std::vector<int> clearedWith);
     void AfterMove();
-    void CheckWarning();
+    void CheckWaring();
     void EndLevel(TileMatch::GameOver result);
     /// Runs `action` after this much game time, unless another level has begun by then.
     void Later(float seconds, Action action);
@@ -125,7 +125,7 @@ private:
     float m_timeEnd = -1;
     std::vector<int> m_tutorialSteps;
     int m_tutorialStep = -1;
-    bool m_isTutorialText = false;
+    bool isTutorialVer2 = false;
     bool m_isWarningPending = false;
 };
 
