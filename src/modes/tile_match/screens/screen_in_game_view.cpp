@@ -1,5 +1,5 @@
+#include "modes/helper_bar_view.h"
 #include "modes/tile_match/screens/screen_in_game.h"
-#include "services/ads/banner_ads_ui.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/button_state.h"
 
@@ -23,19 +23,8 @@ void AddStatus(ScreenInGame& screen, const kit::Box& root) {
         root.IconButton("btnRestart", theme::Yellow, "icon_replay").At(anchor::TopLeft, {kMargin + 66, kButtonLine});
 }
 
-void AddHelperBar(ScreenInGame& screen, const kit::Box& root) {
-    const auto bar = root.Picture("level_helper_bar").Named("helperBar");
-    bar->SetAnchors(anchor::BottomLeft, anchor::BottomRight).SetPivot(anchor::Bottom);
-    bar->SetSizeDelta({16, kBarHeight}).SetAnchoredPosition({});
-    bar.Get<Image>().preserveAspect = false;
-    bar.Get<Image>().raycastTarget = true;
-
-    const auto room = bar.Group("room").Fill({.top = 16});
-    BannerAdsUI& strip = AddBannerStrip(bar);
-    strip.isDisableOnNavigation = true;
-    strip.KeepAbove(room);
-
-    const auto row = room.Row(48);
+void AddHelpers(ScreenInGame& screen, const kit::Box& root) {
+    const auto row = AddHelperBar(root, kBarHeight);
     const auto add = [&](const std::string& name, HelperType type, const std::string& icon) {
         return Ref(AddButtonState(row.node(), name, {.type = type, .icon = icon}));
     };
@@ -56,7 +45,7 @@ void AddTutorialText(ScreenInGame& screen, const kit::Box& root) {
 void BuildView(ScreenInGame& screen) {
     const auto root = kit::Screen(screen);
     AddStatus(screen, root);
-    AddHelperBar(screen, root);
+    AddHelpers(screen, root);
     AddTutorialText(screen, root);
     screen.rectResultGroup = root.Group("rectResultGroup", {800, 120}).At(anchor::Bottom, {0, kTrayLine});
 }
