@@ -35,14 +35,19 @@ protected:
     }
 };
 
-TEST_F(ContinueTest, ClosingTheOfferLosesOnceAndTheCountStops) {
+class ContinueCloseTest : public ContinueTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ContinueCloseTest, ClosingTheOfferLosesOnceAndTheCountStops) {
     LoseWithFullTray();
     Do("events");
-    game->Tap("btnclose");
+    game->Tap(GetParam());
     game->Wait(13);
     EXPECT_EQ(LossesReported(), 1);
     EXPECT_FALSE(game->IsShowing("PopupContinueReturnTiles"));
 }
+
+// Its own button, and the dialog's corner.
+INSTANTIATE_TEST_SUITE_P(Buttons, ContinueCloseTest, testing::Values("btnclose", "btnClose"));
 
 TEST_F(ContinueTest, TheCountRunningOutLosesTheLevel) {
     LoseWithFullTray();

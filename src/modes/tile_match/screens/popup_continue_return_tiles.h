@@ -15,6 +15,8 @@ public:
     Ref<Image> imgProgress;
 
     void Show() override;
+    /// The corner's close button gives up too: the level can't stay stopped under nothing.
+    void OnHideClick() override { GiveUp(); }
 
 protected:
     void Awake() override;
