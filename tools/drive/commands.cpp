@@ -8,10 +8,7 @@
 #include "driver.h"
 #include "engine/render/screenshot.h"
 #include "gallery/gallery.h"
-#include "goods_sort_bot.h"
-#include "modes/goods_sort/board/stuff_mode_group.h"
-#include "modes/goods_sort/levels/stuff_level_data.h"
-#include "modes/tile_match/play/tile_match_group.h"
+#include "level_bot.h"
 #include "monkey.h"
 #include "platform/platform.h"
 #include "platform/standins/analytics/analytics_journal.h"
@@ -21,7 +18,6 @@
 #include "services/hub/services_controller.h"
 #include "services/interfaces/data_service.h"
 #include "services/storage/data_controller.h"
-#include "tile_match_bot.h"
 #include "way_to_level.h"
 
 namespace Qelv {
@@ -106,48 +102,17 @@ void RecordState(Call& call, const std::string& key) {
     nlohmann::json::accept(*text) ? call.answer.Raw(*text) : call.answer.Text(*text);
 }
 
-/// The tile-match board in play, as the rules see it.
-void TileLevelState(Call& call) {
-    const auto& board = Pool::Require<TileMatchGroup>();
-    const TileMatch::TileBoard& rules = *board.Board();
-    nlohmann::json tiles = nlohmann::json::array();
-    for (int tile : rules.Board()) {
-        const auto& each = rules.TileAt(tile);
-        tiles.push_back({{"tile", tile},
-                         {"id", each.placed.id},
-                         {"layer", each.placed.layer},
-                         {"row", each.placed.row},
-                         {"col", each.placed.col},
-                         {"open", rules.IsOpen(tile)},
-                         {"covered", rules.IsCovered(tile)},
-                         {"ice", each.lockLevel}});
-    }
-    const nlohmann::json level = {{"mode", "tile"},
-                                  {"level", Shared::Game().currentLevel},
-                                  {"seed", board.Plan().seed},
-                                  {"totalTile", board.totalTile},
-                                  {"playing", board.isPlaying},
-                                  {"moves", rules.MoveCount()},
-                                  {"slots", rules.MaxResultCount()},
-                                  {"tutorialTile", board.TutorialTile()},
-                                  {"board", tiles},
-                                  {"tray", rules.TrayIds()},
-                                  {"returnArea", rules.Return().Tiles()}};
-    call.answer.Key("level");
-    call.answer.Raw(level.dump());
-}
-
 void State(Call& call) {
     if (const std::string key = call.OptionalWord(); !key.empty()) return RecordState(call, key);
     call.Answer("player", Shared::PlayerData());
     call.Answer("game", Shared::Game());
-    if (IsTileLevelShown()) return TileLevelState(call);
-    const auto* board = Pool::Find<StuffModeGroup>();
-    call.Answer("level", board && board->node().ActiveSelf() ? board->currentLevel : nullptr);
+    call.answer.Key("level");
+    const ModeDrive* mode = ModeOfLevel();
+    mode ? mode->WriteLevel(call.answer) : call.answer.Null();
 }
 
 void Solve(Call& call) {
-    const SolveResult result = IsTileLevelShown() ? SolveTileLevel(call.driver) : SolveLevel(call.driver);
+    const SolveResult result = SolveLevel(call.driver);
     call.Answer("won", result.won);
     call.Answer("moves", result.moves);
     call.Answer("deals", result.deals);

@@ -4,12 +4,7 @@
 #include <map>
 
 #include "core/core.h"
-#include "goods_sort_bot.h"
-#include "modes/goods_sort/board/stuff_mode_group.h"
-#include "modes/goods_sort/shelves/i_stuff_container.h"
-#include "modes/tile_match/play/tile_match_group.h"
-#include "tile_match_bot.h"
-#include "ui/framework/ui_group.h"
+#include "level_bot.h"
 
 namespace Qelv {
 namespace {
@@ -44,7 +39,7 @@ public:
     void Reach(bool mustBeNew) {
         const auto attempt = Attempt();
         for (int round = 0; round < kMostRounds; ++round) {
-            if (!IsLevelRunning() || !CanLiftAGood()) {
+            if (!IsLevelRunning() || !CanLiftAPiece()) {
                 TapOnwards();
             } else if (mustBeNew && Attempt() == attempt) {
                 LeaveLevel();
@@ -60,36 +55,29 @@ public:
     }
 
 private:
-    /// The good is put back where it was.
-    bool CanLiftAGood() {
-        const StuffModeGroup& board = Qelv::StuffMode::Board();
-        for (const IStuffContainer& shelf : board.AllShelves()) {
-            for (int slot = 0; slot < std::ssize(shelf.m_itemLayerCurrent); ++slot) {
-                if (shelf.IsLock() || !IsGoodInReach(shelf, slot)) continue;
-                const Vec2 pixel = SlotPixel(shelf, slot);
-                m_Driver.Press(pixel);
-                const bool isLifted = static_cast<bool>(board.HoldingItem);
-                m_Driver.Release(pixel);
-                if (isLifted || !IsLevelRunning()) return isLifted;
-            }
-        }
-        return false;
+    /// The piece is put back where it was.
+    bool CanLiftAPiece() {
+        ModeDrive* mode = ModeOfLevel();
+        return mode && mode->CanLiftAPiece(m_Driver);
     }
 
     /// By the menu, or by winning where there is no menu or no way out of it.
     void LeaveLevel() {
-        if (m_Driver.CanReach("m_btnSetting") && ++m_Tries["menu"] <= 2) return m_Driver.Tap("m_btnSetting");
+        // The header's, or the level screen's own where the header has none.
+        for (const char* menu : {"m_btnSetting", "btnSettings"}) {
+            if (m_Driver.CanReach(menu) && ++m_Tries[fmt::format("menu {}", menu)] <= 2) return m_Driver.Tap(menu);
+        }
         PlayMoves(m_Driver, 1000);
     }
 
     void TapOnwards() {
         // The developers' prompt, opened by taps in the corners, is put away first.
         if (m_Driver.CanReach("Outside")) return m_Driver.Tap("Outside");
-        // A tile level is left by its menu, and the tutorial, which has none, by playing it to its end.
-        if (IsTileLevelShown() && !Shared::UI().IsShowPopups() && Pool::Require<TileMatchGroup>().isPlaying) {
+        // A level without a piece to lift, such as a tile level, is left by its menu, and the tutorial, which has
+        // none, by playing it to its end.
+        if (ModeDrive* mode = ModeOfLevel(); mode && mode->IsLevelRunning()) {
             if (!Shared::Game().isTutorial && m_Driver.CanReach("btnSettings")) return m_Driver.Tap("btnSettings");
-            SolveTileLevel(m_Driver);
-            return;
+            return mode->PlayMoves(m_Driver, 1000);
         }
         if (m_Driver.IsShowing("PopupOutOfLive") && Shared::PlayerData().lives <= 0) m_Driver.Away(kSecondsForALife);
         const std::vector<Driver::Reachable> buttons = m_Driver.Buttons();

@@ -2,11 +2,11 @@
 
 #include "core/core.h"
 #include "modes/game_play_group.h"
+#include "modes/tile_match/drive/tile_match_bot.h"
 #include "modes/tile_match/play/base_tile.h"
 #include "modes/tile_match/play/tile_match_group.h"
 #include "modes/tile_match/screens/screen_in_game.h"
 #include "play/play_test.h"
-#include "tile_match_bot.h"
 #include "ui/sound/sound_controller.h"
 
 namespace Qelv {

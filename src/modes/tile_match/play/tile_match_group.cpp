@@ -98,6 +98,10 @@ Node& TileMatchGroup::GoldEarnTarget() {
     return *slotsParent;
 }
 
+void TileMatchGroup::UpdateButtons() {
+    if (ScreenInGame* screen = Screen()) screen->UpdateAllButtons();
+}
+
 void TileMatchGroup::LockButtons(bool isLocked) {
     if (ScreenInGame* screen = Screen()) screen->LockAllBtn(!isLocked);
 }

@@ -94,6 +94,11 @@ public:
     void ActiveCamera(bool isActive) override;
     bool IsWin() const override;
     int TrackingId() const override;
+    /// Tile levels of the daily challenge aren't built yet.
+    bool IsDailyChallengeDay() const override { return false; }
+    void UpdateButtons() override;
+    /// Its only offer, the continue, is paid by an advert.
+    void UpdateOfferGold() override {}
 
     void LocateGroup();
 

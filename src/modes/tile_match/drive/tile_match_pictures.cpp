@@ -1,9 +1,9 @@
 #include "core/core.h"
 #include "gallery/gallery.h"
 #include "modes/game_play_group.h"
+#include "modes/tile_match/drive/tile_match_bot.h"
 #include "modes/tile_match/play/tile_match_group.h"
 #include "modes/tile_match/screens/screen_in_game.h"
-#include "tile_match_bot.h"
 
 namespace Qelv {
 namespace {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "driver.h"
-#include "goods_sort_bot.h"
+#include "mode_drive.h"
 
 namespace Qelv {
 
@@ -13,5 +12,15 @@ bool IsTileLevelShown();
 SolveResult SolveTileLevel(Driver& driver);
 /// The window pixel at which a finger reaches this tile.
 Vec2 TilePixel(int tile);
+/// Plays on for at most this many taps.
+void PlayTileMoves(Driver& driver, int most);
+/// Whether some tile would take a tap now.
+bool CanTapATile();
+/// Starts the player's tile-match level as its first play, and waits until its tiles have landed.
+void StartTileLevel(Driver& driver);
+
+/// Tile match, as the driver plays it.
+ModeDrive& TileMatchDrive();
+void AddTileMatchPictures(Gallery& gallery);
 
 }  // namespace Qelv
