@@ -75,7 +75,7 @@ private:
         if (m_Driver.CanReach("Outside")) return m_Driver.Tap("Outside");
         // A level without a piece to lift, such as a tile level, is left by its menu, and the tutorial, which has
         // none, by playing it to its end.
-        if (ModeDrive* mode = ModeOfLevel(); mode && mode->IsLevelRunning()) {
+        if (ModeDrive* mode = ModeOfLevel(); mode && mode->IsLevelRunning() && mode->PlaysMode(GameMode::TripleTile)) {
             if (!Shared::Game().isTutorial && m_Driver.CanReach("btnSettings")) return m_Driver.Tap("btnSettings");
             return mode->PlayMoves(m_Driver, 1000);
         }
