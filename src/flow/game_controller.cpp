@@ -26,6 +26,7 @@ namespace {
 namespace Events = EventList::GamePlay;
 
 constexpr std::string_view kGoodsSortScreen = "ScreenInGameStuffMode";
+constexpr std::string_view kTileMatchScreen = "ScreenInGame";
 constexpr std::string_view kHomeScreen = "ScreenDecoration";
 constexpr int kDailyChallengeGold = 100;
 constexpr float kStorePatienceSeconds = 30;
@@ -170,6 +171,9 @@ void GameController::HandleLevelEvent(std::string_view gameEvent, const EventPar
     } else if (const auto day = param.p0.AsInt(); day && gameEvent == Events::NEW_BLIND_MODE_GAME) {
         SetState(kGoodsSortScreen);
         OnNewGameBlindMode(*day - 1);
+    } else if (gameEvent == Events::NEW_GAME) {
+        SetState(kTileMatchScreen);
+        OnNewGame();
     } else if (gameEvent == Events::LEVEL_WIN) {
         SetState("ScreenLevelWin");
         OnGameOver(true);
@@ -187,7 +191,7 @@ void GameController::HandleLevelEvent(std::string_view gameEvent, const EventPar
     } else if (gameEvent == Events::SHOW_DECO) {
         SetState(kHomeScreen);
     }
-    // TODO(tile-match): NEW_GAME starts a level (OnNewGame), REVIVE_GAME revives it; OnClickPlayDailyChallenge
+    // TODO(tile-match): REVIVE_GAME revives a lost level; OnClickPlayDailyChallenge
     // TODO(good-sort): GOOD_SORT_NEW_GAME starts the level of month p0 and day p1 (OnNewGameGoodSort)
     // TODO(balloon): NEW_GAME_BALLOON, LEVEL_WIN_BALLOON and LEVEL_LOSE_BALLOON start and close a balloon level
 }
@@ -206,6 +210,15 @@ void GameController::HandleStatusEvent(std::string_view gameEvent, const EventPa
         const auto shown = param.p0.AsInt();
         if (shown && Holds(ListEventInterAdjust, *shown)) ReportNumbered("inter_", *shown);
     }
+}
+
+void GameController::OnNewGame() {
+    Game().gameMode = GameMode::TripleTile;
+    GamePlayGroup& gamePlay = GamePlay();
+    gamePlay.SetActive(true);
+    gamePlay.ActiveCameras();
+    Game().SetTimeStartLevel();
+    Level().SetNewLevel(PlayerData().level);
 }
 
 void GameController::OnNewGameStuff() {
@@ -258,6 +271,8 @@ void GameController::OnGameOver(bool isWin) {
         CloseGoodsSort(isWin);
     } else if (Level().IsDailyChallengeDay()) {
         CloseDailyChallenge(isWin);
+    } else if (mode == GameMode::TripleTile) {
+        Level().OnGameOver(isWin);
     }
     // Saved with the win, so that no end of the game between here and the win screen loses it. The daily
     // challenge's own win screen pays nothing.

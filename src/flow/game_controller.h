@@ -24,6 +24,7 @@ public:
     void BehaviourStart() override;
     void BehaviourUpdate(float deltaTime) override;
 
+    void OnNewGame();
     void OnNewGameStuff();
     void OnNewGameBlindMode(int level);
     /// Counts and reports the start of a level; the board calls it when it builds one.

@@ -29,7 +29,6 @@ constexpr std::pair<std::string_view, const std::string& (*)()> kScreenOfEvent[]
     {Events::NEW_BLIND_MODE_GAME, ClassNameOf<ScreenInGameStuffMode>},
     {Events::SHOW_DECO, ClassNameOf<ScreenDecoration>},
     {Events::REVIVE_GAME, ClassNameOf<ScreenInGame>},
-    // TODO(tile-match): after NEW_GAME has shown it, ScreenInGame.SetLevel(PlayerData().level)
     {Events::NEW_GAME, ClassNameOf<ScreenInGame>},
     {Events::GOOD_SORT_NEW_GAME, ClassNameOf<ScreenInGameGoodSort>},
     {Events::NEW_GAME_BALLOON, ClassNameOf<ScreenInGameBalloon>},

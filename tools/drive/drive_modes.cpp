@@ -1,12 +1,13 @@
 #include "mode_drive.h"
 #include "modes/goods_sort/drive/goods_sort_drive.h"
+#include "modes/tile_match/drive/tile_match_bot.h"
 
 namespace Qelv {
 
 std::span<ModeDrive* const> DriveModes() {
     static ModeDrive* const kModes[] = {
-        &GoodsSortDrive(),
-        // TODO(tile-match): &TileMatchDrive(), and likewise balloon, good sort
+        &GoodsSortDrive(), &TileMatchDrive(),
+        // TODO(balloon): and likewise good sort
     };
     return kModes;
 }

@@ -9,6 +9,11 @@ namespace Qelv {
 
 ModeDrive* ModeOfLevel() {
     const auto modes = DriveModes();
+    // A board left up by an earlier level of another mode gives way to the one of the game mode.
+    const auto current = [](const ModeDrive* mode) {
+        return mode->HasLevel() && mode->PlaysMode(Shared::Game().gameMode);
+    };
+    if (const auto found = std::ranges::find_if(modes, current); found != modes.end()) return *found;
     const auto found = std::ranges::find_if(modes, [](const ModeDrive* mode) { return mode->HasLevel(); });
     return found == modes.end() ? nullptr : *found;
 }

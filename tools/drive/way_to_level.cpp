@@ -63,11 +63,22 @@ private:
 
     /// By the menu, or by winning where there is no menu or no way out of it.
     void LeaveLevel() {
-        if (m_Driver.CanReach("m_btnSetting") && ++m_Tries["menu"] <= 2) return m_Driver.Tap("m_btnSetting");
+        // The header's, or the level screen's own where the header has none.
+        for (const char* menu : {"m_btnSetting", "btnSettings"}) {
+            if (m_Driver.CanReach(menu) && ++m_Tries[fmt::format("menu {}", menu)] <= 2) return m_Driver.Tap(menu);
+        }
         PlayMoves(m_Driver, 1000);
     }
 
     void TapOnwards() {
+        // The developers' prompt, opened by taps in the corners, is put away first.
+        if (m_Driver.CanReach("Outside")) return m_Driver.Tap("Outside");
+        // A level without a piece to lift, such as a tile level, is left by its menu, and the tutorial, which has
+        // none, by playing it to its end.
+        if (ModeDrive* mode = ModeOfLevel(); mode && mode->IsLevelRunning() && mode->PlaysMode(GameMode::TripleTile)) {
+            if (!Shared::Game().isTutorial && m_Driver.CanReach("btnSettings")) return m_Driver.Tap("btnSettings");
+            return mode->PlayMoves(m_Driver, 1000);
+        }
         if (m_Driver.IsShowing("PopupOutOfLive") && Shared::PlayerData().lives <= 0) m_Driver.Away(kSecondsForALife);
         const std::vector<Driver::Reachable> buttons = m_Driver.Buttons();
         // A tutorial that insists brings the free buttons round again and again.

@@ -58,15 +58,17 @@ std::vector<int> Moves(const TileBoard& board) {
     return ordered;
 }
 
-bool Search(const TileBoard& board, int& budget) {
+bool Search(const TileBoard& board, int& budget, std::vector<int>& taps) {
     for (int tile : Moves(board)) {
         if (budget <= 0) return false;
         --budget;
         TileBoard next = board;
         next.Tap(tile);
+        taps.push_back(tile);
         const GameOver state = next.State();
         if (state == GameOver::Won) return true;
-        if (state == GameOver::None && Search(next, budget)) return true;
+        if (state == GameOver::None && Search(next, budget, taps)) return true;
+        taps.pop_back();
     }
     return false;
 }
@@ -86,7 +88,15 @@ bool Solve(TileBoard board, int budget) {
         }
         return board.State() == GameOver::Won;
     }
-    return Search(board, budget);
+    std::vector<int> taps;
+    return Search(board, budget, taps);
+}
+
+std::optional<std::vector<int>> WinningTaps(const TileBoard& board, int budget) {
+    std::vector<int> taps;
+    if (board.State() == GameOver::Won) return taps;
+    if (Search(board, budget, taps)) return taps;
+    return std::nullopt;
 }
 
 }  // namespace tiles

@@ -5,6 +5,7 @@
 #include "core/player/owed_payments.h"
 #include "core/player/player_secret.h"
 #include "core/state/game.h"
+#include "engine/base/run_local.h"
 
 namespace Qelv {
 
@@ -42,12 +43,25 @@ GamePlayGroup& Shared::GamePlay() {
 
 namespace {
 
+struct ModeBoards {
+    std::vector<Ref<LevelInPlay>> boards;
+};
+
 LevelInPlay* FindLevel() {
+    auto& boards = RunLocal<ModeBoards>().boards;
+    std::erase_if(boards, [](const Ref<LevelInPlay>& board) { return !board; });
+    for (const auto& board : boards) {
+        if (board->PlaysMode(Shared::Game().gameMode)) return board.Get();
+    }
     if (auto* level = Pool::Find<LevelInPlay>()) return level;
     return Scene::Find<LevelInPlay>();
 }
 
 }  // namespace
+
+void Shared::AddLevel(LevelInPlay& level) {
+    RunLocal<ModeBoards>().boards.emplace_back(level);
+}
 
 LevelInPlay& Shared::Level() {
     if (LevelInPlay* level = FindLevel()) return *level;

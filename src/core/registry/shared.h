@@ -60,6 +60,8 @@ struct Shared {
     static GamePlayGroup& GamePlay();
     /// The level in play, whatever its mode. Throws when there is no board.
     static LevelInPlay& Level();
+    /// A mode's board that is not the one kept in the pool: Level() prefers the board that plays the current mode.
+    static void AddLevel(LevelInPlay& level);
     /// The same, or null when the mode being played has no board here.
     static LevelInPlay* LevelOfMode();
     static Qelv::GoodSortGroup& GoodSortGroup();

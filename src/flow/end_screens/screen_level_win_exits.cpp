@@ -104,8 +104,8 @@ void ScreenLevelWin::LeaveTileMatch() {
 }
 
 void ScreenLevelWin::StartTileMatch(float delay) {
-    // TODO(tile-match): the transition first shows ScreenInGame
-    Transition({}, [delay] { delay > 0 ? RaiseEventDelay(delay, Events::NEW_GAME) : RaiseEvent(Events::NEW_GAME); });
+    Transition([] { Shared::UI().ShowScreen(ScreenOfClass("ScreenInGame")); },
+               [delay] { delay > 0 ? RaiseEventDelay(delay, Events::NEW_GAME) : RaiseEvent(Events::NEW_GAME); });
 }
 
 void ScreenLevelWin::OnClickMap() {
@@ -128,7 +128,8 @@ void ScreenLevelWin::OnClickNextTile() {
             StartTileMatch(0);
         });
     };
-    Game().isHaveEndGameReward ? CollectThen(playOn) : playOn();
+    // A win that shows no gold, such as the tutorial's, has none to collect on the way.
+    Game().isHaveEndGameReward && coinHolder->ActiveSelf() ? CollectThen(playOn) : playOn();
 }
 
 void ScreenLevelWin::OnClickDecor() {

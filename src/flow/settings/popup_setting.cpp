@@ -2,6 +2,10 @@
 
 #include "core/core.h"
 #include "flow/home/screen_decoration.h"
+#include "modes/game_play_group.h"
+#include "ui/effects/popup_transition.h"
+#include "ui/framework/popups.h"
+#include "ui/framework/screen_accessor.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_navigation.h"
 
@@ -10,6 +14,7 @@ namespace Qelv {
 void PopupSetting::Awake() {
     SettingsPopup::Awake();
     SetEvent(btnShop, [this] { OnShopClick(); });
+    SetEvent(btnTutorial, [this] { OnTutorialClick(); });
     btnClose->onClick.Add(*this, [this] { btnClose->SetEnabled(false); });
 }
 
@@ -25,6 +30,16 @@ void PopupSetting::OnShopClick() {
     PanelNavigation& tabs = UI().PanelNavigation();
     if (tabs.node().ActiveSelf()) return tabs.ClickShopButton();
     UI().ScreenDecoration().HideHomeIcons([] { ScreenOfClass(ClassNameOf<PopupShop>()).Show(); }, true);
+}
+
+void PopupSetting::OnTutorialClick() {
+    RaiseEvent(EventList::GamePlay::ON_CLICK_BUTTON);
+    OnHideClick();
+    GamePlay().isTutorialLevel = true;
+    Game().isTutorial = true;
+    PlayerData().level = 1;
+    UI().popups->PopupTransition().Show([] { Shared::UI().ShowScreen(ScreenOfClass("ScreenInGame")); },
+                                        [] { RaiseEvent(EventList::GamePlay::NEW_GAME); });
 }
 
 }  // namespace Qelv

@@ -8,8 +8,8 @@ namespace Qelv {
 class PopupSetting : public SettingsPopup {
 public:
     Ref<Button> btnShop;
-    // TODO(tile-match): btnTutorial replays the tutorial: it sets isTutorialLevel, Game().isTutorial and level 1, then
-    // runs a transition that shows ScreenInGame and raises NEW_GAME
+    /// Plays the first tile-match level again as the tutorial.
+    Ref<Button> btnTutorial;
 
     void Show() override;
 
@@ -18,6 +18,7 @@ protected:
 
 private:
     void OnShopClick();
+    void OnTutorialClick();
 };
 
 /// The same with the switch for the combo rocket.

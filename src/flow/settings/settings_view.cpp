@@ -37,7 +37,9 @@ void BuildHomeSettings(PopupSetting& popup, bool hasComboRocket) {
     const auto dialog = kit::Dialog(popup, "SETTINGS");
     AddSwitches(popup, dialog, hasComboRocket);
     AddLinks(popup, dialog);
-    popup.btnShop = dialog.Button("btnShop", theme::Yellow, "stall", "Shop");
+    const auto row = dialog.Row();
+    popup.btnTutorial = row.Button("btnTutorial", theme::Green, "icon_replay", "Tutorial");
+    popup.btnShop = row.Button("btnShop", theme::Yellow, "stall", "Shop");
 }
 
 void BuildLevelSettings(PopupSettingSmall& popup, bool hasComboRocket) {

@@ -2,7 +2,7 @@
 #include "engine/render/particles.h"
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
 #include "modes/goods_sort/screens/tut_helper_group.h"
-#include "services/ads/banner_ads_ui.h"
+#include "modes/helper_bar_view.h"
 #include "ui/framework/sorting.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/button_state.h"
@@ -48,19 +48,8 @@ void AddStatus(ScreenInGameStuffMode& screen, const kit::Box& parent) {
 }
 
 void AddHelperBar(ScreenInGameStuffMode& screen, const kit::Box& root) {
-    const auto bar = root.Picture("level_helper_bar").Named("helperBar");
-    bar->SetAnchors(anchor::BottomLeft, anchor::BottomRight).SetPivot(anchor::Bottom);
-    bar->SetSizeDelta({16, kBarHeight}).SetAnchoredPosition({});
-    bar.Get<Image>().preserveAspect = false;
-    bar.Get<Image>().raycastTarget = true;
-
-    const auto room = bar.Group("room").Fill({.top = 16});
-    BannerAdsUI& strip = AddBannerStrip(bar);
-    strip.isDisableOnNavigation = true;
-    strip.KeepAbove(room);
-
     // Only one layout is active at a time, so both share the row and the names.
-    const auto row = room.Row(48);
+    const auto row = Qelv::AddHelperBar(root, kBarHeight);
     const auto add = [&](const std::string& name, HelperType type, const std::string& icon) {
         return std::pair<Ref<ButtonState>, Ref<ButtonState>>{
             AddButtonState(row.node(), name, {.type = type, .icon = icon}),

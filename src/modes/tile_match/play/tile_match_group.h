@@ -1,0 +1,140 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "core/base_behaviour.h"
+#include "core/level/level_in_play.h"
+#include "modes/tile_match/board/tile_board.h"
+#include "modes/tile_match/levels/spawn_plan.h"
+
+namespace Qelv {
+
+class BaseTile;
+class GamePlayGroup;
+class ScreenInGame;
+
+/// The tile-match board on screen. Its rules are a `TileMatch::TileBoard`, which completes every move at once; this
+/// shows the tiles, flies them to the tray and back, runs the helpers and the first-level tutorial, and ends the
+/// level through the game's events. A new level cancels everything the last one left running.
+class TileMatchGroup : public _BaseBehaviour, public LevelInPlay {
+public:
+    /// Seconds of a flight into the tray, of a triple's disappearance, and of a layer's slide-in.
+    static constexpr float kMoveTime = 0.2f;
+    static constexpr float kDisappearTime = 0.25f;
+    static constexpr float kSpawnTime = 0.3f;
+    /// About where the tray's middle lies in the board's world; the side stacks stand halfway to it.
+    static constexpr float kTrayY = -6.6f;
+
+    Ref<GamePlayGroup> gamePlay;
+    Ref<Node> slotsParent, warningEffect, returnAreaObj, hand;
+    std::vector<Ref<Node>> slotTrans;
+    std::vector<Ref<BaseTile>> listTiles;
+
+    // --- The level
+    bool isPlaying = false;
+    bool isIntro = false;
+    bool isShowedPopupMidGame = false;
+    int totalTile = 0;
+    bool isDelayShowHint = false;
+    int hintsUsed = 0;
+
+    const TileMatch::TileBoard* Board() const { return m_board.get(); }
+    const TileMatch::SpawnPlan& Plan() const { return m_plan; }
+    int MaxResultCount() const { return m_board ? m_board->MaxResultCount() : 7; }
+    /// Tiles not yet cleared: on the board, in the tray outside finished triples, and parked.
+    int TileCount() const;
+    int TileCountResult() const { return m_board ? m_board->TileCountResult() : 0; }
+    bool IsAllLock() const { return m_board && m_board->IsAllLock(); }
+    bool IsHaveHiddenTile() const;
+    /// Whether the tile may be tapped now: play is on, the rules take it, and a running tutorial points at it.
+    bool IsTappable(int tile) const;
+    /// The tile that the tutorial points at, or -1.
+    int TutorialTile() const;
+    BaseTile* TileView(int tile) const;
+    Vec3 SlotPosition(int slot) const;
+
+    void MoveTileToResult(BaseTile& tile);
+    void OnTilePressed(BaseTile& tile);
+
+    // --- Helpers, as the in-level screen asks for them
+    bool IsCanUndo() const { return m_board && !m_board->History().empty(); }
+    bool CanShuffle() const { return isPlaying && m_board && !m_board->Board().empty(); }
+    bool IsCanUseTileReturn() const { return m_board && m_board->IsCanUseTileReturn(); }
+    bool TryUndo();
+    bool Shuffle();
+    /// False, spending nothing, when no three tiles can be chosen.
+    bool Hint();
+    bool OnTileReturn();
+    /// After the continue offer: play goes on.
+    void ContinuePlay();
+    void CheckGameOver();
+
+    // --- The level in play
+    bool PlaysMode(GameMode mode) const override { return mode == GameMode::TripleTile; }
+    void SetNewLevel(int level) override;
+    void StartGameManual() override {}
+    void UseStartBooster(HelperType) override {}
+    void OnGameOver(bool isWin) override;
+    void Abandon() override;
+    void ForceQuit() override;
+    bool IsPauseGame() const override { return false; }
+    void OnPauseGame(bool) override {}
+    void ShowTimeHeader() override {}
+    void ResetCombo() override {}
+    void CheckGold() override {}
+    void LockButtons(bool isLocked) override;
+    Node& GoldEarnTarget() override;
+    float CompletePercentage() const override;
+    int TimeInGame() const override;
+    int GoldEarn() const override;
+    int LuckyWheelPoints() const override { return 0; }
+    int HintsUsed() const override { return hintsUsed; }
+    int ShelvesUnlocked() const override { return 0; }
+    void ActiveCamera(bool isActive) override;
+    bool IsWin() const override;
+    int TrackingId() const override;
+    /// Tile levels of the daily challenge aren't built yet.
+    bool IsDailyChallengeDay() const override { return false; }
+    void UpdateButtons() override;
+    /// Its only offer, the continue, is paid by an advert.
+    void UpdateOfferGold() override {}
+
+    void LocateGroup();
+
+private:
+    void Update() override;
+    void SetScreenRatioResult();
+    Vec3 ReturnPosition(int tile) const;
+    ScreenInGame* Screen() const;
+    void OnResetAll();
+    void SpawnLevel(int level);
+    void OnLayersLanded(int serial);
+    void StartTutorial();
+    void StopTutorial();
+    void UpdateAllTileStatus();
+    void UpdatePositionResultGroup(float seconds);
+    void FlyToTray(int tile, int slot, bool isCleared, std::vector<int> clearedWith);
+    void AfterMove();
+    void CheckWaring();
+    void EndLevel(TileMatch::GameOver result);
+    /// Runs `action` after this much game time, unless another level has begun by then.
+    void Later(float seconds, Action action);
+
+    std::unique_ptr<TileMatch::TileBoard> m_board;
+    TileMatch::SpawnPlan m_plan;
+    /// Counts the levels begun, so that work left over from an earlier one does nothing.
+    int m_serial = 0;
+    int m_level = 0;
+    float m_timeStart = 0;
+    float m_timeEnd = -1;
+    std::vector<int> m_tutorialSteps;
+    int m_tutorialStep = -1;
+    bool isTutorialVer2 = false;
+    bool m_isWarningPending = false;
+};
+
+/// Builds the board under the gameplay root and makes it known as a level that can be in play.
+TileMatchGroup& BuildTileMatchBoard(GamePlayGroup& gamePlay);
+
+}  // namespace Qelv

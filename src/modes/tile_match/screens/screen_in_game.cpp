@@ -1,0 +1,203 @@
+#include "modes/tile_match/screens/screen_in_game.h"
+
+#include "ads/ads_controller.h"
+#include "core/core.h"
+#include "modes/game_play_group.h"
+#include "modes/tile_match/play/tile_match_group.h"
+#include "services/hub/services_controller.h"
+#include "tracking/level_events.h"
+#include "tracking/side_mode_events.h"
+#include "ui/framework/popups.h"
+#include "ui/framework/screen_accessor.h"
+#include "ui/framework/ui_group.h"
+#include "ui/header/panel_header.h"
+#include "ui/header/panel_navigation.h"
+#include "ui/sound/sound_config.h"
+#include "ui/sound/sound_controller.h"
+#include "ui/widgets/button_state.h"
+
+namespace Qelv {
+
+TileMatchGroup& ScreenInGame::Board() const {
+    return Pool::Require<TileMatchGroup>();
+}
+
+bool ScreenInGame::IsBoardPlaying() const {
+    return Board().isPlaying;
+}
+
+void ScreenInGame::Awake() {
+    SetEvent(btnRestart, [this] {
+        if (Game().isTutorial) return;
+        Services().PushEvent(TrackingEvent::ClickBtnReplay{});
+        RaiseEvent(EventList::GamePlay::NEW_LEVEL_ADS);
+    });
+    SetEvent(btnSettings, [this] { OpenSettings(); });
+    btnUndoState->SetEvent([this] { OnClickUndo(); });
+    btnShuffleState->SetEvent([this] { OnClickShuffle(); });
+    btnHintState->SetEvent([this] { OnClickHint(); });
+    btnTileReturnState->SetEvent([this] { OnClickTileReturn(false); });
+}
+
+void ScreenInGame::Show() {
+    ScreenUI::Show();
+    UI().PanelNavigation().Hide();
+    UI().PanelHeader().SetSettingAction([this] { OpenSettings(); });
+    GamePlay().node().SetActive(true);
+    background = GamePlay().background;
+    const bool isTutorial = Game().isTutorial;
+    btnUndoState->UpdateLevelUnlock(Config().UnlockLevelUndo());
+    btnShuffleState->UpdateLevelUnlock(Config().UnLockLevelShuffle());
+    btnHintState->UpdateLevelUnlock(Config().UnlockLevelHint());
+    btnTileReturnState->UpdateLevelUnlock(Config().UnlockLevelReturn());
+    btnUndoState->SetLock(!Game().isUnlockedUndo() || isTutorial);
+    btnShuffleState->SetLock(!Game().isUnlockedShuffle() || isTutorial);
+    btnHintState->SetLock(!Game().isUnlockedHint() || isTutorial);
+    btnTileReturnState->SetLock(!Game().isUnlockedTileReturn() || isTutorial);
+    btnTileReturnState->node().SetActive(Game().isHaveTileReturn);
+    if (!isTutorial) HideTutorialText();
+    UpdateAllButtons();
+    btnSettings->interactable = !isTutorial;
+    btnRestart->interactable = !isTutorial;
+    GamePlay().SetTheme(Game().IsInDailyMode() ? PlayerData().sagaMapLevel : PlayerData().level);
+    SetLevel(PlayerData().level);
+}
+
+void ScreenInGame::Hide() {
+    ScreenUI::Hide();
+}
+
+void ScreenInGame::SetLevel(int level) {
+    txtLevel->text = "LEVEL " + std::to_string(level);
+}
+
+void ScreenInGame::UpdateAllButtons() {
+    const PlayerSecret& player = PlayerData();
+    btnUndoState->UpdateState(player.numUndo);
+    btnShuffleState->UpdateState(player.numShuffle);
+    btnHintState->UpdateState(player.numHint);
+    btnTileReturnState->UpdateState(player.numTileReturn);
+    auto* board = Pool::Find<TileMatchGroup>();
+    if (!board) return;
+    if (player.sagaMapLevel > 1) btnUndoState->SetInteractable(board->IsCanUndo() || player.numUndo <= 0);
+    if (Game().isUnlockedTileReturn() && !Game().isTutorial) {
+        btnTileReturnState->SetInteractable(board->IsCanUseTileReturn() || player.numTileReturn <= 0);
+    }
+}
+
+void ScreenInGame::LockAllBtn(bool isOpen) {
+    for (const auto& state : {btnUndoState, btnShuffleState, btnHintState}) state->SetInteractable(isOpen);
+    btnSettings->interactable = isOpen;
+    btnTileReturnState->SetInteractable(isOpen && Game().isUnlockedTileReturn());
+}
+
+void ScreenInGame::ShowTutorialText(const std::string& text) {
+    tutText->text = text;
+    tutTextParent->SetActive(true);
+}
+
+void ScreenInGame::HideTutorialText() {
+    tutTextParent->SetActive(false);
+}
+
+bool ScreenInGame::tutTextActive() const {
+    return tutTextParent->ActiveInHierarchy();
+}
+
+bool ScreenInGame::PayOrWatch(ButtonState& state, int& stock, Action onAdPaid) {
+    if (stock > 0 || state.IsFree) return true;
+    AdsController().ShowRewardAds([this, &stock, &state, onAdPaid = std::move(onAdPaid)] {
+        if (onAdPaid) onAdPaid();
+        ++stock;
+        UpdateAllButtons();
+        state.ShowAnimTransition();
+        RaiseEvent(EventList::SAVE_DATA);
+    });
+    return false;
+}
+
+void ScreenInGame::OnClickUndo() {
+    if (!IsBoardPlaying() || IsUnlockHelper) return;
+    int& stock = PlayerData().numUndo;
+    if (!PayOrWatch(*btnUndoState, stock, [this] { Services().PushEvent(TrackingEvent::RewardAdsUndo{}); })) return;
+    if (!Board().IsCanUndo()) return;
+    Services().PushEvent(TrackingEvent::ClickBtnUndo{});
+    if (!btnUndoState->IsFree) --stock;
+    btnUndoState->SetFree(false);
+    SoundController().PlaySound(Config().soundConfig->clickButon);
+    ++PlayerData().undoUsed;
+    Board().TryUndo();
+    UpdateAllButtons();
+    RaiseEvent(EventList::SAVE_DATA);
+    if (stock <= 0) btnUndoState->ShowAdIcon();
+}
+
+void ScreenInGame::OnClickShuffle() {
+    if (!IsBoardPlaying() || IsUnlockHelper) return;
+    int& stock = PlayerData().numShuffle;
+    if (!PayOrWatch(*btnShuffleState, stock, [this] { Services().PushEvent(TrackingEvent::RewardAdsShuffle{}); })) {
+        return;
+    }
+    if (!Board().CanShuffle()) return;
+    Services().PushEvent(TrackingEvent::ClickBtnShuffle{});
+    if (!btnShuffleState->IsFree) --stock;
+    btnShuffleState->SetFree(false);
+    UpdateAllButtons();
+    ++PlayerData().shuffleUsed;
+    Board().Shuffle();
+    RaiseEvent(EventList::SAVE_DATA);
+    if (stock <= 0) btnShuffleState->ShowAdIcon();
+}
+
+void ScreenInGame::OnClickHint() {
+    TileMatchGroup& board = Board();
+    if (!board.isPlaying || board.isDelayShowHint || IsUnlockHelper) return;
+    int& stock = PlayerData().numHint;
+    if (!PayOrWatch(*btnHintState, stock, [this] { Services().PushEvent(TrackingEvent::RewardAdsHint{}); })) return;
+    // A hint that finds no three tiles spends nothing.
+    if (!board.Hint()) return;
+    board.isDelayShowHint = true;
+    Services().PushEvent(TrackingEvent::ClickBtnHint{});
+    if (!btnHintState->IsFree) --stock;
+    btnHintState->SetFree(false);
+    ++PlayerData().hintUsed;
+    UpdateAllButtons();
+    tween::Delay(node(), 0.8f, [this] { Board().isDelayShowHint = false; }).SetUnscaled();
+    RaiseEvent(EventList::SAVE_DATA);
+    if (stock <= 0) btnHintState->ShowAdIcon();
+}
+
+bool ScreenInGame::OnClickTileReturn(bool skipCheck) {
+    TileMatchGroup& board = Board();
+    if (skipCheck) {
+        if (!board.OnTileReturn()) return false;
+        UpdateAllButtons();
+        return true;
+    }
+    if (!board.isPlaying) return false;
+    int& stock = PlayerData().numTileReturn;
+    const bool isDaily = Game().IsInDailyMode();
+    if (!PayOrWatch(*btnTileReturnState, stock, [this, isDaily] {
+            Services().PushEvent(TrackingEvent::ClickBtnReturnTiles{true, isDaily});
+        })) {
+        return false;
+    }
+    // Reported before the tiles move.
+    Services().PushEvent(TrackingEvent::ClickBtnReturnTiles{false, isDaily});
+    if (!board.OnTileReturn()) return false;
+    Log::Info("Tile Return NoAds");
+    if (!btnTileReturnState->IsFree) --stock;
+    btnTileReturnState->SetFree(false);
+    UpdateAllButtons();
+    RaiseEvent(EventList::SAVE_DATA);
+    return true;
+}
+
+void ScreenInGame::OpenSettings() {
+    if (!IsBoardPlaying() || Game().isTutorial || IsUnlockHelper) return;
+    RaiseEvent(EventList::GamePlay::ON_CLICK_BUTTON);
+    Services().PushEvent(TrackingEvent::ClickBtnSettings{});
+    UI().popups->PopupSettingSmall<ScreenUI>().Show();
+}
+
+}  // namespace Qelv

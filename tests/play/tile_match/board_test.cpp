@@ -1,0 +1,134 @@
+#include "tile_test.h"
+
+#include "ui/framework/ui_group.h"
+
+namespace Qelv {
+namespace {
+
+using TileLevelTest = TileTest;
+
+/// Three open tiles of one face, if the board shows them.
+std::optional<std::array<int, 3>> OpenTriple(const std::vector<int>& open, const TileMatch::TileBoard& rules) {
+    std::map<int, std::vector<int>> byFace;
+    for (int tile : open) {
+        auto& tiles = byFace[rules.TileAt(tile).placed.id];
+        tiles.push_back(tile);
+        if (tiles.size() == 3) return std::array{tiles[0], tiles[1], tiles[2]};
+    }
+    return std::nullopt;
+}
+
+class TileSolveTest : public TileTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TileSolveTest, TheLevelIsWonByRealTaps) {
+    PlayTiles(GetParam());
+    EXPECT_THAT(Do("solve"), testing::HasSubstr(R"("won":true)"));
+    EXPECT_EQ(Shared::PlayerData().level, GetParam() + 1);
+    EXPECT_TRUE(game->WaitUntil([] { return Shared::GamePlay().IsWin(); }, 5));
+}
+
+// Small, middling and the largest boards.
+INSTANTIATE_TEST_SUITE_P(Levels, TileSolveTest, testing::Values(5, 20, 60, 100));
+
+TEST_F(TileLevelTest, TapsInQuickSuccessionLeaveNoTripleInTheTray) {
+    PlayTiles(20);
+    const auto triple = OpenTriple(OpenTiles(), Rules());
+    ASSERT_TRUE(triple);
+    for (int tile : *triple) {
+        TapTile(tile);
+        game->Wait(0.05f);
+    }
+    game->Wait(1.5f);
+    EXPECT_TRUE(Rules().Tray().empty());
+    for (int tile : *triple) EXPECT_FALSE(Board().TileView(tile)->node().ActiveInHierarchy()) << tile;
+    EXPECT_EQ(Rules().MoveCount(), 3);
+    EXPECT_EQ(Shared::GamePlay().MoveCount, 3) << "each tile arrived once";
+}
+
+TEST_F(TileLevelTest, ARestartAtAnyMomentLeavesACleanBoard) {
+    const std::pair<const char*, std::function<void(Driver&)>> kMoments[] = {
+        {"the spawn", [](Driver&) {}},
+        {"a triple's removal",
+         [](Driver& game) {
+             const auto triple = OpenTriple(OpenTiles(), Rules());
+             for (int tile : *triple) game.TapAt(TilePixel(tile));
+             game.Wait(0.3f);
+         }},
+        {"a hint", [](Driver& game) { Pool::Require<ScreenInGame>().OnClickHint(), game.Wait(0.1f); }},
+        {"a shuffle", [](Driver& game) { Pool::Require<ScreenInGame>().OnClickShuffle(), game.Wait(0.3f); }},
+    };
+    PlayTiles(20);
+    game->Wait(3);
+    const int nodes = NodesBesideSounds();
+    for (const auto& [name, interrupt] : kMoments) {
+        SCOPED_TRACE(name);
+        if (std::string_view(name) != "the spawn") PlayTiles(20);
+        interrupt(*game);
+        RaiseEvent(EventList::GamePlay::NEW_GAME);
+        ASSERT_TRUE(game->WaitUntil([] { return Board().isPlaying; }, 5));
+        // Past the last effect's life.
+        game->Wait(3);
+        EXPECT_TRUE(Rules().Tray().empty());
+        EXPECT_EQ(Shared::GamePlay().MoveCount, 0);
+        EXPECT_EQ(TilesInView(), Board().totalTile);
+        EXPECT_EQ(std::ssize(Rules().Board()), Board().totalTile);
+        EXPECT_TRUE(Pool::Require<ScreenInGame>().btnSettings->interactable) << "buttons free again";
+        EXPECT_EQ(NodesBesideSounds(), nodes) << "no layer or tile left behind";
+    }
+}
+
+TEST_F(TileLevelTest, LevelsLeaveNoNodesTweensOrTimersBehind) {
+    PlayTiles(20);
+    game->Wait(3);
+    const int nodes = NodesBesideSounds(), tweens = tween::Count();
+    for (int level : {200, 60, 20}) {
+        PlayTiles(level);
+        game->Wait(3);
+    }
+    EXPECT_EQ(NodesBesideSounds(), nodes);
+    EXPECT_EQ(tween::Count(), tweens);
+}
+
+TEST_F(TileLevelTest, UndoPutsTheTileBackAndPaysFromTheStock) {
+    PlayTiles(8);
+    const int tile = OpenTiles().front();
+    const Vec3 home = Board().TileView(tile)->node().Position();
+    TapTile(tile);
+    game->Wait(0.5f);
+    const int stock = Shared::PlayerData().numUndo;
+    game->Tap("btnUndo");
+    game->Wait(0.5f);
+    EXPECT_EQ(Rules().TileAt(tile).place, TileMatch::TileBoard::Place::Board);
+    EXPECT_LT(glm::distance(Board().TileView(tile)->node().Position(), home), 0.01f);
+    EXPECT_EQ(Shared::PlayerData().numUndo, stock - 1);
+    TapTile(tile);
+    game->Wait(0.5f);
+    EXPECT_EQ(Rules().TileAt(tile).place, TileMatch::TileBoard::Place::Tray) << "and it takes a tap again";
+}
+
+TEST_F(TileLevelTest, AFullTrayLosesTheLevelIntoGoodsSort) {
+    PlayTiles(60);
+    // Seven taps of faces that make no triple fill the tray.
+    std::map<int, int> taken;
+    for (int round = 0; round < 40 && Board().isPlaying; ++round) {
+        const std::vector<int> open = OpenTiles();
+        const auto pick =
+            std::ranges::find_if(open, [&](int tile) { return taken[Rules().TileAt(tile).placed.id] < 2; });
+        if (pick == open.end()) break;
+        ++taken[Rules().TileAt(*pick).placed.id];
+        TapTile(*pick);
+        game->Wait(0.3f);
+    }
+    EXPECT_EQ(Rules().State(), TileMatch::GameOver::Lost);
+    const auto isGoodsSortNext = [&] {
+        return game->IsShowing("PopupStartLevel") || game->IsShowing("ScreenInGameStuffMode");
+    };
+    // The loss may first show an advert.
+    game->WaitUntil([&] { return isGoodsSortNext() || game->CanReach("btnCloseAd"); }, 10);
+    if (game->CanReach("btnCloseAd")) game->TapWhenReady("btnCloseAd", 10);
+    EXPECT_TRUE(game->WaitUntil(isGoodsSortNext, 15)) << Do("ui");
+    EXPECT_EQ(Shared::PlayerData().level, 60);
+}
+
+}  // namespace
+}  // namespace Qelv
