@@ -1,5 +1,6 @@
 #include "app/game_modes.h"
 #include "app/main_scene.h"
+#include "features/albums/popup_collection_card_open.h"
 #include "features/decoration/popup_get_more_hammer.h"
 #include "features/decoration/popup_unlock_decoration.h"
 #include "features/lives/popup_out_of_live.h"
@@ -53,6 +54,7 @@ void AddHomeScreens(Node& screens, Node& popups) {
     AddScreen<PopupOutOfLive>(popups);
     AddScreen<PopupGetMoreHammer>(popups);
     AddScreen<PopupUnlockDecoration>(popups);
+    AddScreen<PopupCollectionCardOpen>(popups);
 }
 
 void AddShopPopups(Node& popups) {

@@ -7,6 +7,7 @@
 namespace Qelv {
 
 class PopupBlindLevelTut;
+class PopupCollectionCardOpen;
 class PopupBuyMoreItem;
 class PopupBuyShelfEmpty;
 class PopupBuyShelfUnlock;
@@ -77,6 +78,9 @@ public:
     SCREEN_ACCESSOR(PopupOutOfLive)
     SCREEN_ACCESSOR(PopupUnlockDecoration)
     SCREEN_ACCESSOR(PopupGetMoreHammer)
+
+    // Albums, lucky wheel and calendar
+    SCREEN_ACCESSOR(PopupCollectionCardOpen)
 
     SCREEN_ACCESSOR_NAMED(PopupSettingNormal, PopupSetting)
     SCREEN_ACCESSOR_NAMED(PopupSettingSmallNormal, PopupSettingSmall)

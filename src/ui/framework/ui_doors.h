@@ -71,4 +71,13 @@ public:
     virtual void UpdateWhiteBannerSize() = 0;
 };
 
+/// The albums, whose tab the tab bar locks and marks.
+class ICollectionTab {
+public:
+    virtual ~ICollectionTab() = default;
+    virtual bool IsUnlock() = 0;
+    /// A picture came since the albums were last opened.
+    virtual bool IsNeedNotiHome() = 0;
+};
+
 }  // namespace Qelv
