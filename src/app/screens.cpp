@@ -1,9 +1,11 @@
 #include "app/game_modes.h"
 #include "app/main_scene.h"
+#include "features/albums/popup_collection.h"
 #include "features/albums/popup_collection_card_open.h"
 #include "features/decoration/popup_get_more_hammer.h"
 #include "features/decoration/popup_unlock_decoration.h"
 #include "features/lives/popup_out_of_live.h"
+#include "features/lucky_wheel/popup_lucky_wheel.h"
 #include "flow/common/popup_loading.h"
 #include "flow/common/popup_rating.h"
 #include "flow/end_screens/screen_level_lose.h"
@@ -54,7 +56,9 @@ void AddHomeScreens(Node& screens, Node& popups) {
     AddScreen<PopupOutOfLive>(popups);
     AddScreen<PopupGetMoreHammer>(popups);
     AddScreen<PopupUnlockDecoration>(popups);
+    AddScreen<PopupCollection>(popups);
     AddScreen<PopupCollectionCardOpen>(popups);
+    AddScreen<PopupLuckyWheel>(popups);
 }
 
 void AddShopPopups(Node& popups) {

@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "features/decoration/decoration_group.h"
 #include "features/decoration/decoration_reward_progress.h"
+#include "features/lucky_wheel/lucky_wheel_home_button.h"
 #include "flow/home/panel_home.h"
 #include "flow/settings/popup_setting.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
@@ -139,7 +140,8 @@ void ScreenDecoration::Show() {
 /// Refreshes the features' buttons, and queues those of their popups that are due.
 void ScreenDecoration::RefreshFeatures() {
     // TODO(leaderboard): the first prompt for a name, outside the queue
-    // TODO(lucky-wheel): luckyWheelHomeButton
+    luckyWheelHomeButton->SetActive(LuckyWheelHomeButton::IsUnlock());
+    if (LuckyWheelHomeButton::IsUnlock()) luckyWheelHomeButton->UpdateUI();
     piggyBankHomeButton->SetActive(PiggyBankController().IsUnlock());
     if (Game().isHavePiggyBank) QueuePiggyBank();
     // TODO(island): queue PopupIsland with order 1

@@ -12,6 +12,7 @@ class DecorationRewardProgress;
 class HammerAnimation;
 class PanelHome;
 class PanelWinStreak;
+class LuckyWheelHomeButton;
 class PiggyBankHomeButton;
 
 enum class SceneDecorState { Build, Complete };
@@ -37,6 +38,7 @@ public:
     Ref<PanelHome> panelHome;
     Ref<Node> m_trans_IAPButtonsParent, m_trans_panelRight;
     Ref<PiggyBankHomeButton> piggyBankHomeButton;
+    Ref<LuckyWheelHomeButton> luckyWheelHomeButton;
     Ref<Button> btnBuild, btnPlay;
     Ref<Text> textLevel, textNumCanBuild;
     Ref<Node> objHardLevel, notiCanBuild, notiCanBuildEffect;

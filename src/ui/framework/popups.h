@@ -7,6 +7,7 @@
 namespace Qelv {
 
 class PopupBlindLevelTut;
+class PopupCollection;
 class PopupCollectionCardOpen;
 class PopupBuyMoreItem;
 class PopupBuyShelfEmpty;
@@ -17,6 +18,7 @@ class PopupGetMoreHammer;
 class PopupGetReward;
 class PopupIAPOffer;
 class PopupLoading;
+class PopupLuckyWheel;
 class PopupMidGame;
 class PopupMidgameSegment;
 class PopupMilestoneReward;
@@ -80,7 +82,9 @@ public:
     SCREEN_ACCESSOR(PopupGetMoreHammer)
 
     // Albums, lucky wheel and calendar
+    SCREEN_ACCESSOR(PopupCollection)
     SCREEN_ACCESSOR(PopupCollectionCardOpen)
+    SCREEN_ACCESSOR(PopupLuckyWheel)
 
     SCREEN_ACCESSOR_NAMED(PopupSettingNormal, PopupSetting)
     SCREEN_ACCESSOR_NAMED(PopupSettingSmallNormal, PopupSettingSmall)
