@@ -2,6 +2,7 @@
 
 #include "core/config/decoration_config.h"
 #include "core/config/game_theme_config.h"
+#include "core/config/good_sort_config.h"
 #include "core/config/helper_item_config.h"
 #include "core/config/reward_config.h"
 #include "core/config/win_streak_config.h"
@@ -56,6 +57,7 @@ std::shared_ptr<GameConfig> GameConfig::Load() {
     LoadShared(config->decorationCollectionConfig, "config/decoration_collection.json");
     LoadShared(config->treasureIslandConfig, "config/treasure_island.json");
     LoadShared(config->luckyWheelConfig, "config/lucky_wheel.json");
+    LoadShared(config->goodSortConfig, "config/good_sort.json");
     config->stuffModeConfig = std::make_shared<StuffModeConfig>(StuffModeConfig::Load());
     config->blindModeConfig = std::make_shared<BlindModeConfig>(BlindModeConfig::Load());
     LoadShared(config->levelConfigV6, "levels/tile_match/v6.json");

@@ -2,6 +2,7 @@
 #include "app/main_scene.h"
 #include "features/albums/popup_collection.h"
 #include "features/albums/popup_collection_card_open.h"
+#include "features/daily_challenge/popup_daily_challenge.h"
 #include "features/decoration/popup_get_more_hammer.h"
 #include "features/decoration/popup_unlock_decoration.h"
 #include "features/lives/popup_out_of_live.h"
@@ -59,6 +60,7 @@ void AddHomeScreens(Node& screens, Node& popups) {
     AddScreen<PopupCollection>(popups);
     AddScreen<PopupCollectionCardOpen>(popups);
     AddScreen<PopupLuckyWheel>(popups);
+    AddScreen<PopupDailyChallenge>(popups);
 }
 
 void AddShopPopups(Node& popups) {

@@ -4,6 +4,8 @@
 #include "core/core.h"
 #include "core/level/level_in_play.h"
 #include "features/daily_challenge/chosen_day.h"
+#include "features/daily_challenge/daily_challenge_controller.h"
+#include "features/daily_challenge/player_secret_daily_challenge.h"
 #include "flow/common/popup_loading.h"
 #include "flow/end_screens/win_reward.h"
 #include "modes/game_play_group.h"
@@ -81,7 +83,8 @@ void CloseDailyChallenge(bool isWin) {
     Game& game = Shared::Game();
     const LevelInPlay& board = Shared::Level();
     game.goldReward = kDailyChallengeGold;
-    // TODO(daily-challenge): when won, SetCompletedDay for the chosen day; completedDays counts those of its month
+    const ChosenDay& day = ChosenDay::Current();
+    if (isWin) Shared::DailyChallenge().SetCompletedDay(day.choosingMonth, day.choosingDay);
     const int loseType = game.gameLoseType == GameLoseType::OutOfSlot ? 2 : 1;
     Shared::Services().PushEvent(
         TrackingEvent::DailyChallengeGameOver{.challengeId = ChosenDay::Current().ChallengeId(),
@@ -90,7 +93,9 @@ void CloseDailyChallenge(bool isWin) {
                                               .completePercentage = TruncateToInt(board.CompletePercentage() * 100),
                                               .time = game.TimeFinishLevel(),
                                               .timeIngame = board.TimeInGame(),
-                                              .currentGold = Shared::PlayerData().gold});
+                                              .currentGold = Shared::PlayerData().gold,
+                                              .completedDays = Shared::DataDailyChallenge().GetCountCompletedOfMonth(
+                                                  day.choosingMonth)});
 }
 
 void ShowFirstScreen() {
@@ -211,8 +216,11 @@ void GameController::OnNewGameStuff() {
 }
 
 void GameController::OnNewGameBlindMode(int level) {
-    ChosenDay::Current().Choose(level + 1);
-    Random::Seed(ChosenDay::Current().Seed());
+    ChosenDay& day = ChosenDay::Current();
+    day.Choose(level + 1);
+    // Odd months count from 100 and even ones from 200.
+    GamePlay().idLevelTracking = day.choosingDay + (day.choosingMonth % 2 == 1 ? 100 : 200);
+    Random::Seed(day.Seed());
     StartGoodsSortBoard(GameMode::BlindMode, level);
 }
 

@@ -5,6 +5,7 @@
 #include "core/config/decoration_config.h"
 #include "core/core.h"
 #include "features/daily_challenge/chosen_day.h"
+#include "features/daily_challenge/popup_daily_challenge.h"
 #include "features/decoration/popup_unlock_decoration.h"
 #include "flow/end_screens/end_game_reward.h"
 #include "flow/end_screens/screen_level_win.h"
@@ -86,7 +87,7 @@ void ScreenLevelWin::StartBestLevel() {
 
 void ScreenLevelWin::OpenDailyChallenge() {
     RaiseEvent(Events::SHOW_DECO);
-    // TODO(daily-challenge): show its popup 0.5 s later
+    tween::Delay(UI().popups->PopupDailyChallenge(), 0.5f, [] { UI().popups->PopupDailyChallenge().Show(); });
 }
 
 void ScreenLevelWin::LeaveTileMatch() {

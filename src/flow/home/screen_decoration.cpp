@@ -5,7 +5,10 @@
 #include "core/core.h"
 #include "features/decoration/decoration_group.h"
 #include "features/decoration/decoration_reward_progress.h"
+#include "features/daily_challenge/daily_challenge_controller.h"
+#include "features/daily_challenge/popup_daily_challenge.h"
 #include "features/lucky_wheel/lucky_wheel_home_button.h"
+#include "modes/goods_sort/levels/blind_mode_config.h"
 #include "flow/home/panel_home.h"
 #include "flow/settings/popup_setting.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
@@ -78,6 +81,10 @@ void ScreenDecoration::Awake() {
     SetEvent(btnPlay, [this] { OnClickPlay(); });
     SetEvent(btnCloseBuild, [this] { OnClickCloseBuild(); });
     SetEvent(btnNext, [this] { OnClickNext(); });
+    SetEvent(btnBlindMode, [] {
+        RaiseEvent(EventList::GamePlay::ON_CLICK_BUTTON);
+        UI().popups->PopupDailyChallenge().Show();
+    });
     PlayBtnPlayAnim();
 }
 
@@ -130,7 +137,8 @@ void ScreenDecoration::Show() {
     if (Game().isHaveIAPShop) ShopController().CheckShowPopupOffer();
     UI().UpdateGold();
     // TODO(good-sort): btnOpenGoodSort, from the mode's unlock level on
-    // TODO(daily-challenge): btnBlindMode, from the mode's unlock level on
+    SetActive(btnBlindMode, Game().isHaveBlindMode && PlayerData().levelStuff >= Config().blindModeConfig->unlockLevel);
+    CheckDailyChallengeNoti();
     // Nothing comes between a new player and the first build: what is queued waits for the next visit.
     if (CanCheckPopup && !m_panelTut->ActiveInHierarchy()) UI().popups->PopupStack().ShowPopup();
     RaiseEvent(EventList::GamePlay::UPDATE_WIN_STREAK);
@@ -176,7 +184,7 @@ void ScreenDecoration::Show(int panelType, bool forceHideBuild) {
     }
     UI().PanelHeader().UpdateStatus();
     // TODO(island): islandHomeIcon->CheckState()
-    // TODO(daily-challenge): CheckDailyChallengeNoti()
+    CheckDailyChallengeNoti();
     // TODO(leaderboard): CheckEndTournament(), then place and refresh leaderboardHomeButton
     // TODO(daily-reward): dailyRewardV2HomeButton->CheckState()
 }
@@ -244,6 +252,13 @@ void ScreenDecoration::Schedule(std::string_view name, float seconds, Action act
 
 void ScreenDecoration::Unschedule(std::string_view name) {
     tween::Kill(tween::Id(name, *this));
+}
+
+void ScreenDecoration::CheckDailyChallengeNoti() {
+    // TODO(good-sort): or btnOpenGoodSort, with Game().isHaveGoodSortMode, when it shows
+    const bool hasButton = Game().isHaveBlindMode && btnBlindMode->node().ActiveSelf();
+    const DateTime today = Time::Now();
+    objDailyChallengeNoti->SetActive(hasButton && !DailyChallenge().IsCompletedDay(today.Month(), today.Day()));
 }
 
 }  // namespace Qelv

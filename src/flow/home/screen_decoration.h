@@ -39,6 +39,8 @@ public:
     Ref<Node> m_trans_IAPButtonsParent, m_trans_panelRight;
     Ref<PiggyBankHomeButton> piggyBankHomeButton;
     Ref<LuckyWheelHomeButton> luckyWheelHomeButton;
+    Ref<Button> btnBlindMode;
+    Ref<Node> objDailyChallengeNoti;
     Ref<Button> btnBuild, btnPlay;
     Ref<Text> textLevel, textNumCanBuild;
     Ref<Node> objHardLevel, notiCanBuild, notiCanBuildEffect;
@@ -96,6 +98,8 @@ private:
     void OnClickPlay();
     void OnClickCloseBuild();
     void RefreshFeatures();
+    /// The calendar button's badge, while today is not yet won.
+    void CheckDailyChallengeNoti();
     void RefreshHeader();
     void RefreshScene();
     void ShowHomeView(bool forceHideBuild);

@@ -44,6 +44,9 @@ void AddIconColumns(ScreenDecoration& screen, const kit::Box& home) {
     AddOfferButtons(screen.m_trans_IAPButtonsParent);
     screen.piggyBankHomeButton = AddPiggyBankButton(left);
     screen.luckyWheelHomeButton = &AddLuckyWheelHomeButton(left);
+    const auto calendar = left.SideIcon("btnBlindMode", theme::Purple, "calendar_icon", "Daily");
+    screen.btnBlindMode = calendar;
+    screen.objDailyChallengeNoti = calendar.badge;
     panel.AddIdleClip(*screen.piggyBankHomeButton->node().FindChild("piggy_small"));
 }
 

@@ -9,6 +9,7 @@ namespace Qelv {
 class PopupBlindLevelTut;
 class PopupCollection;
 class PopupCollectionCardOpen;
+class PopupDailyChallenge;
 class PopupBuyMoreItem;
 class PopupBuyShelfEmpty;
 class PopupBuyShelfUnlock;
@@ -85,6 +86,7 @@ public:
     SCREEN_ACCESSOR(PopupCollection)
     SCREEN_ACCESSOR(PopupCollectionCardOpen)
     SCREEN_ACCESSOR(PopupLuckyWheel)
+    SCREEN_ACCESSOR(PopupDailyChallenge)
 
     SCREEN_ACCESSOR_NAMED(PopupSettingNormal, PopupSetting)
     SCREEN_ACCESSOR_NAMED(PopupSettingSmallNormal, PopupSettingSmall)
