@@ -5,7 +5,7 @@
 #include "core/level/level_in_play.h"
 #include "features/daily_challenge/chosen_day.h"
 #include "features/daily_challenge/daily_challenge_controller.h"
-#include "features/daily_challenge/player_secret_daily_challenge.h"
+#include "core/player/player_secret_daily_challenge.h"
 #include "flow/common/popup_loading.h"
 #include "flow/end_screens/win_reward.h"
 #include "modes/game_play_group.h"
@@ -86,16 +86,15 @@ void CloseDailyChallenge(bool isWin) {
     const ChosenDay& day = ChosenDay::Current();
     if (isWin) Shared::DailyChallenge().SetCompletedDay(day.choosingMonth, day.choosingDay);
     const int loseType = game.gameLoseType == GameLoseType::OutOfSlot ? 2 : 1;
-    Shared::Services().PushEvent(
-        TrackingEvent::DailyChallengeGameOver{.challengeId = ChosenDay::Current().ChallengeId(),
-                                              .result = isWin,
-                                              .loseType = isWin ? 0 : loseType,
-                                              .completePercentage = TruncateToInt(board.CompletePercentage() * 100),
-                                              .time = game.TimeFinishLevel(),
-                                              .timeIngame = board.TimeInGame(),
-                                              .currentGold = Shared::PlayerData().gold,
-                                              .completedDays = Shared::DataDailyChallenge().GetCountCompletedOfMonth(
-                                                  day.choosingMonth)});
+    Shared::Services().PushEvent(TrackingEvent::DailyChallengeGameOver{
+        .challengeId = ChosenDay::Current().ChallengeId(),
+        .result = isWin,
+        .loseType = isWin ? 0 : loseType,
+        .completePercentage = TruncateToInt(board.CompletePercentage() * 100),
+        .time = game.TimeFinishLevel(),
+        .timeIngame = board.TimeInGame(),
+        .currentGold = Shared::PlayerData().gold,
+        .completedDays = Shared::DataDailyChallenge().GetCountCompletedOfMonth(day.choosingMonth)});
 }
 
 void ShowFirstScreen() {

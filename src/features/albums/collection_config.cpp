@@ -8,6 +8,7 @@ namespace Qelv {
 void CollectionAlbumRAWData::Fields(FieldTable& table) {
     RECORD_FIELDS(table, albumIndex, albumName, levelUnlock, gold, hint, clean, freeze, rocket, NoAds, x2gold, addTime,
                   superwand, lives);
+    table.Limit(albumIndex, AtLeast(1)).Limit(levelUnlock, AtLeast(1));
 }
 
 CollectionAlbumData CollectionAlbumRAWData::GetCollectionAlbumData() const {
@@ -36,6 +37,7 @@ bool CollectionAlbumData::IsUnlock() const {
 
 void CollectionAlbumData::Fields(FieldTable& table) {
     RECORD_FIELDS(table, albumIndex, albumName, levelUnlock, rewards);
+    table.Limit(albumIndex, AtLeast(1)).Limit(levelUnlock, AtLeast(1));
 }
 
 const Qelv::CollectionAlbumData* CollectionConfig::CollectionAlbumData(int albumIndex) const {

@@ -81,7 +81,8 @@ void CollectionController::CollectNewCards(int numberCard, Action OnClaimDoneEve
         if (isNew) save.isNeedNotiHome = true;
         duplicates += isNew ? 0 : 1;
         save.ClaimPicture(albumIndex, card.picture);
-        Services().PushEvent(TrackingEvent::collection_claim{action, fmt::format("{}_{}", albumIndex, card.picture + 1)});
+        Services().PushEvent(
+            TrackingEvent::collection_claim{action, fmt::format("{}_{}", albumIndex, card.picture + 1)});
     }
     // Owed in the same save as the cards, so that a game closed before the cards are seen still pays.
     OwedPayments().cardDuplicateGold += duplicates * GOLD_PER_DUPLICATE;

@@ -29,7 +29,8 @@ bool CollectionDataSave::IsShowPicture(int albumIndex, int picIndex) const {
 }
 
 void CollectionDataSave::IsShowPictureUpdate(int albumIndex, int picIndex, bool isShow) {
-    if (CollectionClaimedData* picture = FindPicture(claimedPicture, albumIndex, picIndex)) picture->isShowForUser = isShow;
+    if (CollectionClaimedData* picture = FindPicture(claimedPicture, albumIndex, picIndex))
+        picture->isShowForUser = isShow;
 }
 
 int CollectionDataSave::NumberClaimedPicture(const CollectionAlbumData& album) const {

@@ -27,14 +27,14 @@ void CollectionPicture::PlayOpenEffect() {
     m_imgView->node().SetActive(false);
     m_imgBound->sprite = m_sprUnknow;
     m_Open = Sequence(*this)
-        .Append(tween::Scale(m_mainPanel, 1.2f, 1))
-        .Append(tween::RotateLocal(m_mainPanel, {0, 90, 0}, 0.5f))
-        .AppendCallback([this] { ShowFace(); })
-        .Append(tween::Scale(m_mainPanel, 1, 2))
-        .AppendCallback([this] {
-            m_panelDuplicate->SetActive(!isNew);
-            m_mainPanel->SetActive(isNew);
-        });
+                 .Append(tween::Scale(m_mainPanel, 1.2f, 1))
+                 .Append(tween::RotateLocal(m_mainPanel, {0, 90, 0}, 0.5f))
+                 .AppendCallback([this] { ShowFace(); })
+                 .Append(tween::Scale(m_mainPanel, 1, 2))
+                 .AppendCallback([this] {
+                     m_panelDuplicate->SetActive(!isNew);
+                     m_mainPanel->SetActive(isNew);
+                 });
 }
 
 void CollectionPicture::ShowFace() {

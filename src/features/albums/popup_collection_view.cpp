@@ -46,8 +46,8 @@ void AddAlbumView(PopupCollection& popup, const kit::Box& page) {
     const auto head = column.Row();
     popup.m_btn_closeAlbumView = head.RoundButton("m_btn_closeAlbumView", theme::Blue, "icon_left");
     popup.txt_albumName = head.Label("Album", theme::Title).Size(520, 0);
-    const auto reward = AddRewardButton(head, "m_btnAlbumReward", popup.img_albumRewardView,
-                                        popup.txt_albumViewProgressRun);
+    const auto reward =
+        AddRewardButton(head, "m_btnAlbumReward", popup.img_albumRewardView, popup.txt_albumViewProgressRun);
     popup.m_btnAlbumReward = reward;
     const auto tooltip = reward.Tooltip("", 620, anchor::Top).At(anchor::Bottom, {-200, -20}).Hidden();
     popup.m_panel_albumView_tooltip = tooltip;
@@ -73,6 +73,7 @@ void AddAlbumView(PopupCollection& popup, const kit::Box& page) {
 
 void AddPictureView(PopupCollection& popup, const kit::Box& screen) {
     const auto view = screen.Group("m_panel_pictureView").Fill().Hidden();
+    popup.m_panel_pictureView = view;
     view.Backdrop();
     view.Glow(1000).At(anchor::Centre);
     popup.img_pictureView = view.Picture("", {720, 960}).At(anchor::Centre);

@@ -1,7 +1,7 @@
 #include "features/daily_challenge/daily_challenge_controller.h"
 
 #include "core/core.h"
-#include "features/daily_challenge/player_secret_daily_challenge.h"
+#include "core/player/player_secret_daily_challenge.h"
 #include "services/storage/data_controller.h"
 
 namespace Qelv {

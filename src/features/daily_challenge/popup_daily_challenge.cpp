@@ -6,7 +6,7 @@
 #include "core/core.h"
 #include "features/daily_challenge/chosen_day.h"
 #include "features/daily_challenge/day_challenge.h"
-#include "features/daily_challenge/player_secret_daily_challenge.h"
+#include "core/player/player_secret_daily_challenge.h"
 #include "services/hub/services_controller.h"
 #include "tracking/ad_events.h"
 #include "tracking/daily_events.h"
@@ -184,11 +184,11 @@ void PopupDailyChallenge::OnPlay(const std::string& price) {
     const DateTime now = NowDay();
     const bool isOldDay = (m_MonthIndex == now.Month() && day < now.Day()) || m_MonthIndex < now.Month();
     const std::string id = Chosen().ChallengeId();
-    Services().PushEvent(TrackingEvent::DailyChallengePlay{
-        .challengeId = id,
-        .completedDays = DataDailyChallenge().GetCountCompletedOfMonth(m_MonthIndex),
-        .isOldDay = isOldDay,
-        .price = price});
+    Services().PushEvent(
+        TrackingEvent::DailyChallengePlay{.challengeId = id,
+                                          .completedDays = DataDailyChallenge().GetCountCompletedOfMonth(m_MonthIndex),
+                                          .isOldDay = isOldDay,
+                                          .price = price});
     ChallengeId = id;
     RaiseEvent(EventList::SAVE_DATA);
 }

@@ -18,8 +18,10 @@ void LuckyWheelData::Fields(FieldTable& table) {
 
 void LuckyWheelConfig::Fields(FieldTable& table) {
     RECORD_FIELDS(table, docData, datas, unlockLevel, freeTurn, rewardTurn, spinTime);
-    table.Limit(unlockLevel, Above(0)).Limit(freeTurn, AtLeast(0)).Limit(rewardTurn, AtLeast(0)).Limit(spinTime,
-                                                                                                       Above(0));
+    table.Limit(unlockLevel, Above(0))
+        .Limit(freeTurn, AtLeast(0))
+        .Limit(rewardTurn, AtLeast(0))
+        .Limit(spinTime, Above(0));
 }
 
 void LuckyWheelConfig::Validate() const {

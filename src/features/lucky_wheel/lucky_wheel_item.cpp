@@ -10,7 +10,8 @@ void LuckyWheelItem::SetItem(const LuckyWheelData& data, int quantity) {
     iconContainer->SetLocalPosition(_originalPos);
     icon->node().SetActive(true);
     icon->sprite = data.Icon();
-    textQuantity->text = data.rewardType == RewardType::Live ? fmt::format("{}m", quantity) : fmt::format("x{}", quantity);
+    textQuantity->text =
+        data.rewardType == RewardType::Live ? fmt::format("{}m", quantity) : fmt::format("x{}", quantity);
     SetNormalText();
 }
 

@@ -1,6 +1,7 @@
 #include "core/player/owed_payments.h"
 #include "features/albums/collection_controller.h"
 #include "features/albums/collection_picture.h"
+#include "features/albums/popup_collection.h"
 #include "features/albums/popup_collection_card_open.h"
 #include "play/level_flow/level_flow_test.h"
 
@@ -26,7 +27,8 @@ protected:
         }
     }
     void Draw(int cards) {
-        Albums().CollectNewCards(cards, [this] { ++calledBack; }, "test");
+        Albums().CollectNewCards(
+            cards, [this] { ++calledBack; }, "test");
     }
 
     int calledBack = 0;
@@ -59,7 +61,8 @@ TEST_F(AlbumsTest, AGameEndedBeforeNextStillPaysTheDuplicatesOnce) {
 
 TEST_F(AlbumsTest, NewCardsAreFlaggedOnceAndMarkTheTab) {
     Draw(20);
-    const int albums = static_cast<int>(std::ranges::count_if(Albums().DataConfig().albumDatas, &CollectionAlbumData::IsUnlock));
+    const int albums =
+        static_cast<int>(std::ranges::count_if(Albums().DataConfig().albumDatas, &CollectionAlbumData::IsUnlock));
     EXPECT_LE(Save().claimedPicture.size(), std::size_t(albums * CollectionController::PICTURE_PER_ALBUM));
     EXPECT_TRUE(Save().isNeedNotiHome);
     const int duplicates = 20 - static_cast<int>(Save().claimedPicture.size());
@@ -103,6 +106,63 @@ TEST_F(AlbumsTest, AlbumsOpenFromTheLevelBeforeTheirOwnAndTheTabAt24) {
     EXPECT_FALSE(Albums().IsUnlock());
     PlayerData().levelStuff = 24;
     EXPECT_TRUE(Albums().IsUnlock());
+}
+
+class AlbumScreensTest : public AlbumsTest {
+protected:
+    void OpenFirstAlbum() {
+        Game().isHaveCollection = true;
+        RaiseEvent(EventList::GamePlay::SHOW_DECO);
+        game->Wait(1);
+        game->TapWhenReady("m_btnCollection");
+        ASSERT_TRUE(Reaches("PopupCollection"));
+        game->TapWhenReady("m_btn");
+        game->Wait(0.5f);
+    }
+    static PopupCollection& Albums() { return UI().popups->PopupCollection(); }
+    static int NewBadges() {
+        return static_cast<int>(std::ranges::count_if(Albums().m_img_albumItemViews,
+                                                      [](const auto& slot) { return slot->m_objNew->ActiveSelf(); }));
+    }
+    static const CollectionAlbumData& First() { return AlbumsTest::Albums().DataConfig().albumDatas.front(); }
+};
+
+TEST_F(AlbumScreensTest, APictureIsNewOnlyTheFirstTimeItsAlbumIsOpened) {
+    Save().ClaimPicture(1, 4);
+    Save().ClaimPicture(1, 7);
+    OpenFirstAlbum();
+    EXPECT_EQ(NewBadges(), 2);
+    EXPECT_FALSE(game->CanReach("m_btn_ClaimAlbumView"));
+    game->TapWhenReady("m_btn_closeAlbumView");
+    game->TapWhenReady("m_btn");
+    EXPECT_EQ(NewBadges(), 0);
+}
+
+TEST_F(AlbumScreensTest, AFullAlbumIsClaimedOnceAndOnlyInTheSaveThatHoldsItsReward) {
+    for (int picture = 0; picture < CollectionController::PICTURE_PER_ALBUM; ++picture) Save().ClaimPicture(1, picture);
+    const int gold = PlayerData().gold;
+    const int reward = First().rewards.front().quantity;
+    ASSERT_GT(First().rewards.size(), 1u) << "the chest grants a moment after it shows";
+
+    OpenFirstAlbum();
+    game->TapWhenReady("m_btn_ClaimAlbumView");
+    game->Wait(0.5f);
+    game->KillAndRestart();
+    EXPECT_FALSE(Save().IsClaimedAlbum(First())) << "closed before the chest opened";
+    EXPECT_EQ(PlayerData().gold, gold);
+
+    OpenFirstAlbum();
+    game->TapWhenReady("m_btn_ClaimAlbumView");
+    ASSERT_TRUE(game->WaitUntil([&] { return Save().IsClaimedAlbum(First()); }, 5));
+    EXPECT_EQ(PlayerData().gold, gold + reward);
+    game->Wait(0.2f);
+    game->KillAndRestart();
+    EXPECT_TRUE(Save().IsClaimedAlbum(First()));
+    EXPECT_EQ(PlayerData().gold, gold + reward);
+
+    OpenFirstAlbum();
+    EXPECT_FALSE(game->CanReach("m_btn_ClaimAlbumView"));
+    EXPECT_TRUE(Albums().m_panel_albumClaimed->ActiveSelf());
 }
 
 }  // namespace

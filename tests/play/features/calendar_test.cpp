@@ -1,7 +1,7 @@
 #include "features/daily_challenge/chosen_day.h"
 #include "features/daily_challenge/daily_challenge_controller.h"
 #include "features/daily_challenge/day_challenge.h"
-#include "features/daily_challenge/player_secret_daily_challenge.h"
+#include "core/player/player_secret_daily_challenge.h"
 #include "features/daily_challenge/popup_daily_challenge.h"
 #include "modes/game_play_group.h"
 #include "play/level_flow/level_flow_test.h"
@@ -48,7 +48,8 @@ TEST_F(CalendarTest, TodayIsChosenAndFreeEarlierDaysArePaidAndLaterOnesLocked) {
     EXPECT_EQ(ChosenDay::Current().choosingDay, kToday);
     EXPECT_TRUE(game->CanReach("m_BtnPlay"));
     EXPECT_FALSE(game->CanReach("btnPlayGold"));
-    EXPECT_EQ(&Cell(1), &*Calendar().ListDay.at(PopupDailyChallenge::kHeaderCells + 6)) << "a Sunday is the last column";
+    EXPECT_EQ(&Cell(1), &*Calendar().ListDay.at(PopupDailyChallenge::kHeaderCells + 6))
+        << "a Sunday is the last column";
     EXPECT_FALSE(Cell(kToday + 1).m_Btn->interactable);
     EXPECT_FALSE(game->CanReach("m_BtnNext")) << "no month after this one";
 

@@ -22,13 +22,8 @@ TEST(LuckyWheelDrawTest, RowsAreTakenByRateHighestFirstAndCloseRatesKeepTheirOrd
         int segment;
     };
     const Case cases[] = {
-        {{50, 30, 20}, 60, 1},
-        {{50, 30, 20}, 50, 0},
-        {{20, 30, 50}, 50, 2},
-        {{20, 30, 50}, 81, 0},
-        {{10.4f, 10.9f, 78.7f}, 80, 0},
-        {{10.4f, 10.9f, 78.7f}, 90, 1},
-        {{10, 10}, 50, -1},
+        {{50, 30, 20}, 60, 1},          {{50, 30, 20}, 50, 0},          {{20, 30, 50}, 50, 2}, {{20, 30, 50}, 81, 0},
+        {{10.4f, 10.9f, 78.7f}, 80, 0}, {{10.4f, 10.9f, 78.7f}, 90, 1}, {{10, 10}, 50, -1},
     };
     for (const auto& [rates, roll, segment] : cases) {
         EXPECT_EQ(WheelOfRates(rates).IndexAtRoll(roll, false), segment) << roll;

@@ -34,6 +34,7 @@ void AddBoardPictures(Gallery& gallery);
 void AddGoodsSortPictures(Gallery& gallery);
 void AddFlowPictures(Gallery& gallery);
 void AddHomePictures(Gallery& gallery);
+void AddFeaturePictures(Gallery& gallery);
 void AddAdsPictures(Gallery& gallery);
 void AddShopPictures(Gallery& gallery);
 void AddDebugPictures(Gallery& gallery);

@@ -1,4 +1,4 @@
-#include "features/daily_challenge/player_secret_daily_challenge.h"
+#include "core/player/player_secret_daily_challenge.h"
 
 #include "core/core.h"
 
@@ -7,9 +7,8 @@ namespace Qelv {
 int PlayerSecretDailyChallenge::GetCountCompletedOfMonth(int month) const {
     const auto found = months.find(month);
     if (found == months.end()) return 0;
-    return static_cast<int>(std::ranges::count_if(found->second.days, [](const auto& day) {
-        return day.second == kCompleted;
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(found->second.days, [](const auto& day) { return day.second == kCompleted; }));
 }
 
 bool PlayerSecretDailyChallenge::IsCompletedDay(int month, int day) const {
