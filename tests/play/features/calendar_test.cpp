@@ -1,7 +1,7 @@
+#include "core/player/player_secret_daily_challenge.h"
 #include "features/daily_challenge/chosen_day.h"
 #include "features/daily_challenge/daily_challenge_controller.h"
 #include "features/daily_challenge/day_challenge.h"
-#include "core/player/player_secret_daily_challenge.h"
 #include "features/daily_challenge/popup_daily_challenge.h"
 #include "modes/game_play_group.h"
 #include "play/level_flow/level_flow_test.h"
