@@ -7,6 +7,7 @@
 #include "features/decoration/popup_unlock_decoration.h"
 #include "features/lives/popup_out_of_live.h"
 #include "features/lucky_wheel/popup_lucky_wheel.h"
+#include "features/lucky_wheel/popup_unlock_lucky_wheel.h"
 #include "flow/common/popup_loading.h"
 #include "flow/common/popup_rating.h"
 #include "flow/end_screens/screen_level_lose.h"
@@ -60,6 +61,7 @@ void AddHomeScreens(Node& screens, Node& popups) {
     AddScreen<PopupCollection>(popups);
     AddScreen<PopupCollectionCardOpen>(popups);
     AddScreen<PopupLuckyWheel>(popups);
+    AddScreen<PopupUnlockLuckyWheel>(popups);
     AddScreen<PopupDailyChallenge>(popups);
 }
 

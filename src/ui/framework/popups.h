@@ -38,6 +38,7 @@ class PopupSettingSmallComboRocket;
 class PopupShop;
 class PopupStartLevel;
 class PopupTransition;
+class PopupUnlockLuckyWheel;
 class PopupUnlockDecoration;
 class PopupUnlockItem;
 
@@ -86,6 +87,7 @@ public:
     SCREEN_ACCESSOR(PopupCollection)
     SCREEN_ACCESSOR(PopupCollectionCardOpen)
     SCREEN_ACCESSOR(PopupLuckyWheel)
+    SCREEN_ACCESSOR(PopupUnlockLuckyWheel)
     SCREEN_ACCESSOR(PopupDailyChallenge)
 
     SCREEN_ACCESSOR_NAMED(PopupSettingNormal, PopupSetting)

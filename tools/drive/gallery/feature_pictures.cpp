@@ -5,6 +5,7 @@
 #include "features/daily_challenge/daily_challenge_controller.h"
 #include "features/daily_challenge/popup_daily_challenge.h"
 #include "features/lucky_wheel/popup_lucky_wheel.h"
+#include "features/lucky_wheel/popup_unlock_lucky_wheel.h"
 #include "gallery/gallery.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_navigation.h"
@@ -56,6 +57,7 @@ void AddFeaturePictures(Gallery& gallery) {
         Shared::PlayerData().luckyWheelItemEatCount = 12;
         Shared::UI().popups->PopupLuckyWheel().Show();
     });
+    gallery.Add("PopupUnlockLuckyWheel", [](Driver&) { Shared::UI().popups->PopupUnlockLuckyWheel().Show({}); });
     gallery.Add("PopupDailyChallenge", [](Driver&) {
         for (const int day : {2, 3, 5, 6, 9}) Shared::DailyChallenge().SetCompletedDay(3, day);
         Shared::UI().popups->PopupDailyChallenge().Show();
