@@ -2,12 +2,14 @@
 
 #include "core/config/decoration_config.h"
 #include "core/config/game_theme_config.h"
+#include "core/config/good_sort_config.h"
 #include "core/config/helper_item_config.h"
 #include "core/config/reward_config.h"
 #include "core/config/win_streak_config.h"
 #include "core/registry/shared.h"
 #include "core/state/game.h"
 #include "features/lives/live_config.h"
+#include "features/lucky_wheel/lucky_wheel_config.h"
 #include "features/treasure_island/treasure_island_config.h"
 #include "modes/goods_sort/board/board_templates.h"
 #include "modes/goods_sort/levels/blind_mode_config.h"
@@ -54,6 +56,8 @@ std::shared_ptr<GameConfig> GameConfig::Load() {
     LoadShared(config->decorationEconomicConfig, "config/decoration_economic.json");
     LoadShared(config->decorationCollectionConfig, "config/decoration_collection.json");
     LoadShared(config->treasureIslandConfig, "config/treasure_island.json");
+    LoadShared(config->luckyWheelConfig, "config/lucky_wheel.json");
+    LoadShared(config->goodSortConfig, "config/good_sort.json");
     config->stuffModeConfig = std::make_shared<StuffModeConfig>(StuffModeConfig::Load());
     config->blindModeConfig = std::make_shared<BlindModeConfig>(BlindModeConfig::Load());
     LoadShared(config->levelConfigV6, "levels/tile_match/v6.json");

@@ -8,6 +8,8 @@
 #include "debug/cheat_code_controller.h"
 #include "debug/test_controller.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
+#include "features/albums/collection_controller.h"
+#include "features/daily_challenge/daily_challenge_controller.h"
 #include "features/lives/live_controller.h"
 #include "flow/game_controller.h"
 #include "flow/ui_controller.h"
@@ -69,6 +71,8 @@ void BuildControllers(const std::shared_ptr<GameConfig>& config) {
     AddController<PiggyBankController>(parent);
     AddController<ShopController>(parent);
     AddController<LiveController>(parent);
+    AddController<CollectionController>(parent);
+    AddController<DailyChallengeController>(parent);
 
     AddController<GameController>(parent);
     AddController<FakeLeaderboard::FakeLeaderboardController>(parent);

@@ -1,5 +1,8 @@
 #include "app/game_modes.h"
 #include "app/main_scene.h"
+#include "features/albums/popup_collection.h"
+#include "features/albums/popup_collection_card_open.h"
+#include "features/daily_challenge/popup_daily_challenge.h"
 #include "features/decoration/popup_get_more_hammer.h"
 #include "features/decoration/popup_unlock_decoration.h"
 #include "features/leaderboard/popup_fake_leaderboard.h"
@@ -7,6 +10,8 @@
 #include "features/leaderboard/popup_fake_leaderboard_user_profile.h"
 #include "features/leaderboard/popup_fake_leaderboard_v2.h"
 #include "features/lives/popup_out_of_live.h"
+#include "features/lucky_wheel/popup_lucky_wheel.h"
+#include "features/lucky_wheel/popup_unlock_lucky_wheel.h"
 #include "flow/common/popup_loading.h"
 #include "flow/common/popup_rating.h"
 #include "flow/end_screens/screen_level_lose.h"
@@ -57,6 +62,11 @@ void AddHomeScreens(Node& screens, Node& popups) {
     AddScreen<PopupOutOfLive>(popups);
     AddScreen<PopupGetMoreHammer>(popups);
     AddScreen<PopupUnlockDecoration>(popups);
+    AddScreen<PopupCollection>(popups);
+    AddScreen<PopupCollectionCardOpen>(popups);
+    AddScreen<PopupLuckyWheel>(popups);
+    AddScreen<PopupUnlockLuckyWheel>(popups);
+    AddScreen<PopupDailyChallenge>(popups);
 }
 
 void AddLeaderboardPopups(Node& popups) {

@@ -3,8 +3,13 @@
 #include "core/cheats/cheat_code.h"
 #include "core/cheats/log_viewer.h"
 #include "core/cheats/show_fps.h"
+#include "core/config/game_config.h"
 #include "core/core.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
+#include "features/albums/collection_controller.h"
+#include "features/lucky_wheel/lucky_wheel_config.h"
+#include "features/lucky_wheel/lucky_wheel_home_button.h"
+#include "features/lucky_wheel/popup_lucky_wheel.h"
 #include "flow/home/screen_decoration.h"
 #include "platform/platform.h"
 #include "platform/standins/game_backend.h"
@@ -68,6 +73,37 @@ void ToggleSegmentReadout(CheatCodeParam&) {
     Shared::UI().PanelDebug->SetActive(isShown);
 }
 
+void ClaimAlbum(CheatCodeParam& item) {
+    auto& albums = Shared::CollectionController();
+    const int index = item.Input().Int();
+    if (!albums.DataConfig().CollectionAlbumData(index)) return Log::Error(fmt::format("No album {}", index));
+    for (int picture = 0; picture < CollectionController::PICTURE_PER_ALBUM; ++picture) {
+        albums.DataSave().ClaimPicture(index, picture);
+    }
+    RaiseEvent(EventList::SAVE_DATA);
+}
+
+void SetWheelPoints(CheatCodeParam& item) {
+    Shared::PlayerData().luckyWheelItemEatCount = item.Input().Int();
+    if (auto* button = Scene::Find<LuckyWheelHomeButton>(Search::IncludeInactive)) button->UpdateUI();
+    RaiseEvent(EventList::SAVE_DATA);
+}
+
+void ResetLuckyWheel(CheatCodeParam&) {
+    Shared::PlayerData().luckyWheelInDay = Shared::Config().luckyWheelConfig->TotalTurn();
+    Shared::UI().popups->PopupLuckyWheel().UpdateState();
+}
+
+std::string HelperPackLabel() {
+    return fmt::format("Cheat Helper Pack {}", Shared::PlayerData().isCheatHelperPack ? "True" : "False");
+}
+
+void ToggleHelperPack(CheatCodeParam& item) {
+    bool& isCheat = Shared::PlayerData().isCheatHelperPack;
+    isCheat = !isCheat;
+    item.buttonText = HelperPackLabel();
+}
+
 void OnPanelStateChange(const CheatCode& panel) {
     Shared::UI().isDebugUnlocked = panel.IsUnlocked();
     switch (panel.showCheatCodeState()) {
@@ -102,9 +138,9 @@ void CheatCodeController::BehaviourStart() {
     // TODO(daily-quests): "test daily task"
     panel.AddCheatCodeButton("Toggle NoAds", ToggleNoAds);
     panel.AddCheatCodeButton(ServerLabel(), ToggleServer);
-    // TODO(lucky-wheel): "Reset Lucky Wheel"
+    panel.AddCheatCodeButton("Reset Lucky Wheel", ResetLuckyWheel);
     panel.AddCheatCodeButtonWithNumber("Add Hammer Decor", AddHammers);
-    // TODO(lucky-wheel): "Cheat Helper Pack"
+    panel.AddCheatCodeButton(HelperPackLabel(), ToggleHelperPack);
     panel.AddCheatCodeButton("Show Debug info Panel", ToggleSegmentReadout);
     ListenTo(panel);
 }
@@ -113,11 +149,11 @@ void CheatCodeController::AddPlayerCheats(CheatCode& panel) {
     panel.AddCheatCodeButton(kResetLabel, [](CheatCodeParam&) { ResetPlayerData(); });
     panel.AddCheatCodeButton(kResetKeepingAbLabel, [](CheatCodeParam&) { ResetPlayerDataWithoutChangeAb(); });
     panel.AddCheatCodeButtonWithNumber("Set Level", SetLevel, PlayerData().levelStuff);
-    // TODO(albums): "Collection Claim Album", which refuses an index outside the list of albums
+    panel.AddCheatCodeButtonWithNumber("Collection Claim Album", ClaimAlbum);
     panel.AddCheatCodeButtonWithNumber("Set Win Streak",
                                        [](CheatCodeParam& item) { PlayerData().SetWinStreak(item.Input().Int()); });
-    // TODO(lucky-wheel): "Set LuckyWheel"
     AddLeaderboardCheats(panel);
+    panel.AddCheatCodeButtonWithNumber("Set LuckyWheel", SetWheelPoints);
     // TODO(pass): "Add Master Pass Key" and "Set Master Pass Level", which refuses a level outside the pass
     const auto setSpeed = [](CheatCodeParam& item) { Game().moveSpeedItem = item.Input().Float(); };
     panel.AddCheatCodeButtonWithNumber("Set MoveItemSpeed", setSpeed, Game().moveSpeedItem);

@@ -3,8 +3,10 @@
 #include "ads/ads_controller.h"
 #include "core/core.h"
 #include "core/level/level_in_play.h"
+#include "core/player/player_secret_daily_challenge.h"
 #include "features/daily_challenge/chosen_day.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
+#include "features/daily_challenge/daily_challenge_controller.h"
 #include "flow/common/popup_loading.h"
 #include "flow/end_screens/win_reward.h"
 #include "modes/game_play_group.h"
@@ -85,16 +87,18 @@ void CloseDailyChallenge(bool isWin) {
     Game& game = Shared::Game();
     const LevelInPlay& board = Shared::Level();
     game.goldReward = kDailyChallengeGold;
-    // TODO(daily-challenge): when won, SetCompletedDay for the chosen day; completedDays counts those of its month
+    const ChosenDay& day = ChosenDay::Current();
+    if (isWin) Shared::DailyChallenge().SetCompletedDay(day.choosingMonth, day.choosingDay);
     const int loseType = game.gameLoseType == GameLoseType::OutOfSlot ? 2 : 1;
-    Shared::Services().PushEvent(
-        TrackingEvent::DailyChallengeGameOver{.challengeId = ChosenDay::Current().ChallengeId(),
-                                              .result = isWin,
-                                              .loseType = isWin ? 0 : loseType,
-                                              .completePercentage = TruncateToInt(board.CompletePercentage() * 100),
-                                              .time = game.TimeFinishLevel(),
-                                              .timeIngame = board.TimeInGame(),
-                                              .currentGold = Shared::PlayerData().gold});
+    Shared::Services().PushEvent(TrackingEvent::DailyChallengeGameOver{
+        .challengeId = ChosenDay::Current().ChallengeId(),
+        .result = isWin,
+        .loseType = isWin ? 0 : loseType,
+        .completePercentage = TruncateToInt(board.CompletePercentage() * 100),
+        .time = game.TimeFinishLevel(),
+        .timeIngame = board.TimeInGame(),
+        .currentGold = Shared::PlayerData().gold,
+        .completedDays = Shared::DataDailyChallenge().GetCountCompletedOfMonth(day.choosingMonth)});
 }
 
 void ShowFirstScreen() {
@@ -226,8 +230,11 @@ void GameController::OnNewGameStuff() {
 }
 
 void GameController::OnNewGameBlindMode(int level) {
-    ChosenDay::Current().Choose(level + 1);
-    Random::Seed(ChosenDay::Current().Seed());
+    ChosenDay& day = ChosenDay::Current();
+    day.Choose(level + 1);
+    // Odd months count from 100 and even ones from 200.
+    GamePlay().idLevelTracking = day.choosingDay + (day.choosingMonth % 2 == 1 ? 100 : 200);
+    Random::Seed(day.Seed());
     StartGoodsSortBoard(GameMode::BlindMode, level);
 }
 

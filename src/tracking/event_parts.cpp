@@ -1,5 +1,7 @@
 #include "tracking/event_parts.h"
 
+#include "core/player/player_secret_daily_challenge.h"
+
 namespace Qelv::TrackingEvent {
 namespace {
 
@@ -33,8 +35,9 @@ AnalyticEvent Balloon(std::string name) {
 }
 
 AnalyticEvent DailyChallenge(std::string name) {
-    // TODO(daily-challenge): then "total_compeleted", the calendar popup's countDayComplete
-    return AnalyticEvent(std::move(name)).Add(LevelIdIf(true));
+    const auto* calendar = Pool::Find<PlayerSecretDailyChallenge>();
+    const int completed = calendar ? calendar->GetCountCompletedOfMonth(Time::Now().Month()) : 0;
+    return AnalyticEvent(std::move(name)).Add(LevelIdIf(true)).Add("total_compeleted", completed);
 }
 
 AnalyticParams Segments() {

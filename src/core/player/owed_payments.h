@@ -32,6 +32,8 @@ public:
     std::optional<DecorationScene> unpaidDecorationScene;
     /// Won, and not yet credited.
     std::optional<WinReward> winReward;
+    /// The gold for album cards drawn again, paid when the cards have been seen.
+    int cardDuplicateGold = 0;
 
     void Fields(FieldTable& table);
 };

@@ -2,6 +2,7 @@
 
 #include "core/config/game_config.h"
 #include "core/player/player_secret.h"
+#include "core/player/player_secret_daily_challenge.h"
 
 namespace Qelv {
 namespace {
@@ -54,8 +55,10 @@ bool Game::isBlindLevel() const {
 }
 
 bool Game::isNeedShowDailyNotif() const {
-    // TODO(daily-challenge): false as well when today is completed in the calendar; an absent day is not completed.
-    return isHaveDailyChallenge && Shared::PlayerData().sagaMapLevel > 3;
+    if (!isHaveDailyChallenge || Shared::PlayerData().sagaMapLevel <= 3) return false;
+    const auto* calendar = Pool::Find<PlayerSecretDailyChallenge>();
+    const DateTime today = Time::Now();
+    return !calendar || !calendar->IsCompletedDay(today.Month(), today.Day());
 }
 
 bool Game::IsNewLevelStuff() const {

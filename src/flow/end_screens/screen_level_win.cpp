@@ -6,6 +6,7 @@
 #include "core/level/level_in_play.h"
 #include "core/utils/helper.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
+#include "features/daily_challenge/popup_daily_challenge.h"
 #include "flow/common/figures.h"
 #include "flow/common/popup_rating.h"
 #include "flow/end_screens/end_game_reward.h"
@@ -262,7 +263,7 @@ bool ScreenLevelWin::ShowNextPrice() {
 
 void ScreenLevelWin::CheckTutorial() {
     if (!std::exchange(GamePlay().isTutorialLevel, false)) return;
-    // TODO(daily-challenge): clear isInDailyMode of its popup
+    UI().popups->PopupDailyChallenge().isInDailyMode = false;
     PlayerData().level = PlayerData().sagaMapLevel;
     levelTxt->text = "Tutorial";
     coinHolder->SetActive(false);

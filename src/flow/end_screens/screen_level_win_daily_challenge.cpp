@@ -3,6 +3,7 @@
 #include "ads/ads_controller.h"
 #include "core/core.h"
 #include "features/daily_challenge/chosen_day.h"
+#include "features/daily_challenge/popup_daily_challenge.h"
 #include "services/hub/services_controller.h"
 #include "tracking/level_events.h"
 #include "ui/effects/popup_transition.h"
@@ -34,7 +35,7 @@ void ScreenLevelWinDailyChallenge::OnMapClick() {
 }
 
 void ScreenLevelWinDailyChallenge::OnNextClick() {
-    // TODO(daily-challenge): clear isInDailyMode of its popup
+    UI().popups->PopupDailyChallenge().isInDailyMode = false;
     PlayerData().level = PlayerData().sagaMapLevel;
     RaiseEvent(Events::ON_CLICK_BUTTON);
     // TODO(tile-match): the transition first shows ScreenInGame

@@ -5,8 +5,10 @@
 #include "core/config/decoration_config.h"
 #include "core/core.h"
 #include "features/daily_challenge/chosen_day.h"
+#include "features/daily_challenge/popup_daily_challenge.h"
 #include "features/decoration/popup_unlock_decoration.h"
 #include "features/leaderboard/popup_fake_leaderboard_result.h"
+#include "features/lucky_wheel/popup_unlock_lucky_wheel.h"
 #include "flow/end_screens/end_game_reward.h"
 #include "flow/end_screens/screen_level_win.h"
 #include "modes/game_play_group.h"
@@ -87,7 +89,7 @@ void ScreenLevelWin::StartBestLevel() {
 
 void ScreenLevelWin::OpenDailyChallenge() {
     RaiseEvent(Events::SHOW_DECO);
-    // TODO(daily-challenge): show its popup 0.5 s later
+    tween::Delay(UI().popups->PopupDailyChallenge(), 0.5f, [] { UI().popups->PopupDailyChallenge().Show(); });
 }
 
 void ScreenLevelWin::LeaveTileMatch() {
@@ -143,10 +145,10 @@ void ScreenLevelWin::AfterUnlockPopups(const Action& next) {
     if (!OpensLuckyWheelUnlock(next) && !OpensDecorationUnlock() && !StopsAtLeaderboard()) next();
 }
 
-bool ScreenLevelWin::OpensLuckyWheelUnlock(const Action& /*onLater*/) {
-    // TODO(lucky-wheel): with isHaveLuckyWheel, at its unlock level and before stepUnlockLuckyWheel is set, show
-    // PopupUnlockLuckyWheel with onLater
-    return false;
+bool ScreenLevelWin::OpensLuckyWheelUnlock(const Action& onLater) {
+    if (!PopupUnlockLuckyWheel::IsDue()) return false;
+    UI().popups->PopupUnlockLuckyWheel().Show(onLater);
+    return true;
 }
 
 bool ScreenLevelWin::IsDecorationUnlockDue() const {

@@ -3,13 +3,17 @@
 #include "flow/home/screen_decoration.h"
 
 #include "core/core.h"
+#include "features/daily_challenge/daily_challenge_controller.h"
+#include "features/daily_challenge/popup_daily_challenge.h"
 #include "features/decoration/decoration_group.h"
 #include "features/decoration/decoration_reward_progress.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
 #include "features/leaderboard/leaderboard_home_button.h"
 #include "features/leaderboard/popup_fake_leaderboard_user_profile.h"
+#include "features/lucky_wheel/lucky_wheel_home_button.h"
 #include "flow/home/panel_home.h"
 #include "flow/settings/popup_setting.h"
+#include "modes/goods_sort/levels/blind_mode_config.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "services/hub/services_controller.h"
 #include "shop/offers/button_iap_home.h"
@@ -80,6 +84,10 @@ void ScreenDecoration::Awake() {
     SetEvent(btnPlay, [this] { OnClickPlay(); });
     SetEvent(btnCloseBuild, [this] { OnClickCloseBuild(); });
     SetEvent(btnNext, [this] { OnClickNext(); });
+    SetEvent(btnBlindMode, [] {
+        RaiseEvent(EventList::GamePlay::ON_CLICK_BUTTON);
+        UI().popups->PopupDailyChallenge().Show();
+    });
     PlayBtnPlayAnim();
 }
 
@@ -132,7 +140,8 @@ void ScreenDecoration::Show() {
     if (Game().isHaveIAPShop) ShopController().CheckShowPopupOffer();
     UI().UpdateGold();
     // TODO(good-sort): btnOpenGoodSort, from the mode's unlock level on
-    // TODO(daily-challenge): btnBlindMode, from the mode's unlock level on
+    SetActive(btnBlindMode, Game().isHaveBlindMode && PlayerData().levelStuff >= Config().blindModeConfig->unlockLevel);
+    CheckDailyChallengeNoti();
     // Nothing comes between a new player and the first build: what is queued waits for the next visit.
     if (CanCheckPopup && !m_panelTut->ActiveInHierarchy()) UI().popups->PopupStack().ShowPopup();
     RaiseEvent(EventList::GamePlay::UPDATE_WIN_STREAK);
@@ -142,7 +151,8 @@ void ScreenDecoration::Show() {
 /// Refreshes the features' buttons, and queues those of their popups that are due.
 void ScreenDecoration::RefreshFeatures() {
     AskForLeaderboardName();
-    // TODO(lucky-wheel): luckyWheelHomeButton
+    luckyWheelHomeButton->SetActive(LuckyWheelHomeButton::IsUnlock());
+    if (LuckyWheelHomeButton::IsUnlock()) luckyWheelHomeButton->UpdateUI();
     piggyBankHomeButton->SetActive(PiggyBankController().IsUnlock());
     if (Game().isHavePiggyBank) QueuePiggyBank();
     // TODO(island): queue PopupIsland with order 1
@@ -190,9 +200,9 @@ void ScreenDecoration::Show(int panelType, bool forceHideBuild) {
     }
     UI().PanelHeader().UpdateStatus();
     // TODO(island): islandHomeIcon->CheckState()
-    // TODO(daily-challenge): CheckDailyChallengeNoti()
     if (Game().isHaveLeaderboard) FakeLeaderboardController().CheckEndTournament();
     leaderboardHomeButton->CheckState();
+    CheckDailyChallengeNoti();
     // TODO(daily-reward): dailyRewardV2HomeButton->CheckState()
 }
 
@@ -259,6 +269,13 @@ void ScreenDecoration::Schedule(std::string_view name, float seconds, Action act
 
 void ScreenDecoration::Unschedule(std::string_view name) {
     tween::Kill(tween::Id(name, *this));
+}
+
+void ScreenDecoration::CheckDailyChallengeNoti() {
+    // TODO(good-sort): or btnOpenGoodSort, with Game().isHaveGoodSortMode, when it shows
+    const bool hasButton = Game().isHaveBlindMode && btnBlindMode->node().ActiveSelf();
+    const DateTime today = Time::Now();
+    objDailyChallengeNoti->SetActive(hasButton && !DailyChallenge().IsCompletedDay(today.Month(), today.Day()));
 }
 
 }  // namespace Qelv

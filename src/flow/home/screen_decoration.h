@@ -12,6 +12,7 @@ class DecorationRewardProgress;
 class HammerAnimation;
 class PanelHome;
 class PanelWinStreak;
+class LuckyWheelHomeButton;
 class PiggyBankHomeButton;
 namespace FakeLeaderboard {
 class LeaderboardHomeButton;
@@ -41,6 +42,9 @@ public:
     Ref<Node> m_trans_IAPButtonsParent, m_trans_panelRight;
     Ref<PiggyBankHomeButton> piggyBankHomeButton;
     Ref<FakeLeaderboard::LeaderboardHomeButton> leaderboardHomeButton;
+    Ref<LuckyWheelHomeButton> luckyWheelHomeButton;
+    Ref<Button> btnBlindMode;
+    Ref<Node> objDailyChallengeNoti;
     Ref<Button> btnBuild, btnPlay;
     Ref<Text> textLevel, textNumCanBuild;
     Ref<Node> objHardLevel, notiCanBuild, notiCanBuildEffect;
@@ -98,6 +102,8 @@ private:
     void OnClickPlay();
     void OnClickCloseBuild();
     void RefreshFeatures();
+    /// The calendar button's badge, while today is not yet won.
+    void CheckDailyChallengeNoti();
     void RefreshHeader();
     void AskForLeaderboardName();
     void RefreshScene();

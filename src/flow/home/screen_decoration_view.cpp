@@ -4,6 +4,7 @@
 #include "features/decoration/decoration_reward_progress.h"
 #include "features/decoration/hammer_animation.h"
 #include "features/leaderboard/leaderboard_home_button.h"
+#include "features/lucky_wheel/lucky_wheel_home_button.h"
 #include "flow/home/panel_home.h"
 #include "flow/home/screen_decoration.h"
 #include "shop/offers/button_iap_home.h"
@@ -44,6 +45,10 @@ void AddIconColumns(ScreenDecoration& screen, const kit::Box& home) {
     AddOfferButtons(screen.m_trans_IAPButtonsParent);
     screen.piggyBankHomeButton = AddPiggyBankButton(left);
     screen.leaderboardHomeButton = FakeLeaderboard::AddLeaderboardHomeButton(left);
+    screen.luckyWheelHomeButton = &AddLuckyWheelHomeButton(left);
+    const auto calendar = left.SideIcon("btnBlindMode", theme::Purple, "calendar_icon", "Daily");
+    screen.btnBlindMode = calendar;
+    screen.objDailyChallengeNoti = calendar.badge;
     panel.AddIdleClip(*screen.piggyBankHomeButton->node().FindChild("piggy_small"));
 }
 

@@ -3,6 +3,7 @@
 #include "ads/ads_controller.h"
 #include "core/core.h"
 #include "engine/canvas/layout.h"
+#include "features/albums/collection_controller.h"
 #include "flow/common/figures.h"
 #include "services/hub/services_controller.h"
 #include "tracking/ad_events.h"
@@ -237,9 +238,12 @@ void PopupGetReward::FlyAway(const Sequence& flight, RewardItem& view, float del
 }
 
 void PopupGetReward::ReportClaimed(bool isGetX2) {
+    // Read before the callback, which may show this popup again.
+    const auto card = std::ranges::find(m_rewards, RewardType::Card, &Reward::type);
+    const std::optional<int> cards = card == m_rewards.end() ? std::nullopt : std::optional(card->quantity);
+    const std::string position = m_Options.position;
     if (const ClaimDone done = std::exchange(m_OnClaimDoneEvent, {})) done(isGetX2);
-    // TODO(albums): then CollectNewCards(quantity of the first Card reward, no callback, position), all read before
-    // the callback, which may show this popup again
+    if (cards) CollectionController().CollectNewCards(*cards, {}, position);
 }
 
 void PopupGetReward::ShowClaimGold(int quantity, Node& customStartPos) {

@@ -7,6 +7,9 @@
 namespace Qelv {
 
 class PopupBlindLevelTut;
+class PopupCollection;
+class PopupCollectionCardOpen;
+class PopupDailyChallenge;
 class PopupBuyMoreItem;
 class PopupBuyShelfEmpty;
 class PopupBuyShelfUnlock;
@@ -16,6 +19,7 @@ class PopupGetMoreHammer;
 class PopupGetReward;
 class PopupIAPOffer;
 class PopupLoading;
+class PopupLuckyWheel;
 class PopupMidGame;
 class PopupMidgameSegment;
 class PopupMilestoneReward;
@@ -34,6 +38,7 @@ class PopupSettingSmallComboRocket;
 class PopupShop;
 class PopupStartLevel;
 class PopupTransition;
+class PopupUnlockLuckyWheel;
 class PopupUnlockDecoration;
 class PopupUnlockItem;
 
@@ -77,6 +82,13 @@ public:
     SCREEN_ACCESSOR(PopupOutOfLive)
     SCREEN_ACCESSOR(PopupUnlockDecoration)
     SCREEN_ACCESSOR(PopupGetMoreHammer)
+
+    // Albums, lucky wheel and calendar
+    SCREEN_ACCESSOR(PopupCollection)
+    SCREEN_ACCESSOR(PopupCollectionCardOpen)
+    SCREEN_ACCESSOR(PopupLuckyWheel)
+    SCREEN_ACCESSOR(PopupUnlockLuckyWheel)
+    SCREEN_ACCESSOR(PopupDailyChallenge)
 
     SCREEN_ACCESSOR_NAMED(PopupSettingNormal, PopupSetting)
     SCREEN_ACCESSOR_NAMED(PopupSettingSmallNormal, PopupSettingSmall)

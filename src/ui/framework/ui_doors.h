@@ -82,4 +82,13 @@ public:
     virtual std::string AvatarPicture() const = 0;
 };
 
+/// The albums, whose tab the tab bar locks and marks.
+class ICollectionTab {
+public:
+    virtual ~ICollectionTab() = default;
+    virtual bool IsUnlock() = 0;
+    /// A picture came since the albums were last opened.
+    virtual bool IsNeedNotiHome() = 0;
+};
+
 }  // namespace Qelv

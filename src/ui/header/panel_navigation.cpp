@@ -105,13 +105,13 @@ bool PanelNavigation::isLeaderboardUnlock() const {
 }
 
 bool PanelNavigation::isCollectionUnlock() const {
-    // TODO(albums): CollectionController().IsUnlock()
-    return false;
+    ICollectionTab* albums = Pool::Find<ICollectionTab>();
+    return albums && albums->IsUnlock();
 }
 
 void PanelNavigation::UpdateNoti() {
-    // TODO(albums): and only with CollectionController().IsNeedNotiHome()
-    m_objCollectionNoti->SetActive(isCollectionUnlock());
+    ICollectionTab* albums = Pool::Find<ICollectionTab>();
+    m_objCollectionNoti->SetActive(isCollectionUnlock() && albums->IsNeedNotiHome());
 }
 
 void PanelNavigation::SelectButton(NavigationButton& button) {

@@ -136,6 +136,10 @@ constexpr OutOfRange kOutOfRange[] = {
     {"levels/goods_sort/set_still.json", "time", "-160"},
     {"levels/goods_sort/set_daily.json", "blind_percent", "101"},
     {"levels/goods_sort/blind_calendar.json", "unlockLevel", "0"},
+    {"config/CollectionConfig.json", "levelUnlock", "0"},
+    {"config/lucky_wheel.json", "spinTime", "0"},
+    {"config/lucky_wheel.json", "rate", "-20"},
+    {"config/good_sort.json", "playGold", "-300"},
 };
 
 TEST_F(BrokenAssetsTest, ANumberOutsideItsFieldsRangeIsRefusedAtStart) {
@@ -165,6 +169,35 @@ TEST_F(BrokenAssetsTest, APictureOrSoundThatWouldFailWhenFirstUsedIsRefusedAtSta
     // A sound whose header is cut off can't be measured, which the game does when it first plays it.
     EXPECT_THAT(ComplaintAbout("sound/win.wav", Read("sound/win.wav").substr(0, 12)),
                 AllOf(HasSubstr("sound/win.wav"), HasSubstr("damaged")));
+}
+
+struct Mangled {
+    const char* asset;
+    /// The first match of this pattern is replaced.
+    const char* pattern;
+    const char* replacement;
+    const char* field;
+};
+
+/// Tables that read well field by field and still can't be played: a card drawn from nothing, an album that can
+/// never be full, a wheel whose segments don't match its rows.
+constexpr Mangled kMangled[] = {
+    {"config/CollectionConfig.json", R"("albumDatas": \[[\s\S]*\])", R"("albumDatas": [])", "albumDatas"},
+    {"config/CollectionConfig.json", R"(, "album_garden_9")", "", "albumSpriteDatas"},
+    {"config/lucky_wheel.json", R"("position": 1,)", R"("position": 2,)", "position"},
+    {"config/lucky_wheel.json", R"("rate": 20)", R"("rate": 25)", "rate"},
+};
+
+TEST_F(BrokenAssetsTest, AlbumsShortOfPicturesAndWheelsOffTheirSegmentsAreRefusedAtStart) {
+    for (const auto& [asset, pattern, replacement, field] : kMangled) {
+        SCOPED_TRACE(fmt::format("{}: {}", asset, replacement));
+        const std::string text = Read(asset);
+        const std::regex found(pattern);
+        ASSERT_TRUE(std::regex_search(text, found));
+        const std::string broken =
+            std::regex_replace(text, found, replacement, std::regex_constants::format_first_only);
+        EXPECT_THAT(ComplaintAbout(asset, broken), NamesFileAndField(asset, field));
+    }
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ void AddUiPictures(Gallery& gallery);
 void AddFlowPictures(Gallery& gallery);
 void AddHomePictures(Gallery& gallery);
 void AddLeaderboardPictures(Gallery& gallery);
+void AddFeaturePictures(Gallery& gallery);
 void AddAdsPictures(Gallery& gallery);
 void AddShopPictures(Gallery& gallery);
 void AddDebugPictures(Gallery& gallery);

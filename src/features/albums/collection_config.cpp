@@ -1,0 +1,71 @@
+#include "features/albums/collection_config.h"
+
+#include "core/core.h"
+#include "features/albums/collection_controller.h"
+
+namespace Qelv {
+
+void CollectionAlbumRAWData::Fields(FieldTable& table) {
+    RECORD_FIELDS(table, albumIndex, albumName, levelUnlock, gold, hint, clean, freeze, rocket, NoAds, x2gold, addTime,
+                  superwand, lives);
+    table.Limit(albumIndex, AtLeast(1)).Limit(levelUnlock, AtLeast(1));
+}
+
+CollectionAlbumData CollectionAlbumRAWData::GetCollectionAlbumData() const {
+    CollectionAlbumData album{albumIndex, albumName, levelUnlock, {}};
+    const std::pair<int, RewardType> columns[] = {
+        {gold, RewardType::Gold},
+        {hint, RewardType::HintStuff},
+        {clean, RewardType::CleanStuff},
+        {freeze, RewardType::FreezeStuff},
+        {rocket, RewardType::RocketStuff},
+        {NoAds, RewardType::NoAds},
+        {x2gold, RewardType::Boosterx2Gold},
+        {addTime, RewardType::BoosterAddTime},
+        {superwand, RewardType::BoosterSuperwand},
+        {lives, RewardType::Live},
+    };
+    for (const auto& [quantity, type] : columns) {
+        if (quantity > 0) album.rewards.push_back({type, quantity, {}});
+    }
+    return album;
+}
+
+bool CollectionAlbumData::IsUnlock() const {
+    return Shared::PlayerData().levelStuff >= levelUnlock - 1;
+}
+
+void CollectionAlbumData::Fields(FieldTable& table) {
+    RECORD_FIELDS(table, albumIndex, albumName, levelUnlock, rewards);
+    table.Limit(albumIndex, AtLeast(1)).Limit(levelUnlock, AtLeast(1));
+}
+
+const Qelv::CollectionAlbumData* CollectionConfig::CollectionAlbumData(int albumIndex) const {
+    const auto found = std::ranges::find(albumDatas, albumIndex, &Qelv::CollectionAlbumData::albumIndex);
+    return found == albumDatas.end() ? nullptr : &*found;
+}
+
+const CollectionSpriteAlbumData& CollectionConfig::GetAlbumSpriteData(const Qelv::CollectionAlbumData& album) const {
+    const int last = static_cast<int>(albumSpriteDatas.size()) - 1;
+    return albumSpriteDatas.at(std::clamp(album.albumIndex - 1, 0, std::max(last, 0)));
+}
+
+void CollectionConfig::RebuildFromRows() {
+    albumDatas.clear();
+    for (const CollectionAlbumRAWData& row : albumDatasRAW) albumDatas.push_back(row.GetCollectionAlbumData());
+}
+
+void CollectionConfig::Fields(FieldTable& table) {
+    RECORD_FIELDS(table, albumURL, albumDatasRAW, albumDatas, albumSpriteDatas);
+}
+
+void CollectionConfig::Validate() const {
+    Require(!albumDatas.empty(), "albumDatas", "needs at least one album");
+    Require(albumSpriteDatas.size() >= albumDatas.size(), "albumSpriteDatas", "needs an entry for every album");
+    for (const CollectionSpriteAlbumData& album : albumSpriteDatas) {
+        Require(album.sprAlbumViews.size() == CollectionController::PICTURE_PER_ALBUM, "albumSpriteDatas",
+                "needs nine pictures for every album");
+    }
+}
+
+}  // namespace Qelv
