@@ -7,6 +7,8 @@
 #include "core/config/win_streak_config.h"
 #include "core/registry/shared.h"
 #include "core/state/game.h"
+#include "features/daily_quests/daily_tasks_config.h"
+#include "features/daily_reward/daily_reward_config.h"
 #include "features/lives/live_config.h"
 #include "features/treasure_island/treasure_island_config.h"
 #include "modes/goods_sort/board/board_templates.h"
@@ -54,6 +56,12 @@ std::shared_ptr<GameConfig> GameConfig::Load() {
     LoadShared(config->decorationEconomicConfig, "config/decoration_economic.json");
     LoadShared(config->decorationCollectionConfig, "config/decoration_collection.json");
     LoadShared(config->treasureIslandConfig, "config/treasure_island.json");
+    LoadShared(config->dailyRewardConfigV1, "config/daily_reward.json");
+    LoadShared(config->dailyRewardConfigV2, "config/daily_reward_v2.json");
+    LoadShared(config->dailyRewardConfigV4Collection, "config/daily_reward_collection.json");
+    LoadShared(config->dailyTasksConfig, "config/DailyTasksConfig.json");
+    LoadShared(config->dailyTasksConfigV2, "config/DailyTasksConfigV2.json");
+    LoadShared(config->dailyTasksConfigV3, "config/DailyTasksConfigV3.json");
     config->stuffModeConfig = std::make_shared<StuffModeConfig>(StuffModeConfig::Load());
     config->blindModeConfig = std::make_shared<BlindModeConfig>(BlindModeConfig::Load());
     LoadShared(config->levelConfigV6, "levels/tile_match/v6.json");

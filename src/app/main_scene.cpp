@@ -7,6 +7,7 @@
 #include "core/core.h"
 #include "debug/cheat_code_controller.h"
 #include "debug/test_controller.h"
+#include "features/daily_quests/daily_task_controller.h"
 #include "features/lives/live_controller.h"
 #include "flow/game_controller.h"
 #include "flow/ui_controller.h"
@@ -68,6 +69,7 @@ void BuildControllers(const std::shared_ptr<GameConfig>& config) {
     AddController<PiggyBankController>(parent);
     AddController<ShopController>(parent);
     AddController<LiveController>(parent);
+    AddController<DailyTask::DailyTaskController>(parent);
 
     AddController<GameController>(parent);
     // TODO(leaderboard): FakeLeaderboardController

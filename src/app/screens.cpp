@@ -1,5 +1,7 @@
 #include "app/game_modes.h"
 #include "app/main_scene.h"
+#include "features/daily_quests/popup_daily_task_main_view.h"
+#include "features/daily_reward/popup_daily_reward.h"
 #include "features/decoration/popup_get_more_hammer.h"
 #include "features/decoration/popup_unlock_decoration.h"
 #include "features/lives/popup_out_of_live.h"
@@ -53,6 +55,8 @@ void AddHomeScreens(Node& screens, Node& popups) {
     AddScreen<PopupOutOfLive>(popups);
     AddScreen<PopupGetMoreHammer>(popups);
     AddScreen<PopupUnlockDecoration>(popups);
+    AddScreen<DailyTask::PopupDailyTaskMainView>(popups);
+    AddScreen<PopupDailyReward>(popups);
 }
 
 void AddShopPopups(Node& popups) {

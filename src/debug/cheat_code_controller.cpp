@@ -4,6 +4,7 @@
 #include "core/cheats/log_viewer.h"
 #include "core/cheats/show_fps.h"
 #include "core/core.h"
+#include "features/daily_quests/popup_daily_task_main_view.h"
 #include "flow/home/screen_decoration.h"
 #include "platform/platform.h"
 #include "platform/standins/game_backend.h"
@@ -95,7 +96,8 @@ void CheatCodeController::BehaviourStart() {
     // TODO(tile-match): "Layer", "Tile Type", "Tile Level Count" and "Tile Stack Count"
     panel.AddCheatCodeButton("Set LEVEL_WIN", [](CheatCodeParam&) { RaiseEvent(EventList::GamePlay::LEVEL_WIN); });
     panel.AddCheatCodeButton("Set LEVEL_LOSE", [](CheatCodeParam&) { RaiseEvent(EventList::GamePlay::LEVEL_LOSE); });
-    // TODO(daily-quests): "test daily task"
+    panel.AddCheatCodeButton("test daily task",
+                             [](CheatCodeParam&) { Shared::UI().popups->PopupDailyTaskMainView().Show(); });
     panel.AddCheatCodeButton("Toggle NoAds", ToggleNoAds);
     panel.AddCheatCodeButton(ServerLabel(), ToggleServer);
     // TODO(lucky-wheel): "Reset Lucky Wheel"

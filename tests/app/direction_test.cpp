@@ -40,6 +40,10 @@ struct Exception {
 
 constexpr Exception kExceptions[] = {
     {"ads/", "shop/", "the ad rules ask the pay segment, and an ad break may end in the mid-game segment offer"},
+    {"features/daily_quests/", "flow/rewards/popup_get_reward.h",
+     "a quest's claim pays through the shared reward popup"},
+    {"features/daily_reward/", "flow/rewards/popup_get_reward.h",
+     "a turned card shows through the shared reward popup"},
     {"features/decoration/", "flow/home/screen_decoration.h",
      "decoration is built on the home screen, which keeps the scene being built and counts its progress"},
     {"features/decoration/popup_get_more_hammer.cpp", "flow/end_screens/screen_level_lose.h",

@@ -30,6 +30,9 @@ class WinStreakConfig;
 namespace MatchBalloon {
 class MatchBalloonConfig;
 }
+namespace DailyTask {
+class DailyTasksConfig;
+}
 
 /// The root of the configuration: a few values of its own, every feature's tables and the shared effects. Where a
 /// feature has several variants, a function picks one by the flags of Game at the moment it is asked.
@@ -85,6 +88,8 @@ public:
     std::shared_ptr<BlindModeConfig> blindModeConfig;
     std::shared_ptr<WinStreakConfig> winStreakConfig;
     std::shared_ptr<EventDisplayConfig> eventDisplayConfig;
+    /// The daily quests' tables; their controller picks one by the flags.
+    std::shared_ptr<DailyTask::DailyTasksConfig> dailyTasksConfig, dailyTasksConfigV2, dailyTasksConfigV3;
 
     /// Seconds of idle play before the goods-sort hint shows.
     float TIME_SHOW_HINT() const { return 10; }

@@ -3,6 +3,10 @@
 #include "flow/home/screen_decoration.h"
 
 #include "core/core.h"
+#include "features/daily_quests/daily_task_controller.h"
+#include "features/daily_quests/popup_daily_task_main_view.h"
+#include "features/daily_reward/daily_reward_config.h"
+#include "features/daily_reward/popup_daily_reward.h"
 #include "features/decoration/decoration_group.h"
 #include "features/decoration/decoration_reward_progress.h"
 #include "flow/home/panel_home.h"
@@ -14,6 +18,7 @@
 #include "shop/piggy_bank/piggy_bank_home_button.h"
 #include "shop/piggy_bank/popup_piggy_bank.h"
 #include "shop/shop_controller.h"
+#include "tracking/daily_events.h"
 #include "tracking/home_events.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
@@ -43,6 +48,15 @@ bool HasPiggyBankNews(const PlayerSecret& player, const PiggyBankConfig& bank) {
     };
     return player.piggyBankCoinLastTime != player.piggyBankCoinTotal &&
            (hasReached(bank.OpenFrom()) || hasReached(bank.Capacity()));
+}
+
+/// A quest that has newly finished brings the quest popup up once.
+void QueueDailyQuests() {
+    auto* quests = Controllers::Find<DailyTask::DailyTaskController>();
+    if (!quests) return;
+    quests->UpdateUIHome();
+    Popups& popups = Shared::UI().popups;
+    if (quests->IsHaveNewTaskCanClaim()) popups.PopupStack().AddPopup(popups.PopupDailyTaskMainView());
 }
 
 void QueuePiggyBank() {
@@ -77,6 +91,7 @@ void ScreenDecoration::Awake() {
     SetEvent(btnPlay, [this] { OnClickPlay(); });
     SetEvent(btnCloseBuild, [this] { OnClickCloseBuild(); });
     SetEvent(btnNext, [this] { OnClickNext(); });
+    SetEvent(btnDailyReward, [this] { OnClickDailyReward(); });
     PlayBtnPlayAnim();
 }
 
@@ -90,12 +105,48 @@ void ScreenDecoration::PlayBtnPlayAnim() {
 }
 
 void ScreenDecoration::OnClickPlay() {
-    // TODO(daily-reward): a reminder of either daily reward that hasn't been shown yet opens instead of the level
+    if (ShowDailyRewardReminder()) return;
     btnPlay->SetEnabled(false);
     // Followed, the hint has done its work.
     Unschedule(kPlayHint);
     m_panelTutPlay->SetActive(false);
     RaiseEvent(EventList::GamePlay::STUFF_NEW_GAME);
+}
+
+bool ScreenDecoration::ShowDailyRewardReminder() {
+    // TODO(daily-reward): else the second variant's notification panel, while its button shows and it is unconfirmed
+    if (!Game().isHaveDailyReward || !btnDailyReward->node().ActiveSelf() ||
+        PlayerData().isShowDailyRewardRemindTutorial)
+        return false;
+    m_panelTutDailyReward->SetActive(false);
+    UI().popups->PopupDailyReward().ShowRemindTutorial(false);
+    return true;
+}
+
+void ScreenDecoration::OnClickDailyReward() {
+    m_panelTutDailyReward->SetActive(false);
+    HideHomeIcons([] { UI().popups->PopupDailyReward().Show(); }, false);
+    Services().PushEvent(TrackingEvent::DailyRewardOpen{});
+}
+
+void ScreenDecoration::RefreshDailyReward() {
+    m_panelTutDailyReward->SetActive(false);
+    PopupDailyReward& popup = UI().popups->PopupDailyReward();
+    const bool isShown = Game().isHaveDailyReward && !Game().isHaveDailyRewardV2 &&
+                         PlayerData().levelStuff >= Config().DailyRewardConfig().levelUnlock;
+    btnDailyReward->node().SetActive(isShown);
+    popup.ActiveTutIdle(false);
+    if (!isShown || PlayerData().isShowDailyRewardTutorial) return;
+    m_panelTutDailyReward->SetActive(true);
+    popup.ActiveTutIdle(true);
+    PlayerData().isShowDailyRewardTutorial = true;
+    RaiseEvent(EventList::SAVE_DATA);
+}
+
+void ScreenDecoration::CheckDailyRewardNoti() {
+    if (!Game().isHaveDailyReward || !btnDailyReward->node().ActiveSelf()) return;
+    const DateTime last = DateTime::Clamped(PlayerData().lastTimeClaimDailyReward);
+    objDailyRewardNoti->SetActive(last.Date() != Time::Today());
 }
 
 const std::vector<Ref<ButtonIAPHome>>& ScreenDecoration::BtnsIAPHome() {
@@ -143,11 +194,12 @@ void ScreenDecoration::RefreshFeatures() {
     piggyBankHomeButton->SetActive(PiggyBankController().IsUnlock());
     if (Game().isHavePiggyBank) QueuePiggyBank();
     // TODO(island): queue PopupIsland with order 1
-    // TODO(daily-quests): dailyTaskButton; queue PopupDailyTaskMainView with order 4
+    QueueDailyQuests();
     // TODO(pass): btnMasterPass
     // TODO(race): btnLevelRace; queue PopupLevelRace with order 2 and PopupRaceFinished with order 4
     // TODO(endless-treasure): btnEndlessTreasure
-    // TODO(daily-reward): btnDailyReward, with its hint and CheckDailyRewardNoti
+    RefreshDailyReward();
+    CheckDailyRewardNoti();
 }
 
 void ScreenDecoration::RefreshHeader() {
@@ -197,8 +249,9 @@ void ScreenDecoration::ShowHomeView(bool forceHideBuild) {
     notiCanBuild->SetActive(canBuild > 0);
     notiCanBuildEffect->SetActive(canBuild > 0);
 
-    // TODO(daily-reward): no hint at Play while one points at a daily reward
-    Schedule(kPlayHint, kSecondsBeforePlayHint, [this] { m_panelTutPlay->SetActive(m_isPlayHintDue); });
+    // TODO(daily-reward): nor while the second variant's hand shows
+    Schedule(kPlayHint, kSecondsBeforePlayHint,
+             [this] { m_panelTutPlay->SetActive(m_isPlayHintDue && !m_panelTutDailyReward->ActiveSelf()); });
     CheckShowTut();
 }
 

@@ -13,6 +13,9 @@ class HammerAnimation;
 class PanelHome;
 class PanelWinStreak;
 class PiggyBankHomeButton;
+namespace DailyTask {
+class DailyTaskButton;
+}
 
 enum class SceneDecorState { Build, Complete };
 
@@ -37,6 +40,9 @@ public:
     Ref<PanelHome> panelHome;
     Ref<Node> m_trans_IAPButtonsParent, m_trans_panelRight;
     Ref<PiggyBankHomeButton> piggyBankHomeButton;
+    Ref<DailyTask::DailyTaskButton> dailyTaskButton;
+    Ref<Button> btnDailyReward;
+    Ref<Node> objDailyRewardNoti, m_panelTutDailyReward;
     Ref<Button> btnBuild, btnPlay;
     Ref<Text> textLevel, textNumCanBuild;
     Ref<Node> objHardLevel, notiCanBuild, notiCanBuildEffect;
@@ -72,6 +78,8 @@ public:
     bool IsHomeView() const override { return PanelType == kHomeView; }
     bool IsShowingWithoutIcons() const override { return IsShow && !isShowIcon; }
     void PressPlay() override { btnPlay->onClick(); }
+    /// The daily reward's badge, while a card waits today.
+    void CheckDailyRewardNoti();
     void LocateScreen() override;
 
     // What a build step calls, in this order.
@@ -94,6 +102,10 @@ private:
     void OnClickPlay();
     void OnClickCloseBuild();
     void RefreshFeatures();
+    void RefreshDailyReward();
+    void OnClickDailyReward();
+    /// Opens a daily reward's reminder instead of the level, once.
+    bool ShowDailyRewardReminder();
     void RefreshHeader();
     void RefreshScene();
     void ShowHomeView(bool forceHideBuild);

@@ -11,6 +11,7 @@ class PopupBuyMoreItem;
 class PopupBuyShelfEmpty;
 class PopupBuyShelfUnlock;
 class PopupDailyBundles;
+class PopupDailyReward;
 class PopupExitLevel;
 class PopupGetMoreHammer;
 class PopupGetReward;
@@ -36,6 +37,9 @@ class PopupStartLevel;
 class PopupTransition;
 class PopupUnlockDecoration;
 class PopupUnlockItem;
+namespace DailyTask {
+class PopupDailyTaskMainView;
+}
 
 /// The popup canvas, and the way to every popup on it: `UI().popups->PopupShop().Show()`. Accessors of popups that
 /// come in variants read the feature flags at every call.
@@ -77,6 +81,11 @@ public:
     SCREEN_ACCESSOR(PopupOutOfLive)
     SCREEN_ACCESSOR(PopupUnlockDecoration)
     SCREEN_ACCESSOR(PopupGetMoreHammer)
+    SCREEN_ACCESSOR(PopupDailyReward)
+    template <class T = DailyTask::PopupDailyTaskMainView>
+    T& PopupDailyTaskMainView() {
+        return static_cast<T&>(ScreenOfClass("PopupDailyTaskMainView"));
+    }
 
     SCREEN_ACCESSOR_NAMED(PopupSettingNormal, PopupSetting)
     SCREEN_ACCESSOR_NAMED(PopupSettingSmallNormal, PopupSettingSmall)
