@@ -133,7 +133,9 @@ void PopupDailyTaskMainView::Awake() {
         RaiseEvent(EventList::GamePlay::STUFF_NEW_GAME);
     });
     SetEvent(m_btnShowToolTip, [this] {
-        if (!m_panelTooltip->ActiveSelf()) m_panelTooltip->SetActive(true);
+        if (m_panelTooltip->ActiveSelf()) return;
+        m_panelTooltip->SetActive(true);
+        m_tooltipFrame = Time::Frame();
     });
 }
 
@@ -169,7 +171,9 @@ void PopupDailyTaskMainView::Update() {
     const TimeSpan left = std::max(m_timeToReset - Time::Now(), TimeSpan{});
     const auto seconds = static_cast<std::int64_t>(left.TotalSeconds());
     m_txtTime->text = fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-    if (m_panelTooltip->ActiveSelf() && Input::WasPointerPressed()) m_panelTooltip->SetActive(false);
+    // A click presses and releases in one frame: the press that opened the tooltip doesn't close it.
+    if (m_panelTooltip->ActiveSelf() && Input::WasPointerPressed() && Time::Frame() != m_tooltipFrame)
+        m_panelTooltip->SetActive(false);
 }
 
 void PopupDailyTaskMainView::UpdateUI(bool resetTaskOrder) {

@@ -84,6 +84,7 @@ private:
     int m_taskClaimSaveSlot = -1;
     DateTime m_dealineTimeWhenClickClaim;
     int m_taskCompleteBefore = 0;
+    std::int64_t m_tooltipFrame = -1;
     Tween m_completeAnim;
 };
 

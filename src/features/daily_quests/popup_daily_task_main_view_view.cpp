@@ -72,10 +72,10 @@ void AddCompleteRow(PopupDailyTaskMainView& popup, const kit::Box& dialog) {
         popup.m_txtRewardItems.push_back(item);
         popup.m_txtRewards.push_back(item.textQuantity);
     }
-    // It claims by itself when the bar fills; the button is only a picture of the reward's state.
-    row.m_btn_claim =
-        plate.Button("m_btn_claimAll", theme::Green, "Claim").Size(200, 110).At(anchor::Bottom, {-300, 20});
-    row.m_panelClaimed = plate.Picture("icon_tick", 110).Named("m_panelClaimed").At(anchor::Left, {150, -60}).Hidden();
+    // It claims by itself when the bar fills, as the popup shows; the button is there for a claim that was cut short.
+    rewards.Space(theme::SmallGap);
+    row.m_btn_claim = rewards.Button("m_btn_claimAll", theme::Green, "Claim").Size(190, 110);
+    row.m_panelClaimed = rewards.Picture("icon_tick", 100).Named("m_panelClaimed").Hidden();
     row.m_img_taskReward = plate.Picture("gift", 1).Hidden();
     row.m_txtTaskRewardNumber = plate.Label("").Hidden();
 }
