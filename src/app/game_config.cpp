@@ -9,6 +9,7 @@
 #include "core/state/game.h"
 #include "features/daily_quests/daily_tasks_config.h"
 #include "features/daily_reward/daily_reward_config.h"
+#include "features/daily_reward/daily_reward_v2_controller.h"
 #include "features/lives/live_config.h"
 #include "features/treasure_island/treasure_island_config.h"
 #include "modes/goods_sort/board/board_templates.h"
@@ -59,6 +60,7 @@ std::shared_ptr<GameConfig> GameConfig::Load() {
     LoadShared(config->dailyRewardConfigV1, "config/daily_reward.json");
     LoadShared(config->dailyRewardConfigV2, "config/daily_reward_v2.json");
     LoadShared(config->dailyRewardConfigV4Collection, "config/daily_reward_collection.json");
+    LoadShared(config->dailyRewardV2Config, "config/DailyRewardV2Config.json");
     LoadShared(config->dailyTasksConfig, "config/DailyTasksConfig.json");
     LoadShared(config->dailyTasksConfigV2, "config/DailyTasksConfigV2.json");
     LoadShared(config->dailyTasksConfigV3, "config/DailyTasksConfigV3.json");

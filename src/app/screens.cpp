@@ -2,6 +2,7 @@
 #include "app/main_scene.h"
 #include "features/daily_quests/popup_daily_task_main_view.h"
 #include "features/daily_reward/popup_daily_reward.h"
+#include "features/daily_reward/popup_daily_reward_v2.h"
 #include "features/decoration/popup_get_more_hammer.h"
 #include "features/decoration/popup_unlock_decoration.h"
 #include "features/lives/popup_out_of_live.h"
@@ -57,6 +58,7 @@ void AddHomeScreens(Node& screens, Node& popups) {
     AddScreen<PopupUnlockDecoration>(popups);
     AddScreen<DailyTask::PopupDailyTaskMainView>(popups);
     AddScreen<PopupDailyReward>(popups);
+    AddScreen<PopupDailyRewardV2>(popups);
 }
 
 void AddShopPopups(Node& popups) {

@@ -8,6 +8,7 @@ namespace Qelv {
 
 class BlindModeConfig;
 class DailyRewardConfig;
+class DailyRewardV2Config;
 class DecorationConfig;
 class EventDisplayConfig;
 struct GameThemeConfig;
@@ -70,6 +71,8 @@ public:
         clearRocketItemVfxTemplate, fireworkVfxTemplate, claimVfxTemplate, spawnBlindVfxTemplate;
 
     std::shared_ptr<Qelv::DailyRewardConfig> dailyRewardConfigV1, dailyRewardConfigV2, dailyRewardConfigV4Collection;
+    /// The second daily reward's, which its controller reads.
+    std::shared_ptr<DailyRewardV2Config> dailyRewardV2Config;
     std::shared_ptr<SoundConfig> soundConfig;
     std::shared_ptr<ShopConfig> shopConfigNormal, shopConfigSegment;
     std::shared_ptr<SpecialLevelConfig> specialLevelConfig;

@@ -6,7 +6,9 @@
 #include "features/daily_quests/daily_task_controller.h"
 #include "features/daily_quests/popup_daily_task_main_view.h"
 #include "features/daily_reward/daily_reward_config.h"
+#include "features/daily_reward/daily_reward_v2_controller.h"
 #include "features/daily_reward/popup_daily_reward.h"
+#include "features/daily_reward/popup_daily_reward_v2.h"
 #include "features/decoration/decoration_group.h"
 #include "features/decoration/decoration_reward_progress.h"
 #include "flow/home/panel_home.h"
@@ -114,13 +116,19 @@ void ScreenDecoration::OnClickPlay() {
 }
 
 bool ScreenDecoration::ShowDailyRewardReminder() {
-    // TODO(daily-reward): else the second variant's notification panel, while its button shows and it is unconfirmed
-    if (!Game().isHaveDailyReward || !btnDailyReward->node().ActiveSelf() ||
-        PlayerData().isShowDailyRewardRemindTutorial)
-        return false;
-    m_panelTutDailyReward->SetActive(false);
-    UI().popups->PopupDailyReward().ShowRemindTutorial(false);
-    return true;
+    if (Game().isHaveDailyReward && btnDailyReward && btnDailyReward->node().ActiveSelf() &&
+        !PlayerData().isShowDailyRewardRemindTutorial) {
+        m_panelTutDailyReward->SetActive(false);
+        UI().popups->PopupDailyReward().ShowRemindTutorial(false);
+        return true;
+    }
+    if (Game().isHaveDailyRewardV2 && dailyRewardV2HomeButton && dailyRewardV2HomeButton->IsActive() &&
+        !DailyRewardV2Controller().Data().isShowNotificationPopup) {
+        dailyRewardV2HomeButton->HideHand();
+        UI().popups->PopupDailyRewardV2().ShowPanelNotification(true);
+        return true;
+    }
+    return false;
 }
 
 void ScreenDecoration::OnClickDailyReward() {
@@ -130,6 +138,7 @@ void ScreenDecoration::OnClickDailyReward() {
 }
 
 void ScreenDecoration::RefreshDailyReward() {
+    if (!btnDailyReward) return;
     m_panelTutDailyReward->SetActive(false);
     PopupDailyReward& popup = UI().popups->PopupDailyReward();
     const bool isShown = Game().isHaveDailyReward && !Game().isHaveDailyRewardV2 &&
@@ -144,7 +153,7 @@ void ScreenDecoration::RefreshDailyReward() {
 }
 
 void ScreenDecoration::CheckDailyRewardNoti() {
-    if (!Game().isHaveDailyReward || !btnDailyReward->node().ActiveSelf()) return;
+    if (!Game().isHaveDailyReward || !btnDailyReward || !btnDailyReward->node().ActiveSelf()) return;
     const DateTime last = DateTime::Clamped(PlayerData().lastTimeClaimDailyReward);
     objDailyRewardNoti->SetActive(last.Date() != Time::Today());
 }
@@ -228,7 +237,7 @@ void ScreenDecoration::Show(int panelType, bool forceHideBuild) {
     // TODO(island): islandHomeIcon->CheckState()
     // TODO(daily-challenge): CheckDailyChallengeNoti()
     // TODO(leaderboard): CheckEndTournament(), then place and refresh leaderboardHomeButton
-    // TODO(daily-reward): dailyRewardV2HomeButton->CheckState()
+    if (dailyRewardV2HomeButton) dailyRewardV2HomeButton->CheckState();
 }
 
 void ScreenDecoration::ShowHomeView(bool forceHideBuild) {
@@ -249,9 +258,11 @@ void ScreenDecoration::ShowHomeView(bool forceHideBuild) {
     notiCanBuild->SetActive(canBuild > 0);
     notiCanBuildEffect->SetActive(canBuild > 0);
 
-    // TODO(daily-reward): nor while the second variant's hand shows
-    Schedule(kPlayHint, kSecondsBeforePlayHint,
-             [this] { m_panelTutPlay->SetActive(m_isPlayHintDue && !m_panelTutDailyReward->ActiveSelf()); });
+    Schedule(kPlayHint, kSecondsBeforePlayHint, [this] {
+        const bool isOtherHint = (m_panelTutDailyReward && m_panelTutDailyReward->ActiveSelf()) ||
+                                 (dailyRewardV2HomeButton && dailyRewardV2HomeButton->IsShowHand());
+        m_panelTutPlay->SetActive(m_isPlayHintDue && !isOtherHint);
+    });
     CheckShowTut();
 }
 

@@ -8,6 +8,7 @@ namespace Qelv {
 
 class BaseDecorationGroup;
 class ButtonIAPHome;
+class DailyRewardV2HomeButton;
 class DecorationRewardProgress;
 class HammerAnimation;
 class PanelHome;
@@ -43,6 +44,7 @@ public:
     Ref<DailyTask::DailyTaskButton> dailyTaskButton;
     Ref<Button> btnDailyReward;
     Ref<Node> objDailyRewardNoti, m_panelTutDailyReward;
+    Ref<DailyRewardV2HomeButton> dailyRewardV2HomeButton;
     Ref<Button> btnBuild, btnPlay;
     Ref<Text> textLevel, textNumCanBuild;
     Ref<Node> objHardLevel, notiCanBuild, notiCanBuildEffect;

@@ -1,4 +1,5 @@
 #include "features/daily_quests/daily_task_button.h"
+#include "features/daily_reward/popup_daily_reward_v2.h"
 #include "features/decoration/decoration_group.h"
 #include "features/decoration/decoration_object.h"
 #include "features/decoration/decoration_point.h"
@@ -43,6 +44,7 @@ void AddIconColumns(ScreenDecoration& screen, const kit::Box& home) {
     screen.btnDailyReward = daily;
     screen.objDailyRewardNoti = daily.badge;
     screen.m_panelTutDailyReward = daily.Hand().At(anchor::Centre, {-40, -40}).Hidden();
+    screen.dailyRewardV2HomeButton = AddDailyRewardV2HomeButton(right);
     screen.m_trans_IAPButtonsParent = right.Column(theme::SmallGap).Named("m_trans_IAPButtonsParent");
     AddWinStreakBadge(left, true);
     AddOfferButtons(screen.m_trans_IAPButtonsParent);

@@ -12,6 +12,7 @@ class PopupBuyShelfEmpty;
 class PopupBuyShelfUnlock;
 class PopupDailyBundles;
 class PopupDailyReward;
+class PopupDailyRewardV2;
 class PopupExitLevel;
 class PopupGetMoreHammer;
 class PopupGetReward;
@@ -82,6 +83,7 @@ public:
     SCREEN_ACCESSOR(PopupUnlockDecoration)
     SCREEN_ACCESSOR(PopupGetMoreHammer)
     SCREEN_ACCESSOR(PopupDailyReward)
+    SCREEN_ACCESSOR(PopupDailyRewardV2)
     template <class T = DailyTask::PopupDailyTaskMainView>
     T& PopupDailyTaskMainView() {
         return static_cast<T&>(ScreenOfClass("PopupDailyTaskMainView"));

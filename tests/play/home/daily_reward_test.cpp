@@ -87,6 +87,7 @@ TEST_F(DailyRewardTest, ACardADayAndOneMorePerVideoUpToNineAllDifferentThenAFres
 
 TEST_F(DailyRewardTest, ADoubledPickShowsDoubledAndTheFirstCloseAsksForRemindersOnce) {
     PlayerData().timeClaimDailyReward = 3;
+    PlayerData().isShowDailyRewardRemindTutorial = false;
     Config().DailyRewardConfig().rewards = {{RewardType::Gold, 100, "gold_100"}};
     OpenBoard();
     const int gold = PlayerData().gold;

@@ -2,7 +2,9 @@
 #include "core/core.h"
 #include "features/daily_quests/daily_task_controller.h"
 #include "features/daily_quests/popup_daily_task_main_view.h"
+#include "features/daily_reward/daily_reward_v2_controller.h"
 #include "features/daily_reward/popup_daily_reward.h"
+#include "features/daily_reward/popup_daily_reward_v2.h"
 #include "features/decoration/popup_get_more_hammer.h"
 #include "features/decoration/popup_unlock_decoration.h"
 #include "features/lives/popup_out_of_live.h"
@@ -50,6 +52,19 @@ void ShowDailyReward(Driver& driver) {
     Shared::UI().popups->PopupDailyReward().Show();
 }
 
+/// The free gift cooling down after its second take, and two rungs climbed.
+void ShowDailyRewardV2(Driver& driver) {
+    driver.SkipToLevel(12);
+    Shared::Game().isHaveDailyRewardV2 = true;
+    DailyRewardData& day = Controllers::Get<DailyRewardV2Controller>().Data();
+    day.freeClaimedCount = 2;
+    day.timeResetFreeReward = Time::Now().AddHours(1.5);
+    day.currentRewardIndex = 2;
+    day.timeResetRewards = Time::Now().AddHours(9);
+    day.tutStep = 2;
+    Shared::UI().popups->PopupDailyRewardV2().Show();
+}
+
 void ShowMap(Driver& driver, int level) {
     driver.SkipToLevel(level);
     Shared::Game().isHaveSagaMap = true;
@@ -94,6 +109,12 @@ void AddHomePictures(Gallery& gallery) {
     });
     gallery.Add("PopupDailyTaskMainView", ShowQuests);
     gallery.Add("PopupDailyReward", ShowDailyReward);
+    gallery.Add("PopupDailyRewardV2", ShowDailyRewardV2);
+    gallery.Add("PopupDailyRewardV2_notification", [](Driver& driver) {
+        driver.SkipToLevel(12);
+        Shared::Game().isHaveDailyRewardV2 = true;
+        Shared::UI().popups->PopupDailyRewardV2().ShowPanelNotification(true);
+    });
     gallery.Add("PopupDailyReward_remind", [](Driver& driver) {
         driver.SkipToLevel(12);
         Shared::UI().popups->PopupDailyReward().ShowRemindTutorial(false);
