@@ -81,6 +81,27 @@ TEST_F(DailyRewardV2Test, VideosClimbTheRungsAndTheLadderStartsOverAtMidnightBef
     EXPECT_TRUE(Offers("bntClaim0"));
 }
 
+/// A take and its gift are in one save, so a game that ends at any frame after the tap has both or neither.
+TEST_F(DailyRewardV2Test, AKillAtAnyMomentOfATakePaysItOnce) {
+    for (const int frames : {0, 1, 2, 30}) {
+        SCOPED_TRACE(fmt::format("killed {} frames after the tap", frames));
+        const int gold = PlayerData().gold, taken = Qelv::Rewards().Data().freeClaimedCount;
+        ASSERT_TRUE(Offers("btnClaim"));
+        game->Tap("btnClaim");
+        for (int frame = 0; frame < frames; ++frame) game->Frame();
+        game->KillAndRestart();
+        game->Wait(1);
+        const bool isTaken = Qelv::Rewards().Data().freeClaimedCount == taken + 1;
+        EXPECT_EQ(PlayerData().gold > gold, isTaken);
+        if (isTaken) return;
+        Game().isHaveDailyRewardV2 = true;
+        UI().ShowScreen(UI().ScreenDecoration());
+        game->TapWhenReady("dailyRewardV2HomeButton");
+        game->Wait(1);
+    }
+    FAIL() << "no take reached the save";
+}
+
 TEST_F(DailyRewardV2Test, AOneRungBarIsFullOnceClaimed) {
     // It divided by the marks less one.
     PopupDailyRewardV2& popup = UI().popups->PopupDailyRewardV2();
