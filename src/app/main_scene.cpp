@@ -9,6 +9,7 @@
 #include "debug/test_controller.h"
 #include "features/daily_quests/daily_task_controller.h"
 #include "features/daily_reward/daily_reward_v2_controller.h"
+#include "features/leaderboard/fake_leaderboard_controller.h"
 #include "features/lives/live_controller.h"
 #include "flow/game_controller.h"
 #include "flow/ui_controller.h"
@@ -74,7 +75,7 @@ void BuildControllers(const std::shared_ptr<GameConfig>& config) {
     AddController<DailyRewardV2Controller>(parent);
 
     AddController<GameController>(parent);
-    // TODO(leaderboard): FakeLeaderboardController
+    AddController<FakeLeaderboard::FakeLeaderboardController>(parent);
     AddController<CheatCodeController>(parent).modes = GameModes();
     AddController<TestController>(parent);
 }

@@ -17,6 +17,9 @@ class PiggyBankHomeButton;
 namespace DailyTask {
 class DailyTaskButton;
 }
+namespace FakeLeaderboard {
+class LeaderboardHomeButton;
+}
 
 enum class SceneDecorState { Build, Complete };
 
@@ -45,6 +48,7 @@ public:
     Ref<Button> btnDailyReward;
     Ref<Node> objDailyRewardNoti, m_panelTutDailyReward;
     Ref<DailyRewardV2HomeButton> dailyRewardV2HomeButton;
+    Ref<FakeLeaderboard::LeaderboardHomeButton> leaderboardHomeButton;
     Ref<Button> btnBuild, btnPlay;
     Ref<Text> textLevel, textNumCanBuild;
     Ref<Node> objHardLevel, notiCanBuild, notiCanBuildEffect;
@@ -109,6 +113,7 @@ private:
     /// Opens a daily reward's reminder instead of the level, once.
     bool ShowDailyRewardReminder();
     void RefreshHeader();
+    void AskForLeaderboardName();
     void RefreshScene();
     void ShowHomeView(bool forceHideBuild);
     void ShowBuildView();
