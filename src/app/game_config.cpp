@@ -8,6 +8,9 @@
 #include "core/config/win_streak_config.h"
 #include "core/registry/shared.h"
 #include "core/state/game.h"
+#include "features/daily_quests/daily_tasks_config.h"
+#include "features/daily_reward/daily_reward_config.h"
+#include "features/daily_reward/daily_reward_v2_controller.h"
 #include "features/lives/live_config.h"
 #include "features/lucky_wheel/lucky_wheel_config.h"
 #include "features/treasure_island/treasure_island_config.h"
@@ -58,6 +61,13 @@ std::shared_ptr<GameConfig> GameConfig::Load() {
     LoadShared(config->treasureIslandConfig, "config/treasure_island.json");
     LoadShared(config->luckyWheelConfig, "config/lucky_wheel.json");
     LoadShared(config->goodSortConfig, "config/good_sort.json");
+    LoadShared(config->dailyRewardConfigV1, "config/daily_reward.json");
+    LoadShared(config->dailyRewardConfigV2, "config/daily_reward_v2.json");
+    LoadShared(config->dailyRewardConfigV4Collection, "config/daily_reward_collection.json");
+    LoadShared(config->dailyRewardV2Config, "config/DailyRewardV2Config.json");
+    LoadShared(config->dailyTasksConfig, "config/DailyTasksConfig.json");
+    LoadShared(config->dailyTasksConfigV2, "config/DailyTasksConfigV2.json");
+    LoadShared(config->dailyTasksConfigV3, "config/DailyTasksConfigV3.json");
     config->stuffModeConfig = std::make_shared<StuffModeConfig>(StuffModeConfig::Load());
     config->blindModeConfig = std::make_shared<BlindModeConfig>(BlindModeConfig::Load());
     LoadShared(config->levelConfigV6, "levels/tile_match/v6.json");

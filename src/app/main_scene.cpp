@@ -7,6 +7,8 @@
 #include "core/core.h"
 #include "debug/cheat_code_controller.h"
 #include "debug/test_controller.h"
+#include "features/daily_quests/daily_task_controller.h"
+#include "features/daily_reward/daily_reward_v2_controller.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
 #include "features/albums/collection_controller.h"
 #include "features/daily_challenge/daily_challenge_controller.h"
@@ -73,6 +75,8 @@ void BuildControllers(const std::shared_ptr<GameConfig>& config) {
     AddController<LiveController>(parent);
     AddController<CollectionController>(parent);
     AddController<DailyChallengeController>(parent);
+    AddController<DailyTask::DailyTaskController>(parent);
+    AddController<DailyRewardV2Controller>(parent);
 
     AddController<GameController>(parent);
     AddController<FakeLeaderboard::FakeLeaderboardController>(parent);

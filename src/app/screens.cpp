@@ -3,6 +3,9 @@
 #include "features/albums/popup_collection.h"
 #include "features/albums/popup_collection_card_open.h"
 #include "features/daily_challenge/popup_daily_challenge.h"
+#include "features/daily_quests/popup_daily_task_main_view.h"
+#include "features/daily_reward/popup_daily_reward.h"
+#include "features/daily_reward/popup_daily_reward_v2.h"
 #include "features/decoration/popup_get_more_hammer.h"
 #include "features/decoration/popup_unlock_decoration.h"
 #include "features/leaderboard/popup_fake_leaderboard.h"
@@ -67,6 +70,9 @@ void AddHomeScreens(Node& screens, Node& popups) {
     AddScreen<PopupLuckyWheel>(popups);
     AddScreen<PopupUnlockLuckyWheel>(popups);
     AddScreen<PopupDailyChallenge>(popups);
+    AddScreen<DailyTask::PopupDailyTaskMainView>(popups);
+    AddScreen<PopupDailyReward>(popups);
+    AddScreen<PopupDailyRewardV2>(popups);
 }
 
 void AddLeaderboardPopups(Node& popups) {

@@ -5,6 +5,7 @@
 #include "core/cheats/show_fps.h"
 #include "core/config/game_config.h"
 #include "core/core.h"
+#include "features/daily_quests/popup_daily_task_main_view.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
 #include "features/albums/collection_controller.h"
 #include "features/lucky_wheel/lucky_wheel_config.h"
@@ -135,7 +136,8 @@ void CheatCodeController::BehaviourStart() {
     // TODO(tile-match): "Layer", "Tile Type", "Tile Level Count" and "Tile Stack Count", from its GameModeEntry
     panel.AddCheatCodeButton("Set LEVEL_WIN", [](CheatCodeParam&) { RaiseEvent(EventList::GamePlay::LEVEL_WIN); });
     panel.AddCheatCodeButton("Set LEVEL_LOSE", [](CheatCodeParam&) { RaiseEvent(EventList::GamePlay::LEVEL_LOSE); });
-    // TODO(daily-quests): "test daily task"
+    panel.AddCheatCodeButton("test daily task",
+                             [](CheatCodeParam&) { Shared::UI().popups->PopupDailyTaskMainView().Show(); });
     panel.AddCheatCodeButton("Toggle NoAds", ToggleNoAds);
     panel.AddCheatCodeButton(ServerLabel(), ToggleServer);
     panel.AddCheatCodeButton("Reset Lucky Wheel", ResetLuckyWheel);

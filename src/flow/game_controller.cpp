@@ -9,6 +9,7 @@
 #include "features/daily_challenge/daily_challenge_controller.h"
 #include "flow/common/popup_loading.h"
 #include "flow/end_screens/win_reward.h"
+#include "flow/home/screen_decoration.h"
 #include "modes/game_play_group.h"
 #include "modes/goods_sort/tracking/goods_sort_events.h"
 #include "services/analytics/event_table.h"
@@ -143,7 +144,7 @@ void GameController::BehaviourStart() {
 }
 
 void GameController::BehaviourUpdate(float /*deltaTime*/) {
-    // TODO(daily-reward): with Game().isHaveDailyReward, UI().ScreenDecoration().CheckDailyRewardNoti()
+    if (Game().isHaveDailyReward) UI().ScreenDecoration().CheckDailyRewardNoti();
 }
 
 void GameController::LoadReportedLevels() {

@@ -41,7 +41,8 @@ struct Exception {
 constexpr Exception kExceptions[] = {
     {"ads/", "shop/", "the ad rules ask the pay segment, and an ad break may end in the mid-game segment offer"},
     {"features/", "flow/rewards/popup_get_reward.h",
-     "an album's reward and the wheel's prize are paid by the shared reward popup, which offers to double them"},
+     "an album's reward, the wheel's prize, a quest's claim and a turned card are paid by the shared reward popup, "
+     "which offers to double them"},
     {"features/decoration/", "flow/home/screen_decoration.h",
      "decoration is built on the home screen, which keeps the scene being built and counts its progress"},
     {"features/decoration/popup_get_more_hammer.cpp", "flow/end_screens/screen_level_lose.h",

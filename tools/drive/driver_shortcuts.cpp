@@ -22,6 +22,7 @@ void Driver::SkipToLevel(int level) {
     player.hasRated = true;
     player.isShowStuffDecoTut = player.isAutoShowGetMore = true;
     player.isShowTutBoosterx2Gold = player.isShowTutBoosterAddTime = player.isShowTutBoosterSuperWand = true;
+    player.isShowDailyRewardTutorial = player.isShowDailyRewardRemindTutorial = true;
     Restart();
     Wait(2);
     // Offers greet a returning player one after another.

@@ -8,6 +8,7 @@ namespace Qelv {
 
 class BlindModeConfig;
 class DailyRewardConfig;
+class DailyRewardV2Config;
 class DecorationConfig;
 class EventDisplayConfig;
 struct GameThemeConfig;
@@ -29,6 +30,9 @@ class UserSegmentConfig;
 class WinStreakConfig;
 namespace MatchBalloon {
 class MatchBalloonConfig;
+}
+namespace DailyTask {
+class DailyTasksConfig;
 }
 
 /// The root of the configuration: a few values of its own, every feature's tables and the shared effects. Where a
@@ -67,6 +71,8 @@ public:
         clearRocketItemVfxTemplate, fireworkVfxTemplate, claimVfxTemplate, spawnBlindVfxTemplate;
 
     std::shared_ptr<Qelv::DailyRewardConfig> dailyRewardConfigV1, dailyRewardConfigV2, dailyRewardConfigV4Collection;
+    /// The second daily reward's, which its controller reads.
+    std::shared_ptr<DailyRewardV2Config> dailyRewardV2Config;
     std::shared_ptr<SoundConfig> soundConfig;
     std::shared_ptr<ShopConfig> shopConfigNormal, shopConfigSegment;
     std::shared_ptr<SpecialLevelConfig> specialLevelConfig;
@@ -85,6 +91,8 @@ public:
     std::shared_ptr<BlindModeConfig> blindModeConfig;
     std::shared_ptr<WinStreakConfig> winStreakConfig;
     std::shared_ptr<EventDisplayConfig> eventDisplayConfig;
+    /// The daily quests' tables; their controller picks one by the flags.
+    std::shared_ptr<DailyTask::DailyTasksConfig> dailyTasksConfig, dailyTasksConfigV2, dailyTasksConfigV3;
 
     /// Seconds of idle play before the goods-sort hint shows.
     float TIME_SHOW_HINT() const { return 10; }

@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "core/level/level_in_play.h"
 #include "core/utils/helper.h"
+#include "features/daily_quests/daily_tasks_config.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
 #include "features/daily_challenge/popup_daily_challenge.h"
 #include "flow/common/figures.h"
@@ -169,7 +170,7 @@ void ScreenLevelWin::CreditPiggyBank() {
 }
 
 void ScreenLevelWin::CreditEvents() {
-    // TODO(daily-quests): raise DailyTask::UPDATE_TASK with the kind WinLevel
+    RaiseEvent(EventList::DailyTask::UPDATE_TASK, {this, DailyTask::DailyTaskType::WinLevel});
     // TODO(pass): with isHaveMasterPass, lower numPendingOpenEvent if it is 1 or more, else AddMasterPass one key
     // TODO(race): with isHaveLevelRace, RaceController().OnWinGame()
     // TODO(endless-treasure): with isHaveEndlessTreasure, EndlessTreasureController().OnWinGame()

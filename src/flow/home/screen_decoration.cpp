@@ -5,6 +5,12 @@
 #include "core/core.h"
 #include "features/daily_challenge/daily_challenge_controller.h"
 #include "features/daily_challenge/popup_daily_challenge.h"
+#include "features/daily_quests/daily_task_controller.h"
+#include "features/daily_quests/popup_daily_task_main_view.h"
+#include "features/daily_reward/daily_reward_config.h"
+#include "features/daily_reward/daily_reward_v2_controller.h"
+#include "features/daily_reward/popup_daily_reward.h"
+#include "features/daily_reward/popup_daily_reward_v2.h"
 #include "features/decoration/decoration_group.h"
 #include "features/decoration/decoration_reward_progress.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
@@ -21,6 +27,7 @@
 #include "shop/piggy_bank/piggy_bank_home_button.h"
 #include "shop/piggy_bank/popup_piggy_bank.h"
 #include "shop/shop_controller.h"
+#include "tracking/daily_events.h"
 #include "tracking/home_events.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
@@ -50,6 +57,15 @@ bool HasPiggyBankNews(const PlayerSecret& player, const PiggyBankConfig& bank) {
     };
     return player.piggyBankCoinLastTime != player.piggyBankCoinTotal &&
            (hasReached(bank.OpenFrom()) || hasReached(bank.Capacity()));
+}
+
+/// A quest that has newly finished brings the quest popup up once.
+void QueueDailyQuests() {
+    auto* quests = Controllers::Find<DailyTask::DailyTaskController>();
+    if (!quests) return;
+    quests->UpdateUIHome();
+    Popups& popups = Shared::UI().popups;
+    if (quests->IsHaveNewTaskCanClaim()) popups.PopupStack().AddPopup(popups.PopupDailyTaskMainView());
 }
 
 void QueuePiggyBank() {
@@ -88,6 +104,7 @@ void ScreenDecoration::Awake() {
         RaiseEvent(EventList::GamePlay::ON_CLICK_BUTTON);
         UI().popups->PopupDailyChallenge().Show();
     });
+    SetEvent(btnDailyReward, [this] { OnClickDailyReward(); });
     PlayBtnPlayAnim();
 }
 
@@ -101,12 +118,55 @@ void ScreenDecoration::PlayBtnPlayAnim() {
 }
 
 void ScreenDecoration::OnClickPlay() {
-    // TODO(daily-reward): a reminder of either daily reward that hasn't been shown yet opens instead of the level
+    if (ShowDailyRewardReminder()) return;
     btnPlay->SetEnabled(false);
     // Followed, the hint has done its work.
     Unschedule(kPlayHint);
     m_panelTutPlay->SetActive(false);
     RaiseEvent(EventList::GamePlay::STUFF_NEW_GAME);
+}
+
+bool ScreenDecoration::ShowDailyRewardReminder() {
+    if (Game().isHaveDailyReward && btnDailyReward && btnDailyReward->node().ActiveSelf() &&
+        !PlayerData().isShowDailyRewardRemindTutorial) {
+        m_panelTutDailyReward->SetActive(false);
+        UI().popups->PopupDailyReward().ShowRemindTutorial(false);
+        return true;
+    }
+    if (Game().isHaveDailyRewardV2 && dailyRewardV2HomeButton && dailyRewardV2HomeButton->IsActive() &&
+        !DailyRewardV2Controller().Data().isShowNotificationPopup) {
+        dailyRewardV2HomeButton->HideHand();
+        UI().popups->PopupDailyRewardV2().ShowPanelNotification(true);
+        return true;
+    }
+    return false;
+}
+
+void ScreenDecoration::OnClickDailyReward() {
+    m_panelTutDailyReward->SetActive(false);
+    HideHomeIcons([] { UI().popups->PopupDailyReward().Show(); }, false);
+    Services().PushEvent(TrackingEvent::DailyRewardOpen{});
+}
+
+void ScreenDecoration::RefreshDailyReward() {
+    if (!btnDailyReward) return;
+    m_panelTutDailyReward->SetActive(false);
+    PopupDailyReward& popup = UI().popups->PopupDailyReward();
+    const bool isShown = Game().isHaveDailyReward && !Game().isHaveDailyRewardV2 &&
+                         PlayerData().levelStuff >= Config().DailyRewardConfig().levelUnlock;
+    btnDailyReward->node().SetActive(isShown);
+    popup.ActiveTutIdle(false);
+    if (!isShown || PlayerData().isShowDailyRewardTutorial) return;
+    m_panelTutDailyReward->SetActive(true);
+    popup.ActiveTutIdle(true);
+    PlayerData().isShowDailyRewardTutorial = true;
+    RaiseEvent(EventList::SAVE_DATA);
+}
+
+void ScreenDecoration::CheckDailyRewardNoti() {
+    if (!Game().isHaveDailyReward || !btnDailyReward || !btnDailyReward->node().ActiveSelf()) return;
+    const DateTime last = DateTime::Clamped(PlayerData().lastTimeClaimDailyReward);
+    objDailyRewardNoti->SetActive(last.Date() != Time::Today());
 }
 
 const std::vector<Ref<ButtonIAPHome>>& ScreenDecoration::BtnsIAPHome() {
@@ -156,11 +216,12 @@ void ScreenDecoration::RefreshFeatures() {
     piggyBankHomeButton->SetActive(PiggyBankController().IsUnlock());
     if (Game().isHavePiggyBank) QueuePiggyBank();
     // TODO(island): queue PopupIsland with order 1
-    // TODO(daily-quests): dailyTaskButton; queue PopupDailyTaskMainView with order 4
+    QueueDailyQuests();
     // TODO(pass): btnMasterPass
     // TODO(race): btnLevelRace; queue PopupLevelRace with order 2 and PopupRaceFinished with order 4
     // TODO(endless-treasure): btnEndlessTreasure
-    // TODO(daily-reward): btnDailyReward, with its hint and CheckDailyRewardNoti
+    RefreshDailyReward();
+    CheckDailyRewardNoti();
 }
 
 /// With the online boards, a player who reaches the tab is asked once for the name that the others will see.
@@ -203,7 +264,7 @@ void ScreenDecoration::Show(int panelType, bool forceHideBuild) {
     if (Game().isHaveLeaderboard) FakeLeaderboardController().CheckEndTournament();
     leaderboardHomeButton->CheckState();
     CheckDailyChallengeNoti();
-    // TODO(daily-reward): dailyRewardV2HomeButton->CheckState()
+    if (dailyRewardV2HomeButton) dailyRewardV2HomeButton->CheckState();
 }
 
 void ScreenDecoration::ShowHomeView(bool forceHideBuild) {
@@ -224,8 +285,11 @@ void ScreenDecoration::ShowHomeView(bool forceHideBuild) {
     notiCanBuild->SetActive(canBuild > 0);
     notiCanBuildEffect->SetActive(canBuild > 0);
 
-    // TODO(daily-reward): no hint at Play while one points at a daily reward
-    Schedule(kPlayHint, kSecondsBeforePlayHint, [this] { m_panelTutPlay->SetActive(m_isPlayHintDue); });
+    Schedule(kPlayHint, kSecondsBeforePlayHint, [this] {
+        const bool isOtherHint = (m_panelTutDailyReward && m_panelTutDailyReward->ActiveSelf()) ||
+                                 (dailyRewardV2HomeButton && dailyRewardV2HomeButton->IsShowHand());
+        m_panelTutPlay->SetActive(m_isPlayHintDue && !isOtherHint);
+    });
     CheckShowTut();
 }
 

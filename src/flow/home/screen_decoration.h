@@ -8,12 +8,16 @@ namespace Qelv {
 
 class BaseDecorationGroup;
 class ButtonIAPHome;
+class DailyRewardV2HomeButton;
 class DecorationRewardProgress;
 class HammerAnimation;
 class PanelHome;
 class PanelWinStreak;
 class LuckyWheelHomeButton;
 class PiggyBankHomeButton;
+namespace DailyTask {
+class DailyTaskButton;
+}
 namespace FakeLeaderboard {
 class LeaderboardHomeButton;
 }
@@ -41,6 +45,10 @@ public:
     Ref<PanelHome> panelHome;
     Ref<Node> m_trans_IAPButtonsParent, m_trans_panelRight;
     Ref<PiggyBankHomeButton> piggyBankHomeButton;
+    Ref<DailyTask::DailyTaskButton> dailyTaskButton;
+    Ref<Button> btnDailyReward;
+    Ref<Node> objDailyRewardNoti, m_panelTutDailyReward;
+    Ref<DailyRewardV2HomeButton> dailyRewardV2HomeButton;
     Ref<FakeLeaderboard::LeaderboardHomeButton> leaderboardHomeButton;
     Ref<LuckyWheelHomeButton> luckyWheelHomeButton;
     Ref<Button> btnBlindMode;
@@ -80,6 +88,8 @@ public:
     bool IsHomeView() const override { return PanelType == kHomeView; }
     bool IsShowingWithoutIcons() const override { return IsShow && !isShowIcon; }
     void PressPlay() override { btnPlay->onClick(); }
+    /// The daily reward's badge, while a card waits today.
+    void CheckDailyRewardNoti();
     void LocateScreen() override;
 
     // What a build step calls, in this order.
@@ -104,6 +114,10 @@ private:
     void RefreshFeatures();
     /// The calendar button's badge, while today is not yet won.
     void CheckDailyChallengeNoti();
+    void RefreshDailyReward();
+    void OnClickDailyReward();
+    /// Opens a daily reward's reminder instead of the level, once.
+    bool ShowDailyRewardReminder();
     void RefreshHeader();
     void AskForLeaderboardName();
     void RefreshScene();

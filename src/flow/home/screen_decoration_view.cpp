@@ -1,3 +1,5 @@
+#include "features/daily_quests/daily_task_button.h"
+#include "features/daily_reward/popup_daily_reward_v2.h"
 #include "features/decoration/decoration_group.h"
 #include "features/decoration/decoration_object.h"
 #include "features/decoration/decoration_point.h"
@@ -40,10 +42,16 @@ void AddIconColumns(ScreenDecoration& screen, const kit::Box& home) {
     panel.panelRight = right->Parent();
     screen.panelHome = panel;
     screen.m_trans_panelRight = right;
+    const auto daily = right.SideIcon("btnDailyReward", theme::Yellow, "gift", "Daily").Hidden();
+    screen.btnDailyReward = daily;
+    screen.objDailyRewardNoti = daily.badge;
+    screen.m_panelTutDailyReward = daily.Hand().At(anchor::Centre, {-40, -40}).Hidden();
+    screen.dailyRewardV2HomeButton = AddDailyRewardV2HomeButton(right);
     screen.m_trans_IAPButtonsParent = right.Column(theme::SmallGap).Named("m_trans_IAPButtonsParent");
     AddWinStreakBadge(left, true);
     AddOfferButtons(screen.m_trans_IAPButtonsParent);
     screen.piggyBankHomeButton = AddPiggyBankButton(left);
+    screen.dailyTaskButton = DailyTask::AddDailyTaskButton(left);
     screen.leaderboardHomeButton = FakeLeaderboard::AddLeaderboardHomeButton(left);
     screen.luckyWheelHomeButton = &AddLuckyWheelHomeButton(left);
     const auto calendar = left.SideIcon("btnBlindMode", theme::Purple, "calendar_icon", "Daily");

@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "core/level/level_in_play.h"
 #include "engine/input/input.h"
+#include "features/daily_quests/daily_tasks_config.h"
 #include "flow/common/level_exit.h"
 #include "flow/end_screens/screen_level_lose.h"
 #include "flow/home/screen_decoration.h"
@@ -203,7 +204,7 @@ void PopupStartLevel::ApplyBoosterLogic() {
         if (!ButtonOf(booster).IsSelect()) continue;
         PlayerData().AddItem(-1, booster.reward, "ingame");
         Level().UseStartBooster(booster.helper);
-        // TODO(daily-quests): raise DailyTask::UPDATE_TASK with the kind UseBooster
+        RaiseEvent(EventList::DailyTask::UPDATE_TASK, {this, DailyTask::DailyTaskType::UseBooster});
     }
     const auto& [gold, time, wand] = Boosters();
     Services().PushEvent(TrackingEvent::UseBooster{ButtonOf(gold).IsSelect(), ButtonOf(time).IsSelect(),

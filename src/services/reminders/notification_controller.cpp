@@ -1,14 +1,29 @@
 #include "services/reminders/notification_controller.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/player/player_secret.h"
 #include "services/reminders/module_controller.h"
 #include "services/reminders/notification_behaviour.h"
+#include "services/storage/data_controller.h"
 
 namespace Qelv {
 
+namespace {
+
+/// The second daily reward's reminder panel was confirmed. Its record is read as saved, from the data controller,
+/// which holds it once the feature has woken.
+bool HasConfirmedDailyGifts() {
+    const auto record = Controllers::Get<DataController>().RecordJson("DailyRewardData");
+    if (!record) return false;
+    const auto json = nlohmann::json::parse(*record, nullptr, false);
+    return json.is_object() && json.value("isShowNotificationPopup", false);
+}
+
+}  // namespace
+
 void NotificationController::BehaviourStart() {
-    // TODO(daily-reward): also when DailyRewardV2Controller is registered and its Data has isShowNotificationPopup set
-    if (PlayerData().isShowDailyRewardRemindTutorial) InitOnce();
+    if (PlayerData().isShowDailyRewardRemindTutorial || HasConfirmedDailyGifts()) InitOnce();
 }
 
 void NotificationController::RequestNotification() {

@@ -14,6 +14,8 @@ class PopupBuyMoreItem;
 class PopupBuyShelfEmpty;
 class PopupBuyShelfUnlock;
 class PopupDailyBundles;
+class PopupDailyReward;
+class PopupDailyRewardV2;
 class PopupExitLevel;
 class PopupGetMoreHammer;
 class PopupGetReward;
@@ -41,6 +43,9 @@ class PopupTransition;
 class PopupUnlockLuckyWheel;
 class PopupUnlockDecoration;
 class PopupUnlockItem;
+namespace DailyTask {
+class PopupDailyTaskMainView;
+}
 
 /// The popup canvas, and the way to every popup on it: `UI().popups->PopupShop().Show()`. Accessors of popups that
 /// come in variants read the feature flags at every call.
@@ -82,6 +87,12 @@ public:
     SCREEN_ACCESSOR(PopupOutOfLive)
     SCREEN_ACCESSOR(PopupUnlockDecoration)
     SCREEN_ACCESSOR(PopupGetMoreHammer)
+    SCREEN_ACCESSOR(PopupDailyReward)
+    SCREEN_ACCESSOR(PopupDailyRewardV2)
+    template <class T = DailyTask::PopupDailyTaskMainView>
+    T& PopupDailyTaskMainView() {
+        return static_cast<T&>(ScreenOfClass("PopupDailyTaskMainView"));
+    }
 
     // Albums, lucky wheel and calendar
     SCREEN_ACCESSOR(PopupCollection)

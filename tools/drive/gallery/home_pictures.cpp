@@ -1,5 +1,10 @@
 #include "core/config/decoration_config.h"
 #include "core/core.h"
+#include "features/daily_quests/daily_task_controller.h"
+#include "features/daily_quests/popup_daily_task_main_view.h"
+#include "features/daily_reward/daily_reward_v2_controller.h"
+#include "features/daily_reward/popup_daily_reward.h"
+#include "features/daily_reward/popup_daily_reward_v2.h"
 #include "features/decoration/popup_get_more_hammer.h"
 #include "features/decoration/popup_unlock_decoration.h"
 #include "features/lives/popup_out_of_live.h"
@@ -18,6 +23,46 @@ void EnterScene(Driver& driver, DecorationScene scene, std::array<int, 5> steps)
     const auto objects = Shared::Config().decorationConfig().GetListDecors(scene);
     for (std::size_t i = 0; i < objects.size(); ++i) player.builtDecoration[objects[i]] = steps.at(i);
     driver.SkipToLevel(27);
+}
+
+/// A day half done: the first quest claimed, the second ready, the others on their way.
+void ShowQuests(Driver& driver) {
+    driver.SkipToLevel(12);
+    auto& quests = Controllers::Get<DailyTask::DailyTaskController>();
+    quests.ResetTasks();
+    DailyTask::DailyTaskDataSave& day = quests.DataSave();
+    for (std::size_t slot = 1; slot <= day.currentTasks.size(); ++slot) {
+        const int target = day.currentTasks[slot - 1].count;
+        day.taskProgress[static_cast<int>(slot)] = slot <= 2 ? target : target / 2;
+    }
+    day.ClaimTask(1);
+    day.taskProgress[DailyTask::DailyTaskController::SAVE_SLOT_COMPLETE] = 1;
+    Shared::UI().popups->PopupDailyTaskMainView().Show();
+}
+
+/// Two cards turned today, and a video's card waiting.
+void ShowDailyReward(Driver& driver) {
+    driver.SkipToLevel(12);
+    PlayerSecret& player = Shared::PlayerData();
+    player.lastTimeClaimDailyReward = Time::Now().Ticks();
+    player.timeClaimDailyReward = player.timeClaimDailyRewardToday = 2;
+    player.isShowDailyRewardRemindTutorial = true;
+    player.dailyRewardClaimed = {{{RewardType::Gold, 100, "gold_100"}, 1},
+                                 {{RewardType::RocketStuff, 1, "rocket_1"}, 5}};
+    Shared::UI().popups->PopupDailyReward().Show();
+}
+
+/// The free gift cooling down after its second take, and two rungs climbed.
+void ShowDailyRewardV2(Driver& driver) {
+    driver.SkipToLevel(12);
+    Shared::Game().isHaveDailyRewardV2 = true;
+    DailyRewardData& day = Controllers::Get<DailyRewardV2Controller>().Data();
+    day.freeClaimedCount = 2;
+    day.timeResetFreeReward = Time::Now().AddHours(1.5);
+    day.currentRewardIndex = 2;
+    day.timeResetRewards = Time::Now().AddHours(9);
+    day.tutStep = 2;
+    Shared::UI().popups->PopupDailyRewardV2().Show();
 }
 
 void ShowMap(Driver& driver, int level) {
@@ -61,6 +106,18 @@ void AddHomePictures(Gallery& gallery) {
         Shared::PlayerData().lives = 0;
         RaiseEvent(EventList::GamePlay::UPDATE_LIVES);
         Shared::UI().popups->PopupOutOfLive().Show();
+    });
+    gallery.Add("PopupDailyTaskMainView", ShowQuests);
+    gallery.Add("PopupDailyReward", ShowDailyReward);
+    gallery.Add("PopupDailyRewardV2", ShowDailyRewardV2);
+    gallery.Add("PopupDailyRewardV2_notification", [](Driver& driver) {
+        driver.SkipToLevel(12);
+        Shared::Game().isHaveDailyRewardV2 = true;
+        Shared::UI().popups->PopupDailyRewardV2().ShowPanelNotification(true);
+    });
+    gallery.Add("PopupDailyReward_remind", [](Driver& driver) {
+        driver.SkipToLevel(12);
+        Shared::UI().popups->PopupDailyReward().ShowRemindTutorial(false);
     });
     gallery.Add("PopupGetMoreHammer", [](Driver&) { Shared::UI().popups->PopupGetMoreHammer().Show(); });
     gallery.Add("PopupUnlockDecoration", [](Driver&) { Shared::UI().popups->PopupUnlockDecoration().Show(); });

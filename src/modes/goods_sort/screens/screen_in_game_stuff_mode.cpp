@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "engine/render/particles.h"
 #include "features/daily_challenge/chosen_day.h"
+#include "features/daily_quests/daily_tasks_config.h"
 #include "flow/settings/popup_setting_small.h"
 #include "modes/game_play_group.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
@@ -26,9 +27,6 @@ namespace {
 
 using StuffMode::KindOf;
 
-// TODO(daily-quests): these two are DailyTaskType::UseHelper and DailyTaskType::PlayLevel
-constexpr int kTaskUseHelper = 1;
-constexpr int kTaskPlayLevel = 3;
 constexpr float kSnowflakesPerSecond = 4;
 constexpr float kRestingComboAlpha = 0.16f;
 
@@ -95,7 +93,7 @@ void ScreenInGameStuffMode::Awake() {
 
 void ScreenInGameStuffMode::Show() {
     ScreenUI::Show();
-    RaiseEvent(EventList::DailyTask::UPDATE_TASK, {this, kTaskPlayLevel});
+    RaiseEvent(EventList::DailyTask::UPDATE_TASK, {this, DailyTask::DailyTaskType::PlayLevel});
     UI().PanelNavigation().Hide();
     UI().PanelHeader().SetSettingAction([this] { OpenSettings(); });
     GamePlay().groupStuff->node().SetActive(true);
@@ -261,7 +259,7 @@ bool ScreenInGameStuffMode::CanPay(HelperType type) const {
 
 void ScreenInGameStuffMode::UseHelper(ButtonState& button) {
     const StuffMode::HelperKind& kind = KindOf(button.type);
-    RaiseEvent(EventList::DailyTask::UPDATE_TASK, {this, kTaskUseHelper});
+    RaiseEvent(EventList::DailyTask::UPDATE_TASK, {this, DailyTask::DailyTaskType::UseHelper});
     if (kind.Owned() > 0) {
         PlayerData().AddItem(-1, kind.reward, "ingame");
     } else {
