@@ -50,6 +50,9 @@ constexpr Exception kExceptions[] = {
      "running out of lives leads home, and refreshes the start popup's buttons"},
     {"features/lives/popup_out_of_live.cpp", "modes/goods_sort/screens/screen_in_game_stuff_mode.h",
      "lives bought in a level refresh its screen's buttons"},
+    {"modes/balloon/screens/", "flow/",
+     "the in-level screen opens the settings popup, and the end screens lead to the home's building and share its "
+     "celebration and mascot"},
     {"modes/goods_sort/board/stuff_mode_group_build.cpp", "flow/game_controller.h",
      "a new level tells the game-flow controller to count it as played"},
     {"modes/goods_sort/offers/", "flow/level_start/popup_start_level.h",
