@@ -27,21 +27,6 @@ bool CanTap() {
     return Board().IsTapOpen() && !Shared::UI().IsShowPopups() && !Application::IsFrozen();
 }
 
-Vec2 PixelOf(const Balloon& balloon) {
-    return Screen::ToWindow(Vec2(Board().mainCamera3D->WorldToScreen(balloon.node().Position())));
-}
-
-/// On the board, not inside a group, and what a finger at its middle would meet.
-bool IsInReach(const Balloon& balloon) {
-    if (!balloon.node().ActiveInHierarchy() || !balloon.CapsCollider->IsActiveAndEnabled()) return false;
-    if (balloon.stateBalloon == StateBalloon::InListResult || balloon.node().Parent() != Board().ballParent.Get()) {
-        return false;
-    }
-    const Vec2 point = Vec2(Board().mainCamera3D->WorldToScreen(balloon.node().Position()));
-    if (!Rect{{0, 0}, Screen::Size()}.Contains(point) || GraphicAt(point)) return false;
-    return ColliderAt(point) == &balloon.node();
-}
-
 /// The kinds in the tray, and those still to be tapped.
 std::map<TypeBall, int> Count(bool inTray) {
     std::map<TypeBall, int> counts;
@@ -80,6 +65,20 @@ Balloon* Choose() {
 }
 
 }  // namespace
+
+Vec2 PixelOf(const Balloon& balloon) {
+    return Screen::ToWindow(Vec2(Board().mainCamera3D->WorldToScreen(balloon.node().Position())));
+}
+
+bool IsInReach(const Balloon& balloon) {
+    if (!balloon.node().ActiveInHierarchy() || !balloon.CapsCollider->IsActiveAndEnabled()) return false;
+    if (balloon.stateBalloon == StateBalloon::InListResult || balloon.node().Parent() != Board().ballParent.Get()) {
+        return false;
+    }
+    const Vec2 point = Vec2(Board().mainCamera3D->WorldToScreen(balloon.node().Position()));
+    if (!Rect{{0, 0}, Screen::Size()}.Contains(point) || GraphicAt(point)) return false;
+    return ColliderAt(point) == &balloon.node();
+}
 
 BalloonSolveResult SolveBalloonLevel(Driver& driver) {
     BalloonSolveResult result;

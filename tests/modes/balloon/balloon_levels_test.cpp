@@ -61,7 +61,8 @@ TEST(BalloonLevelsTest, CandidatesAreSortedByDistanceAndTakenOutAndBack) {
 }
 
 TEST(BalloonLevelsTest, TablesThatCouldNotBePlayedAreRefusedWhenRead) {
-    EXPECT_NO_THROW(FromJson<LevelConfig>(LevelsJson(Level(Stage(R"("Red", "Blue", "Green")", 1, 1, 0))), ReadMode::Strict));
+    EXPECT_NO_THROW(
+        FromJson<LevelConfig>(LevelsJson(Level(Stage(R"("Red", "Blue", "Green")", 1, 1, 0))), ReadMode::Strict));
     const struct {
         std::string json, problem;
     } cases[] = {
@@ -81,9 +82,9 @@ TEST(BalloonLevelsTest, TablesThatCouldNotBePlayedAreRefusedWhenRead) {
             EXPECT_THAT(error.what(), HasSubstr(problem));
         }
     }
-    EXPECT_THROW(FromJson<PointBalloonConfig>(R"({"listPointsRandom": [[0, 1, 0], [1, 1, 0], [2, 1, 0]]})",
-                                              ReadMode::Strict),
-                 std::exception)
+    EXPECT_THROW(
+        FromJson<PointBalloonConfig>(R"({"listPointsRandom": [[0, 1, 0], [1, 1, 0], [2, 1, 0]]})", ReadMode::Strict),
+        std::exception)
         << "an odd count would hang two balloons in one place";
 }
 
@@ -117,10 +118,9 @@ TEST(SpecialLevelsTest, TheTableAndTheRulePastItAgree) {
         bool isSpecial;
         int next, previous;
     } cases[] = {
-        {5, 0, false, 7, 1},          {10, 0, false, 12, 7},        {12, 2, true, 12, 7},
-        {13, 0, false, 17, 12},       {152, 30, true, 152, 147},    {154, 0, false, 157, 152},
-        {157, 31, true, 157, 152},    {158, 31, false, 162, 157},   {160, 31, false, 162, 157},
-        {162, 32, true, 162, 157},
+        {5, 0, false, 7, 1},        {10, 0, false, 12, 7},     {12, 2, true, 12, 7},      {13, 0, false, 17, 12},
+        {152, 30, true, 152, 147},  {154, 0, false, 157, 152}, {157, 31, true, 157, 152}, {158, 31, false, 162, 157},
+        {160, 31, false, 162, 157}, {162, 32, true, 162, 157},
     };
     for (const auto& [level, balloon, isSpecial, next, previous] : cases) {
         EXPECT_EQ(schedule.GetBalloonLevel(level), balloon) << level;

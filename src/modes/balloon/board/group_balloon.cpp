@@ -67,7 +67,7 @@ void GroupBalloon::ActiveCamera(bool isActive) {
 }
 
 bool GroupBalloon::IsTapOpen() const {
-    return mainCamera3D->raycastsColliders;
+    return m_IsStageUp && mainCamera3D->raycastsColliders;
 }
 
 void GroupBalloon::SetTapOpen(bool isOpen) {
@@ -106,6 +106,7 @@ void GroupBalloon::SetNewLevel(int level) {
 }
 
 void GroupBalloon::UnActiveStageBalloon(std::function<void(bool)> callback, float speedActive) {
+    m_IsStageUp = false;
     m_orbitalCamera->Deactivate();
     InGame().ShowStageSlider(Levels().GetNumberState(BalloonLevel()) > 1);
     tween::MoveLocalY(node(), kBoardDown, speedActive)
@@ -138,6 +139,7 @@ void GroupBalloon::OnStageArrived() {
     if (!m_IsPaused) m_orbitalCamera->Activate();
     if (listPointResult.empty()) GetPointResult(false);
     m_IsStageEnding = false;
+    m_IsStageUp = true;
     SetTapOpen(true);
     ++numberStage;
     InGame().SetStageProgress(numberStage == 1 ? kSliderFirst : 1, numberStage != 1);

@@ -71,7 +71,7 @@ public:
     bool CanUndo() const;
     int BalloonLevel() const;
     Qelv::OrbitalCamera& OrbitalCamera() const;
-    /// Whether taps reach the balloons.
+    /// Whether taps reach the balloons: a stage is up and nothing holds them.
     bool IsTapOpen() const;
     /// The level ends here, once: false when it had ended already.
     bool MarkClosed() { return !std::exchange(m_IsClosed, true); }
@@ -127,6 +127,8 @@ private:
 
     bool m_IsPaused = false;
     bool m_IsClosed = false;
+    /// From a stage's arrival until it goes down.
+    bool m_IsStageUp = false;
     /// Set once a stage's last clear has sent it down, so that a second merge ending later can't end it again.
     bool m_IsStageEnding = false;
     /// A paid continue for the tray waits for its slot before taps come back.

@@ -9,7 +9,9 @@ namespace {
 
 constexpr float kMargin = 24;
 constexpr float kSlot = 112;
-constexpr float kTrayLine = 330;
+constexpr float kTrayLine = 480;
+/// Above the banner.
+constexpr float kToolsLine = 270;
 
 WinSlot& AddSlot(const kit::Box& row, std::string name) {
     const auto slot = row.Picture("tile", {kSlot, kSlot}).Named(std::move(name));
@@ -38,7 +40,7 @@ void AddTray(ScreenInGameBalloon& screen, const kit::Box& root) {
     screen.slotAdd = AddSlot(row, "slotAdd");
     screen.slotAdd->node().SetActive(false);
 
-    const auto tools = root.Row(48).Named("tools").At(anchor::Bottom, {0, 140});
+    const auto tools = root.Row(48).Named("tools").At(anchor::Bottom, {0, kToolsLine});
     ButtonState& undo =
         AddButtonState(tools.node(), "btnUndo", {.type = HelperType::Undo, .icon = "helper_undo", .size = 170});
     screen.btnUndoState = undo;
