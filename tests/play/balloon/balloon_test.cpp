@@ -1,9 +1,11 @@
 #include "modes/balloon/board/balloon.h"
 #include "balloon_bot.h"
 #include "core/config/special_level_config.h"
+#include "flow/saga_map/saga_path.h"
 #include "modes/balloon/board/group_balloon.h"
 #include "modes/balloon/screens/screen_in_game_balloon.h"
 #include "modes/balloon/screens/screen_level_win_balloon.h"
+#include "modes/balloon/screens/special_level_object.h"
 #include "play/level_flow/level_flow_test.h"
 
 namespace Qelv::MatchBalloon {
@@ -63,6 +65,28 @@ TEST_F(BalloonTest, TheOutOfHammersPopupLeadsToABalloonLevelThatIsWonByTaps) {
     EXPECT_EQ(PlayerData().currentHammer, 1);
     EXPECT_EQ(PlayerData().gold, gold + Game().goldReward) << "credited with the win";
     EXPECT_EQ(Pushed("bm_game_over"), 1);
+}
+
+TEST_F(BalloonTest, ASpecialLevelsMarkerOnTheMapStartsItsBalloonLevel) {
+    StartAtHome(18);
+    Game().isHaveSagaMap = Game().isHaveBalloonMode = true;
+    Game().isHaveDecoration = false;
+    RaiseEvent(Events::SHOW_SAGA_MAP);
+    ASSERT_TRUE(Reaches("ScreenMapSaga"));
+    game->Wait(1);
+    const auto items = Scene::FindAll<SagaPathItem>();
+    const auto special = std::ranges::find(items, 17, [](const Ref<SagaPathItem>& item) { return item->level; });
+    ASSERT_NE(special, items.end());
+    const SpecialLevelObject& marker = *(*special)->m_SpecialLevelObj;
+    ASSERT_TRUE(marker.m_Icon->ActiveInHierarchy());
+    game->TapAt(PixelOf(marker.m_PlayBtn->node()));
+    ASSERT_TRUE(Reaches("PopupPlayBalloon"));
+    EXPECT_THAT(game->Texts(), testing::Contains("Level 3"));
+    game->TapWhenReady("btnPlay");
+    ASSERT_TRUE(Reaches("ScreenInGameBalloon"));
+    EXPECT_THAT(Do("solve"), testing::HasSubstr(R"("won":true)"));
+    ASSERT_TRUE(Reaches("ScreenLevelWinBalloon"));
+    EXPECT_THAT(PlayerData().listCompleteBalloonLevel, testing::ElementsAre(3));
 }
 
 TEST_F(BalloonTest, AKindJoinsItsLikeInTheTrayAndThreeMergeInTheMiddle) {
