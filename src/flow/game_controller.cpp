@@ -122,6 +122,7 @@ void StartBalloon(const EventParam& param) {
 bool StopBalloon() {
     MatchBalloon::GroupBalloon& board = *Shared::GamePlay().groupBalloon;
     if (!board.MarkClosed()) return false;
+    board.ActiveCamera(false);
     Pool::Require<MatchBalloon::ScreenInGameBalloon>().Stop();
     board.PauseGame();
     Shared::Game().SetTimeEndLevel();

@@ -41,8 +41,8 @@ void Gallery::AddRemainingScreens() {
 
 void Gallery::Visit(Driver& driver, const std::string& filter, const Look& look) {
     Gallery gallery;
-    for (const auto add : {AddKitPictures, AddUiPictures, AddBoardPictures, AddGoodsSortPictures, AddFlowPictures,
-                           AddHomePictures, AddAdsPictures, AddShopPictures, AddDebugPictures}) {
+    for (const auto add : {AddKitPictures, AddUiPictures, AddBoardPictures, AddGoodsSortPictures, AddBalloonPictures,
+                           AddFlowPictures, AddHomePictures, AddAdsPictures, AddShopPictures, AddDebugPictures}) {
         add(gallery);
     }
     gallery.AddRemainingScreens();

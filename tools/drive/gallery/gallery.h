@@ -32,6 +32,7 @@ void AddKitPictures(Gallery& gallery);
 void AddUiPictures(Gallery& gallery);
 void AddBoardPictures(Gallery& gallery);
 void AddGoodsSortPictures(Gallery& gallery);
+void AddBalloonPictures(Gallery& gallery);
 void AddFlowPictures(Gallery& gallery);
 void AddHomePictures(Gallery& gallery);
 void AddAdsPictures(Gallery& gallery);

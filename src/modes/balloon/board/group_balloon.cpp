@@ -61,9 +61,11 @@ float GroupBalloon::CompletePercentage() const {
 }
 
 void GroupBalloon::ActiveCamera(bool isActive) {
-    for (const Ref<Camera>& camera : {mainCamera3D, mainCameraResult, mainCameraBackground}) {
-        if (camera) camera->node().SetActive(isActive);
-    }
+    // An ended level is under its end screen, and a paused one's tray would lie over the popup.
+    const bool isShown = isActive && node().ActiveSelf() && !m_IsClosed;
+    mainCamera3D->node().SetActive(isShown);
+    mainCameraBackground->node().SetActive(isShown);
+    mainCameraResult->node().SetActive(isShown && !m_IsPaused);
 }
 
 bool GroupBalloon::IsTapOpen() const {
@@ -421,14 +423,14 @@ void GroupBalloon::PauseGame() {
     SetTapOpen(false);
     m_orbitalCamera->Deactivate();
     // The tray is drawn over the interface, so a popup would have balloons on it.
-    mainCameraResult->node().SetActive(false);
+    ActiveCamera(true);
 }
 
 void GroupBalloon::ContinueGame() {
     m_IsPaused = false;
     SetTapOpen(true);
     m_orbitalCamera->Activate();
-    mainCameraResult->node().SetActive(true);
+    ActiveCamera(true);
 }
 
 void GroupBalloon::OnPauseGame(bool isPause) {

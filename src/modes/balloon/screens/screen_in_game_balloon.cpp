@@ -15,6 +15,7 @@
 #include "tracking/side_mode_events.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
+#include "ui/header/panel_navigation.h"
 #include "ui/widgets/button_state.h"
 
 namespace Qelv::MatchBalloon {
@@ -45,6 +46,7 @@ void ScreenInGameBalloon::Show() {
 }
 
 void ScreenInGameBalloon::StartLevel() {
+    UI().PanelNavigation().Hide();
     UI().PanelHeader().SetActiveSettingPanel(false);
     Board().background->sprite = Config().gameThemeConfig->GetCurrentBackground(PlayerData().sagaMapLevel);
     txtLevel->text = fmt::format("Special Level {}", PlayingLevel());

@@ -16,6 +16,7 @@
 #include "ui/effects/popup_transition.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
+#include "ui/header/panel_navigation.h"
 
 namespace Qelv::MatchBalloon {
 namespace {
@@ -51,6 +52,7 @@ void ScreenLevelWinBalloon::Awake() {
 
 void ScreenLevelWinBalloon::Show() {
     ScreenUI::Show();
+    UI().PanelNavigation().Hide();
     m_isX2Paid = false;
     for (Button& button : {btnNext, btnMap, btnGetX2, btnMapDecor, btnGetX2Decor, btnDecor})
         button.node().SetActive(true);
@@ -219,6 +221,7 @@ void ScreenLevelLoseBalloon::Show() {
     m_PanelTime->SetActive(reason == LoseReason::Time);
     m_PanelHeart->SetActive(reason == LoseReason::Slots);
     ScreenUI::Show();
+    UI().PanelNavigation().Hide();
     iconNotiDaily->SetActive(Game().isNeedShowDailyNotif());
     const MatchBalloonConfig& config = *Config().matchBalloonConfig;
     Sequence(*this)
