@@ -137,8 +137,9 @@ public:
     PointBalloonConfig pointBalloonConfig;
     /// The burst where three balloons merge and clear.
     Template templateEatBalloonFX;
-    /// How long the lose screen's buttons take to pop in.
+    /// How the buttons of the balloon lose screen, and of the reward popup, pop in.
     float btnTweenDuration = 0.2f;
+    Curve btnTweenCurve{{0, 0}, {0.7f, 1.1f}, {1, 1}};
 
     void Fields(FieldTable& table);
     void Validate() const;

@@ -231,7 +231,7 @@ void ScreenLevelLoseBalloon::Show() {
                         [this, &config] {
                             for (Button& button : {m_BtnMap, m_BtnRetry}) {
                                 button.node().SetActive(true);
-                                ShowButtonEffect(button, config.btnTweenDuration, Curve{{0, 0}, {0.7f, 1.1f}, {1, 1}});
+                                ShowButtonEffect(button, config.btnTweenDuration, config.btnTweenCurve);
                             }
                         })
         .SetId(kLoseAnimId);
