@@ -62,7 +62,7 @@ Balloon& Balloon::InitBalloon(Node& positionEnd, TypeBall typeBall) {
     typeBalloon = typeBall;
     if (lineRender) {
         lineRender->to = positionEnd;
-        lineRender->width = 0.02f;
+        lineRender->width = 0.035f;
     }
     meshModel->sprite = Shared::Config().matchBalloonConfig->balloonConfig.GetMaterialBalloon(typeBall);
     meshModel->color = Color::White();
