@@ -20,7 +20,7 @@ GroupBalloon& Board() {
 
 /// The balloon level whose first stage has the most balloons.
 int FullestLevel() {
-    const LevelConfig& levels = Shared::Config().matchBalloonConfig->levelConfig;
+    const MatchBalloon::LevelConfig& levels = Shared::Config().matchBalloonConfig->levelConfig;
     int fullest = 1;
     for (int level = 1; level <= static_cast<int>(levels.listLevel.size()); ++level) {
         if (levels.GetStage(level, 0).BalloonCount() > levels.GetStage(fullest, 0).BalloonCount()) fullest = level;
