@@ -176,6 +176,29 @@ TEST_F(BalloonTest, TheClockRunningOutOffersTimeAndDecliningLosesOnce) {
     ASSERT_TRUE(game->WaitUntil([] { return Board().IsTapOpen(); }));
 }
 
+TEST_F(BalloonTest, EveryWayOffTheWinScreenLeadsOn) {
+    const struct {
+        bool hasDecoration;
+        std::string button, screen;
+    } cases[] = {{true, "btnMapDecor", "ScreenMapSaga"},
+                 {true, "btnDecor", "ScreenDecoration"},
+                 {false, "btnMap", "ScreenMapSaga"},
+                 // Until tile match has its screen, Next leads to the map.
+                 {false, "btnNext", "ScreenMapSaga"}};
+    for (const auto& [hasDecoration, button, screen] : cases) {
+        SCOPED_TRACE(button);
+        StartAtHome(40);
+        Game().isHaveDecoration = hasDecoration;
+        Game().isHaveSagaMap = true;
+        Play({{Red}});
+        for (int i = 0; i < 3; ++i) TapWhenOpen(Red);
+        ASSERT_TRUE(Reaches("ScreenLevelWinBalloon"));
+        game->TapWhenReady(button);
+        EXPECT_TRUE(Reaches(screen));
+        EXPECT_FALSE(Board().node().ActiveSelf() && Board().mainCamera3D->node().ActiveSelf());
+    }
+}
+
 TEST_F(BalloonTest, DoublingTheWinPaysOnceAShowing) {
     StartAtHome(40);
     Play({{Red}});

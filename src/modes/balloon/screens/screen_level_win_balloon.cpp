@@ -132,11 +132,11 @@ void ScreenLevelWinBalloon::Collect(int gold, int stars, Action next) {
     HandleGetHammerReward();
 }
 
-void ScreenLevelWinBalloon::PlayTileMatch() {
+void ScreenLevelWinBalloon::PlayTileMatch(std::string_view startEvent) {
     // The win leads on to tile match; until its in-level screen is built, it leads to the map.
-    if (!Shared::UI().FindScreen("ScreenInGame")) return Transition([] { RaiseEvent(Events::SHOW_SAGA_MAP); });
-    Transition([] { Shared::UI().ShowScreen(*Shared::UI().FindScreen("ScreenInGame")); },
-               [] { RaiseEvent(Events::NEW_GAME); });
+    ScreenUI* tileMatch = Shared::UI().FindScreen("ScreenInGame");
+    if (!tileMatch) return Transition([] { RaiseEvent(Events::SHOW_SAGA_MAP); });
+    Transition([tileMatch] { Shared::UI().ShowScreen(*tileMatch); }, [startEvent] { RaiseEvent(startEvent); });
 }
 
 void ScreenLevelWinBalloon::OnNext() {
@@ -147,12 +147,8 @@ void ScreenLevelWinBalloon::OnNext() {
         RaycastBtns(false);
         PlayerData().level = PlayerData().sagaMapLevel;
         Services().PushEvent(TrackingEvent::ClickBtnNext{});
-        if (!Game().isHaveEndGameReward) {
-            if (!UI().FindScreen("ScreenInGame")) return Transition([] { RaiseEvent(Events::SHOW_SAGA_MAP); });
-            return Transition([] { Shared::UI().ShowScreen(*Shared::UI().FindScreen("ScreenInGame")); },
-                              [] { RaiseEvent(Events::NEW_LEVEL_ADS); });
-        }
-        Collect(Game().goldReward, m_numStar, PlayTileMatch);
+        if (!Game().isHaveEndGameReward) return PlayTileMatch(Events::NEW_LEVEL_ADS);
+        Collect(Game().goldReward, m_numStar, [] { PlayTileMatch(Events::NEW_GAME); });
     }));
 }
 
@@ -179,13 +175,7 @@ void ScreenLevelWinBalloon::OnGetX2() {
                        RaiseEvent(EventList::SAVE_DATA);
                        // TODO(leaderboard): AddStar(m_numStar) a second time, and totalStar from the board
                        Services().PushEvent(TrackingEvent::BalloonModeRAGetx2Gold{.star = 2 * m_numStar});
-                       Collect(2 * Game().goldReward, 2 * m_numStar, [] {
-                           if (!Shared::UI().FindScreen("ScreenInGame")) {
-                               return Transition([] { RaiseEvent(Events::SHOW_SAGA_MAP); });
-                           }
-                           Transition([] { Shared::UI().ShowScreen(*Shared::UI().FindScreen("ScreenInGame")); },
-                                      [] { RaiseEvent(Events::NEW_LEVEL_ADS); });
-                       });
+                       Collect(2 * Game().goldReward, 2 * m_numStar, [] { PlayTileMatch(Events::NEW_LEVEL_ADS); });
                    }),
         WhileAlive(*this, [this] { RaycastBtns(true); }));
 }

@@ -29,7 +29,8 @@ private:
     void RaycastBtns(bool isOn);
     void HandleGetHammerReward();
     void Collect(int gold, int stars, Action next);
-    static void PlayTileMatch();
+    /// Goes on to tile match, which `startEvent` starts.
+    static void PlayTileMatch(std::string_view startEvent);
 
     /// The doubling pays once a showing, whatever is pressed twice.
     bool m_isX2Paid = false;
