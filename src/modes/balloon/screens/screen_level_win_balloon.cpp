@@ -163,12 +163,13 @@ void ScreenLevelWinBalloon::OnMap() {
 }
 
 void ScreenLevelWinBalloon::OnGetX2() {
+    // Touches stay on until the reward, as an ad closed early answers nothing; the flag pays it once.
     if (m_isX2Paid) return;
-    RaycastBtns(false);
     AdsController().ShowRewardAds(
         WhileAlive(*this,
                    [this] {
                        if (std::exchange(m_isX2Paid, true)) return;
+                       RaycastBtns(false);
                        PlayerSecret& player = PlayerData();
                        player.level = player.sagaMapLevel;
                        player.AddGold(Game().goldReward);
