@@ -87,6 +87,25 @@ TEST_F(BalloonTest, ASpecialLevelsMarkerOnTheMapStartsItsBalloonLevel) {
     EXPECT_THAT(Do("solve"), testing::HasSubstr(R"("won":true)"));
     ASSERT_TRUE(Reaches("ScreenLevelWinBalloon"));
     EXPECT_THAT(PlayerData().listCompleteBalloonLevel, testing::ElementsAre(3));
+
+    Game().isHaveBalloonMode = false;
+    RaiseEvent(Events::SHOW_SAGA_MAP);
+    ASSERT_TRUE(Reaches("ScreenMapSaga"));
+    game->Wait(1);
+    for (const Ref<SagaPathItem>& item : Scene::FindAll<SagaPathItem>()) {
+        EXPECT_FALSE(item->m_SpecialLevelObj->node().ActiveSelf()) << item->level;
+    }
+}
+
+TEST_F(BalloonTest, BelowTheFirstSpecialLevelTheHammersPopupOffersNoBalloonLevel) {
+    StartAtHome(5);
+    PlayerData().currentHammer = 0;
+    RaiseEvent(Events::SHOW_DECO);
+    game->TapWhenReady("btnBuild");
+    game->TapWhenReady("btnBuildBar");
+    ASSERT_TRUE(Reaches("PopupGetMoreHammer"));
+    game->Wait(1);
+    EXPECT_FALSE(game->CanReach("btnPlayBalloon"));
 }
 
 TEST_F(BalloonTest, AKindJoinsItsLikeInTheTrayAndThreeMergeInTheMiddle) {
