@@ -218,6 +218,27 @@ TEST_F(BalloonTest, EveryWayOffTheWinScreenLeadsOn) {
     }
 }
 
+TEST_F(BalloonTest, AContinueForTimeGivesAMinuteAsOftenAsTheClockRunsOut) {
+    StartAtHome(40);
+    Play({{Red, Blue}});
+    for (int round = 1; round <= 2; ++round) {
+        const int continueBonus = std::exchange(LevelScreen().continueBonusTime, 0);
+        LevelScreen().Continue();
+        LevelScreen().continueBonusTime = continueBonus;
+        ASSERT_TRUE(Reaches("PopupContinueBalloon"));
+        game->TapWhenReady("btnContinue");
+        ASSERT_TRUE(game->WaitUntil([] { return !Shared::UI().IsShowPopups(); }));
+        EXPECT_NEAR(LevelScreen().Counter(), continueBonus + 1, 10);
+        EXPECT_TRUE(game->WaitUntil([] { return Board().IsTapOpen(); }));
+        EXPECT_EQ(PlayerData().GetBalloonCountContinueRA(1), round);
+    }
+    // The lose screen's other way: back to the map.
+    Board().EndGame(false);
+    ASSERT_TRUE(Reaches("ScreenLevelLoseBalloon"));
+    game->TapWhenReady("m_BtnMap");
+    EXPECT_TRUE(Reaches("ScreenMapSaga"));
+}
+
 TEST_F(BalloonTest, DoublingTheWinPaysOnceAShowing) {
     StartAtHome(40);
     Play({{Red}});
