@@ -14,6 +14,8 @@ namespace {
 using namespace MatchBalloon;
 
 constexpr int kMostTaps = 1000;
+/// Slots left free for kinds that can be finished, and the turns of the view tried before starting a kind anyway.
+constexpr int kSlotsToKeep = 3, kTurns = 8;
 
 GroupBalloon& Board() {
     return Pool::Require<GroupBalloon>();
@@ -44,24 +46,31 @@ std::map<TypeBall, int> Count(bool inTray) {
     return counts;
 }
 
-Balloon* Choose() {
+/// A balloon of the kind that the tray and what is in reach can finish, the one nearest done first. With
+/// `mayStart`, one that only starts a kind will do when none can be finished.
+Balloon* Choose(bool mayStart) {
     std::map<TypeBall, std::vector<Balloon*>> reachable;
     for (const Ref<Balloon>& balloon : Board().listBalloon) {
         if (balloon && IsInReach(*balloon)) reachable[balloon->typeBalloon].push_back(balloon.Get());
     }
-    if (reachable.empty()) return nullptr;
     const std::map<TypeBall, int> tray = Count(true);
     const auto inTray = [&tray](TypeBall type) { return tray.contains(type) ? tray.at(type) : 0; };
     Balloon* best = nullptr;
     int bestScore = -1;
     for (const auto& [type, balloons] : reachable) {
-        const int held = inTray(type);
-        // Finishing a kind in the tray frees room; one that can be finished from what is in reach comes next.
-        const int score =
-            held * 100 + (held + static_cast<int>(balloons.size()) >= 3 ? 50 : 0) + static_cast<int>(balloons.size());
-        if (score > bestScore) bestScore = score, best = balloons.front();
+        const int held = inTray(type), inReach = static_cast<int>(balloons.size());
+        const bool canFinish = held + inReach >= 3;
+        if (!canFinish && !mayStart) continue;
+        // A group first, as it lets out more balloons to reach.
+        const auto group = std::ranges::find(balloons, StateBalloon::IsBalloonGroup, &Balloon::stateBalloon);
+        const int score = (canFinish ? 1000 : 0) + held * 100 + inReach;
+        if (score > bestScore) bestScore = score, best = group != balloons.end() ? *group : balloons.front();
     }
     return best;
+}
+
+int FreeSlots() {
+    return static_cast<int>(std::ranges::count(Board().listResultBalloon, Ref<Balloon>()));
 }
 
 }  // namespace
@@ -84,11 +93,17 @@ BalloonSolveResult SolveBalloonLevel(Driver& driver) {
     BalloonSolveResult result;
     while (result.moves < kMostTaps) {
         if (!driver.WaitUntil([] { return IsOver() || CanTap(); }, 30) || IsOver()) break;
-        Balloon* balloon = Choose();
+        // Only a kind that can be finished is started while the tray is nearly full; turning the view may bring one
+        // into reach.
+        Balloon* balloon = Choose(FreeSlots() > kSlotsToKeep);
+        for (int turn = 0; !balloon && turn < kTurns; ++turn) {
+            const Vec2 middle = Screen::WindowSize() * Vec2(0.5f, 0.35f);
+            driver.Drag(middle, middle + Vec2(Screen::WindowSize().x * 0.12f, 0));
+            driver.Wait(0.4f);
+            balloon = Choose(false);
+        }
+        if (!balloon) balloon = Choose(true);
         if (!balloon) {
-            // All that is left hides behind something: turn the view a little and look again.
-            const Vec2 middle = Screen::WindowSize() * 0.5f;
-            driver.Drag(middle, middle + Vec2(Screen::WindowSize().x * 0.15f, 0));
             driver.Wait(0.3f);
             continue;
         }
