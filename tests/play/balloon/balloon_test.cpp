@@ -239,6 +239,19 @@ TEST_F(BalloonTest, AContinueForTimeGivesAMinuteAsOftenAsTheClockRunsOut) {
     EXPECT_TRUE(Reaches("ScreenMapSaga"));
 }
 
+TEST_F(BalloonTest, AGoodsSortLevelAfterABalloonLevelIsTheLevelInPlayAgain) {
+    StartAtHome(40);
+    Play({{Red}});
+    EXPECT_TRUE(Shared::Level().PlaysMode(GameMode::Balloon));
+    for (int i = 0; i < 3; ++i) TapWhenOpen(Red);
+    ASSERT_TRUE(Reaches("ScreenLevelWinBalloon"));
+    StartLevel(*game);
+    EXPECT_TRUE(IsLevelRunning());
+    EXPECT_TRUE(Shared::Level().PlaysMode(GameMode::Stuff));
+    EXPECT_FALSE(Board().node().ActiveSelf());
+    EXPECT_FALSE(Board().mainCamera3D->node().ActiveSelf());
+}
+
 TEST_F(BalloonTest, DoublingTheWinPaysOnceAShowing) {
     StartAtHome(40);
     Play({{Red}});
