@@ -252,6 +252,21 @@ TEST_F(BalloonTest, AGoodsSortLevelAfterABalloonLevelIsTheLevelInPlayAgain) {
     EXPECT_FALSE(Board().mainCamera3D->node().ActiveSelf());
 }
 
+TEST_F(BalloonTest, TheSettingsPopupHoldsTheLevelAndReplaysIt) {
+    StartAtHome(40);
+    Play({{Red, Blue}});
+    Tap(Red);
+    game->Wait(1);
+    game->TapWhenReady("btnSetting");
+    ASSERT_TRUE(game->WaitUntil([] { return Shared::UI().IsShowPopups(); }));
+    EXPECT_FALSE(Board().IsTapOpen());
+    EXPECT_FALSE(LevelScreen().IsCounting);
+    game->TapWhenReady("btnReplay");
+    ASSERT_TRUE(game->WaitUntil([] { return Board().IsTapOpen() && !Shared::UI().IsShowPopups(); }));
+    EXPECT_THAT(Tray(), testing::Each(None)) << "a new start";
+    EXPECT_TRUE(LevelScreen().IsCounting);
+}
+
 TEST_F(BalloonTest, DoublingTheWinPaysOnceAShowing) {
     StartAtHome(40);
     Play({{Red}});
