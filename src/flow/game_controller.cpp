@@ -105,6 +105,14 @@ constexpr float kBalloonEndDelay = 0.5f;
 /// The gold of a balloon win: a fifth of it for a level won before.
 constexpr int kBalloonGoldMin = 60, kBalloonGoldMax = 100, kBalloonRepeatDivisor = 5;
 
+/// Off the balloon board, goods sort is the level that the home, the header and the start popup ask about.
+void LeaveBalloon() {
+    GamePlayGroup& gamePlay = Shared::GamePlay();
+    if (!gamePlay.groupBalloon || !Shared::Level().PlaysMode(GameMode::Balloon)) return;
+    gamePlay.groupBalloon->Hide();
+    gamePlay.groupStuff->LocateGroup();
+}
+
 /// The level comes from the start popup, or with the event from whoever starts one without it.
 void StartBalloon(const EventParam& param) {
     if (const auto level = param.p0.AsInt()) Pool::Require<PopupPlayBalloon>().SetBalloonLevel(*level);
@@ -253,8 +261,10 @@ void GameController::HandleLevelEvent(std::string_view gameEvent, const EventPar
     } else if (gameEvent == Events::LEVEL_SKIP) {
         GamePlay().SetFinishPlay();
     } else if (gameEvent == Events::SHOW_SAGA_MAP) {
+        LeaveBalloon();
         SetState(Game().isHaveDecoration ? kHomeScreen : "ScreenMapSaga");
     } else if (gameEvent == Events::SHOW_DECO) {
+        LeaveBalloon();
         SetState(kHomeScreen);
     } else if (gameEvent == Events::NEW_GAME_BALLOON) {
         StartBalloon(param);

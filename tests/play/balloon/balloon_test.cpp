@@ -214,7 +214,8 @@ TEST_F(BalloonTest, EveryWayOffTheWinScreenLeadsOn) {
         ASSERT_TRUE(Reaches("ScreenLevelWinBalloon"));
         game->TapWhenReady(button);
         EXPECT_TRUE(Reaches(screen));
-        EXPECT_FALSE(Board().node().ActiveSelf() && Board().mainCamera3D->node().ActiveSelf());
+        EXPECT_FALSE(Board().node().ActiveSelf());
+        EXPECT_TRUE(Shared::Level().PlaysMode(GameMode::Stuff)) << "home and map ask goods sort";
     }
 }
 

@@ -184,8 +184,7 @@ void ScreenLevelWinBalloon::OnGetX2() {
 void ScreenLevelWinBalloon::OnDecor() {
     Services().PushEvent(TrackingEvent::ClickButtonBuild{});
     RaycastBtns(false);
-    Collect(Game().goldReward, m_numStar,
-            [] { Transition([] { Shared::UI().ShowScreen(*Shared::UI().FindScreen("ScreenDecoration")); }); });
+    Collect(Game().goldReward, m_numStar, [] { Transition([] { RaiseEvent(Events::SHOW_DECO); }); });
 }
 
 // --- Lost
