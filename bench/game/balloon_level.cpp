@@ -1,12 +1,12 @@
 // The fullest balloon stage, turned by a finger while three balloons merge.
 
-#include "balloon_bot.h"
 #include "core/core.h"
 #include "engine/render/screenshot.h"
 #include "game/measurements.h"
 #include "measure.h"
 #include "modes/balloon/board/balloon.h"
 #include "modes/balloon/board/group_balloon.h"
+#include "modes/balloon/drive/balloon_bot.h"
 
 namespace bench {
 namespace {

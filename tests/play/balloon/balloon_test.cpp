@@ -1,11 +1,12 @@
 #include "modes/balloon/board/balloon.h"
-#include "balloon_bot.h"
 #include "core/config/special_level_config.h"
 #include "flow/saga_map/saga_path.h"
 #include "modes/balloon/board/group_balloon.h"
+#include "modes/balloon/drive/balloon_bot.h"
 #include "modes/balloon/screens/screen_in_game_balloon.h"
 #include "modes/balloon/screens/screen_level_win_balloon.h"
 #include "modes/balloon/screens/special_level_object.h"
+#include "modes/goods_sort/drive/goods_sort_bot.h"
 #include "play/level_flow/level_flow_test.h"
 
 namespace Qelv::MatchBalloon {
@@ -246,8 +247,8 @@ TEST_F(BalloonTest, AGoodsSortLevelAfterABalloonLevelIsTheLevelInPlayAgain) {
     EXPECT_TRUE(Shared::Level().PlaysMode(GameMode::Balloon));
     for (int i = 0; i < 3; ++i) TapWhenOpen(Red);
     ASSERT_TRUE(Reaches("ScreenLevelWinBalloon"));
-    StartLevel(*game);
-    EXPECT_TRUE(IsLevelRunning());
+    StartGoodsSortLevel(*game);
+    EXPECT_TRUE(IsGoodsSortRunning());
     EXPECT_TRUE(Shared::Level().PlaysMode(GameMode::Stuff));
     EXPECT_FALSE(Board().node().ActiveSelf());
     EXPECT_FALSE(Board().mainCamera3D->node().ActiveSelf());

@@ -433,6 +433,10 @@ void GroupBalloon::ContinueGame() {
     ActiveCamera(true);
 }
 
+void GroupBalloon::UpdateButtons() {
+    InGame().UpdateUndo();
+}
+
 void GroupBalloon::OnPauseGame(bool isPause) {
     if (stateGamePlay != StateGame::Play) return;
     if (isPause) {

@@ -94,6 +94,10 @@ public:
     void ShowTimeHeader() override {}
     void ResetCombo() override {}
     void CheckGold() override {}
+    bool IsDailyChallengeDay() const override { return false; }
+    /// Undos bought by an ad show at once; nothing else here has a count or a price.
+    void UpdateButtons() override;
+    void UpdateOfferGold() override {}
     void LockButtons(bool /*isLocked*/) override {}
     Node& GoldEarnTarget() override { return node(); }
     float CompletePercentage() const override;

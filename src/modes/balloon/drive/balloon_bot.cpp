@@ -1,4 +1,4 @@
-#include "balloon_bot.h"
+#include "modes/balloon/drive/balloon_bot.h"
 
 #include <map>
 
@@ -26,7 +26,7 @@ bool IsOver() {
 }
 
 bool CanTap() {
-    return Board().IsTapOpen() && !Shared::UI().IsShowPopups() && !Application::IsFrozen();
+    return IsBalloonRunning();
 }
 
 /// The kinds in the tray, and those still to be tapped.
@@ -75,6 +75,12 @@ int FreeSlots() {
 
 }  // namespace
 
+bool IsBalloonRunning() {
+    const auto* board = Pool::Find<GroupBalloon>();
+    return board && board->node().ActiveInHierarchy() && board->IsTapOpen() && !Shared::UI().IsShowPopups() &&
+           !Application::IsFrozen();
+}
+
 Vec2 PixelOf(const Balloon& balloon) {
     return Screen::ToWindow(Vec2(Board().mainCamera3D->WorldToScreen(balloon.node().Position())));
 }
@@ -89,8 +95,8 @@ bool IsInReach(const Balloon& balloon) {
     return ColliderAt(point) == &balloon.node();
 }
 
-BalloonSolveResult SolveBalloonLevel(Driver& driver) {
-    BalloonSolveResult result;
+SolveResult SolveBalloonLevel(Driver& driver) {
+    SolveResult result;
     while (result.moves < kMostTaps) {
         if (!driver.WaitUntil([] { return IsOver() || CanTap(); }, 30) || IsOver()) break;
         // Only a kind that can be finished is started while the tray is nearly full; turning the view may bring one

@@ -1,0 +1,15 @@
+#include "mode_drive.h"
+#include "modes/balloon/drive/balloon_drive.h"
+#include "modes/goods_sort/drive/goods_sort_drive.h"
+
+namespace Qelv {
+
+std::span<ModeDrive* const> DriveModes() {
+    static ModeDrive* const kModes[] = {
+        &GoodsSortDrive(), &BalloonDrive(),
+        // TODO(tile-match): &TileMatchDrive(), and likewise good sort
+    };
+    return kModes;
+}
+
+}  // namespace Qelv
