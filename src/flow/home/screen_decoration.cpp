@@ -5,6 +5,9 @@
 #include "core/core.h"
 #include "features/decoration/decoration_group.h"
 #include "features/decoration/decoration_reward_progress.h"
+#include "features/leaderboard/fake_leaderboard_controller.h"
+#include "features/leaderboard/leaderboard_home_button.h"
+#include "features/leaderboard/popup_fake_leaderboard_user_profile.h"
 #include "flow/home/panel_home.h"
 #include "flow/settings/popup_setting.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
@@ -138,7 +141,7 @@ void ScreenDecoration::Show() {
 
 /// Refreshes the features' buttons, and queues those of their popups that are due.
 void ScreenDecoration::RefreshFeatures() {
-    // TODO(leaderboard): the first prompt for a name, outside the queue
+    AskForLeaderboardName();
     // TODO(lucky-wheel): luckyWheelHomeButton
     piggyBankHomeButton->SetActive(PiggyBankController().IsUnlock());
     if (Game().isHavePiggyBank) QueuePiggyBank();
@@ -148,6 +151,19 @@ void ScreenDecoration::RefreshFeatures() {
     // TODO(race): btnLevelRace; queue PopupLevelRace with order 2 and PopupRaceFinished with order 4
     // TODO(endless-treasure): btnEndlessTreasure
     // TODO(daily-reward): btnDailyReward, with its hint and CheckDailyRewardNoti
+}
+
+/// With the online boards, a player who reaches the tab is asked once for the name that the others will see.
+void ScreenDecoration::AskForLeaderboardName() {
+    if (!Game().isHaveLeaderboard || !Game().isHaveLeaderboardV3) return;
+    auto& save = *FakeLeaderboardController().dataSave;
+    if (save.isShowTut || save.isEditName || !UI().PanelNavigation().isLeaderboardUnlock()) return;
+    auto* profile = dynamic_cast<FakeLeaderboard::PopupFakeLeaderboardUserProfile*>(
+        UI().FindScreen<FakeLeaderboard::PopupFakeLeaderboardUserProfile>());
+    if (!profile) return;
+    save.isShowTut = true;
+    RaiseEvent(EventList::SAVE_DATA);
+    profile->ShowName();
 }
 
 void ScreenDecoration::RefreshHeader() {
@@ -175,7 +191,8 @@ void ScreenDecoration::Show(int panelType, bool forceHideBuild) {
     UI().PanelHeader().UpdateStatus();
     // TODO(island): islandHomeIcon->CheckState()
     // TODO(daily-challenge): CheckDailyChallengeNoti()
-    // TODO(leaderboard): CheckEndTournament(), then place and refresh leaderboardHomeButton
+    if (Game().isHaveLeaderboard) FakeLeaderboardController().CheckEndTournament();
+    leaderboardHomeButton->CheckState();
     // TODO(daily-reward): dailyRewardV2HomeButton->CheckState()
 }
 

@@ -13,6 +13,9 @@ class HammerAnimation;
 class PanelHome;
 class PanelWinStreak;
 class PiggyBankHomeButton;
+namespace FakeLeaderboard {
+class LeaderboardHomeButton;
+}
 
 enum class SceneDecorState { Build, Complete };
 
@@ -37,6 +40,7 @@ public:
     Ref<PanelHome> panelHome;
     Ref<Node> m_trans_IAPButtonsParent, m_trans_panelRight;
     Ref<PiggyBankHomeButton> piggyBankHomeButton;
+    Ref<FakeLeaderboard::LeaderboardHomeButton> leaderboardHomeButton;
     Ref<Button> btnBuild, btnPlay;
     Ref<Text> textLevel, textNumCanBuild;
     Ref<Node> objHardLevel, notiCanBuild, notiCanBuildEffect;
@@ -95,6 +99,7 @@ private:
     void OnClickCloseBuild();
     void RefreshFeatures();
     void RefreshHeader();
+    void AskForLeaderboardName();
     void RefreshScene();
     void ShowHomeView(bool forceHideBuild);
     void ShowBuildView();
