@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Wins every level from the first to the last one given, each on the deal it began with, by real drags in the driver.
+# Wins every level from the first to the last one given, each on the deal it began with, by real drags in the driver,
+# and then every balloon level by real taps.
 # A level that the bot only wins once it is dealt again fails. Run it with the path of the driver.
 set -euo pipefail
 driver=$1
@@ -18,3 +19,18 @@ if ((won != last)); then
     exit 1
 fi
 echo "solve levels: all $last levels won on their first deal"
+
+# Every balloon level of the table, as a player who has reached the end of the schedule.
+balloons=30
+{
+    printf 'skip 160\n'
+    for ((level = 1; level <= balloons; ++level)); do printf 'raise GamePlay.NEW_GAME_BALLOON %d\nwait 2\nsolve\nwait 2\n' "$level"; done
+} >"$work/balloon_commands"
+"$driver" --data-dir "$work/balloon_data" <"$work/balloon_commands" 2>"$work/balloon_log" | grep '"won":' >"$work/balloon_results" || true
+won=$(grep -c '"won":true' "$work/balloon_results" || true)
+if ((won != balloons)); then
+    echo "solve levels: $won of $balloons balloon levels won" >&2
+    grep -n -v '"won":true' "$work/balloon_results" | sed 's/^\([0-9]*\):.*"won":false/  balloon level \1: lost/' >&2
+    exit 1
+fi
+echo "solve levels: all $balloons balloon levels won"

@@ -11,7 +11,7 @@ int main(int argc, char** argv) try {
         {"prepare", PrepareSave},        {"start", MeasureStart},   {"save", MeasureSave},
         {"minimised", MeasureMinimised}, {"level", MeasureLevel},   {"memory", MeasureMemory},
         {"screens", MeasureScreens},     {"growth", MeasureGrowth}, {"frames", MeasureLevelFrames},
-        {"idle", MeasureIdle},           {"size", MeasureSize},
+        {"idle", MeasureIdle},           {"size", MeasureSize},     {"balloon", MeasureBalloonLevel},
     };
     if (argc != 3 || !measurements.contains(argv[1])) engine::Fail("Give a measurement and the folder of the save");
     engine::Log::SetSink([](engine::LogLevel level, const std::string& message) {

@@ -5,6 +5,7 @@
 #include "core/config/good_sort_config.h"
 #include "core/config/helper_item_config.h"
 #include "core/config/reward_config.h"
+#include "core/config/special_level_config.h"
 #include "core/config/win_streak_config.h"
 #include "core/registry/shared.h"
 #include "core/state/game.h"
@@ -14,6 +15,8 @@
 #include "features/lives/live_config.h"
 #include "features/lucky_wheel/lucky_wheel_config.h"
 #include "features/treasure_island/treasure_island_config.h"
+#include "modes/balloon/board/balloon_scene.h"
+#include "modes/balloon/levels/match_balloon_config.h"
 #include "modes/goods_sort/board/board_templates.h"
 #include "modes/goods_sort/levels/blind_mode_config.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
@@ -75,9 +78,12 @@ std::shared_ptr<GameConfig> GameConfig::Load() {
     LoadShared(config->levelConfigDraw, "levels/tile_match/draw.json");
     LoadShared(config->levelDrawDataConfig, "levels/tile_match/draw_data.json");
     LoadShared(config->itemConfig, "config/tile_items.json");
+    LoadShared(config->matchBalloonConfig, "config/match_balloon.json");
+    LoadShared(config->specialLevelConfig, "config/special_levels.json");
 
     // Templates.
     StuffMode::BindBoardTemplates(*config);
+    MatchBalloon::BindBalloonTemplates(*config);
     config->audioTemplate = Template("Sound", [](Node& player) { player.Add<AudioSource>(); });
 
     return config;

@@ -1,5 +1,6 @@
 #include "app/game_modes.h"
 
+#include "modes/balloon/balloon_mode.h"
 #include "modes/goods_sort/goods_sort_mode.h"
 #include "modes/tile_match/tile_match_mode.h"
 
@@ -7,8 +8,8 @@ namespace Qelv {
 
 std::span<const GameModeEntry> GameModes() {
     static const GameModeEntry kModes[] = {
-        GoodsSortMode(), TileMatchMode(),
-        // TODO(balloon): and likewise good sort
+        GoodsSortMode(), TileMatchMode(), BalloonMode(),
+        // TODO(good-sort): GoodSortMode()
     };
     return kModes;
 }

@@ -3,6 +3,7 @@
 #include "core/config/game_theme_config.h"
 #include "core/core.h"
 #include "core/level/level_in_play.h"
+#include "modes/balloon/board/group_balloon.h"
 #include "ui/framework/screen_ui.h"
 
 namespace Qelv {
@@ -20,7 +21,7 @@ void GamePlayGroup::SetGameState(Ref<ScreenUI> screen) {
 void GamePlayGroup::ActiveCameras() {
     if (mainCamera) mainCamera->node().SetActive(Game().gameMode == GameMode::TripleTile);
     if (LevelInPlay* level = Pool::Find<LevelInPlay>()) level->ActiveCamera(level->PlaysMode(Game().gameMode));
-    // TODO(balloon): the balloon's two cameras are on exactly in balloon mode
+    if (groupBalloon) groupBalloon->ActiveCamera(Game().gameMode == GameMode::Balloon);
     // TODO(good-sort): its camera is on in good-sort mode, off in goods sort, and otherwise left as it is
 }
 

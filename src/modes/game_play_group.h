@@ -7,6 +7,9 @@ namespace Qelv {
 
 class ScreenUI;
 class StuffModeGroup;
+namespace MatchBalloon {
+class GroupBalloon;
+}
 
 /// The root of gameplay for every mode. It refers to the boards, switches their cameras, and records which screen
 /// holds the game, from which the rest of the game learns whether a level was won. Its node is off while another
@@ -14,7 +17,7 @@ class StuffModeGroup;
 class GamePlayGroup : public _BaseBehaviour, public IGroup, public IPlayRoot {
 public:
     Ref<Qelv::StuffModeGroup> groupStuff;
-    // TODO(balloon): groupBalloon, and the OrbitalCamera view of mainCamera
+    Ref<MatchBalloon::GroupBalloon> groupBalloon;
     // TODO(good-sort): groupGoodSort
     // TODO(tile-match): the tiles, tray, return area, undo history, hint wand and the views over them
     Ref<Image> background;

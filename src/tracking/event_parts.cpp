@@ -64,8 +64,9 @@ AnalyticParams DailyLevelId() {
 }
 
 AnalyticParams BalloonLevel() {
-    // TODO(balloon): balloon_level, the balloon board's BalloonLevel
-    return {};
+    // Known once the balloon board is the level in play.
+    if (!Shared::Level().PlaysMode(GameMode::Balloon)) return {};
+    return {{"balloon_level", Board().TrackingId()}};
 }
 
 int HelperCode(HelperType helper) {

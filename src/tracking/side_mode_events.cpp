@@ -28,9 +28,9 @@ AnalyticEvent BalloonModeLater::Build() const {
 }
 
 AnalyticEvent BalloonModeGameOver::Build() const {
-    // TODO(balloon): after result, complete_percentage, the board's CompletePercentage
     return Balloon("bm_game_over")
         .Add("result", result)
+        .Add("complete_percentage", BoardPercent())
         .Add("time", State().TimeFinishLevel())
         .Add("current_gold", Player().gold)
         .Add(Stars(star, totalStar))
@@ -38,11 +38,11 @@ AnalyticEvent BalloonModeGameOver::Build() const {
 }
 
 AnalyticEvent BalloonModeRewardAdsContinue::Build() const {
-    // TODO(balloon): then complete_percentage, the board's CompletePercentage
     return Balloon("bm_reward_ads_continue")
         .Add("type", type)
         .Add("is_continue", isContinue)
-        .Add("continue_count", continueCount);
+        .Add("continue_count", continueCount)
+        .Add("complete_percentage", BoardPercent());
 }
 
 AnalyticEvent BalloonModeUseHelper::Build() const {

@@ -51,6 +51,9 @@ constexpr Exception kExceptions[] = {
      "the out-of-lives popup offers lives for gold or in the shop, as the pay segment chooses"},
     {"features/lives/popup_out_of_live.cpp", "flow/",
      "running out of lives leads home, and refreshes the start popup's buttons"},
+    {"modes/balloon/screens/", "flow/",
+     "the in-level screen opens the settings popup, and the end screens lead to the home's building and share its "
+     "celebration and mascot"},
     {"modes/goods_sort/board/stuff_mode_group_build.cpp", "flow/game_controller.h",
      "a new level tells the game-flow controller to count it as played"},
     {"modes/goods_sort/offers/", "flow/level_start/popup_start_level.h",

@@ -183,7 +183,21 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
     {"ui", Ui},
     {"state", State},
     {"set", Set},
-    {"raise", [](Call& call) { RaiseEvent(call.Word()); }},
+    {"raise",
+     [](Call& call) {
+         // Up to two values go with the event, as p0 and p1: a number, or else a text.
+         const std::string name = call.Word();
+         const auto value = [](const std::string& word) -> EventValue {
+             int number = 0;
+             const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+             if (error == std::errc() && end == word.data() + word.size()) return number;
+             return word;
+         };
+         EventParam param;
+         if (const std::string p0 = call.OptionalWord(); !p0.empty()) param.p0 = value(p0);
+         if (const std::string p1 = call.OptionalWord(); !p1.empty()) param.p1 = value(p1);
+         RaiseEvent(name, param);
+     }},
     {"away", [](Call& call) { call.driver.Away(call.Number()); }},
     {"service", Service},
     {"variant", Variant},

@@ -1,4 +1,5 @@
 #include "mode_drive.h"
+#include "modes/balloon/drive/balloon_drive.h"
 #include "modes/goods_sort/drive/goods_sort_drive.h"
 #include "modes/tile_match/drive/tile_match_bot.h"
 
@@ -6,8 +7,8 @@ namespace Qelv {
 
 std::span<ModeDrive* const> DriveModes() {
     static ModeDrive* const kModes[] = {
-        &GoodsSortDrive(), &TileMatchDrive(),
-        // TODO(balloon): and likewise good sort
+        &GoodsSortDrive(), &TileMatchDrive(), &BalloonDrive(),
+        // TODO(good-sort): and likewise good sort
     };
     return kModes;
 }

@@ -1,5 +1,7 @@
 #include "features/decoration/popup_get_more_hammer.h"
 
+#include "ads/ads_controller.h"
+#include "core/config/special_level_config.h"
 #include "core/core.h"
 #include "flow/end_screens/screen_level_lose.h"
 #include "flow/home/screen_decoration.h"
@@ -13,7 +15,7 @@ namespace Qelv {
 void PopupGetMoreHammer::Awake() {
     BasePopup::Awake();
     SetEvent(btnPlay, [this] { OnPlay(); });
-    // TODO(balloon): btnPlayBalloon plays _balloonLevel for a rewarded ad, and reports the action "balloon"
+    SetEvent(btnPlayBalloon, [this] { OnPlayBalloon(); });
 }
 
 void PopupGetMoreHammer::Show() {
@@ -36,13 +38,33 @@ void PopupGetMoreHammer::Hide() {
 }
 
 void PopupGetMoreHammer::CheckBalloonLevel() {
-    // TODO(balloon): the first level up to GetMaxBalloonLevel(sagaMapLevel) that isn't completed, else that highest one
-    _balloonLevel = 0;
+    const int highest = Config().specialLevelConfig->GetMaxBalloonLevel(PlayerData().sagaMapLevel);
+    const std::vector<int>& completed = PlayerData().listCompleteBalloonLevel;
+    _balloonLevel = highest;
+    for (int level = 1; level <= highest; ++level) {
+        if (std::ranges::find(completed, level) == completed.end()) {
+            _balloonLevel = level;
+            break;
+        }
+    }
 }
 
 /// Without the map, its level may be ahead of the player's, and going there would skip levels.
 int PopupGetMoreHammer::LevelOffered() const {
     return Game().isHaveSagaMap ? PlayerData().sagaMapLevel : PlayerData().levelStuff + 1;
+}
+
+void PopupGetMoreHammer::OnPlayBalloon() {
+    RaiseEvent(EventList::GamePlay::ON_CLICK_BUTTON);
+    if (_balloonLevel < 1) return;
+    AdsController().ShowRewardAds(WhileAlive(*this, [this] {
+        Services().PushEvent(TrackingEvent::GetMorePopupInteract{"balloon"});
+        const int level = _balloonLevel;
+        UI().popups->PopupTransition().Show([this, level] {
+            BasePopup::Hide();
+            RaiseEvent(EventList::GamePlay::NEW_GAME_BALLOON, {this, level});
+        });
+    }));
 }
 
 void PopupGetMoreHammer::OnPlay() {

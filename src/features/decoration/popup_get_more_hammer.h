@@ -22,6 +22,7 @@ protected:
 private:
     int LevelOffered() const;
     void OnPlay();
+    void OnPlayBalloon();
 
     /// 0 while none is open.
     int _balloonLevel = 0;

@@ -33,7 +33,6 @@ public:
     /// What plays "start" and then "idle" with the main phase.
     std::vector<Ref<ClipPlayer>> m_Figures;
     // TODO(leaderboard): panelEndGameLeaderboard and its V2, PanelEndGameLeaderboard(), parentReward, objShibaSmaller
-    // TODO(balloon): balloonProgressContainer and stuffProgressContainer, which this screen only ever hides
 
     void Show() override;
     void Hide() override;

@@ -5,6 +5,7 @@
 #include "engine/canvas/layout.h"
 #include "features/albums/collection_controller.h"
 #include "flow/common/figures.h"
+#include "modes/balloon/levels/match_balloon_config.h"
 #include "services/hub/services_controller.h"
 #include "tracking/ad_events.h"
 #include "tracking/home_events.h"
@@ -22,7 +23,6 @@ constexpr float kPassSeconds = 0.5f;
 constexpr float kArriveSeconds = 0.3f;
 /// How long the doubled amounts stay to be admired.
 constexpr float kDoubledSeconds = 1.5f;
-constexpr float kButtonSeconds = 0.3f;
 
 }  // namespace
 
@@ -149,10 +149,9 @@ Node& PopupGetReward::RestingPlace() const {
 }
 
 void PopupGetReward::ShowButtons() {
-    // TODO(balloon): take the duration and the curve from btnTweenDuration and btnTweenCurve of its configuration
-    const Curve pop{{0, 0}, {1, 1, Ease::OutBack}};
-    ShowButtonEffect(m_Options.isMasterPass ? btnClaimMasterPass : btnClaim, kButtonSeconds, pop);
-    if (m_Options.isHavex2) ShowButtonEffect(btnGetX2, kButtonSeconds, pop);
+    const MatchBalloon::MatchBalloonConfig& look = *Config().matchBalloonConfig;
+    ShowButtonEffect(m_Options.isMasterPass ? btnClaimMasterPass : btnClaim, look.btnTweenDuration, look.btnTweenCurve);
+    if (m_Options.isHavex2) ShowButtonEffect(btnGetX2, look.btnTweenDuration, look.btnTweenCurve);
 }
 
 void PopupGetReward::HideClaimButtons() {

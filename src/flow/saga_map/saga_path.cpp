@@ -3,6 +3,7 @@
 #include "core/config/game_theme_config.h"
 #include "core/core.h"
 #include "flow/saga_map/screen_map_saga.h"
+#include "modes/balloon/screens/special_level_object.h"
 #include "services/hub/services_controller.h"
 #include "tracking/level_events.h"
 #include "ui/framework/ui_group.h"
@@ -41,7 +42,7 @@ void SagaPathItem::SetData(int newLevel) {
     m_AnimCurrent->SetActive(isCurrent);
     m_Milestone->SetActive(isMilestone && PlayerData().IsMilestoneNotOpen(level));
     m_Lockobj->SetActive(IsLocked() && !isMilestone);
-    // TODO(balloon): m_SpecialLevelObj->SetLevel(level)
+    m_SpecialLevelObj->SetLevel(level);
     UpdateSelect();
 }
 

@@ -4,6 +4,8 @@
 
 namespace Qelv {
 
+class SpecialLevelObject;
+
 /// One level on the path. Its look tells whether it is a milestone, the player's level, done or locked.
 class SagaPathItem : public _BaseBehaviour {
 public:
@@ -18,6 +20,7 @@ public:
     Ref<Image> m_Bg, m_imgSelect;
     Look m_currenBg, m_unlockBg, m_MilestoneBg;
     Ref<Node> m_Lockobj, m_Milestone, m_AnimCurrent;
+    Ref<SpecialLevelObject> m_SpecialLevelObj;
     /// From 1.
     int level = 0;
 

@@ -1,4 +1,5 @@
 #include <numbers>
+#include "modes/balloon/screens/special_level_object.h"
 
 #include "flow/saga_map/saga_path.h"
 #include "ui/kit/kit.h"
@@ -39,6 +40,7 @@ SagaPathItem& AddLevel(const kit::Box& parent, Vec2 place) {
     const auto chest = box.Picture("chest_closed", 170).At(anchor::Centre, {-185, 30});
     chest.Add<kit::Bob>(Vec2{0, 16}, 1.8f);
     item.m_Milestone = chest;
+    item.m_SpecialLevelObj = AddSpecialLevelMarker(box.node(), {185, 30});
     return item;
 }
 

@@ -60,7 +60,6 @@ void PopupSettingSmall::Hide() {
 void PopupSettingSmall::SetLevelPaused(bool isPaused) {
     if (LevelInPlay* level = LevelOfMode()) level->OnPauseGame(isPaused);
     // TODO(good-sort): PauseGame and ResumeGame of GoodSortGroup
-    // TODO(balloon): in its mode, Stop of its screen and PauseGame of its board; in any mode, Resume and ContinueGame
 }
 
 void PopupSettingSmall::ActiveRaycast(bool isActive) {
@@ -123,7 +122,12 @@ void PopupSettingSmall::Restart() {
         };
         transition.Show(clear, [] { RaiseEvent(Events::NEW_LEVEL_ADS); });
     }
-    // TODO(balloon): a transition hides this popup and the balloon board, then raises NEW_GAME_BALLOON
+    if (Game().gameMode == GameMode::Balloon) {
+        transition.Show([this] {
+            SetActive(false);
+            RaiseEvent(Events::NEW_GAME_BALLOON);
+        });
+    }
     // TODO(good-sort): SetActive(false), and raise GOOD_SORT_NEW_GAME with the chosen month and day
 }
 
