@@ -8,6 +8,7 @@
 #include "debug/cheat_code_controller.h"
 #include "debug/test_controller.h"
 #include "features/lives/live_controller.h"
+#include "features/treasure_island/treasure_island_controller.h"
 #include "flow/game_controller.h"
 #include "flow/ui_controller.h"
 #include "modes/game_play_scene.h"
@@ -68,6 +69,7 @@ void BuildControllers(const std::shared_ptr<GameConfig>& config) {
     AddController<PiggyBankController>(parent);
     AddController<ShopController>(parent);
     AddController<LiveController>(parent);
+    AddController<TreasureIslandController>(parent);
 
     AddController<GameController>(parent);
     // TODO(leaderboard): FakeLeaderboardController

@@ -3,6 +3,7 @@
 #include "features/decoration/popup_get_more_hammer.h"
 #include "features/decoration/popup_unlock_decoration.h"
 #include "features/lives/popup_out_of_live.h"
+#include "features/treasure_island/popup_island.h"
 #include "flow/common/popup_loading.h"
 #include "flow/common/popup_rating.h"
 #include "flow/end_screens/screen_level_lose.h"
@@ -53,6 +54,7 @@ void AddHomeScreens(Node& screens, Node& popups) {
     AddScreen<PopupOutOfLive>(popups);
     AddScreen<PopupGetMoreHammer>(popups);
     AddScreen<PopupUnlockDecoration>(popups);
+    AddScreen<PopupIsland>(popups);
 }
 
 void AddShopPopups(Node& popups) {

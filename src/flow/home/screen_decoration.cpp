@@ -5,6 +5,9 @@
 #include "core/core.h"
 #include "features/decoration/decoration_group.h"
 #include "features/decoration/decoration_reward_progress.h"
+#include "features/treasure_island/island_home_icon.h"
+#include "features/treasure_island/popup_island.h"
+#include "features/treasure_island/treasure_island_controller.h"
 #include "flow/home/panel_home.h"
 #include "flow/settings/popup_setting.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
@@ -43,6 +46,17 @@ bool HasPiggyBankNews(const PlayerSecret& player, const PiggyBankConfig& bank) {
     };
     return player.piggyBankCoinLastTime != player.piggyBankCoinTotal &&
            (hasReached(bank.OpenFrom()) || hasReached(bank.Capacity()));
+}
+
+/// After each level of a run, and when the island is offered again.
+void QueueIsland() {
+    TreasureIslandController& island = Shared::TreasureIslandController();
+    const bool isOffered = island.isNeedShowHomePopup();
+    const PlayerSecret& player = Shared::PlayerData();
+    const bool isDue = player.islandIsJoinedEvent ? player.islandIsUpdate || TreasureIslandController::IsWinWaiting(player)
+                                                  : isOffered;
+    Popups& popups = Shared::UI().popups;
+    if (isDue) popups.PopupStack().AddPopup(popups.PopupIsland());
 }
 
 void QueuePiggyBank() {
@@ -142,7 +156,7 @@ void ScreenDecoration::RefreshFeatures() {
     // TODO(lucky-wheel): luckyWheelHomeButton
     piggyBankHomeButton->SetActive(PiggyBankController().IsUnlock());
     if (Game().isHavePiggyBank) QueuePiggyBank();
-    // TODO(island): queue PopupIsland with order 1
+    if (Game().isHaveTreasureIsland) QueueIsland();
     // TODO(daily-quests): dailyTaskButton; queue PopupDailyTaskMainView with order 4
     // TODO(pass): btnMasterPass
     // TODO(race): btnLevelRace; queue PopupLevelRace with order 2 and PopupRaceFinished with order 4
@@ -173,7 +187,7 @@ void ScreenDecoration::Show(int panelType, bool forceHideBuild) {
         ShowHomeView(forceHideBuild);
     }
     UI().PanelHeader().UpdateStatus();
-    // TODO(island): islandHomeIcon->CheckState()
+    islandHomeIcon->CheckState();
     // TODO(daily-challenge): CheckDailyChallengeNoti()
     // TODO(leaderboard): CheckEndTournament(), then place and refresh leaderboardHomeButton
     // TODO(daily-reward): dailyRewardV2HomeButton->CheckState()

@@ -10,6 +10,7 @@ class BaseDecorationGroup;
 class ButtonIAPHome;
 class DecorationRewardProgress;
 class HammerAnimation;
+class IslandHomeIcon;
 class PanelHome;
 class PanelWinStreak;
 class PiggyBankHomeButton;
@@ -37,6 +38,7 @@ public:
     Ref<PanelHome> panelHome;
     Ref<Node> m_trans_IAPButtonsParent, m_trans_panelRight;
     Ref<PiggyBankHomeButton> piggyBankHomeButton;
+    Ref<IslandHomeIcon> islandHomeIcon;
     Ref<Button> btnBuild, btnPlay;
     Ref<Text> textLevel, textNumCanBuild;
     Ref<Node> objHardLevel, notiCanBuild, notiCanBuildEffect;

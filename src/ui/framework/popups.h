@@ -15,6 +15,7 @@ class PopupExitLevel;
 class PopupGetMoreHammer;
 class PopupGetReward;
 class PopupIAPOffer;
+class PopupIsland;
 class PopupLoading;
 class PopupMidGame;
 class PopupMidgameSegment;
@@ -77,6 +78,9 @@ public:
     SCREEN_ACCESSOR(PopupOutOfLive)
     SCREEN_ACCESSOR(PopupUnlockDecoration)
     SCREEN_ACCESSOR(PopupGetMoreHammer)
+
+    // Events
+    SCREEN_ACCESSOR(PopupIsland)
 
     SCREEN_ACCESSOR_NAMED(PopupSettingNormal, PopupSetting)
     SCREEN_ACCESSOR_NAMED(PopupSettingSmallNormal, PopupSettingSmall)
