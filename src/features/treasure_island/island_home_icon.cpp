@@ -24,7 +24,8 @@ void IslandHomeIcon::UpdateState() {
     const bool isJoined = PlayerData().islandIsJoinedEvent;
     SetActive(m_panelReward, !isJoined);
     SetActive(m_panelTime, isJoined);
-    textRewardAmount->text = std::to_string(Config().treasureIslandConfig->TotalRewardAmount(PlayerData().islandWinEventCount));
+    textRewardAmount->text =
+        std::to_string(Config().treasureIslandConfig->TotalRewardAmount(PlayerData().islandWinEventCount));
 }
 
 void IslandHomeIcon::OnClickTreasureIsland() {

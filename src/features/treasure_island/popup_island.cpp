@@ -71,9 +71,7 @@ void PopupIsland::Awake() {
         OnHideClick();
         Services().PushEvent(TrackingEvent::treasure_island_complete{m_goldEarn, false});
     });
-    SetEvent(m_btnWinx2, [this] {
-        AdsController().ShowRewardAds(WhileAlive(*this, [this] { OnAdWatched(); }));
-    });
+    SetEvent(m_btnWinx2, [this] { AdsController().ShowRewardAds(WhileAlive(*this, [this] { OnAdWatched(); })); });
 }
 
 void PopupIsland::Show() {
@@ -89,8 +87,9 @@ void PopupIsland::Show() {
     PlaceAvatars(*m_PointStart, kCrowdSpread);
     m_txtLevel->text = fmt::format("Level {}", player.levelStuff + 1);
     m_textIntroPrize->text = m_txtPrize->text = std::to_string(Prize());
-    // A seventh win is paid whatever happened since: a close, a crash, or the end of the day.
-    if (TreasureIslandController::IsWinWaiting(player) && !player.islandIsUpdate) player.islandStep = 3;
+    // A seventh win is paid whatever happened since: a close, a crash, the end of the day or a level lost after it.
+    const bool isWinWaiting = TreasureIslandController::IsWinWaiting(player);
+    if (isWinWaiting && !player.islandIsUpdate) player.islandStep = 3;
     ShowStep(player.islandStep);
     SetActive(m_objPlayLevel, true);
     SetActive(m_objNextToHome, false);
@@ -98,7 +97,7 @@ void PopupIsland::Show() {
 
     if (player.islandIsUpdate) {
         Services().PushEvent(TrackingEvent::treasure_island_gameover{});
-        UpdateWinCount(player.islandLastGameResult && !player.islandIsPendingQuitEvent, true);
+        UpdateWinCount(isWinWaiting || (player.islandLastGameResult && !player.islandIsPendingQuitEvent), true);
     } else {
         UpdateWinCount(player.islandLastGameResult, false);
     }
@@ -150,34 +149,34 @@ void PopupIsland::ShowStep(int step) {
     SetActive(btnClose->node(), false);
     for (const Ref<Node>& bar : {m_panelTime, m_panelLevel, m_panelPlayer}) SetActive(bar, true);
     switch (step) {
-    case 0:
-        SetActive(m_panelIntro, true);
-        m_textTime->text = "24:00:00";
-        SetActive(btnClose->node(), true);
-        btnClose->interactable = true;
-        break;
-    case 1:
-        SetActive(m_panelMatchingAndIsland, true);
-        SetActive(m_panelMatching, true);
-        SetActive(btnClose->node(), true);
-        btnClose->interactable = false;
-        m_matching.Stop();
-        m_matching = StartRoutine(IEDoMatching());
-        break;
-    case 2:
-        SetActive(m_panelMatchingAndIsland, true);
-        SetActive(m_panelIsland, true);
-        SetActive(btnClose->node(), true);
-        btnClose->interactable = true;
-        RefreshCounts();
-        break;
-    case 3:
-        SetActive(m_panelMatchingAndIsland, true);
-        SetActive(m_panelIsland, true);
-        PayShare();
-        break;
-    default:
-        break;
+        case 0:
+            SetActive(m_panelIntro, true);
+            m_textTime->text = "24:00:00";
+            SetActive(btnClose->node(), true);
+            btnClose->interactable = true;
+            break;
+        case 1:
+            SetActive(m_panelMatchingAndIsland, true);
+            SetActive(m_panelMatching, true);
+            SetActive(btnClose->node(), true);
+            btnClose->interactable = false;
+            m_matching.Stop();
+            m_matching = StartRoutine(IEDoMatching());
+            break;
+        case 2:
+            SetActive(m_panelMatchingAndIsland, true);
+            SetActive(m_panelIsland, true);
+            SetActive(btnClose->node(), true);
+            btnClose->interactable = true;
+            RefreshCounts();
+            break;
+        case 3:
+            SetActive(m_panelMatchingAndIsland, true);
+            SetActive(m_panelIsland, true);
+            PayShare();
+            break;
+        default:
+            break;
     }
 }
 

@@ -8,7 +8,8 @@ namespace {
 constexpr Vec2 kMapSize{1000, 1400};
 /// The path on the map, from the landing to the treasure, in design pixels from the map's centre.
 constexpr Vec2 kStart{0, -560};
-constexpr std::array<Vec2, 7> kSteps{{{-250, -400}, {200, -280}, {-200, -140}, {220, 0}, {-180, 150}, {180, 300}, {0, 470}}};
+constexpr std::array<Vec2, 7> kSteps{
+    {{-250, -400}, {200, -280}, {-200, -140}, {220, 0}, {-180, 150}, {180, 300}, {0, 470}}};
 constexpr Vec2 kFallEdge{430, -330}, kFallSea{440, -620};
 constexpr int kOtherAvatars = 12;
 
@@ -46,7 +47,8 @@ void AddIntro(PopupIsland& popup, const kit::Box& page) {
     popup.m_textIntroPrize = prize.label;
     popup.m_btnIntroStart = intro.Button("m_btnIntroStart", theme::Green, "Start").Size(theme::LargeButton);
     popup.m_btnCloseIntro = intro.TextButton("m_btnCloseIntro", "Not now");
-    popup.m_btnTuts.push_back(intro.RoundButton("btnTutIntro", theme::Blue, "icon_info", 110).At(anchor::TopRight, {-70, -70}));
+    popup.m_btnTuts.push_back(
+        intro.RoundButton("btnTutIntro", theme::Blue, "icon_info", 110).At(anchor::TopRight, {-70, -70}));
 }
 
 void AddMap(PopupIsland& popup, const kit::Box& holder) {
@@ -60,23 +62,30 @@ void AddMap(PopupIsland& popup, const kit::Box& holder) {
     popup.m_PointStart = Point(path, "m_PointStart", kStart);
     for (std::size_t i = 0; i < kSteps.size(); ++i) {
         path.Picture("island_step", 110).At(anchor::Centre, kSteps[i] + Vec2{0, -26});
-        path.Label(std::to_string(i + 1), theme::Number.Sized(40)).Size(80, 0).At(anchor::Centre, kSteps[i] + Vec2{0, -28});
+        path.Label(std::to_string(i + 1), theme::Number.Sized(40))
+            .Size(80, 0)
+            .At(anchor::Centre, kSteps[i] + Vec2{0, -28});
         popup.m_PointSteps.push_back(Point(path, fmt::format("m_PointSteps_{}", i), kSteps[i]));
     }
     popup.m_downerPos_0 = Point(path, "m_downerPos_0", kFallEdge);
     popup.m_downerPos_1 = Point(path, "m_downerPos_1", kFallSea);
-    popup.m_objDowners.push_back(path.Picture("island_splash", 150).At(anchor::Centre, kFallEdge + Vec2{0, -60}).Hidden());
-    popup.m_objDowners.push_back(path.Picture("island_splash", 120).At(anchor::Centre, kFallSea + Vec2{-40, 30}).Hidden());
+    popup.m_objDowners.push_back(
+        path.Picture("island_splash", 150).At(anchor::Centre, kFallEdge + Vec2{0, -60}).Hidden());
+    popup.m_objDowners.push_back(
+        path.Picture("island_splash", 120).At(anchor::Centre, kFallSea + Vec2{-40, 30}).Hidden());
     for (int i = 1; i <= kOtherAvatars; ++i) {
-        popup.m_avatarOtherPlayer.push_back(path.Picture(fmt::format("island_avatar_{}", i), 88).At(anchor::Centre, kStart));
+        popup.m_avatarOtherPlayer.push_back(
+            path.Picture(fmt::format("island_avatar_{}", i), 88).At(anchor::Centre, kStart));
     }
     popup.m_avatarPlayer = path.Picture("island_avatar_player", 120).Named("m_avatarPlayer").At(anchor::Centre, kStart);
 
-    const auto play = island.Button("m_btnPlay", theme::Green, "").Size(theme::LargeButton).Dock(anchor::Bottom, {0, -150});
+    const auto play =
+        island.Button("m_btnPlay", theme::Green, "").Size(theme::LargeButton).Dock(anchor::Bottom, {0, -150});
     popup.m_btnPlay = play;
     popup.m_objPlayLevel = play.content.Label("Play", theme::Action.On(theme::Green));
     popup.m_objNextToHome = play.content.Label("Home", theme::Action.On(theme::Green)).Hidden();
-    popup.m_btnTuts.push_back(island.RoundButton("btnTutMap", theme::Blue, "icon_info", 110).At(anchor::TopLeft, {70, -70}));
+    popup.m_btnTuts.push_back(
+        island.RoundButton("btnTutMap", theme::Blue, "icon_info", 110).At(anchor::TopLeft, {70, -70}));
 }
 
 void AddMatching(PopupIsland& popup, const kit::Box& holder) {

@@ -6,8 +6,8 @@
 #include "features/treasure_island/island_home_icon.h"
 #include "features/treasure_island/popup_island.h"
 #include "features/treasure_island/treasure_island_config.h"
-#include "services/modules/base_game_module_utilities.h"
 #include "services/hub/services_controller.h"
+#include "services/modules/base_game_module_utilities.h"
 #include "tracking/contest_events.h"
 #include "ui/framework/ui_group.h"
 
@@ -161,8 +161,7 @@ bool TreasureIslandController::isNeedShowHomePopup() {
     const DateTime now = Time::Now();
     if (player.islandIsJoinedEvent) {
         isDue = player.islandLastTimeOpenGame > 0 &&
-                DateTime::Clamped(player.islandLastTimeOpenGame).Date() < now.Date() &&
-                now < player.islandTimeEndEvent;
+                DateTime::Clamped(player.islandLastTimeOpenGame).Date() < now.Date() && now < player.islandTimeEndEvent;
     } else if (list->size() >= 5) {
         isDue = true;
         list->clear();

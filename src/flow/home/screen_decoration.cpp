@@ -53,8 +53,9 @@ void QueueIsland() {
     TreasureIslandController& island = Shared::TreasureIslandController();
     const bool isOffered = island.isNeedShowHomePopup();
     const PlayerSecret& player = Shared::PlayerData();
-    const bool isDue = player.islandIsJoinedEvent ? player.islandIsUpdate || TreasureIslandController::IsWinWaiting(player)
-                                                  : isOffered;
+    const bool isDue = player.islandIsJoinedEvent
+                           ? player.islandIsUpdate || TreasureIslandController::IsWinWaiting(player)
+                           : isOffered;
     Popups& popups = Shared::UI().popups;
     if (isDue) popups.PopupStack().AddPopup(popups.PopupIsland());
 }
