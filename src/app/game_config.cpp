@@ -8,6 +8,7 @@
 #include "core/registry/shared.h"
 #include "core/state/game.h"
 #include "features/lives/live_config.h"
+#include "features/race/race_config.h"
 #include "features/treasure_island/treasure_island_config.h"
 #include "modes/goods_sort/board/board_templates.h"
 #include "modes/goods_sort/levels/blind_mode_config.h"
@@ -54,6 +55,7 @@ std::shared_ptr<GameConfig> GameConfig::Load() {
     LoadShared(config->decorationEconomicConfig, "config/decoration_economic.json");
     LoadShared(config->decorationCollectionConfig, "config/decoration_collection.json");
     LoadShared(config->treasureIslandConfig, "config/treasure_island.json");
+    LoadShared(config->raceConfig, "config/race.json");
     config->stuffModeConfig = std::make_shared<StuffModeConfig>(StuffModeConfig::Load());
     config->blindModeConfig = std::make_shared<BlindModeConfig>(BlindModeConfig::Load());
     LoadShared(config->levelConfigV6, "levels/tile_match/v6.json");

@@ -8,6 +8,7 @@
 #include "debug/cheat_code_controller.h"
 #include "debug/test_controller.h"
 #include "features/lives/live_controller.h"
+#include "features/race/race_controller.h"
 #include "features/treasure_island/treasure_island_controller.h"
 #include "flow/game_controller.h"
 #include "flow/ui_controller.h"
@@ -70,6 +71,7 @@ void BuildControllers(const std::shared_ptr<GameConfig>& config) {
     AddController<ShopController>(parent);
     AddController<LiveController>(parent);
     AddController<TreasureIslandController>(parent);
+    AddController<Race::RaceController>(parent);
 
     AddController<GameController>(parent);
     // TODO(leaderboard): FakeLeaderboardController

@@ -3,6 +3,8 @@
 #include "features/decoration/popup_get_more_hammer.h"
 #include "features/decoration/popup_unlock_decoration.h"
 #include "features/lives/popup_out_of_live.h"
+#include "features/race/popup_level_race.h"
+#include "features/race/popup_race_finished.h"
 #include "features/treasure_island/popup_island.h"
 #include "flow/common/popup_loading.h"
 #include "flow/common/popup_rating.h"
@@ -55,6 +57,8 @@ void AddHomeScreens(Node& screens, Node& popups) {
     AddScreen<PopupGetMoreHammer>(popups);
     AddScreen<PopupUnlockDecoration>(popups);
     AddScreen<PopupIsland>(popups);
+    AddScreen<PopupLevelRace>(popups);
+    AddScreen<PopupRaceFinished>(popups);
 }
 
 void AddShopPopups(Node& popups) {

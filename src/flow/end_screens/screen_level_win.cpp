@@ -8,6 +8,7 @@
 #include "flow/common/figures.h"
 #include "flow/common/popup_rating.h"
 #include "flow/end_screens/end_game_reward.h"
+#include "features/race/race_controller.h"
 #include "flow/end_screens/win_reward.h"
 #include "modes/game_play_group.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
@@ -169,7 +170,7 @@ void ScreenLevelWin::CreditPiggyBank() {
 void ScreenLevelWin::CreditEvents() {
     // TODO(daily-quests): raise DailyTask::UPDATE_TASK with the kind WinLevel
     // TODO(pass): with isHaveMasterPass, lower numPendingOpenEvent if it is 1 or more, else AddMasterPass one key
-    // TODO(race): with isHaveLevelRace, RaceController().OnWinGame()
+    if (Game().isHaveLevelRace) RaceController().OnWinGame();
     // TODO(endless-treasure): with isHaveEndlessTreasure, EndlessTreasureController().OnWinGame()
     WinRewards::PayWheelPoints(m_reward);
 }

@@ -3,8 +3,12 @@
 #include "flow/home/screen_decoration.h"
 
 #include "core/core.h"
+#include "core/player/race_save_data.h"
 #include "features/decoration/decoration_group.h"
 #include "features/decoration/decoration_reward_progress.h"
+#include "features/race/popup_level_race.h"
+#include "features/race/popup_race_finished.h"
+#include "features/race/race_controller.h"
 #include "features/treasure_island/island_home_icon.h"
 #include "features/treasure_island/popup_island.h"
 #include "features/treasure_island/treasure_island_controller.h"
@@ -58,6 +62,20 @@ void QueueIsland() {
                            : isOffered;
     Popups& popups = Shared::UI().popups;
     if (isDue) popups.PopupStack().AddPopup(popups.PopupIsland());
+}
+
+/// The offer of a race every eighth win, and the result of one until it is paid.
+void QueueRace() {
+    Race::RaceController& controller = Shared::RaceController();
+    controller.UpdateHomeUI();
+    RaceSaveData& race = *controller.raceSaveData;
+    Popups& popups = Shared::UI().popups;
+    if (controller.IsUnlock() && !race.isRaceOn && !race.isPendingEndEvent && race.numPendingOpenEvent == -2) {
+        popups.PopupStack().AddPopup(popups.PopupLevelRace());
+        race.numPendingOpenEvent = 8;
+        RaiseEvent(EventList::SAVE_DATA);
+    }
+    if (race.isPendingEndEvent) popups.PopupStack().AddPopup(popups.PopupRaceFinished());
 }
 
 void QueuePiggyBank() {
@@ -160,7 +178,8 @@ void ScreenDecoration::RefreshFeatures() {
     if (Game().isHaveTreasureIsland) QueueIsland();
     // TODO(daily-quests): dailyTaskButton; queue PopupDailyTaskMainView with order 4
     // TODO(pass): btnMasterPass
-    // TODO(race): btnLevelRace; queue PopupLevelRace with order 2 and PopupRaceFinished with order 4
+    if (Game().isHaveLevelRace) QueueRace();
+    if (!Game().isHaveLevelRace) RaceController().UpdateHomeUI();
     // TODO(endless-treasure): btnEndlessTreasure
     // TODO(daily-reward): btnDailyReward, with its hint and CheckDailyRewardNoti
 }

@@ -7,6 +7,7 @@
 namespace Qelv {
 
 class BaseDecorationGroup;
+class ButtonLevelRace;
 class ButtonIAPHome;
 class DecorationRewardProgress;
 class HammerAnimation;
@@ -39,6 +40,7 @@ public:
     Ref<Node> m_trans_IAPButtonsParent, m_trans_panelRight;
     Ref<PiggyBankHomeButton> piggyBankHomeButton;
     Ref<IslandHomeIcon> islandHomeIcon;
+    Ref<ButtonLevelRace> btnLevelRace;
     Ref<Button> btnBuild, btnPlay;
     Ref<Text> textLevel, textNumCanBuild;
     Ref<Node> objHardLevel, notiCanBuild, notiCanBuildEffect;

@@ -3,6 +3,7 @@
 #include "features/decoration/decoration_point.h"
 #include "features/decoration/decoration_reward_progress.h"
 #include "features/decoration/hammer_animation.h"
+#include "features/race/button_level_race.h"
 #include "features/treasure_island/island_home_icon.h"
 #include "flow/home/panel_home.h"
 #include "flow/home/screen_decoration.h"
@@ -45,6 +46,7 @@ void AddIconColumns(ScreenDecoration& screen, const kit::Box& home) {
     screen.piggyBankHomeButton = AddPiggyBankButton(left);
     panel.AddIdleClip(*screen.piggyBankHomeButton->node().FindChild("piggy_small"));
     screen.islandHomeIcon = AddIslandHomeIcon(left);
+    screen.btnLevelRace = AddButtonLevelRace(left);
 }
 
 void AddBottomRow(ScreenDecoration& screen, const kit::Box& home) {

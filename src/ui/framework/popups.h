@@ -16,6 +16,7 @@ class PopupGetMoreHammer;
 class PopupGetReward;
 class PopupIAPOffer;
 class PopupIsland;
+class PopupLevelRace;
 class PopupLoading;
 class PopupMidGame;
 class PopupMidgameSegment;
@@ -27,6 +28,7 @@ class PopupOutOfTime;
 class PopupPiggyBank;
 class PopupPlayStuffSort;
 class PopupPurchased;
+class PopupRaceFinished;
 class PopupRating;
 class PopupSetting;
 class PopupSettingComboRocket;
@@ -81,6 +83,8 @@ public:
 
     // Events
     SCREEN_ACCESSOR(PopupIsland)
+    SCREEN_ACCESSOR(PopupLevelRace)
+    SCREEN_ACCESSOR(PopupRaceFinished)
 
     SCREEN_ACCESSOR_NAMED(PopupSettingNormal, PopupSetting)
     SCREEN_ACCESSOR_NAMED(PopupSettingSmallNormal, PopupSettingSmall)

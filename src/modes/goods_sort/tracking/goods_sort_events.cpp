@@ -44,9 +44,9 @@ AnalyticEvent SSM_GameOver::Build() const {
 
 AnalyticEvent SSM_GameOverOutGame::Build() const {
     // TODO(pass): then total_passkey, from the pass record, with isHaveMasterPass
-    // TODO(race): then in_level_race, from the race record, with isHaveLevelRace
     return Level("game_over_outgame")
         .Add("in_event", Player().islandIsJoinedEvent)
+        .AddIf(State().isHaveLevelRace, "in_level_race", IsInRace())
         .Add(Segments())
         .AddIf(State().isHavePiggyBank, "total_piggy_gold", PiggyGoldAfterLevel())
         .Add(Lives())
