@@ -42,7 +42,7 @@ void Gallery::AddRemainingScreens() {
 void Gallery::Visit(Driver& driver, const std::string& filter, const Look& look) {
     Gallery gallery;
     for (const auto add : {AddKitPictures, AddUiPictures, AddBoardPictures, AddGoodsSortPictures, AddFlowPictures,
-                           AddHomePictures, AddAdsPictures, AddShopPictures, AddDebugPictures}) {
+                           AddHomePictures, AddAdsPictures, AddShopPictures, AddDebugPictures, AddEventsPictures}) {
         add(gallery);
     }
     gallery.AddRemainingScreens();
