@@ -123,7 +123,7 @@ void AddLose(PopupIsland& popup, const kit::Box& page) {
     const auto panel = lose.Panel().Size(860, 0).At(anchor::Centre);
     panel.Label("Swept out to sea!", theme::Heading);
     panel.Showcase("island_splash", 300);
-    panel.Label("You left the island before the treasure. Try again with a new run!");
+    panel.Label("A lost level sends you into the sea. Try again with a new run!");
     popup.m_btnLose = panel.Button("m_btnLose", theme::Green, "OK");
 }
 
