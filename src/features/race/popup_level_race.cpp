@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/core.h"
-#include "core/level/level_in_play.h"
 #include "core/player/race_save_data.h"
 #include "core/random/random_single_object.h"
 #include "engine/input/input.h"
@@ -12,12 +11,10 @@
 #include "services/hub/services_controller.h"
 #include "tracking/contest_events.h"
 #include "ui/framework/ui_group.h"
+#include "ui/kit/tutorial_steps.h"
 #include "ui/widgets/reward_item.h"
 
 namespace Qelv {
-
-class ScreenInGameStuffMode;
-
 namespace {
 
 constexpr int kMatchingSteps = 20;
@@ -104,7 +101,7 @@ void PopupLevelRace::Awake() {
 
 void PopupLevelRace::Show() {
     BasePopup::Show();
-    HoldLevel(true);
+    m_levelHold.Hold();
     SetActive(m_panelTooltip, false);
     RaceController().UpdateProgressBot();
     timeRemainTxt->text = "03:00:00";
@@ -118,20 +115,8 @@ void PopupLevelRace::Show() {
 
 void PopupLevelRace::Hide() {
     m_matching.Stop();
-    HoldLevel(false);
+    m_levelHold.Release();
     BasePopup::Hide();
-}
-
-/// A level under the popup waits for it, clock and all.
-void PopupLevelRace::HoldLevel(bool isHeld) {
-    if (!isHeld) {
-        if (std::exchange(m_isHoldingLevel, false)) Level().OnPauseGame(false);
-        return;
-    }
-    if (m_isHoldingLevel || !UI().IsShowing<ScreenInGameStuffMode>() || !LevelOfMode()) return;
-    if (Level().IsPauseGame()) return;
-    m_isHoldingLevel = true;
-    Level().OnPauseGame(true);
 }
 
 void PopupLevelRace::ShowStep(int step) {
@@ -227,15 +212,7 @@ void PopupLevelRace::GetRandomLstAvatar() {
 }
 
 void PopupLevelRace::ShowTut(bool isShow) {
-    if (isShow) {
-        float delay = 0;
-        for (const Ref<Node>& item : m_objTuts) {
-            delay += 0.1f;
-            item->SetLocalScale(0);
-            tween::Scale(item, 1, 0.1f).SetDelay(delay);
-        }
-    }
-    SetActive(m_panelTut, isShow);
+    kit::ShowTutorialSteps(*m_panelTut, m_objTuts, isShow);
 }
 
 void PopupLevelRace::ShowToolTip(int index) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/framework/base_popup.h"
+#include "ui/framework/level_hold.h"
 
 namespace Qelv {
 
@@ -70,10 +71,9 @@ protected:
 private:
     Routine IEMatching();
     void FillFinishStrip();
-    void HoldLevel(bool isHeld);
 
     RoutineHandle m_matching;
-    bool m_isHoldingLevel = false;
+    LevelHold m_levelHold;
 };
 
 void BuildView(PopupLevelRace& popup);

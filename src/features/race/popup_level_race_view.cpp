@@ -1,6 +1,7 @@
 #include "features/race/popup_level_race.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/motion.h"
+#include "ui/kit/tutorial_steps.h"
 #include "ui/widgets/reward_item.h"
 
 namespace Qelv {
@@ -82,22 +83,14 @@ void AddTooltip(PopupLevelRace& popup, const kit::Box& root) {
 }
 
 void AddTutorial(PopupLevelRace& popup, const kit::PopupFrame& dialog) {
-    const auto tutorial = dialog.screen.Group("m_panelTut").Hidden();
-    popup.m_panelTut = tutorial;
-    tutorial.Backdrop().Tint(theme::Backdrop.WithAlpha(0.75f));
-    const auto column = tutorial.Column(theme::Gap).At(anchor::Centre);
-    const std::pair<std::string_view, std::string> items[] = {
-        {"race_car_player", "Each level you win moves you one step on."},
-        {"clock", "The others race on by the clock, even while you are away."},
-        {"race_medal_1", "Win 10 levels first, within 3 hours, to take the best prize."},
-    };
-    for (const auto& [picture, text] : items) {
-        const auto item = column.Panel().Size(900, 0).Row(theme::Gap);
-        item.Picture(picture, 140);
-        item.Label(text, theme::Body).Size(620, 0);
-        popup.m_objTuts.push_back(item->Parent());
-    }
-    column.Label("Tap anywhere to go on", theme::Caption);
+    popup.m_panelTut =
+        kit::TutorialSteps(dialog.screen,
+                           {
+                               {"race_car_player", "Each level you win moves you one step on."},
+                               {"clock", "The others race on by the clock, even while you are away."},
+                               {"race_medal_1", "Win 10 levels first, within 3 hours, to take the best prize."},
+                           },
+                           popup.m_objTuts);
 }
 
 }  // namespace

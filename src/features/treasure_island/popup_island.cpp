@@ -4,7 +4,6 @@
 
 #include "ads/ads_controller.h"
 #include "core/core.h"
-#include "core/level/level_in_play.h"
 #include "core/random/random_utils.h"
 #include "engine/input/input.h"
 #include "features/treasure_island/island_home_icon.h"
@@ -16,10 +15,9 @@
 #include "ui/effects/confetti_group.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
+#include "ui/kit/tutorial_steps.h"
 
 namespace Qelv {
-
-class ScreenInGameStuffMode;
 
 namespace {
 
@@ -76,7 +74,7 @@ void PopupIsland::Awake() {
 
 void PopupIsland::Show() {
     BasePopup::Show();
-    HoldLevel(true);
+    m_levelHold.Hold();
     PlayerSecret& player = PlayerData();
     Qelv::TreasureIslandController& island = TreasureIslandController();
     if (!player.islandIsJoinedEvent) island.EndCurrentEvent();
@@ -107,7 +105,7 @@ void PopupIsland::Hide() {
     isClickFromHome = false;
     m_matching.Stop();
     m_updating.Stop();
-    HoldLevel(false);
+    m_levelHold.Release();
     BasePopup::Hide();
     UI().PanelHeader().UpdateGoldAdd();
     UI().PanelHeader().SetOverridePanel(HeaderType::Gold, false, 1);
@@ -116,18 +114,6 @@ void PopupIsland::Hide() {
 void PopupIsland::OnDisable() {
     BasePopup::OnDisable();
     isClickFromHome = false;
-}
-
-/// A level under the popup waits for it, clock and all.
-void PopupIsland::HoldLevel(bool isHeld) {
-    if (!isHeld) {
-        if (std::exchange(m_isHoldingLevel, false)) Level().OnPauseGame(false);
-        return;
-    }
-    if (m_isHoldingLevel || !UI().IsShowing<ScreenInGameStuffMode>() || !LevelOfMode()) return;
-    if (Level().IsPauseGame()) return;
-    m_isHoldingLevel = true;
-    Level().OnPauseGame(true);
 }
 
 void PopupIsland::Update() {
@@ -237,15 +223,7 @@ void PopupIsland::RestoreHeader() {
 }
 
 void PopupIsland::ShowTut(bool isShow) {
-    if (isShow) {
-        float delay = 0;
-        for (const Ref<Node>& item : m_objTuts) {
-            delay += 0.1f;
-            item->SetLocalScale(Vec3(0));
-            tween::Scale(item, 1, 0.1f).SetDelay(delay);
-        }
-    }
-    SetActive(m_panelTut, isShow);
+    kit::ShowTutorialSteps(*m_panelTut, m_objTuts, isShow);
 }
 
 void PopupIsland::TestUpdateWin() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/framework/base_popup.h"
+#include "ui/framework/level_hold.h"
 
 namespace Qelv {
 
@@ -75,11 +76,10 @@ private:
     void PayShare();
     void OnAdWatched();
     void RestoreHeader();
-    void HoldLevel(bool isHeld);
     int StepCount() const { return static_cast<int>(m_PointSteps.size()); }
 
     RoutineHandle m_matching, m_updating;
-    bool m_isHoldingLevel = false;
+    LevelHold m_levelHold;
 };
 
 void BuildView(PopupIsland& popup);

@@ -1,6 +1,7 @@
 #include "features/treasure_island/popup_island.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/motion.h"
+#include "ui/kit/tutorial_steps.h"
 
 namespace Qelv {
 namespace {
@@ -128,22 +129,14 @@ void AddLose(PopupIsland& popup, const kit::Box& page) {
 }
 
 void AddTutorial(PopupIsland& popup, const kit::Box& page) {
-    const auto tutorial = page.Group("m_panelTut").Hidden();
-    popup.m_panelTut = tutorial;
-    tutorial.Backdrop().Tint(theme::Backdrop.WithAlpha(0.75f));
-    const auto column = tutorial.Column(theme::Gap).At(anchor::Centre);
-    const std::pair<std::string_view, std::string> items[] = {
-        {"island_avatar_player", "Win levels in a row to move along the path."},
-        {"island_splash", "Lose or leave a level and you fall into the sea."},
-        {"treasure_chest", "Reach the treasure to share the prize with the players left."},
-    };
-    for (const auto& [picture, text] : items) {
-        const auto item = column.Panel().Size(900, 0).Row(theme::Gap);
-        item.Picture(picture, 150);
-        item.Label(text, theme::Body).Size(620, 0);
-        popup.m_objTuts.push_back(item->Parent());
-    }
-    column.Label("Tap anywhere to go on", theme::Caption);
+    popup.m_panelTut =
+        kit::TutorialSteps(page,
+                           {
+                               {"island_avatar_player", "Win levels in a row to move along the path."},
+                               {"island_splash", "Lose or leave a level and you fall into the sea."},
+                               {"treasure_chest", "Reach the treasure to share the prize with the players left."},
+                           },
+                           popup.m_objTuts);
 }
 
 }  // namespace
