@@ -6,7 +6,7 @@
 #include "engine/render/screenshot.h"
 #include "engine/window/native_window.h"
 #include "game/measurements.h"
-#include "goods_sort_bot.h"
+#include "level_bot.h"
 #include "measure.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 

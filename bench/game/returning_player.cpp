@@ -9,7 +9,7 @@
 #include "engine/audio/sound_device.h"
 #include "engine/window/window.h"
 #include "game/measurements.h"
-#include "goods_sort_bot.h"
+#include "level_bot.h"
 #include "measure.h"
 #include "platform/device/preference_store.h"
 #include "platform/device/system_wall_clock.h"

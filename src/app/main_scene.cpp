@@ -75,7 +75,7 @@ void BuildControllers(const std::shared_ptr<GameConfig>& config) {
 
     AddController<GameController>(parent);
     // TODO(leaderboard): FakeLeaderboardController
-    AddController<CheatCodeController>(parent);
+    AddController<CheatCodeController>(parent).modes = GameModes();
     AddController<TestController>(parent);
 }
 

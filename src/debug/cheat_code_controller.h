@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "core/base_behaviour.h"
+#include "modes/game_mode_entry.h"
 
 namespace Qelv {
 
@@ -11,6 +14,9 @@ class CheatCodeController : public BaseController<CheatCodeController>, public I
 public:
     void OnEventRaise(std::string_view gameEvent, const EventParam& param) override;
     void BehaviourStart() override;
+
+    /// Whose rows the panel shows besides the game's own.
+    std::span<const GameModeEntry> modes;
 
 private:
     void AddPlayerCheats(CheatCode& panel);

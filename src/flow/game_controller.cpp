@@ -175,7 +175,7 @@ void GameController::HandleLevelEvent(std::string_view gameEvent, const EventPar
     } else if (gameEvent == Events::LEVEL_LOSE) {
         OnGameOver(GamePlay().IsWin());
         // A daily challenge leads home by itself, and is no reason to start the player's own next level.
-        if (Game().gameMode == GameMode::BlindMode) return;
+        if (Level().IsDailyChallengeDay()) return;
         const Action playAgain = [] { RaiseEvent(Events::STUFF_NEW_GAME); };
         AdsController().ShowFullAdsWithTime(Game().timeDelayFullAds, playAgain, {}, "lose_screen");
     } else if (gameEvent == Events::LEVEL_SKIP) {
@@ -250,7 +250,7 @@ void GameController::OnGameOver(bool isWin) {
 
     if (mode == GameMode::Stuff) {
         CloseGoodsSort(isWin);
-    } else if (mode == GameMode::GoodSort || mode == GameMode::BlindMode) {
+    } else if (Level().IsDailyChallengeDay()) {
         CloseDailyChallenge(isWin);
     }
     // Saved with the win, so that no end of the game between here and the win screen loses it. The daily

@@ -8,30 +8,45 @@
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {
+
+// Screens of modes and features still to come: the game shows them once they are there.
+class PopupFakeLeaderboard;
+class PopupFakeLeaderboardV2;
+class ScreenInGame;
+class ScreenInGameBalloon;
+class ScreenInGameGoodSort;
+class ScreenLevelLoseBalloon;
+class ScreenLevelWinBalloon;
+
 namespace {
 
 namespace Events = EventList::GamePlay;
 
 /// The events that just ask for one screen.
-constexpr std::pair<std::string_view, std::string_view> kScreenOfEvent[] = {
-    {Events::SHOW_LEVEL_WIN_DAILYCHALLENGE, "ScreenLevelWinDailyChallenge"},
-    {Events::STUFF_NEW_GAME_FROM_STARTPOPUP, "ScreenInGameStuffMode"},
-    {Events::NEW_BLIND_MODE_GAME, "ScreenInGameStuffMode"},
-    {Events::SHOW_DECO, "ScreenDecoration"},
-    {Events::REVIVE_GAME, "ScreenInGame"},
+constexpr std::pair<std::string_view, const std::string& (*)()> kScreenOfEvent[] = {
+    {Events::SHOW_LEVEL_WIN_DAILYCHALLENGE, ClassNameOf<ScreenLevelWinDailyChallenge>},
+    {Events::STUFF_NEW_GAME_FROM_STARTPOPUP, ClassNameOf<ScreenInGameStuffMode>},
+    {Events::NEW_BLIND_MODE_GAME, ClassNameOf<ScreenInGameStuffMode>},
+    {Events::SHOW_DECO, ClassNameOf<ScreenDecoration>},
+    {Events::REVIVE_GAME, ClassNameOf<ScreenInGame>},
     // TODO(tile-match): after NEW_GAME has shown it, ScreenInGame.SetLevel(PlayerData().level)
-    {Events::NEW_GAME, "ScreenInGame"},
-    {Events::GOOD_SORT_NEW_GAME, "ScreenInGameGoodSort"},
-    {Events::NEW_GAME_BALLOON, "ScreenInGameBalloon"},
-    {Events::SHOW_LEVEL_WIN_BALLOON, "ScreenLevelWinBalloon"},
-    {Events::SHOW_LEVEL_LOSE_BALLOON, "ScreenLevelLoseBalloon"},
+    {Events::NEW_GAME, ClassNameOf<ScreenInGame>},
+    {Events::GOOD_SORT_NEW_GAME, ClassNameOf<ScreenInGameGoodSort>},
+    {Events::NEW_GAME_BALLOON, ClassNameOf<ScreenInGameBalloon>},
+    {Events::SHOW_LEVEL_WIN_BALLOON, ClassNameOf<ScreenLevelWinBalloon>},
+    {Events::SHOW_LEVEL_LOSE_BALLOON, ClassNameOf<ScreenLevelLoseBalloon>},
 };
 
 }  // namespace
 
+template <class T>
+void UIController::Show() {
+    ShowScreen(ClassNameOf<T>());
+}
+
 void UIController::OnEventRaise(std::string_view gameEvent, const EventParam& param) {
-    for (const auto& [event, className] : kScreenOfEvent) {
-        if (event == gameEvent) return ShowScreen(className);
+    for (const auto& [event, classOfScreen] : kScreenOfEvent) {
+        if (event == gameEvent) return ShowScreen(classOfScreen());
     }
     if (gameEvent == Events::SHOW_LEVEL_WIN) {
         ShowLevelWin();
@@ -40,7 +55,7 @@ void UIController::OnEventRaise(std::string_view gameEvent, const EventParam& pa
     } else if (gameEvent == Events::SHOW_SAGA_MAP) {
         ShowSagaMap();
     } else if (gameEvent == Events::LEADER_BOARD_POPUP) {
-        ShowScreen(Game().isHaveLeaderboardV3 ? "PopupFakeLeaderboardV2" : "PopupFakeLeaderboard");
+        Game().isHaveLeaderboardV3 ? Show<PopupFakeLeaderboardV2>() : Show<PopupFakeLeaderboard>();
     } else if (gameEvent == Events::STUFF_NEW_GAME_POPUP) {
         UI().popups->PopupPlayStuffSort().Show(param.p0.AsAction(), param.p1.AsBool().value_or(false));
     } else if (gameEvent == Events::SHOW_BUY_MORE_ITEM) {
@@ -57,23 +72,23 @@ void UIController::ShowScreen(std::string_view className) {
 }
 
 void UIController::ShowLevelWin() {
-    if (!Game().isHaveNewFlowEndGame) return ShowScreen("ScreenLevelWin");
-    ShowScreen(Game().isHaveNewFlowEndGameV2 ? "ScreenNewEndGameV2" : "ScreenNewEndGame");
+    if (!Game().isHaveNewFlowEndGame) return Show<ScreenLevelWin>();
+    Game().isHaveNewFlowEndGameV2 ? Show<ScreenNewEndGameV2>() : Show<ScreenNewEndGame>();
 }
 
 void UIController::ShowGoodsSortEntry() {
     const PlayerSecret& player = PlayerData();
     if (Game().isHaveLive && player.lives <= 0 && !player.isLiveUnlimit()) {
-        ShowScreen("PopupOutOfLive");
+        Show<PopupOutOfLive>();
     } else if (Game().isStartLevelPopupCanShow()) {
         UI().popups->PopupStartLevel().Show();
     } else {
-        ShowScreen("ScreenInGameStuffMode");
+        Show<ScreenInGameStuffMode>();
     }
 }
 
 void UIController::ShowSagaMap() {
-    ShowScreen("ScreenMapSaga");
+    Show<ScreenMapSaga>();
     UI().SetActiveGroupGold(false);
     GamePlay().ClearBoard();
     // TODO(balloon): GamePlay().groupBalloon->Hide()

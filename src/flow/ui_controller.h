@@ -16,6 +16,8 @@ public:
 
 private:
     void ShowScreen(std::string_view className);
+    template <class T>
+    void Show();
     void ShowLevelWin();
     void ShowGoodsSortEntry();
     void ShowSagaMap();

@@ -6,6 +6,7 @@ class Node;
 
 namespace Qelv {
 
+class CheatCode;
 class GamePlayGroup;
 
 /// What a mode adds to the game. Each mode's folder fills one in, and src/app/ lists them, one line each.
@@ -14,6 +15,11 @@ struct GameModeEntry {
     void (*addBoard)(GamePlayGroup& gamePlay);
     /// Adds the mode's in-level screen and popups.
     void (*addScreens)(engine::Node& screens, engine::Node& popups);
+    /// Adds the mode's rows to the testers' panel, after the game's own; null when it has none.
+    void (*addCheats)(CheatCode& panel) = nullptr;
 };
+
+// The driver's part of a mode (its bot, its level for `state`, its gallery pictures) is in the mode's `drive/`
+// folder, which only the driver builds; see docs/architecture.md, "Adding a mode".
 
 }  // namespace Qelv

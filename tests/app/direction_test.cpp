@@ -50,8 +50,6 @@ constexpr Exception kExceptions[] = {
      "the race's result is paid through the shared reward popup, which offers to double it"},
     {"features/lives/popup_out_of_live.cpp", "flow/",
      "running out of lives leads home, and refreshes the start popup's buttons"},
-    {"features/lives/popup_out_of_live.cpp", "modes/goods_sort/screens/screen_in_game_stuff_mode.h",
-     "lives bought in a level refresh its screen's buttons"},
     {"modes/goods_sort/board/stuff_mode_group_build.cpp", "flow/game_controller.h",
      "a new level tells the game-flow controller to count it as played"},
     {"modes/goods_sort/offers/", "flow/level_start/popup_start_level.h",
@@ -62,10 +60,6 @@ constexpr Exception kExceptions[] = {
     {"services/hub/services_controller_ads.cpp", "ui/framework/",
      "the hub's ad wrapper says when no ad is ready, and shows its stand-in ad on the effects layer"},
     {"shop/", "flow/home/", "the shop, the offers and the piggy bank hide and bring back the home screen's icons"},
-    {"shop/catalogue/product_rules.cpp", "modes/goods_sort/offers/",
-     "a change of gold refreshes the prices in the goods-sort offers"},
-    {"shop/purchase/in_app_purchase_controller.cpp", "modes/goods_sort/screens/screen_in_game_stuff_mode.h",
-     "a purchase in a level refreshes its screen's buttons"},
 };
 
 /// The folders from the bottom up, as the fenced block under "## Direction" writes them: `a → b → c`.

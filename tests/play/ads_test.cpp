@@ -1,6 +1,6 @@
 #include "ads/ads_controller.h"
 #include "core/core.h"
-#include "goods_sort_bot.h"
+#include "level_bot.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "play/play_test.h"
 

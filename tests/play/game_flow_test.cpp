@@ -1,6 +1,6 @@
 #include "core/core.h"
 #include "flow/game_controller.h"
-#include "goods_sort_bot.h"
+#include "level_bot.h"
 #include "modes/game_play_group.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "play/play_test.h"

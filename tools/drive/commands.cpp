@@ -8,9 +8,7 @@
 #include "driver.h"
 #include "engine/render/screenshot.h"
 #include "gallery/gallery.h"
-#include "goods_sort_bot.h"
-#include "modes/goods_sort/board/stuff_mode_group.h"
-#include "modes/goods_sort/levels/stuff_level_data.h"
+#include "level_bot.h"
 #include "monkey.h"
 #include "platform/platform.h"
 #include "platform/standins/analytics/analytics_journal.h"
@@ -108,8 +106,9 @@ void State(Call& call) {
     if (const std::string key = call.OptionalWord(); !key.empty()) return RecordState(call, key);
     call.Answer("player", Shared::PlayerData());
     call.Answer("game", Shared::Game());
-    const auto* board = Pool::Find<StuffModeGroup>();
-    call.Answer("level", board && board->node().ActiveSelf() ? board->currentLevel : nullptr);
+    call.answer.Key("level");
+    const ModeDrive* mode = ModeOfLevel();
+    mode ? mode->WriteLevel(call.answer) : call.answer.Null();
 }
 
 void Solve(Call& call) {

@@ -6,9 +6,7 @@
 #include <optional>
 
 #include "core/core.h"
-#include "goods_sort_bot.h"
-#include "modes/goods_sort/board/stuff_mode_group.h"
-#include "modes/goods_sort/shelves/i_stuff_container.h"
+#include "level_bot.h"
 #include "watchman.h"
 
 namespace Qelv {
@@ -90,15 +88,7 @@ private:
     /// Over a slot of the board, with or without a good in it.
     Vec2 ChooseSlot(bool isTaken) {
         std::vector<Vec2> slots;
-        if (const auto* board = Pool::Find<StuffModeGroup>(); board && board->node().ActiveInHierarchy()) {
-            for (const IStuffContainer& shelf : board->AllShelves()) {
-                for (int slot = 0; slot < std::ssize(shelf.m_itemPositions); ++slot) {
-                    const bool holdsGood =
-                        slot < std::ssize(shelf.m_itemLayerCurrent) && shelf.m_itemLayerCurrent[slot];
-                    if (holdsGood == isTaken) slots.push_back(SlotPixel(shelf, slot));
-                }
-            }
-        }
+        for (const ModeDrive* mode : DriveModes()) std::ranges::copy(mode->Places(isTaken), std::back_inserter(slots));
         return slots.empty() ? Anywhere() : AnyOf(slots);
     }
 
@@ -183,7 +173,10 @@ private:
 
     /// Up to the last second or so, for the next steps to meet the time running out.
     void LetTheClockRun() {
-        const auto isTimeLeft = [] { return IsLevelRunning() && Qelv::StuffMode::Board().m_timePlay > 1.5f; };
+        const auto isTimeLeft = [] {
+            const ModeDrive* mode = ModeOfLevel();
+            return IsLevelRunning() && mode && mode->SecondsLeft() > 1.5f;
+        };
         for (int frames = 0; frames < 2000 && isTimeLeft(); ++frames) m_Driver.SlowFrame(0.3f);
     }
 

@@ -3,25 +3,18 @@
 #include <algorithm>
 
 #include "core/core.h"
+#include "core/level/level_in_play.h"
 #include "engine/input/input.h"
+#include "flow/end_screens/screen_level_win.h"
 #include "flow/home/screen_decoration.h"
-#include "goods_sort_bot.h"
-#include "modes/goods_sort/board/stuff_mode_group.h"
-#include "modes/goods_sort/shelves/i_stuff_container.h"
+#include "flow/saga_map/screen_map_saga.h"
+#include "level_bot.h"
 #include "ui/framework/sorting.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 
 namespace Qelv {
 namespace {
-
-StuffModeGroup& Board() {
-    return Qelv::StuffMode::Board();
-}
-
-bool IsLevelOnScreen() {
-    return Shared::UI().IsShowing("ScreenInGameStuffMode");
-}
 
 bool HasDebts() {
     const PlayerSecret& player = Shared::PlayerData();
@@ -39,48 +32,36 @@ bool RunsUnseen() {
 }
 
 bool StandsForNoReason() {
-    return IsLevelOnScreen() && !IsLevelRunning() && !Shared::UI().IsShowPopups() && Board().TimeInGame() > 0;
-}
-
-bool HasGoodsLeftOver() {
-    if (!IsLevelRunning() || Board().IsBoardBusy()) return false;
-    std::map<int, int> counts;
-    for (const IStuffContainer& shelf : Board().AllShelves()) {
-        for (const GoodRecord& good : shelf.Goods()) ++counts[good->idView];
-    }
-    return counts.empty() || std::ranges::any_of(counts, [](const auto& kind) { return kind.second % 3 != 0; });
+    return IsLevelOnScreen() && !IsLevelRunning() && !Shared::UI().IsShowPopups() && Shared::Level().TimeInGame() > 0;
 }
 
 bool HasHeaderOverPopups() {
     const bool isOnTop = Shared::UI().PanelHeader().node().Get<Canvas>().sortingLayer == sorting::kPopupLayer;
-    return isOnTop && !Shared::UI().IsShowing("PopupShop");
+    return isOnTop && !Shared::UI().IsShowing<PopupShop>();
 }
 
 /// Level looks ready to be tapped at a quiet home, but a finger goes through it.
 bool HasDeadLevelButton() {
     UIGroup& ui = Shared::UI();
-    if (!ui.IsShowing("ScreenDecoration") || ui.IsShowPopups() || IsLevelOnScreen()) return false;
+    if (!ui.IsShowing<ScreenDecoration>() || ui.IsShowPopups() || IsLevelOnScreen()) return false;
     const Button& play = ui.ScreenDecoration().BtnPlay();
     return play.node().ActiveInHierarchy() && !(play.IsEnabled() && play.IsInteractable());
 }
 
 bool ShowsTwoScreens() {
-    constexpr std::string_view kScreens[] = {"ScreenInGameStuffMode", "ScreenDecoration", "ScreenMapSaga",
-                                             "ScreenLevelWin"};
-    return std::ranges::count_if(kScreens, [](auto name) { return Shared::UI().IsShowing(name); }) > 1;
+    UIGroup& ui = Shared::UI();
+    const int levels = static_cast<int>(
+        std::ranges::count_if(DriveModes(), [&](const ModeDrive* mode) { return ui.IsShowing(mode->LevelScreen()); }));
+    return levels + ui.IsShowing<ScreenDecoration>() + ui.IsShowing<ScreenMapSaga>() + ui.IsShowing<ScreenLevelWin>() >
+           1;
 }
 
-constexpr struct {
-    std::string_view complaint;
-    bool (*isBroken)();
-    /// How long it may seem so while things are changing over.
-    float seconds;
-} kRules[] = {
+/// Those of every mode. Each mode adds its own.
+constexpr ModeDrive::Rule kRules[] = {
     {"the player owns less than nothing", HasDebts, 0},
     {"a level was won that was never started", HasSkippedALevel, 0},
     {"the level runs while the player can't see it", RunsUnseen, 0.5f},
     {"the level stands with nothing over it", StandsForNoReason, 12},
-    {"the goods on the board don't make whole sets", HasGoodsLeftOver, 2},
     {"the header stays over the popups", HasHeaderOverPopups, 8},
     {"two screens are showing", ShowsTwoScreens, 2},
     {"the home Level button stays dead", HasDeadLevelButton, 3},
@@ -98,7 +79,7 @@ namespace {
 
 const Node* HomeLevelButton() {
     UIGroup& ui = Shared::UI();
-    return ui.IsShowing("ScreenDecoration") ? &ui.ScreenDecoration().BtnPlay().node() : nullptr;
+    return ui.IsShowing<ScreenDecoration>() ? &ui.ScreenDecoration().BtnPlay().node() : nullptr;
 }
 
 constexpr Watchman::Errand kErrands[] = {
@@ -135,7 +116,12 @@ void Watchman::Look() {
     // Until the consent screen is answered there is no game to look at.
     if (m_Driver.Showing().empty()) return;
     LookAtErrand();
-    for (const auto& [complaint, isBroken, seconds] : kRules) {
+    Check(kRules);
+    for (const ModeDrive* mode : DriveModes()) Check(mode->Rules());
+}
+
+void Watchman::Check(std::span<const ModeDrive::Rule> rules) {
+    for (const auto& [complaint, isBroken, seconds] : rules) {
         if (!isBroken()) {
             m_BrokenSince.erase(complaint);
         } else if (Time::SinceStart() - m_BrokenSince.try_emplace(complaint, Time::SinceStart()).first->second >=

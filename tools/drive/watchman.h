@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "driver.h"
+#include "mode_drive.h"
 
 namespace Qelv {
 
@@ -22,6 +22,7 @@ public:
 
 private:
     void LookAtErrand();
+    void Check(std::span<const ModeDrive::Rule> rules);
 
     const Driver& m_Driver;
     /// The game time since which each rule has been found broken at every look.

@@ -4,9 +4,7 @@
 #include <map>
 
 #include "core/core.h"
-#include "goods_sort_bot.h"
-#include "modes/goods_sort/board/stuff_mode_group.h"
-#include "modes/goods_sort/shelves/i_stuff_container.h"
+#include "level_bot.h"
 
 namespace Qelv {
 namespace {
@@ -41,7 +39,7 @@ public:
     void Reach(bool mustBeNew) {
         const auto attempt = Attempt();
         for (int round = 0; round < kMostRounds; ++round) {
-            if (!IsLevelRunning() || !CanLiftAGood()) {
+            if (!IsLevelRunning() || !CanLiftAPiece()) {
                 TapOnwards();
             } else if (mustBeNew && Attempt() == attempt) {
                 LeaveLevel();
@@ -57,20 +55,10 @@ public:
     }
 
 private:
-    /// The good is put back where it was.
-    bool CanLiftAGood() {
-        const StuffModeGroup& board = Qelv::StuffMode::Board();
-        for (const IStuffContainer& shelf : board.AllShelves()) {
-            for (int slot = 0; slot < std::ssize(shelf.m_itemLayerCurrent); ++slot) {
-                if (shelf.IsLock() || !IsGoodInReach(shelf, slot)) continue;
-                const Vec2 pixel = SlotPixel(shelf, slot);
-                m_Driver.Press(pixel);
-                const bool isLifted = static_cast<bool>(board.HoldingItem);
-                m_Driver.Release(pixel);
-                if (isLifted || !IsLevelRunning()) return isLifted;
-            }
-        }
-        return false;
+    /// The piece is put back where it was.
+    bool CanLiftAPiece() {
+        ModeDrive* mode = ModeOfLevel();
+        return mode && mode->CanLiftAPiece(m_Driver);
     }
 
     /// By the menu, or by winning where there is no menu or no way out of it.

@@ -18,6 +18,9 @@ public:
 
     /// Whether this board plays levels of that mode. Goods sort plays its own and the blind days.
     virtual bool PlaysMode(GameMode mode) const = 0;
+    /// Whether this level is a day of the daily challenge (a blind day or a good-sort day) rather than one of the
+    /// player's own run: it leads home when it ends, and its gold is the challenge's.
+    virtual bool IsDailyChallengeDay() const = 0;
 
     // Starting and closing
     /// Builds that level and waits for the start, which comes from the start popup or at once.
@@ -42,6 +45,10 @@ public:
     virtual void ResetCombo() = 0;
     /// The player's gold changed: the level's buttons that cost gold look again.
     virtual void CheckGold() = 0;
+    /// Lives or helpers were bought: the level's buttons show their counts and prices again.
+    virtual void UpdateButtons() = 0;
+    /// The player's gold changed: the level's offers show it again.
+    virtual void UpdateOfferGold() = 0;
     /// Holds the level's buttons while a booster flies in at the start.
     virtual void LockButtons(bool isLocked) = 0;
     /// Where the gold booster flies to.

@@ -6,7 +6,6 @@
 #include "features/lives/live_controller.h"
 #include "flow/home/screen_decoration.h"
 #include "flow/level_start/popup_start_level.h"
-#include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
 #include "services/hub/services_controller.h"
 #include "shop/segments/user_segment_controller.h"
 #include "shop/storefront/panel_offer.h"
@@ -18,6 +17,10 @@
 #include "ui/header/panel_navigation.h"
 
 namespace Qelv {
+
+/// Still to come.
+class PopupDailyRewardV2;
+
 namespace {
 
 enum class Choice { Closed, Ad, Gold };
@@ -27,7 +30,7 @@ void Report(Choice choice) {
 }
 
 bool IsOverDailyReward() {
-    return Shared::UI().IsShowing("PopupDailyRewardV2");
+    return Shared::UI().IsShowing<PopupDailyRewardV2>();
 }
 
 }  // namespace
@@ -113,7 +116,7 @@ void PopupOutOfLive::OpenShop() {
 void PopupOutOfLive::FinishRefill() {
     RaiseEvent(EventList::SAVE_DATA);
     RaiseEvent(EventList::GamePlay::UPDATE_LIVES);
-    UI().ScreenInGameStuffMode().UpdateAllButtons();
+    Level().UpdateButtons();
     UI().popups->PopupStartLevel().UpdateAllButtons();
     Hide();
 }

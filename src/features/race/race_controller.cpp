@@ -12,6 +12,10 @@
 #include "ui/framework/ui_doors.h"
 #include "ui/framework/ui_group.h"
 
+namespace Qelv {
+class ScreenDecoration;
+}
+
 namespace Qelv::Race {
 namespace {
 
@@ -23,7 +27,7 @@ void Save() {
 }
 
 bool IsAtHome() {
-    return Pool::Find<IHomeScreen>() && Shared::UI().IsShowing("ScreenDecoration");
+    return Shared::UI().IsShowing<ScreenDecoration>();
 }
 
 TimeSpan Deadline() {

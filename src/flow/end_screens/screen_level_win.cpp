@@ -42,7 +42,7 @@ bool ScreenLevelWin::IsGoodsSort() {
 }
 
 bool ScreenLevelWin::IsDailyChallenge() {
-    return Game().gameMode == GameMode::GoodSort || Game().gameMode == GameMode::BlindMode;
+    return Level().IsDailyChallengeDay();
 }
 
 int ScreenLevelWin::NextLevelPrice() {

@@ -133,7 +133,7 @@ void ScreenLevelWin::OnClickNextTile() {
 void ScreenLevelWin::OnClickDecor() {
     RaycastBtns(false);
     Services().PushEvent(TrackingEvent::ClickButtonBuild{});
-    CollectThen([] { Transition([] { UI().ShowScreen(ScreenOfClass("ScreenDecoration")); }); });
+    CollectThen([] { Transition([] { UI().ShowScreen(ScreenOfClass(ClassNameOf<ScreenDecoration>())); }); });
 }
 
 /// A popup that opens takes the player on by itself.

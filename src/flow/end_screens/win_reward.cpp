@@ -13,8 +13,8 @@ WinReward OfLevelJustWon() {
     const GamePlayGroup& gamePlay = Shared::GamePlay();
     const GameMode mode = game.gameMode;
     const bool isGoodsSort = mode == GameMode::Stuff;
-    const bool isDailyChallenge = mode == GameMode::GoodSort || mode == GameMode::BlindMode;
     const auto* board = Pool::Find<LevelInPlay>();
+    const bool isDailyChallenge = board && board->IsDailyChallengeDay();
 
     WinReward reward;
     // The other modes have set their gold by now.

@@ -24,7 +24,7 @@ void PopupSetting::OnShopClick() {
     // Opened by its tab, the shop has no close button, and neither the map nor the build view has the tab bar.
     PanelNavigation& tabs = UI().PanelNavigation();
     if (tabs.node().ActiveSelf()) return tabs.ClickShopButton();
-    UI().ScreenDecoration().HideHomeIcons([] { ScreenOfClass("PopupShop").Show(); }, true);
+    UI().ScreenDecoration().HideHomeIcons([] { ScreenOfClass(ClassNameOf<PopupShop>()).Show(); }, true);
 }
 
 }  // namespace Qelv

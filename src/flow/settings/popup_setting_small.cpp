@@ -29,7 +29,7 @@ bool IsLeavingCostly() {
 void AfterInterstitial(const std::string& placement, Action next) {
     const Game& game = Shared::Game();
     Shared::AdsController().ShowFullAdsWithTime(game.timeDelayFullAds, std::move(next), {},
-                                                game.gameMode == GameMode::BlindMode ? "dailychallenge" : placement);
+                                                Shared::Level().IsDailyChallengeDay() ? "dailychallenge" : placement);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ void AddScreens(Node& screens, Node& popups) {
 }  // namespace
 
 GameModeEntry GoodsSortMode() {
+    // Its cheats are the game's own: the level, the helpers, the gold.
     return {AddBoard, AddScreens};
 }
 

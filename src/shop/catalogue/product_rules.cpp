@@ -1,11 +1,7 @@
 #include "shop/catalogue/product_rules.h"
 
 #include "core/core.h"
-#include "modes/goods_sort/offers/popup_buy_more_item.h"
-#include "modes/goods_sort/offers/popup_buy_shelf_empty.h"
-#include "modes/goods_sort/offers/popup_buy_shelf_unlock.h"
-#include "modes/goods_sort/offers/popup_out_of_slots.h"
-#include "modes/goods_sort/offers/popup_out_of_time.h"
+#include "core/level/level_in_play.h"
 #include "services/hub/services_controller.h"
 #include "services/interfaces/in_app_purchase_service.h"
 #include "shop/catalogue/shop_config.h"
@@ -107,12 +103,7 @@ void SortByPriority(std::vector<InappProduct>& products) {
 
 void RefreshGoldDisplays() {
     Shared::UI().PanelHeader().UpdateGold();
-    Popups& popups = Shared::UI().popups;
-    popups.PopupOutOfSlots().UpdateGold();
-    popups.PopupOutOfTime().UpdateGold();
-    popups.PopupBuyMoreItem().UpdateGold();
-    popups.PopupBuyShelfUnlock().UpdatePlayerGold();
-    popups.PopupBuyShelfEmpty().UpdatePlayerGold();
+    Shared::Level().UpdateOfferGold();
 }
 
 }  // namespace Qelv

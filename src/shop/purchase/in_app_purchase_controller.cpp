@@ -1,7 +1,7 @@
 #include "shop/purchase/in_app_purchase_controller.h"
 
 #include "core/core.h"
-#include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
+#include "core/level/level_in_play.h"
 #include "services/ads/banner_ads_ui.h"
 #include "services/hub/services_controller.h"
 #include "services/store/iap_store_module.h"
@@ -180,7 +180,7 @@ void InAppPurchaseController::ShowSuccess(const Result& result) {
     ui.HideIfShowing<PopupIAPOffer>();
 
     if (!ui.IsShowing<ScreenInGameStuffMode>()) return;
-    ui.ScreenInGameStuffMode().UpdateAllButtons();
+    Shared::Level().UpdateButtons();
     if (!ui.IsShowing<PopupShop>()) ui.HideIfShowing<PopupBuyMoreItem>();
     ui.PanelHeader().ForceUpdateNoAds();
     ui.popups->PopupPurchased().HoldLevel();

@@ -7,6 +7,11 @@
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {
+
+// The pass is still to come; the stack holds off while its popups show.
+class PopupMasterPass;
+class PopupMasterPassPurchase;
+
 namespace {
 
 int PriorityOf(const BasePopup& popup) {
@@ -42,7 +47,7 @@ void PopupStack::AddPopup(PopupStackData entry) {
 
 void PopupStack::ShowPopup() {
     Log::Error(fmt::format("<color=yellow>ShowPOpup</color> {}", StringHelper::GetFlag(isShow)));
-    if (Shared::UI().IsShowing("PopupMasterPass") || Shared::UI().IsShowing("PopupMasterPassPurchase")) return;
+    if (Shared::UI().IsShowing<PopupMasterPass>() || Shared::UI().IsShowing<PopupMasterPassPurchase>()) return;
     if (IsHeldBack()) {
         m_IsWaiting = true;
         return;
@@ -78,7 +83,7 @@ void PopupStack::ClearPopup() {
 }
 
 bool PopupStack::IsHeldBack() const {
-    return m_Holds > 0 || Shared::UI().IsShowing("PopupPurchased");
+    return m_Holds > 0 || Shared::UI().IsShowing<PopupPurchased>();
 }
 
 void PopupStack::Resume() {

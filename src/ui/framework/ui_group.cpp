@@ -110,7 +110,7 @@ void UIGroup::ShowScreen(ScreenUI& screen) {
 
 void UIGroup::HideAllScreens() {
     for (ScreenUI& screen : ListScreen()) {
-        if (screen.ClassName() != "PopupTransition") HideScreen(screen, false);
+        if (screen.ClassName() != ClassNameOf<PopupTransition>()) HideScreen(screen, false);
     }
 }
 

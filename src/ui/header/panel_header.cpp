@@ -11,6 +11,11 @@
 #include "ui/header/panel_navigation.h"
 
 namespace Qelv {
+
+// Still to come: the daily reward and the island's popup.
+class PopupDailyRewardV2;
+class PopupIsland;
+
 namespace {
 
 bool IsConfettiShowing() {
@@ -26,7 +31,7 @@ bool IsWon() {
 bool IsGoodsSortInFront() {
     const auto* gamePlay = FindPlayRoot();
     const ScreenUI* holder = gamePlay ? gamePlay->GameStateScreen() : nullptr;
-    return holder && holder->ClassName() == "ScreenInGameStuffMode";
+    return holder && holder->ClassName() == ClassNameOf<ScreenInGameStuffMode>();
 }
 
 /// Stars and the avatar belong to the leaderboard, and stay off the header in a game without one.
@@ -67,7 +72,7 @@ void PanelHeader::BehaviourStart() {
 
 void PanelHeader::OnGoldClick() {
     if (!Game().isHaveIAPShop || !m_obj_GoldAdd->ActiveSelf()) return;
-    UI().HideIfShowing("PopupDailyRewardV2");
+    UI().HideIfShowing<PopupDailyRewardV2>();
     const Ref<BasePopup> returnTo =
         UI().IsShowing<PopupOutOfLive>() ? dynamic_cast<BasePopup*>(UI().FindScreen<PopupOutOfLive>()) : nullptr;
     UI().HideIfShowing<PopupOutOfLive>();
@@ -85,7 +90,7 @@ void PanelHeader::OnNoAdsClick() {
 }
 
 void PanelHeader::OnLiveAddClick() {
-    if (m_obj_LiveAdd->ActiveInHierarchy()) ShowPopup("PopupOutOfLive");
+    if (m_obj_LiveAdd->ActiveInHierarchy()) ShowPopup(ClassNameOf<PopupOutOfLive>());
 }
 
 void PanelHeader::UpdateGold() {
@@ -101,7 +106,7 @@ void PanelHeader::UpdateGold(int customNumber) {
 
 void PanelHeader::UpdateGoldAdd() {
     const bool canOpenShop = Game().isHaveIAPShop && !UI().IsShowing<PopupShop>() && !UI().IsShowing<PopupGetReward>();
-    const bool isAtHome = UI().IsShowing<ScreenDecoration>() && !UI().IsShowing("PopupIsland");
+    const bool isAtHome = UI().IsShowing<ScreenDecoration>() && !UI().IsShowing<PopupIsland>();
     const bool showsPlus = canOpenShop && (isAtHome || Game().isHelperV3);
     m_obj_GoldAdd->SetActive(showsPlus);
     m_btn_gold->SetEnabled(showsPlus);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/core.h"
-#include "goods_sort_bot.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
+#include "modes/goods_sort/drive/goods_sort_bot.h"
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
 #include "modes/goods_sort/shelves/stuff_container.h"
 #include "play/play_test.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/core.h"
-#include "goods_sort_bot.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
+#include "modes/goods_sort/drive/goods_sort_bot.h"
 #include "play/play_test.h"
 #include "services/hub/services_controller.h"
 #include "ui/framework/ui_group.h"

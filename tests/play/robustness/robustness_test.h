@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/core.h"
-#include "goods_sort_bot.h"
+#include "modes/goods_sort/drive/goods_sort_bot.h"
 #include "play/play_test.h"
 #include "way_to_level.h"
 

@@ -1,6 +1,6 @@
 #include "ads/ads_controller.h"
 #include "gallery/gallery.h"
-#include "goods_sort_bot.h"
+#include "level_bot.h"
 #include "platform/device/preference_store.h"
 #include "platform/platform.h"
 #include "services/ads/consent_service.h"

@@ -2,8 +2,7 @@
 #include "features/daily_challenge/chosen_day.h"
 #include "flow/rewards/popup_get_reward.h"
 #include "gallery/gallery.h"
-#include "goods_sort_bot.h"
-#include "modes/goods_sort/board/stuff_mode_group.h"
+#include "level_bot.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "ui/framework/ui_group.h"
 
@@ -15,7 +14,7 @@ namespace Events = EventList::GamePlay;
 /// Wins the next level, which makes this streak, and runs until the screen shows.
 void WinUntil(Driver& driver, const std::string& screen, int streak) {
     StartLevel(driver);
-    Qelv::StuffMode::Board().SetGoldEarn(48);
+    ModeOfGame().SetGoldEarned(48);
     Shared::PlayerData().winStreak = streak - 1;
     RaiseEvent(Events::LEVEL_WIN);
     driver.WaitUntil([&] { return driver.IsShowing(screen); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "mode_drive.h"
 #include "temporary_folder.h"
 #include "ui/framework/ui_group.h"
 
@@ -41,8 +42,11 @@ void Gallery::AddRemainingScreens() {
 
 void Gallery::Visit(Driver& driver, const std::string& filter, const Look& look) {
     Gallery gallery;
-    for (const auto add : {AddKitPictures, AddUiPictures, AddBoardPictures, AddGoodsSortPictures, AddFlowPictures,
-                           AddHomePictures, AddAdsPictures, AddShopPictures, AddDebugPictures, AddEventsPictures}) {
+    AddKitPictures(gallery);
+    AddUiPictures(gallery);
+    for (const ModeDrive* mode : DriveModes()) mode->AddPictures(gallery);
+    for (const auto add :
+         {AddFlowPictures, AddHomePictures, AddAdsPictures, AddShopPictures, AddDebugPictures, AddEventsPictures}) {
         add(gallery);
     }
     gallery.AddRemainingScreens();

@@ -27,11 +27,9 @@ private:
     std::vector<std::pair<std::string, Arrange>> m_Entries;
 };
 
-// One for each file of this folder.
+// One for each file of this folder. Each mode adds its own pictures, through its ModeDrive.
 void AddKitPictures(Gallery& gallery);
 void AddUiPictures(Gallery& gallery);
-void AddBoardPictures(Gallery& gallery);
-void AddGoodsSortPictures(Gallery& gallery);
 void AddFlowPictures(Gallery& gallery);
 void AddHomePictures(Gallery& gallery);
 void AddAdsPictures(Gallery& gallery);

@@ -179,6 +179,9 @@ public:
 
     // --- The level in play, as the rest of the game sees it
     bool PlaysMode(GameMode mode) const override;
+    bool IsDailyChallengeDay() const override;
+    void UpdateButtons() override;
+    void UpdateOfferGold() override;
     void UseStartBooster(HelperType booster) override;
     void CheckGold() override;
     void LockButtons(bool isLocked) override;

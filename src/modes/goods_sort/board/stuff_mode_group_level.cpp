@@ -5,6 +5,11 @@
 #include "modes/game_play_group.h"
 #include "modes/goods_sort/board/stuff_empty_shelf_group.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
+#include "modes/goods_sort/offers/popup_buy_more_item.h"
+#include "modes/goods_sort/offers/popup_buy_shelf_empty.h"
+#include "modes/goods_sort/offers/popup_buy_shelf_unlock.h"
+#include "modes/goods_sort/offers/popup_out_of_slots.h"
+#include "modes/goods_sort/offers/popup_out_of_time.h"
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
 #include "ui/framework/ui_group.h"
 
@@ -12,6 +17,10 @@ namespace Qelv {
 
 bool StuffModeGroup::PlaysMode(GameMode mode) const {
     return mode == GameMode::Stuff || mode == GameMode::BlindMode;
+}
+
+bool StuffModeGroup::IsDailyChallengeDay() const {
+    return Shared::Game().gameMode == GameMode::BlindMode;
 }
 
 void StuffModeGroup::UseStartBooster(HelperType booster) {
@@ -29,6 +38,19 @@ void StuffModeGroup::UseStartBooster(HelperType booster) {
 
 void StuffModeGroup::CheckGold() {
     UI().ScreenInGameStuffMode().CheckGold();
+}
+
+void StuffModeGroup::UpdateButtons() {
+    UI().ScreenInGameStuffMode().UpdateAllButtons();
+}
+
+void StuffModeGroup::UpdateOfferGold() {
+    Popups& popups = UI().popups;
+    popups.PopupOutOfSlots().UpdateGold();
+    popups.PopupOutOfTime().UpdateGold();
+    popups.PopupBuyMoreItem().UpdateGold();
+    popups.PopupBuyShelfUnlock().UpdatePlayerGold();
+    popups.PopupBuyShelfEmpty().UpdatePlayerGold();
 }
 
 void StuffModeGroup::LockButtons(bool isLocked) {

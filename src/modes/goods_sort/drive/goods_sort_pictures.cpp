@@ -1,8 +1,9 @@
 #include "core/core.h"
 #include "core/scene/template_helper.h"
 #include "gallery/gallery.h"
-#include "goods_sort_bot.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
+#include "modes/goods_sort/drive/goods_sort_bot.h"
+#include "modes/goods_sort/drive/goods_sort_drive.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "modes/goods_sort/offers/popup_buy_shelf_empty.h"
 #include "modes/goods_sort/offers/popup_buy_shelf_unlock.h"
@@ -30,7 +31,7 @@ struct Pictures : Shared {
         gallery.Add(std::move(name), [arrange](Driver& driver) {
             PlayerData().gold = 1250;
             PlayerData().winStreak = 4;
-            StartLevel(driver);
+            StartGoodsSortLevel(driver);
             Qelv::StuffMode::Board().SetGoldEarn(24);
             Screen().UpdateGoldEarn(24);
             arrange(driver);
@@ -61,7 +62,7 @@ struct Pictures : Shared {
                             Game().isHelperV2 = Game().isHelperV3 = isV3;
                             PlayerData().gold = 320;
                             PlayerData().numHintStuff = PlayerData().numRocketStuff = 0;
-                            StartLevel(driver);
+                            StartGoodsSortLevel(driver);
                         });
         }
     }

@@ -1,4 +1,4 @@
-#include "goods_sort_bot.h"
+#include "modes/goods_sort/drive/goods_sort_bot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -131,8 +131,8 @@ private:
         if (move.fromSlot >= std::ssize(shelf.m_itemLayerCurrent)) return false;
         const Ref<StuffItem> good = shelf.m_itemLayerCurrent[move.fromSlot];
         if (!good || good->ItemData->idView != move.kind || shelf.IsLock()) return false;
-        const auto isOver = [&] { return !IsLevelRunning() || IsGoodInReach(shelf, move.fromSlot); };
-        return m_Driver.WaitUntil(isOver, shelf.IsMovingShelf ? kLongestWait : 1) && IsLevelRunning();
+        const auto isOver = [&] { return !IsGoodsSortRunning() || IsGoodInReach(shelf, move.fromSlot); };
+        return m_Driver.WaitUntil(isOver, shelf.IsMovingShelf ? kLongestWait : 1) && IsGoodsSortRunning();
     }
 
     /// False when the rest of the plan can't be trusted.
@@ -160,12 +160,12 @@ private:
 
 }  // namespace
 
-void PlayMoves(Driver& driver, int most) {
+void PlayGoodsSortMoves(Driver& driver, int most) {
     int moves = 0;
-    if (IsLevelRunning()) Bot(driver, moves).PlayAtMost(most);
+    if (IsGoodsSortRunning()) Bot(driver, moves).PlayAtMost(most);
 }
 
-bool IsLevelRunning() {
+bool IsGoodsSortRunning() {
     const auto* board = Pool::Find<StuffModeGroup>();
     return board && board->node().ActiveInHierarchy() && board->m_isStartGame && !board->m_isPauseGame &&
            !Application::IsFrozen() && !Shared::UI().IsShowPopups();
@@ -200,7 +200,7 @@ StuffMode::StuffLevelData MakeLevel(const std::vector<CellPlan>& cells) {
     return level;
 }
 
-void StartLevel(Driver& driver) {
+void StartGoodsSortLevel(Driver& driver) {
     RaiseEvent(EventList::GamePlay::STUFF_NEW_GAME_FROM_STARTPOPUP);
     Board().StartGameManual();
     driver.Wait(1);
@@ -208,21 +208,21 @@ void StartLevel(Driver& driver) {
 }
 
 void StartLevel(Driver& driver, const StuffMode::StuffLevelData& level) {
-    StartLevel(driver);
+    StartGoodsSortLevel(driver);
     Board().CreateGame(level);
     Board().StartGameManual();
     driver.Wait(0.5f);
     PutAwayPopups(driver);
 }
 
-SolveResult SolveLevel(Driver& driver) {
+SolveResult SolveGoodsSortLevel(Driver& driver) {
     if (!Board().node().ActiveSelf() || !Board().m_isStartGame) Fail("no goods-sort level is running");
     SolveResult result;
     PutAwayPopups(driver);
     while (!Bot(driver, result.moves).Play() && Shared::Game().gameMode == GameMode::Stuff &&
            result.deals < kMostDeals) {
         ++result.deals;
-        StartLevel(driver);
+        StartGoodsSortLevel(driver);
     }
     // The win may be announced a moment after the last clear.
     if (Board().m_isEndgame) driver.Wait(0.6f);
