@@ -7,6 +7,7 @@
 #include "core/core.h"
 #include "debug/cheat_code_controller.h"
 #include "debug/test_controller.h"
+#include "features/leaderboard/fake_leaderboard_controller.h"
 #include "features/lives/live_controller.h"
 #include "features/race/race_controller.h"
 #include "features/treasure_island/treasure_island_controller.h"
@@ -74,7 +75,7 @@ void BuildControllers(const std::shared_ptr<GameConfig>& config) {
     AddController<Race::RaceController>(parent);
 
     AddController<GameController>(parent);
-    // TODO(leaderboard): FakeLeaderboardController
+    AddController<FakeLeaderboard::FakeLeaderboardController>(parent);
     AddController<CheatCodeController>(parent).modes = GameModes();
     AddController<TestController>(parent);
 }

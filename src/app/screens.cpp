@@ -2,6 +2,10 @@
 #include "app/main_scene.h"
 #include "features/decoration/popup_get_more_hammer.h"
 #include "features/decoration/popup_unlock_decoration.h"
+#include "features/leaderboard/popup_fake_leaderboard.h"
+#include "features/leaderboard/popup_fake_leaderboard_result.h"
+#include "features/leaderboard/popup_fake_leaderboard_user_profile.h"
+#include "features/leaderboard/popup_fake_leaderboard_v2.h"
 #include "features/lives/popup_out_of_live.h"
 #include "features/race/popup_level_race.h"
 #include "features/race/popup_race_finished.h"
@@ -61,6 +65,14 @@ void AddHomeScreens(Node& screens, Node& popups) {
     AddScreen<PopupRaceFinished>(popups);
 }
 
+void AddLeaderboardPopups(Node& popups) {
+    AddScreen<FakeLeaderboard::PopupFakeLeaderboard>(popups);
+    AddScreen<FakeLeaderboard::PopupFakeLeaderboardV2>(popups);
+    AddScreen<FakeLeaderboard::PopupFakeLeaderboardResult>(popups);
+    AddScreen<FakeLeaderboard::PopupPlayLeaderboard>(popups);
+    AddScreen<FakeLeaderboard::PopupFakeLeaderboardUserProfile>(popups);
+}
+
 void AddShopPopups(Node& popups) {
     AddScreen<PopupShop>(popups);
     AddScreen<PopupIAPOffer>(popups);
@@ -78,6 +90,7 @@ void BuildScreens(Node& screens, Node& popups) {
     for (const GameModeEntry& mode : GameModes()) mode.addScreens(screens, popups);
     AddLevelFlowScreens(screens, popups);
     AddHomeScreens(screens, popups);
+    AddLeaderboardPopups(popups);
     AddShopPopups(popups);
 }
 

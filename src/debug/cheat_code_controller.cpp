@@ -4,6 +4,7 @@
 #include "core/cheats/log_viewer.h"
 #include "core/cheats/show_fps.h"
 #include "core/core.h"
+#include "features/leaderboard/fake_leaderboard_controller.h"
 #include "flow/home/screen_decoration.h"
 #include "platform/platform.h"
 #include "platform/standins/game_backend.h"
@@ -116,11 +117,29 @@ void CheatCodeController::AddPlayerCheats(CheatCode& panel) {
     panel.AddCheatCodeButtonWithNumber("Set Win Streak",
                                        [](CheatCodeParam& item) { PlayerData().SetWinStreak(item.Input().Int()); });
     // TODO(lucky-wheel): "Set LuckyWheel"
-    // TODO(leaderboard): "Add Star" and "SET Star"
+    AddLeaderboardCheats(panel);
     // TODO(pass): "Add Master Pass Key" and "Set Master Pass Level", which refuses a level outside the pass
     const auto setSpeed = [](CheatCodeParam& item) { Game().moveSpeedItem = item.Input().Float(); };
     panel.AddCheatCodeButtonWithNumber("Set MoveItemSpeed", setSpeed, Game().moveSpeedItem);
     panel.AddCheatCodeButtonWithNumber("Add Gold", [](CheatCodeParam& item) { AddTyped(PlayerData().gold, item); });
+}
+
+void CheatCodeController::AddLeaderboardCheats(CheatCode& panel) {
+    auto* leaderboard = Controllers::Find<FakeLeaderboard::FakeLeaderboardController>();
+    if (!leaderboard || !leaderboard->dataSave || !leaderboard->dataSave->userData) return;
+    const auto trophies = []() -> int& { return FakeLeaderboardController().dataSave->userData->star; };
+    panel.AddCheatCodeButtonWithNumber("Add Star", [trophies](CheatCodeParam& item) {
+        AddTyped(trophies(), item);
+        UI().UpdateStar();
+    });
+    panel.AddCheatCodeButtonWithNumber(
+        "SET Star",
+        [trophies](CheatCodeParam& item) {
+            trophies() = item.Input().Int();
+            RaiseEvent(EventList::SAVE_DATA);
+            UI().UpdateStar();
+        },
+        leaderboard->dataSave->userData->star);
 }
 
 /// The panel outlives the scene; these listeners end with this controller, so a scene load doesn't double them.

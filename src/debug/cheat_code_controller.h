@@ -20,6 +20,7 @@ public:
 
 private:
     void AddPlayerCheats(CheatCode& panel);
+    void AddLeaderboardCheats(CheatCode& panel);
     void ListenTo(CheatCode& panel);
 };
 

@@ -4,6 +4,7 @@
 #include "core/core.h"
 #include "core/level/level_in_play.h"
 #include "features/daily_challenge/chosen_day.h"
+#include "features/leaderboard/fake_leaderboard_controller.h"
 #include "flow/common/popup_loading.h"
 #include "flow/end_screens/win_reward.h"
 #include "modes/game_play_group.h"
@@ -69,12 +70,14 @@ void StartGoodsSortBoard(GameMode mode, int level) {
 void CloseGoodsSort(bool isWin) {
     LevelInPlay& board = Shared::Level();
     board.OnGameOver(isWin);
-    // TODO(leaderboard): rank and current_rank are the weekly leaderboard's RealCurrentRank
+    const auto* leaderboard = Controllers::Find<FakeLeaderboard::FakeLeaderboardController>();
+    const int rank = leaderboard && leaderboard->dataSave ? leaderboard->dataSave->RealCurrentRank() : 0;
     Shared::Services().PushEvent(
         TrackingEvent::SSM_GameOver{.result = isWin,
                                     .lose_type = Shared::Game().gameLoseType == GameLoseType::OutOfTime ? 1 : 2,
-                                    .time_ingame = board.TimeInGame()});
-    Shared::Services().PushEvent(TrackingEvent::SSM_GameOverOutGame{});
+                                    .time_ingame = board.TimeInGame(),
+                                    .rank = rank});
+    Shared::Services().PushEvent(TrackingEvent::SSM_GameOverOutGame{.current_rank = rank});
 }
 
 void CloseDailyChallenge(bool isWin) {
@@ -123,7 +126,6 @@ void SetWaitingForStore(bool isWaiting) {
 }  // namespace
 
 void GameController::BehaviourStart() {
-    // TODO(leaderboard): clear isShowClaimHome of its save record
     LoadReportedLevels();
     // TODO(daily-challenge): the saga map's button raises ON_CLICK_BUTTON, pushes ClickBtnDaily and shows the calendar
     PlayerData().sagaMapLevel = std::max(PlayerData().sagaMapLevel, PlayerData().levelStuff + 1);
@@ -242,11 +244,15 @@ void GameController::PushCompleteLevelEvent() {
 }
 
 void GameController::OnGameOver(bool isWin) {
-    // TODO(leaderboard): with isHaveEndGameLeaderboardV2 and levelStuff 0, InitSeason() of its save record
+    // Under the second end-game strip the first level played starts a season that is joined at once.
+    if (Game().isHaveEndGameLeaderboardV2 && PlayerData().levelStuff == 0) {
+        FakeLeaderboardController().dataSave->InitSeason();
+    }
     GamePlay().isClosedLevelWon = isWin;
     Game().SetTimeEndLevel();
     const GameMode mode = Game().gameMode;
     if (isWin) mode == GameMode::Stuff ? AdvanceGoodsSort() : PlayerData().AddLevel();
+    if (isWin && mode == GameMode::Stuff) AddLeaderboardTrophy();
 
     if (mode == GameMode::Stuff) {
         CloseGoodsSort(isWin);
@@ -259,6 +265,14 @@ void GameController::OnGameOver(bool isWin) {
     RaiseEvent(EventList::SAVE_DATA);
     if (isWin)
         RaiseEventDelay(Game().isHaveNewFlowEndGame ? kEndLevelDelayWithIntro : kEndLevelDelay, Events::END_LEVEL_ADS);
+}
+
+/// A goods-sort win from the board's unlock level on earns one trophy. It is added here, in the save of the win, and
+/// not when the win screen or its strip shows it: a screen left early or a game killed would lose it there.
+void GameController::AddLeaderboardTrophy() {
+    auto* leaderboard = Controllers::Find<FakeLeaderboard::FakeLeaderboardController>();
+    if (!leaderboard || !leaderboard->dataSave || PlayerData().levelStuff < leaderboard->UnlockLevel()) return;
+    leaderboard->dataSave->AddStar(GameType::Stuff, true);
 }
 
 void GameController::AdvanceGoodsSort() {

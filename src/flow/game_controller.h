@@ -35,6 +35,7 @@ private:
     void HandleStatusEvent(std::string_view gameEvent, const EventParam& param);
     void OnGameOver(bool isWin);
     void AdvanceGoodsSort();
+    void AddLeaderboardTrophy();
     void LoadReportedLevels();
     void AddClickSounds();
 

@@ -145,8 +145,8 @@ void ShopController::AddGoldWithEffect(int gold, Action onLanded) {
 }
 
 void ShopController::FlyStars(int stars, Action onLanded) {
-    // TODO(leaderboard): count up to the player's star total, not to `stars`
-    if (stars > 0) UI().EffectStarClaim(stars, stars, std::move(onLanded));
+    const auto* badge = Pool::Find<ILeaderboardBadge>();
+    if (stars > 0) UI().EffectStarClaim(stars, badge ? badge->Trophies() : stars, std::move(onLanded));
 }
 
 void ShopController::FlyItem(const EventParam& param) {

@@ -38,6 +38,23 @@ TEST_F(GameBackendTest, AStatisticEventRanksThePlayerAcrossRestarts) {
     EXPECT_EQ(second[0].Position, 100);
 }
 
+// The stand-in reads its players beside the game's frames; what it has to say of a bad row still reaches the log.
+TEST_F(GameBackendTest, AnUnreadablePlayerIsSkippedAndSaidSoInTheLog) {
+    Login();
+    Frames();
+    {
+        PreferenceStore file(folder.File("backend.db"), Durability::Cached);
+        file.SetString("0123456789abcdef", "{not json");
+        ASSERT_TRUE(file.Flush());
+    }
+    Restart();
+    bool isLoggedIn = false;
+    device->Backend().LoginWithDevice({.deviceId = "phone"}, {[&](const LoginResult&) { isLoggedIn = true; }});
+    Frames();
+    EXPECT_TRUE(isLoggedIn);
+    EXPECT_EQ(LinesWith("skips the unreadable player 0123456789abcdef"), 1);
+}
+
 TEST_F(GameBackendTest, ServerCallsNeedTheKey) {
     const auto accepts = [&](const std::string& key) {
         bool accepted = false;

@@ -8,11 +8,16 @@ namespace {
 LogLevel s_Filter = LogLevel::Info;
 Log::Receiver s_Hook;
 Log::Receiver s_Sink;
+thread_local Log::Held* t_Held = nullptr;
 
 }  // namespace
 
 void Log::Write(LogLevel level, const std::string& message) {
     static constexpr const char* kNames[] = {"info", "warning", "error", "FAILURE"};
+    if (t_Held) {
+        t_Held->m_Messages.emplace_back(level, message);
+        return;
+    }
     if (level < s_Filter) return;
     if (s_Sink) {
         s_Sink(level, message);
@@ -20,6 +25,16 @@ void Log::Write(LogLevel level, const std::string& message) {
         std::fprintf(stderr, "[%s] %s\n", kNames[static_cast<int>(level)], message.c_str());
     }
     if (s_Hook) s_Hook(level, message);
+}
+
+Log::Held::Held() : m_Outer(std::exchange(t_Held, this)) {}
+
+Log::Held::~Held() {
+    t_Held = m_Outer;
+}
+
+void Log::Held::WriteAll(const std::vector<Message>& messages) {
+    for (const auto& [level, message] : messages) Write(level, message);
 }
 
 void Log::SetFilter(LogLevel lowest) {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -25,6 +27,26 @@ struct Log {
     static void SetHook(Receiver hook);
     /// An empty sink restores standard error.
     static void SetSink(Receiver sink);
+
+    /// While one lives, what its thread writes is kept in it rather than written, so that work on another thread can
+    /// have the main thread write its messages out.
+    class Held {
+    public:
+        using Message = std::pair<LogLevel, std::string>;
+
+        Held();
+        ~Held();
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+
+        std::vector<Message> Take() { return std::exchange(m_Messages, {}); }
+        static void WriteAll(const std::vector<Message>& messages);
+
+    private:
+        friend struct Log;
+        Held* m_Outer;
+        std::vector<Message> m_Messages;
+    };
 };
 
 }  // namespace engine

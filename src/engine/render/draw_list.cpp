@@ -77,14 +77,36 @@ bool IsUnder(const Rect& bounds, const Rect& cover) {
     return true;
 }
 
-/// Whether some pixel of a shape within `bounds` is under `cover`, and cutting around it would spare something.
-bool HidesPartOf(const Rect& bounds, const Rect& cover) {
-    return bounds.min.x < cover.max.x - 1 && cover.min.x + 1 < bounds.max.x && bounds.min.y < cover.max.y - 1 &&
-           cover.min.y + 1 < bounds.max.y;
-}
-
 float AreaOf(const Rect& rect) {
     return rect.Size().x * rect.Size().y;
+}
+
+/// Adds a convex piece as a fan of triangles, and gives the pixels it covers.
+double AddPiece(std::vector<Vertex>& vertices, std::vector<int>& indices, std::span<const Vertex> piece) {
+    const double area = AreaOf(piece);
+    if (area <= 0) return 0;
+    const int first = static_cast<int>(vertices.size());
+    vertices.insert(vertices.end(), piece.begin(), piece.end());
+    for (int i = 2; i < std::ssize(piece); ++i) {
+        for (const int corner : {0, i - 1, i}) indices.push_back(first + corner);
+    }
+    return area;
+}
+
+/// Whether cutting a shape within `bounds` around `cover` spares enough pixels to pay for the up to six triangles that
+/// it adds.
+bool IsWorthCutting(const Rect& bounds, const Rect& cover) {
+    constexpr float kLeastSpared = 6 * DrawList::kPixelsPerTriangle;
+    const Vec2 from = glm::max(bounds.min, cover.min + 1.0f), to = glm::min(bounds.max, cover.max - 1.0f);
+    return to.x > from.x && to.y > from.y && (to.x - from.x) * (to.y - from.y) >= kLeastSpared;
+}
+
+/// Whether the polygon is to be cut around the covers over it. One smaller than this, in window pixels, is drawn whole
+/// under a cover: cutting it would cost more in work and triangles than the pixels it saves.
+bool IsCut(const auto& polygon, std::span<const Rect> covers) {
+    constexpr float kLeastCutArea = 96.0f * 96.0f;
+    return AreaOf(polygon.bounds) >= kLeastCutArea &&
+           std::ranges::any_of(covers, [&](const Rect& cover) { return IsWorthCutting(polygon.bounds, cover); });
 }
 
 /// Mixes the bytes in eight at a time; nothing in the list is ever the same by chance twice in a row.
@@ -210,6 +232,8 @@ void DrawList::Finish() {
     }
     m_Fingerprint = fingerprint.Value();
     m_SteadyFingerprint = FingerprintOfSteadyShapes();
+    std::swap(m_Cuts, m_LastCuts);
+    m_Cuts.clear();
 }
 
 /// Over the shapes as they came in, before any was cut around what an ambient shape covers.
@@ -226,25 +250,40 @@ std::uint64_t DrawList::FingerprintOfSteadyShapes() const {
 }
 
 /// From the front back, each shape is checked against the largest opaque rectangles in front of it: hidden when one
-/// holds it whole, and to be cut around those that overlap it.
+/// holds it whole, and to be cut around those that overlap it. A cover that lies within one further back hides nothing
+/// more from what is behind both, so it is dropped, which keeps the list short and the cuts of the shapes at the back
+/// the same while small things move over them.
 void DrawList::MarkHidden() {
-    std::vector<Rect> covers;
+    m_Covers.clear();
     for (std::size_t i = m_Shapes.size(); i-- > 0;) {
         Shape& shape = m_Shapes[i];
-        m_IsHidden[i] = std::ranges::any_of(covers, [&](const Rect& cover) { return IsUnder(shape.bounds, cover); });
-        if (m_IsHidden[i]) continue;
+        const Rect& bounds = shape.bounds;
         shape.firstCoverAbove = m_CoversAbove.size();
-        for (const Rect& cover : covers) {
-            if (HidesPartOf(shape.bounds, cover)) m_CoversAbove.push_back(cover);
+        for (const Rect& cover : m_Covers) {
+            if (IsUnder(bounds, cover)) {
+                m_IsHidden[i] = true;
+                break;
+            }
+            if (IsWorthCutting(bounds, cover)) m_CoversAbove.push_back(cover);
+        }
+        if (m_IsHidden[i]) {
+            m_CoversAbove.resize(shape.firstCoverAbove);
+            continue;
         }
         shape.coversAbove = m_CoversAbove.size() - shape.firstCoverAbove;
         if (!shape.hasCover) continue;
-        const auto smallest = std::ranges::min_element(covers, {}, [](const Rect& cover) { return AreaOf(cover); });
-        if (covers.size() < kMostCovers) {
-            covers.push_back(shape.cover);
-        } else if (AreaOf(*smallest) < AreaOf(shape.cover)) {
-            *smallest = shape.cover;
+
+        const Rect& added = shape.cover;
+        std::erase_if(m_Covers, [&](const Rect& cover) {
+            return added.min.x <= cover.min.x && added.min.y <= cover.min.y && cover.max.x <= added.max.x &&
+                   cover.max.y <= added.max.y;
+        });
+        if (m_Covers.size() < kMostCovers) {
+            m_Covers.push_back(added);
+            continue;
         }
+        const auto smallest = std::ranges::min_element(m_Covers, {}, [](const Rect& cover) { return AreaOf(cover); });
+        if (AreaOf(*smallest) < AreaOf(added)) *smallest = added;
     }
 }
 
@@ -259,57 +298,109 @@ void DrawList::Place(const Shape& shape) {
 
     Batch& batch = m_Batches[chosen];
     const auto covers = std::span(m_CoversAbove).subspan(shape.firstCoverAbove, shape.coversAbove);
+    const auto polygons = std::span(m_Polygons).subspan(shape.firstPolygon, shape.polygonCount);
+    const bool isCut = std::ranges::any_of(polygons, [&](const Polygon& polygon) { return IsCut(polygon, covers); });
+    if (!isCut) {
+        for (const Polygon& polygon : polygons) {
+            m_ShadedPixels += AddPiece(batch.vertices, batch.indices,
+                                       std::span(m_Vertices).subspan(polygon.firstVertex, polygon.count));
+        }
+        return;
+    }
+
+    // What stays where it was, under covers that stay where they were, is cut as it was last frame.
+    const std::uint64_t key = KeyOfCut(shape, covers);
+    auto found = m_Cuts.find(key);
+    if (found == m_Cuts.end()) {
+        if (auto last = m_LastCuts.find(key); last != m_LastCuts.end()) {
+            found = m_Cuts.insert(m_LastCuts.extract(last)).position;
+        } else {
+            found = m_Cuts.try_emplace(key).first;
+            CutShape(shape, covers, found->second);
+        }
+    }
+    const Cut& cut = found->second;
+    const int first = static_cast<int>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), cut.vertices.begin(), cut.vertices.end());
+    for (const int corner : cut.indices) batch.indices.push_back(first + corner);
+    m_ShadedPixels += cut.area;
+}
+
+std::uint64_t DrawList::KeyOfCut(const Shape& shape, std::span<const Rect> covers) const {
+    Fingerprinter key;
+    key.Add(static_cast<std::uint64_t>(shape.polygonCount));
+    for (const Polygon& polygon : std::span(m_Polygons).subspan(shape.firstPolygon, shape.polygonCount)) {
+        key.Add(std::span(m_Vertices).subspan(polygon.firstVertex, polygon.count));
+    }
+    key.Add(covers);
+    return key.Value();
+}
+
+void DrawList::CutShape(const Shape& shape, std::span<const Rect> covers, Cut& cut) {
+    cut = {};
+    // The largest first, as they spare the most.
+    m_SortedCovers.assign(covers.begin(), covers.end());
+    std::ranges::stable_sort(m_SortedCovers, std::ranges::greater{}, [](const Rect& cover) { return AreaOf(cover); });
+    covers = m_SortedCovers;
     for (const Polygon& polygon : std::span(m_Polygons).subspan(shape.firstPolygon, shape.polygonCount)) {
         const auto corners = std::span(m_Vertices).subspan(polygon.firstVertex, polygon.count);
-        if (AreaOf(polygon.bounds) < kLeastCutArea ||
-            std::ranges::none_of(covers, [&](const Rect& cover) { return HidesPartOf(polygon.bounds, cover); })) {
-            AddPiece(batch, corners);
+        if (!IsCut(polygon, covers)) {
+            cut.area += AddPiece(cut.vertices, cut.indices, corners);
             continue;
         }
-        m_Pieces.assign(1, {corners.begin(), corners.end()});
+        m_PieceCorners.assign(corners.begin(), corners.end());
+        m_Pieces.assign(1, {0, corners.size(), polygon.bounds});
         CutAround(covers);
-        for (const auto& piece : m_Pieces) AddPiece(batch, piece);
+        for (const Piece& piece : m_Pieces) {
+            if (piece.isCut) continue;
+            cut.area +=
+                AddPiece(cut.vertices, cut.indices, std::span(m_PieceCorners).subspan(piece.start, piece.count));
+        }
     }
 }
 
 /// Cuts the pieces into those parts that lie outside each cover, keeping a pixel's width under its edge so that no
-/// pixel that the cover may not draw is lost.
+/// pixel that the cover may not draw is lost. A piece that is cut is marked so and its parts are added at the end, so
+/// that a cover costs nothing for the pieces that it doesn't touch.
 void DrawList::CutAround(std::span<const Rect> covers) {
+    std::size_t shown = m_Pieces.size();
     for (const Rect& cover : covers) {
         const Rect cut{cover.min + 1.0f, cover.max - 1.0f};
-        m_NextPieces.clear();
-        for (const auto& piece : m_Pieces) {
-            if (!BoundsOf(piece).Overlaps(cut)) {
-                m_NextPieces.push_back(piece);
-                continue;
-            }
-            std::vector<Vertex> outside, inside, across;
-            CutAt(piece, 0, cut.min.x, -1, outside);
-            m_NextPieces.push_back(outside);
-            CutAt(piece, 0, cut.min.x, 1, inside);
-            CutAt(inside, 0, cut.max.x, 1, outside);
-            m_NextPieces.push_back(outside);
-            CutAt(inside, 0, cut.max.x, -1, across);
-            CutAt(across, 1, cut.min.y, -1, outside);
-            m_NextPieces.push_back(outside);
-            CutAt(across, 1, cut.max.y, 1, outside);
-            m_NextPieces.push_back(std::move(outside));
+        const std::size_t pieces = m_Pieces.size(), corners = m_PieceCorners.size();
+        std::size_t added = 0;
+        m_CutPieces.clear();
+        const auto keep = [&](const std::vector<Vertex>& part) {
+            if (part.size() < 3) return;
+            m_Pieces.push_back({m_PieceCorners.size(), part.size(), BoundsOf(part)});
+            m_PieceCorners.insert(m_PieceCorners.end(), part.begin(), part.end());
+            ++added;
+        };
+        for (std::size_t i = 0; i < pieces; ++i) {
+            if (m_Pieces[i].isCut || !IsWorthCutting(m_Pieces[i].bounds, cover)) continue;
+            const auto piece = std::span(m_PieceCorners).subspan(m_Pieces[i].start, m_Pieces[i].count);
+            m_Inside.assign(piece.begin(), piece.end());
+            m_Pieces[i].isCut = true;
+            m_CutPieces.push_back(i);
+            CutAt(m_Inside, 0, cut.min.x, -1, m_Outside);
+            keep(m_Outside);
+            CutAt(m_Inside, 0, cut.min.x, 1, m_Across);
+            CutAt(m_Across, 0, cut.max.x, 1, m_Outside);
+            keep(m_Outside);
+            CutAt(m_Across, 0, cut.max.x, -1, m_Inside);
+            CutAt(m_Inside, 1, cut.min.y, -1, m_Outside);
+            keep(m_Outside);
+            CutAt(m_Inside, 1, cut.max.y, 1, m_Outside);
+            keep(m_Outside);
         }
-        std::erase_if(m_NextPieces, [](const std::vector<Vertex>& piece) { return piece.size() < 3; });
-        if (m_NextPieces.size() > kMostPieces) return;
-        std::swap(m_Pieces, m_NextPieces);
+        // A cover that would leave too many pieces is passed over, and the smaller ones after it still tried.
+        if (shown - m_CutPieces.size() + added > kMostPieces) {
+            m_Pieces.resize(pieces);
+            m_PieceCorners.resize(corners);
+            for (const std::size_t i : m_CutPieces) m_Pieces[i].isCut = false;
+            continue;
+        }
+        shown = shown - m_CutPieces.size() + added;
     }
-}
-
-void DrawList::AddPiece(Batch& batch, std::span<const Vertex> piece) {
-    const double area = AreaOf(piece);
-    if (area <= 0) return;
-    const int first = static_cast<int>(batch.vertices.size());
-    batch.vertices.insert(batch.vertices.end(), piece.begin(), piece.end());
-    for (int i = 2; i < std::ssize(piece); ++i) {
-        for (const int corner : {0, i - 1, i}) batch.indices.push_back(first + corner);
-    }
-    m_ShadedPixels += area;
 }
 
 glm::ivec2 DrawList::CellAt(Vec2 position) const {

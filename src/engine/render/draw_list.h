@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -37,6 +39,10 @@ public:
         std::vector<Vertex> vertices;
         std::vector<int> indices;
     };
+
+    /// The rasteriser sets up a triangle in about the time it shades this many pixels, so a way of drawing with fewer
+    /// pixels and more triangles pays only when it spares this many for each triangle it adds.
+    static constexpr float kPixelsPerTriangle = 384;
 
     /// Whether lists leave out what is hidden and blend only what needs it; on unless turned off.
     struct Savings {
@@ -98,12 +104,20 @@ private:
         Rect bounds;
     };
 
+    /// The triangles of a shape that was cut around the covers over it, kept while it and they stay where they are.
+    struct Cut {
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        double area = 0;
+    };
+
     void Append(TextureId texture, bool isOpaque, std::span<const Vertex> corners, const Rect& bounds);
     void MarkHidden();
     void Place(const Shape& shape);
     std::uint64_t FingerprintOfSteadyShapes() const;
+    std::uint64_t KeyOfCut(const Shape& shape, std::span<const Rect> covers) const;
+    void CutShape(const Shape& shape, std::span<const Rect> covers, Cut& cut);
     void CutAround(std::span<const Rect> covers);
-    void AddPiece(Batch& batch, std::span<const Vertex> piece);
     glm::ivec2 CellAt(Vec2 position) const;
     std::size_t BatchFrom(std::size_t first, TextureId texture, bool isOpaque);
 
@@ -114,7 +128,20 @@ private:
     std::vector<Vertex> m_Vertices;
     std::vector<bool> m_IsHidden;
     std::vector<Rect> m_CoversAbove;
-    std::vector<std::vector<Vertex>> m_Pieces, m_NextPieces;
+    /// The largest opaque rectangles in front of the shape that MarkHidden is at.
+    std::vector<Rect> m_Covers, m_SortedCovers;
+    /// The pieces of a polygon being cut, their corners in one list.
+    struct Piece {
+        std::size_t start = 0, count = 0;
+        Rect bounds;
+        /// Replaced by its parts, further on in the list.
+        bool isCut = false;
+    };
+    std::vector<Vertex> m_PieceCorners, m_Outside, m_Inside, m_Across;
+    std::vector<Piece> m_Pieces;
+    std::vector<std::size_t> m_CutPieces;
+    /// The cuts of this frame and of the last, by what they were cut from.
+    std::unordered_map<std::uint64_t, Cut> m_Cuts, m_LastCuts;
     bool m_IsShapeOpen = false;
     std::vector<Batch> m_Batches;
     std::size_t m_BatchCount = 0;

@@ -54,11 +54,16 @@ void Painter::Picture(Sprite sprite, const Rect& area, Color color, const Rect& 
     PictureIn(sprite, area, color, part, false);
 }
 
-/// A small picture costs more in triangles than its clear corners cost in pixels, so only a large one is outlined.
-bool Painter::IsWorthOutlining(const Rect& area) const {
-    constexpr float kLeastShownPixels = 128.0f * 128.0f;
+/// Whether the clear corners that the outline leaves out cost more to shade than the triangles it adds.
+bool Painter::IsWorthOutlining(const Rect& area, std::span<const Vec2> outline) const {
+    float twiceShare = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        twiceShare += a.x * b.y - b.x * a.y;
+    }
     const Vec3 a = ToWindow(m_Pose.Point(Vec3(area.min, 0))), b = ToWindow(m_Pose.Point(Vec3(area.max, 0)));
-    return std::abs((b.x - a.x) * (b.y - a.y)) >= kLeastShownPixels;
+    const float spared = std::abs((b.x - a.x) * (b.y - a.y)) * (1 - std::abs(twiceShare) / 2);
+    return spared >= static_cast<float>(std::ssize(outline) - 4) * DrawList::kPixelsPerTriangle;
 }
 
 /// A whole picture is drawn as its outline, which leaves out the clear corners that a rectangle would shade.
@@ -67,7 +72,8 @@ void Painter::PictureIn(Sprite sprite, const Rect& area, Color color, const Rect
     const SpriteIndex::Place& place = picture ? picture->places[m_Detail] : m_Plain;
     const bool isInkOpaque = !picture || picture->isOpaque || (isCentre && picture->isCentreOpaque);
     const bool isWhole = part.min == kWhole.min && part.max == kWhole.max;
-    if (picture && isWhole && !picture->outline.empty() && DrawList::Savings::AreOn() && IsWorthOutlining(area)) {
+    if (picture && isWhole && !picture->outline.empty() && DrawList::Savings::AreOn() &&
+        IsWorthOutlining(area, picture->outline)) {
         std::array<Corner, 8> corners;
         for (std::size_t i = 0; i < picture->outline.size(); ++i) {
             const Vec2 point = picture->outline[i];

@@ -51,7 +51,7 @@ private:
     /// False when nothing was drawn, or not at full alpha.
     bool Add(const SpriteIndex::Place& place, std::span<const Corner> corners, Color color, bool isInkOpaque);
     void AddCore(const Rect& area, const Rect& core);
-    bool IsWorthOutlining(const Rect& area) const;
+    bool IsWorthOutlining(const Rect& area, std::span<const Vec2> outline) const;
     const SpriteIndex::Picture* PictureOf(Sprite sprite) const;
     void PictureIn(Sprite sprite, const Rect& area, Color color, const Rect& part, bool isCentre);
 

@@ -223,22 +223,24 @@ void Renderer::LoadNewPages(const DrawList& list) {
     }
     if (waiting.size() < 2) return;
 
-    std::vector<std::future<std::vector<glm::u8vec4>>> unpacked;
+    // Every pixel is unpacked over, so the memory is not cleared first.
+    std::vector<std::future<std::unique_ptr<glm::u8vec4[]>>> unpacked;
     for (const TextureId id : waiting) {
         const SpriteIndex::Page& page = index.pages.at(id);
         unpacked.push_back(std::async(std::launch::async, [path = Assets::Path("art/" + page.file), &page] {
-            std::vector<glm::u8vec4> pixels(static_cast<std::size_t>(page.width) * page.height);
+            const std::size_t count = static_cast<std::size_t>(page.width) * page.height;
+            auto pixels = std::make_unique_for_overwrite<glm::u8vec4[]>(count);
             PageReader reader(path);
-            reader.Read(std::as_writable_bytes(std::span(pixels)));
+            reader.Read(std::as_writable_bytes(std::span(pixels.get(), count)));
             reader.ExpectEnd();
             return pixels;
         }));
     }
     for (std::size_t i = 0; i < waiting.size(); ++i) {
         const SpriteIndex::Page& page = index.pages.at(waiting[i]);
-        const std::vector<glm::u8vec4> pixels = unpacked[i].get();
+        const std::unique_ptr<glm::u8vec4[]> pixels = unpacked[i].get();
         Texture texture = Create({page.width, page.height});
-        SDL_UpdateTexture(texture.handle.get(), nullptr, pixels.data(), page.width * 4);
+        SDL_UpdateTexture(texture.handle.get(), nullptr, pixels.get(), page.width * 4);
         m_Textures[waiting[i]] = std::move(texture);
     }
 }

@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "core/level/level_in_play.h"
 #include "core/utils/helper.h"
+#include "features/leaderboard/fake_leaderboard_controller.h"
 #include "features/race/race_controller.h"
 #include "flow/common/figures.h"
 #include "flow/common/popup_rating.h"
@@ -190,9 +191,22 @@ void ScreenLevelWin::CreditTrophy() {
     starHolder->SetActive(false);
     if (!IsGoodsSort()) return;
     Log::Warning(fmt::format("Win best level V2,Lose Time :{}", Game().numLoseBestNormalLevel));
-    // TODO(leaderboard): from its unlock level on, set m_numStar, isShowClaimHome and m_isNeedShowLeadboardUnlockPanel,
-    // and add the trophy to the user's row unless the end-game strip does that
+    if (Game().isHaveLeaderboard) ShowTrophy();
     Game().numLoseBestNormalLevel = 0;
+}
+
+/// The trophy itself was added with the win; this screen shows it and asks the home button to play its cup.
+void ScreenLevelWin::ShowTrophy() {
+    auto& leaderboard = FakeLeaderboardController();
+    const int unlock = leaderboard.UnlockLevel();
+    const int level = PlayerData().levelStuff;
+    m_isNeedShowLeadboardUnlockPanel =
+        level == unlock && !Game().isHaveLeaderboardV3 && !Game().isHaveEndGameLeaderboardV2;
+    if (level < unlock || (Game().isHaveEndGameLeaderboard && level != unlock)) return;
+    m_numStar = leaderboard.dataSave->AddStar(GameType::TripleTile, false) ? 1 : 0;
+    leaderboard.dataSave->isShowClaimHome = true;
+    starHolder->SetActive(m_numStar > 0);
+    if (Text* count = starHolder->FindBelow<Text>()) count->text = fmt::format("x{}", m_numStar);
 }
 
 void ScreenLevelWin::InitReward() {

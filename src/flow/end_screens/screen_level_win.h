@@ -97,6 +97,7 @@ private:
     bool OpensDecorationUnlock();
     bool IsDecorationUnlockDue() const;
     bool StopsAtLeaderboard();
+    void ShowTrophy();
     bool CheckUnlockItem();
     void PlayCoinEffect(int amount, Action onLanded);
     void CollectThen(Action next, bool withHammer = true);

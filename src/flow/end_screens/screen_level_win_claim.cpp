@@ -3,6 +3,7 @@
 #include "ads/ads_controller.h"
 #include "core/core.h"
 #include "features/daily_challenge/chosen_day.h"
+#include "features/leaderboard/fake_leaderboard_controller.h"
 #include "flow/end_screens/end_game_reward.h"
 #include "flow/end_screens/screen_level_win.h"
 #include "modes/goods_sort/tracking/goods_sort_events.h"
@@ -43,8 +44,10 @@ void ScreenLevelWin::OnClaimEarned(int bonus, float mul) {
 }
 
 void ScreenLevelWin::ReportClaim(int total, float mul) {
-    // TODO(leaderboard): totalStar is the user's star
-    if (!IsGoodsSort()) return Services().PushEvent(TrackingEvent::GetX2GoldReward{.star = m_numStar});
+    if (!IsGoodsSort()) {
+        const int totalStar = Game().isHaveLeaderboard ? FakeLeaderboardController().Trophies() : 0;
+        return Services().PushEvent(TrackingEvent::GetX2GoldReward{.star = m_numStar, .totalStar = totalStar});
+    }
     Services().PushEvent(TrackingEvent::SSM_RewardAdsGetX2Gold{Game().goldReward});
     Services().PushEvent(TrackingEvent::ra_x3gold{total, fmt::format("x{}", mul)});
 }

@@ -6,6 +6,7 @@
 #include "core/core.h"
 #include "features/daily_challenge/chosen_day.h"
 #include "features/decoration/popup_unlock_decoration.h"
+#include "features/leaderboard/popup_fake_leaderboard_result.h"
 #include "flow/end_screens/end_game_reward.h"
 #include "flow/end_screens/screen_level_win.h"
 #include "modes/game_play_group.h"
@@ -161,7 +162,10 @@ bool ScreenLevelWin::OpensDecorationUnlock() {
 bool ScreenLevelWin::StopsAtLeaderboard() {
     if (!m_isNeedShowLeadboardUnlockPanel) return false;
     m_numStar = 0;
-    // TODO(leaderboard): show PopupPlayLeaderboard
+    if (auto* popup = dynamic_cast<FakeLeaderboard::PopupPlayLeaderboard*>(
+            UI().FindScreen<FakeLeaderboard::PopupPlayLeaderboard>())) {
+        popup->Show();
+    }
     return true;
 }
 

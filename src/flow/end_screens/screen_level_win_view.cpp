@@ -16,7 +16,8 @@ namespace {
 using enum Clip::Channel;
 
 constexpr Vec2 kLightPlace{0, 270};
-constexpr Vec2 kRewardSize{250, 270};
+// Four fit on the counter: the level's gold, a hammer, a trophy and the piggy bank's coins.
+constexpr Vec2 kRewardSize{205, 270};
 
 /// The badge swells at this time, and a ring spreads from it.
 Clip Beat(float time, float swell) {
@@ -79,7 +80,7 @@ void AddStreakPhase(ScreenLevelWin& screen, const kit::Box& content) {
 kit::Widget<kit::IconLabelParts> AddEarning(const kit::Box& row, std::string name, std::string_view picture) {
     const auto holder = row.Group(std::move(name), kRewardSize).Backed("inset");
     holder.Glow(300, Color::White()).At(anchor::Centre, {0, 32});
-    const auto icon = holder.Picture(picture, 168).At(anchor::Centre, {0, 32});
+    const auto icon = holder.Picture(picture, 156).At(anchor::Centre, {0, 32});
     const auto amount = holder.Label("x1", theme::Action.Sized(72)).At(anchor::Bottom, {0, 50});
     return {holder, {icon, amount}};
 }

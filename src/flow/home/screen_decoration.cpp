@@ -6,6 +6,9 @@
 #include "core/player/race_save_data.h"
 #include "features/decoration/decoration_group.h"
 #include "features/decoration/decoration_reward_progress.h"
+#include "features/leaderboard/fake_leaderboard_controller.h"
+#include "features/leaderboard/leaderboard_home_button.h"
+#include "features/leaderboard/popup_fake_leaderboard_user_profile.h"
 #include "features/race/popup_level_race.h"
 #include "features/race/popup_race_finished.h"
 #include "features/race/race_controller.h"
@@ -171,7 +174,7 @@ void ScreenDecoration::Show() {
 
 /// Refreshes the features' buttons, and queues those of their popups that are due.
 void ScreenDecoration::RefreshFeatures() {
-    // TODO(leaderboard): the first prompt for a name, outside the queue
+    AskForLeaderboardName();
     // TODO(lucky-wheel): luckyWheelHomeButton
     piggyBankHomeButton->SetActive(PiggyBankController().IsUnlock());
     if (Game().isHavePiggyBank) QueuePiggyBank();
@@ -182,6 +185,19 @@ void ScreenDecoration::RefreshFeatures() {
     if (!Game().isHaveLevelRace) RaceController().UpdateHomeUI();
     // TODO(endless-treasure): btnEndlessTreasure
     // TODO(daily-reward): btnDailyReward, with its hint and CheckDailyRewardNoti
+}
+
+/// With the online boards, a player who reaches the tab is asked once for the name that the others will see.
+void ScreenDecoration::AskForLeaderboardName() {
+    if (!Game().isHaveLeaderboard || !Game().isHaveLeaderboardV3) return;
+    auto& save = *FakeLeaderboardController().dataSave;
+    if (save.isShowTut || save.isEditName || !UI().PanelNavigation().isLeaderboardUnlock()) return;
+    auto* profile = dynamic_cast<FakeLeaderboard::PopupFakeLeaderboardUserProfile*>(
+        UI().FindScreen<FakeLeaderboard::PopupFakeLeaderboardUserProfile>());
+    if (!profile) return;
+    save.isShowTut = true;
+    RaiseEvent(EventList::SAVE_DATA);
+    profile->ShowName();
 }
 
 void ScreenDecoration::RefreshHeader() {
@@ -209,7 +225,8 @@ void ScreenDecoration::Show(int panelType, bool forceHideBuild) {
     UI().PanelHeader().UpdateStatus();
     islandHomeIcon->CheckState();
     // TODO(daily-challenge): CheckDailyChallengeNoti()
-    // TODO(leaderboard): CheckEndTournament(), then place and refresh leaderboardHomeButton
+    if (Game().isHaveLeaderboard) FakeLeaderboardController().CheckEndTournament();
+    leaderboardHomeButton->CheckState();
     // TODO(daily-reward): dailyRewardV2HomeButton->CheckState()
 }
 

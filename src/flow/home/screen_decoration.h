@@ -15,6 +15,9 @@ class IslandHomeIcon;
 class PanelHome;
 class PanelWinStreak;
 class PiggyBankHomeButton;
+namespace FakeLeaderboard {
+class LeaderboardHomeButton;
+}
 
 enum class SceneDecorState { Build, Complete };
 
@@ -39,6 +42,7 @@ public:
     Ref<PanelHome> panelHome;
     Ref<Node> m_trans_IAPButtonsParent, m_trans_panelRight;
     Ref<PiggyBankHomeButton> piggyBankHomeButton;
+    Ref<FakeLeaderboard::LeaderboardHomeButton> leaderboardHomeButton;
     Ref<IslandHomeIcon> islandHomeIcon;
     Ref<ButtonLevelRace> btnLevelRace;
     Ref<Button> btnBuild, btnPlay;
@@ -99,6 +103,7 @@ private:
     void OnClickCloseBuild();
     void RefreshFeatures();
     void RefreshHeader();
+    void AskForLeaderboardName();
     void RefreshScene();
     void ShowHomeView(bool forceHideBuild);
     void ShowBuildView();

@@ -3,6 +3,7 @@
 #include "features/decoration/decoration_point.h"
 #include "features/decoration/decoration_reward_progress.h"
 #include "features/decoration/hammer_animation.h"
+#include "features/leaderboard/leaderboard_home_button.h"
 #include "features/race/button_level_race.h"
 #include "features/treasure_island/island_home_icon.h"
 #include "flow/home/panel_home.h"
@@ -44,6 +45,7 @@ void AddIconColumns(ScreenDecoration& screen, const kit::Box& home) {
     AddWinStreakBadge(left, true);
     AddOfferButtons(screen.m_trans_IAPButtonsParent);
     screen.piggyBankHomeButton = AddPiggyBankButton(left);
+    screen.leaderboardHomeButton = FakeLeaderboard::AddLeaderboardHomeButton(left);
     panel.AddIdleClip(*screen.piggyBankHomeButton->node().FindChild("piggy_small"));
     screen.islandHomeIcon = AddIslandHomeIcon(left);
     screen.btnLevelRace = AddButtonLevelRace(left);

@@ -3,6 +3,7 @@
 #include "ads/ads_controller.h"
 #include "core/config/decoration_config.h"
 #include "core/core.h"
+#include "features/leaderboard/fake_leaderboard_controller.h"
 #include "flow/end_screens/screen_level_lose.h"
 #include "flow/home/screen_decoration.h"
 #include "flow/saga_map/saga_path.h"
@@ -11,6 +12,7 @@
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "modes/goods_sort/tracking/goods_sort_events.h"
 #include "services/hub/services_controller.h"
+#include "tracking/contest_events.h"
 #include "tracking/home_events.h"
 #include "tracking/level_events.h"
 #include "ui/effects/popup_transition.h"
@@ -35,6 +37,7 @@ void ScreenMapSaga::Awake() {
     SetEvent(playBtn, [this] { OnClickPlay(); });
     SetEvent(settingBtn, [this] { OnClickSettings(); });
     SetEvent(btnBuild, [this] { OnClickBuild(); });
+    leaderboardBtn->onClick.Add(*this, [this] { OnClickLeaderboard(); });
     SetEvent(stuffSortBtn, [this] {
         RaiseEvent(Events::ON_CLICK_BUTTON);
         RaiseEvent(Events::STUFF_NEW_GAME_POPUP, {this, {}, false});
@@ -59,10 +62,43 @@ void ScreenMapSaga::Show() {
     UpdateBtnPlay();
     // TODO(daily-challenge): btnDailyChallenge, usable from level 3, with a badge until today's is done
     UpdateStuffEntry();
-    // TODO(leaderboard): leaderboardBtn, with its lock, its hints and UpdateLeaderboard()
+    ShowLeaderboardButton();
     // TODO(lucky-wheel): luckyWheelGroup
     SetStateDecor();
     RestartPlayHint();
+}
+
+namespace {
+constexpr int kLeaderboardBestLevel = 16;
+}  // namespace
+
+void ScreenMapSaga::ShowLeaderboardButton() {
+    const bool isOpen = PlayerData().bestLevelV2 >= kLeaderboardBestLevel;
+    leaderboardBtn->interactable = true;
+    leaderboardBtn->node().SetActive(Game().isHaveLeaderboard);
+    m_leaderboardLock->SetActive(!isOpen);
+    m_leaderboardUnlock->SetActive(isOpen);
+    m_leaderboardHintUnlock->SetActive(false);
+    m_leaderboardTut->SetActive(isOpen && Game().isHaveLeaderboard && !FakeLeaderboardController().dataSave->isShowTut);
+    UpdateLeaderboard();
+}
+
+void ScreenMapSaga::UpdateLeaderboard() {
+    if (!Game().isHaveLeaderboard) return;
+    const bool isOpen = PlayerData().bestLevelV2 >= kLeaderboardBestLevel;
+    const bool isNewWeek = FakeLeaderboard::FakeLeaderboardExtenstion::WeekIndex(Time::Now()) < 5;
+    m_leaderboardNewEvent->SetActive(isOpen && FakeLeaderboardController().dataSave->isHaveNewEvent && isNewWeek);
+}
+
+void ScreenMapSaga::OnClickLeaderboard() {
+    if (PlayerData().bestLevelV2 < kLeaderboardBestLevel) {
+        m_leaderboardHintUnlock->SetActive(true);
+        return;
+    }
+    m_leaderboardTut->SetActive(false);
+    RaiseEvent(EventList::GamePlay::ON_CLICK_BUTTON);
+    RaiseEvent(EventList::GamePlay::LEADER_BOARD_POPUP);
+    Services().PushEvent(TrackingEvent::LeaderboardClickBtn{});
 }
 
 void ScreenMapSaga::SetChooseLevel(int level) {

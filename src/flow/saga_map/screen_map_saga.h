@@ -21,6 +21,10 @@ public:
     Ref<Button> stuffSortBtn, btnUnlockStuff;
     Ref<Text> m_textStuffUnlock, m_textStuffLevel;
 
+    // The way to the weekly leaderboard, locked until the best level passes 15
+    Ref<Button> leaderboardBtn;
+    Ref<Node> m_leaderboardLock, m_leaderboardUnlock, m_leaderboardTut, m_leaderboardHintUnlock, m_leaderboardNewEvent;
+
     // The way to the decoration
     Ref<Button> btnBuild;
     Ref<Text> textUnlockDecor, textNumCanBuild;
@@ -32,6 +36,8 @@ public:
     void SetChooseLevel(int level);
     void UpdateBtnPlay();
     void SetStateDecor();
+    /// The badge of a new season.
+    void UpdateLeaderboard();
 
 protected:
     void Awake() override;
@@ -43,6 +49,8 @@ private:
     static void OnUnlockStuffPaid();
     void UpdateStuffEntry();
     void RestartPlayHint();
+    void OnClickLeaderboard();
+    void ShowLeaderboardButton();
 };
 
 void BuildView(ScreenMapSaga& screen);

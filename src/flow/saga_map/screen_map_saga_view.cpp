@@ -51,6 +51,20 @@ void AddGoodsSortEntry(ScreenMapSaga& screen, const kit::Box& controls) {
     screen.m_textStuffUnlock = unlock.label;
 }
 
+void AddLeaderboardEntry(ScreenMapSaga& screen, const kit::Box& controls) {
+    const auto column =
+        controls.Column().Size(200, 0).Dock(anchor::TopRight, {-theme::SmallGap, -theme::HeaderHeight - 150});
+    const auto button = column.SideIcon("leaderboardBtn", theme::Purple, "trophy", "Ranks").Hidden();
+    screen.leaderboardBtn = button;
+    screen.m_leaderboardUnlock = button.icon;
+    screen.m_leaderboardLock = button.Picture("lock", 110).At(anchor::Top, {0, -92}).Hidden();
+    screen.m_leaderboardNewEvent = button.badge;
+    screen.m_leaderboardTut = button.Hand().At(anchor::Centre, {30, -20}).Hidden();
+    screen.m_leaderboardHintUnlock = button.Tooltip("Reach level 16 to join the weekly ranks", 480, anchor::Top)
+                                         .At(anchor::Bottom, {-150, -20})
+                                         .Hidden();
+}
+
 }  // namespace
 
 void BuildView(ScreenMapSaga& screen) {
@@ -61,6 +75,7 @@ void BuildView(ScreenMapSaga& screen) {
     controls.Add<Canvas>(kControlsOrder);
     screen.settingBtn = controls.IconButton("settingBtn", theme::Blue, "icon_gear").At(anchor::TopRight, {-90, -140});
     AddGoodsSortEntry(screen, controls);
+    AddLeaderboardEntry(screen, controls);
 
     const auto row = controls.Group("bottomRow", {theme::ContentWidth, theme::LargeButton.y});
     AddBannerStrip(controls).KeepAbove(row.Dock(anchor::Bottom, {0, 50}));

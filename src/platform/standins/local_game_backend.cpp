@@ -37,6 +37,7 @@ LocalGameBackend::LocalGameBackend(Platform& platform) : m_Platform(platform) {
     scripts.AddChoice("backend", m_Scripted,
                       {{"ok", {}}, {"fail", {.fails = true}}, {"throttle", {.throttles = true}}});
     scripts.AddWithValue("backend", "fail-board", [this](const std::string& name) { m_Scripted.failingBoard = name; });
+    StartReadingAccounts();
 }
 
 template <class... Result, class Work>
@@ -131,11 +132,41 @@ void LocalGameBackend::SetDevelopment(bool isDevelopment) {
     m_Platform.Prefs().SetInt(kDevelopmentKey, isDevelopment ? 1 : 0);
     m_Accounts.reset();
     m_PlayerId.clear();
+    StartReadingAccounts();
+}
+
+std::string LocalGameBackend::AccountsFile() const {
+    return m_Platform.Folder().File(IsDevelopment() ? "backend_dev.db" : "backend.db");
+}
+
+/// A hosted backend has its players at hand when the game first asks, so this one reads them beside the game's
+/// frames rather than in the frame of the first answer.
+void LocalGameBackend::StartReadingAccounts() {
+    if (m_Reading.valid()) m_Reading.wait();
+    m_ReadingFile = AccountsFile();
+    m_Reading = std::async(std::launch::async, [file = m_ReadingFile] {
+        engine::Log::Held held;
+        Read read;
+        try {
+            read.accounts = std::make_unique<BackendAccounts>(file);
+        } catch (const std::exception&) {
+            // Read again when first asked, which refuses the call as before.
+        }
+        read.messages = held.Take();
+        return read;
+    });
 }
 
 BackendAccounts& LocalGameBackend::Accounts() {
-    const char* file = IsDevelopment() ? "backend_dev.db" : "backend.db";
-    if (!m_Accounts) m_Accounts = std::make_unique<BackendAccounts>(m_Platform.Folder().File(file));
+    if (m_Accounts) return *m_Accounts;
+    const std::string file = AccountsFile();
+    if (m_Reading.valid()) {
+        // A file that couldn't be read, or was read for the other server, is read again here.
+        Read read = m_Reading.get();
+        engine::Log::Held::WriteAll(read.messages);
+        if (m_ReadingFile == file) m_Accounts = std::move(read.accounts);
+    }
+    if (!m_Accounts) m_Accounts = std::make_unique<BackendAccounts>(file);
     return *m_Accounts;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <future>
 #include <memory>
 
+#include "engine/base/log.h"
 #include "platform/standins/backend_accounts.h"
 
 namespace platform {
@@ -48,6 +50,8 @@ private:
     template <class... Result, class Work>
     void Serve(BackendAnswer<Result...> answer, Work work);
 
+    std::string AccountsFile() const;
+    void StartReadingAccounts();
     BackendAccounts& Accounts();
     LoginResult Login(const std::string& credential, bool createAccount);
     Account Player(const std::string& playerId);
@@ -59,6 +63,13 @@ private:
     Platform& m_Platform;
     Scripted m_Scripted;
     std::unique_ptr<BackendAccounts> m_Accounts;
+    /// The file being read beside the game's frames, and what it will hold.
+    std::string m_ReadingFile;
+    struct Read {
+        std::unique_ptr<BackendAccounts> accounts;
+        std::vector<engine::Log::Held::Message> messages;
+    };
+    std::future<Read> m_Reading;
     std::string m_PlayerId;
 };
 

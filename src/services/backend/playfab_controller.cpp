@@ -1,6 +1,7 @@
 #include "services/backend/playfab_controller.h"
 
 #include "core/core.h"
+#include "core/utils/string_helper.h"
 #include "platform/device/device_info.h"
 #include "platform/device/guid_source.h"
 #include "platform/platform.h"
@@ -154,10 +155,14 @@ void PlayfabController::Login(std::function<void(const platform::LoginResult&)> 
 void PlayfabController::GetPlayerData() {
     const auto onProfile = [](const platform::PlayerProfile& profile) {
         Client().profile = Cache().PlayerPlayfabData = std::make_shared<platform::PlayerProfile>(profile);
-        // TODO(leaderboard): when the feature's own player name is not blank and differs from the profile's display
-        // name, put it into the profile and call FakeLeaderboardController().UpdateUsername with it
+        auto* owner = Pool::Find<IBackendProfileOwner>();
+        const std::string name = owner ? owner->PlayerName() : std::string();
+        if (!StringHelper::IsBlank(name) && name != Client().profile->DisplayName) {
+            Client().profile->DisplayName = name;
+            owner->UpdateUsername(name);
+        }
         Log::Error(ToJson(*Client().profile));
-        // TODO(leaderboard): FakeLeaderboardController().LoadCurrentUserData()
+        if (owner) owner->LoadCurrentUserData();
     };
     Backend().GetPlayerProfile({onProfile, LogFailure});
 }

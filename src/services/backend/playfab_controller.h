@@ -11,6 +11,16 @@ struct UserInfo {
     std::string name;
 };
 
+/// The weekly board's side of the player's profile, which the client keeps in step when a profile arrives.
+class IBackendProfileOwner {
+public:
+    virtual ~IBackendProfileOwner() = default;
+    /// The name the player chose on the board, or empty.
+    virtual std::string PlayerName() const = 0;
+    virtual void UpdateUsername(const std::string& userName) = 0;
+    virtual void LoadCurrentUserData() = 0;
+};
+
 /// The client of the game backend. It logs the device in, sends the player's two statistics, and reads the two online
 /// boards, which it caches in the player record and reads again at most once in each quarter of the day. Its state
 /// belongs to the run, so anybody may call it without holding the controller.

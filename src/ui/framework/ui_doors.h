@@ -71,4 +71,15 @@ public:
     virtual void UpdateWhiteBannerSize() = 0;
 };
 
+/// The player's row of the weekly board, as the header shows it.
+class ILeaderboardBadge {
+public:
+    virtual ~ILeaderboardBadge() = default;
+    virtual int Trophies() const = 0;
+    /// The board is on and the player has come far enough for it.
+    virtual bool IsUnlock() const = 0;
+    /// Empty when there is no picture to show.
+    virtual std::string AvatarPicture() const = 0;
+};
+
 }  // namespace Qelv

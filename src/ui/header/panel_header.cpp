@@ -136,7 +136,7 @@ void PanelHeader::SetTextGoldColor(Color newColor) {
 }
 
 void PanelHeader::UpdateStar() {
-    // TODO(leaderboard): txtStar shows dataSave.userData.star, when the player has a row
+    if (const auto* badge = Pool::Find<ILeaderboardBadge>()) txtStar->text = std::to_string(badge->Trophies());
 }
 
 void PanelHeader::SetActiveGroupStar(bool isActive) {
@@ -224,7 +224,10 @@ void PanelHeader::SetActiveGroupAvatar(bool isActive) {
 }
 
 void PanelHeader::LoadAvatar() {
-    // TODO(leaderboard): m_imgAvatar shows sprAvatars[userData.avatar], clamped; skip it with no pictures or no row
+    const auto* badge = Pool::Find<ILeaderboardBadge>();
+    if (!badge) return;
+    const std::string picture = badge->AvatarPicture();
+    if (!picture.empty()) m_imgAvatar->sprite = Sprite(picture);
 }
 
 void PanelHeader::SetActiveSettingPanel(bool isShow) {

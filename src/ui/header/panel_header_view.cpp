@@ -13,7 +13,7 @@ constexpr float kGap = 10;
 
 void AddLives(PanelHeader& header, const kit::Box& row) {
     const auto panel = row.Row().Named("m_panelLive").Hidden();
-    const auto lives = panel.Counter("m_btn_LiveAdd", "heart", "MAX", true, 320);
+    const auto lives = panel.Counter("m_btn_LiveAdd", "heart", "MAX", true, 250);
     header.m_panelLive = panel;
     header.m_btn_LiveAdd = lives;
     header.m_obj_LiveAdd = lives.plus.Hidden();
@@ -27,7 +27,7 @@ void AddGoldAndStars(PanelHeader& header, const kit::Box& row) {
     const auto group = row.Row(kGap).Named("m_PanelRight");
     header.m_PanelRight = group;
 
-    const auto gold = group.Row().Named("goldSpace").Counter("m_btn_gold", "coin", "0", true, 330);
+    const auto gold = group.Row().Named("goldSpace").Counter("m_btn_gold", "coin", "0", true, 270);
     header.m_PanelGoldObj = gold;
     header.m_btn_gold = gold;
     header.panelGold = gold.Add<CanvasGroup>();
@@ -35,7 +35,7 @@ void AddGoldAndStars(PanelHeader& header, const kit::Box& row) {
     header.txtGold = gold.label;
     header.m_obj_GoldAdd = gold.plus.Hidden();
 
-    const auto stars = group.Counter("m_PanelStar", "star", "0", false, 220).Hidden();
+    const auto stars = group.Counter("m_PanelStar", "trophy", "0", false, 180).Hidden();
     header.m_PanelStar = stars;
     header.panelStar = stars.Add<CanvasGroup>();
     header.m_TransStarIcon = stars.icon;
@@ -69,7 +69,7 @@ void AddLevelAndClock(PanelHeader& header, const kit::Box& bar) {
 }
 
 void AddRightEnd(PanelHeader& header, const kit::Box& row) {
-    const auto hammers = row.Row().Named("hammerSpace").Counter("m_PanelHammer", "hammer", "0", false, 220).Hidden();
+    const auto hammers = row.Row().Named("hammerSpace").Counter("m_PanelHammer", "hammer", "0", false, 180).Hidden();
     header.m_PanelHammer = hammers;
     header.m_TransHammerIcon = hammers.icon;
     header.txtHammer = hammers.label;
@@ -99,7 +99,7 @@ void AddFlights(PanelHeader& header, const kit::Box& bar) {
         return claim;
     };
     header.m_EffectCoinClaim = addClaim("m_EffectCoinClaim", "coin");
-    header.m_EffectStarClaim = addClaim("m_EffectStarClaim", "star");
+    header.m_EffectStarClaim = addClaim("m_EffectStarClaim", "trophy");
 
     const auto booster = flights.Group("m_boosterObject", {360, 360}).Hidden();
     booster.Rays(720);

@@ -100,8 +100,8 @@ void PanelNavigation::RefreshTabs() {
 }
 
 bool PanelNavigation::isLeaderboardUnlock() const {
-    // TODO(leaderboard): isHaveLeaderboard, and levelStuff at least the controller's UnlockLevel
-    return false;
+    const auto* badge = Pool::Find<ILeaderboardBadge>();
+    return badge && badge->IsUnlock();
 }
 
 bool PanelNavigation::isCollectionUnlock() const {

@@ -59,6 +59,12 @@ struct Style {
     }
     constexpr Style Left() const { return Aligned(engine::anchor::Left); }
     constexpr Style Right() const { return Aligned(engine::anchor::Right); }
+    /// Shows tags as typed: for what players write, such as their names.
+    constexpr Style Plain() const {
+        Style style = *this;
+        style.text.richText = false;
+        return style;
+    }
     constexpr Style Wrapped(bool wrap = true) const {
         Style style = *this;
         style.text.wrap = wrap;

@@ -277,6 +277,39 @@ TEST(DrawListTest, WhatAnOpaqueRectangleCoversIsLeftOut) {
     DrawList::Savings::SetOn(true);
 }
 
+// A list kept from frame to frame reuses the cuts of what stayed where it was, and must draw each frame as a new list
+// would, whatever moved since.
+TEST(DrawListTest, AListKeptFromFrameToFrameCutsAsANewOneWould) {
+    const Rect viewport{{0, 0}, {540, 1170}};
+    const auto square = [](const Rect& area) {
+        return std::vector<Vertex>{{area.min}, {{area.max.x, area.min.y}}, {area.max}, {{area.min.x, area.max.y}}};
+    };
+    // The backdrop, a panel over part of it and a card on the panel; only the card and the panel move.
+    const auto draw = [&](DrawList& list, Vec2 panelAt, Vec2 cardAt) {
+        list.Begin(viewport);
+        list.AddPolygon(1, square(viewport), viewport, true);
+        list.EndShape();
+        list.AddPolygon(2, square({panelAt, panelAt + Vec2(300, 400)}), viewport, true);
+        list.EndShape();
+        list.AddPolygon(3, square({cardAt, cardAt + Vec2(120, 120)}), viewport, true);
+        list.EndShape();
+        list.Finish();
+    };
+    const Vec2 panelAt(100, 200), cardOnPanel(150, 250), cardOffPanel(20, 900);
+    const std::pair<Vec2, Vec2> frames[] = {
+        {panelAt, cardOnPanel},         {panelAt, cardOnPanel}, {panelAt, cardOffPanel},
+        {panelAt + 5.0f, cardOffPanel}, {panelAt, cardOnPanel}, {panelAt, cardOnPanel},
+    };
+    DrawList kept;
+    for (const auto& [panel, card] : frames) {
+        DrawList fresh;
+        draw(fresh, panel, card);
+        draw(kept, panel, card);
+        EXPECT_EQ(kept.Fingerprint(), fresh.Fingerprint());
+        EXPECT_DOUBLE_EQ(kept.ShadedPixels(), fresh.ShadedPixels());
+    }
+}
+
 TEST(DrawListTest, LargeOpaqueShapesAreDrawnUnblendedAndTheFingerprintFollowsThePicture) {
     const Rect viewport{{0, 0}, {540, 1170}};
     const auto draw = [&](Vec2 corner, bool isOpaque) {

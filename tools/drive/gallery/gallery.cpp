@@ -45,8 +45,8 @@ void Gallery::Visit(Driver& driver, const std::string& filter, const Look& look)
     AddKitPictures(gallery);
     AddUiPictures(gallery);
     for (const ModeDrive* mode : DriveModes()) mode->AddPictures(gallery);
-    for (const auto add :
-         {AddFlowPictures, AddHomePictures, AddAdsPictures, AddShopPictures, AddDebugPictures, AddEventsPictures}) {
+    for (const auto add : {AddFlowPictures, AddHomePictures, AddLeaderboardPictures, AddAdsPictures, AddShopPictures,
+                           AddDebugPictures, AddEventsPictures}) {
         add(gallery);
     }
     gallery.AddRemainingScreens();

@@ -32,6 +32,7 @@ void AddKitPictures(Gallery& gallery);
 void AddUiPictures(Gallery& gallery);
 void AddFlowPictures(Gallery& gallery);
 void AddHomePictures(Gallery& gallery);
+void AddLeaderboardPictures(Gallery& gallery);
 void AddAdsPictures(Gallery& gallery);
 void AddShopPictures(Gallery& gallery);
 void AddDebugPictures(Gallery& gallery);

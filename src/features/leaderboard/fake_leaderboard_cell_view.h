@@ -1,0 +1,137 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "core/base_behaviour.h"
+#include "features/leaderboard/fake_leaderboard_data.h"
+#include "ui/lists/extend_scroller_delegate.h"
+
+namespace Qelv::FakeLeaderboard {
+
+/// One row of a board: place, avatar, name, score and the chest of the place. The player's own row is drawn on a
+/// brighter panel and can open the name editor.
+class FakeLeaderboardCellView : public ListCell {
+public:
+    bool useTopIndex = false;
+    bool isBestLevel = false;
+    Ref<Node> m_panelRankTop, m_panelRankNormal;
+    Ref<Image> m_imgRankTop, m_imgAvatar, m_imgPanel, m_imgRank, m_imgScore, m_imgWinStreak;
+    Ref<Button> m_imgGift, m_btnEditname;
+    Ref<Text> m_txtPosition, m_txtName, m_txtScore;
+
+    FakeLeaderboardUserData Data;
+    std::optional<LeaderboardReward> reward;
+
+    void LoadData(const FakeLeaderboardUserData* data, bool checkNull, bool isMy, bool isAll, bool isWinStrak);
+    void ActiveEditBtn(bool isActive);
+    void ActiveGiftView(bool isActive);
+    void SetEventOnClickEdit(Action onClickEvent);
+
+protected:
+    void Awake() override;
+
+private:
+    bool m_IsEditAllowed = false;
+};
+
+/// What a board panel asks of the popup that holds it.
+class ILeaderboardPopupHost {
+public:
+    virtual ~ILeaderboardPopupHost() = default;
+    virtual void ShowGiftDetail(Vec3 target, const LeaderboardReward& reward) = 0;
+    virtual void ShowNameEdit() = 0;
+};
+
+/// A tab of the leaderboard popups: a list of rows with the first place at the top, the player's row pinned under it
+/// when it scrolls out of sight, and a button that scrolls to the player.
+class LeaderboardBoardPanel : public _BaseBehaviour {
+public:
+    float cellSize = 150;
+    /// Only the player's country on the online boards.
+    bool isLocalBoard = false;
+    Ref<ListView> m_listScroller;
+    Template m_cellTemplate;
+    Ref<Button> m_btnMy;
+    Ref<FakeLeaderboardCellView> m_cellMy;
+    Ref<Node> m_panelMy;
+    /// From the last place to the first.
+    std::vector<FakeLeaderboardUserData> m_datas;
+
+    void Init();
+    void ScrollToPlayerPosition();
+    void Rebuild();
+    ListView& ListScroller() { return *m_listScroller; }
+
+protected:
+    void Awake() override;
+    virtual std::vector<FakeLeaderboardUserData> Rows() = 0;
+    virtual bool IsAllBoard() const { return true; }
+    virtual bool IsWinStreakBoard() const { return false; }
+    /// The player's place that pins the row.
+    virtual bool IsPinned(const FakeLeaderboardUserData& mine) const;
+    /// How many rows stand above the player after the jump.
+    virtual int RowsAbove() const { return 6; }
+    virtual void AfterInit() {}
+
+private:
+    void OnSetDataEvent(FakeLeaderboardCellView& cellView, int dataIndex);
+    /// Where the player stands in m_datas, or -1.
+    int PlayerPosition() const;
+    void LoadPinnedRow();
+
+    std::shared_ptr<ExtendScrollerDelegate<FakeLeaderboardCellView>> m_listScrollerDelegate;
+};
+
+/// The all-time trophies, or the online best levels.
+class PanelFakeLeaderboardAllUser : public LeaderboardBoardPanel {
+protected:
+    std::vector<FakeLeaderboardUserData> Rows() override;
+};
+
+/// The online boards' win streaks, or the rivals' made here.
+class FakeLeaderboardUserWinstreak : public LeaderboardBoardPanel {
+protected:
+    std::vector<FakeLeaderboardUserData> Rows() override;
+    bool IsWinStreakBoard() const override { return true; }
+};
+
+/// One of the month's four weekly pictures: past, this week (with its countdown) or to come.
+class EventPicture : public _BaseBehaviour {
+public:
+    Ref<Image> imgMainPicture, imgTick;
+    Ref<Text> txtTitle, txtTime, txtTitle2;
+    std::string sprImgPass = "icon_tick", sprImgFail = "icon_close";
+    int m_status = 0;
+
+    void SetPass(bool isPass);
+    void SetStatus(int status);
+    void SetTextWeek(const std::string& txt);
+    /// Midnight at the end of this week's block.
+    static DateTime WeekEnd(DateTime now);
+
+private:
+    void Update() override;
+    bool m_isPass = false;
+};
+
+/// This season's 200 places, under the month's four weekly pictures.
+class PanelFakeLeaderboardWeeklyUser : public LeaderboardBoardPanel {
+public:
+    std::vector<Ref<EventPicture>> m_imgEvents;
+    Ref<Text> m_txtEventName;
+    Ref<Button> m_btnGiftMonth;
+
+protected:
+    void Awake() override;
+    std::vector<FakeLeaderboardUserData> Rows() override;
+    bool IsAllBoard() const override { return false; }
+    bool IsPinned(const FakeLeaderboardUserData& mine) const override;
+    int RowsAbove() const override { return 4; }
+    void AfterInit() override;
+};
+
+Template LeaderboardCellTemplate(bool useTopIndex, bool isBestLevel);
+void BuildView(EventPicture& picture);
+
+}  // namespace Qelv::FakeLeaderboard

@@ -1,0 +1,280 @@
+#include "features/leaderboard/popup_fake_leaderboard.h"
+
+#include "core/core.h"
+#include "core/utils/string_helper.h"
+#include "features/leaderboard/fake_leaderboard_controller.h"
+#include "services/hub/services_controller.h"
+#include "tracking/contest_events.h"
+#include "ui/framework/ui_group.h"
+
+namespace Qelv::FakeLeaderboard {
+namespace {
+
+constexpr int kShortestName = 3, kShortestOnlineName = 1, kLongestName = 12;
+constexpr float kFindingSeconds = 3;
+constexpr int kFoundPlayers = 200;
+
+FakeLeaderboardController& Controller() {
+    return Controllers::Get<FakeLeaderboardController>();
+}
+
+FakeLeaderboardDataSave& Save() {
+    return *Controller().dataSave;
+}
+
+bool IsLeaderboardShowing() {
+    return Shared::UI().IsShowing<PopupFakeLeaderboard>() || Shared::UI().IsShowing<PopupFakeLeaderboardV2>();
+}
+
+}  // namespace
+
+// --- The name editor
+
+int PopupFakeLeaderboardUserNameEdit::LengthOf(const std::string& text) {
+    int units = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xc0) == 0x80) continue;
+        // Four-byte letters take two units.
+        units += byte >= 0xf0 ? 2 : 1;
+    }
+    return units;
+}
+
+bool PopupFakeLeaderboardUserNameEdit::IsLengthAllowed(int length) {
+    const int shortest = Shared::Game().isHaveLeaderboardV3 ? kShortestOnlineName : kShortestName;
+    return length >= shortest && length <= kLongestName;
+}
+
+bool PopupFakeLeaderboardUserNameEdit::isNeedShowLBHint() const {
+    return !m_btnButtonExit || !m_btnButtonExit->node().ActiveSelf();
+}
+
+void PopupFakeLeaderboardUserNameEdit::Awake() {
+    m_btnButtonOK->onClick.Add(*this, [this] { OnClickOKEvent(); });
+    if (m_btnButtonExit) {
+        m_btnButtonExit->onClick.Add(*this, [this] { node().SetActive(false); });
+        m_btnButtonExit->node().SetActive(false);
+    }
+    m_inputName->onValueChanged.Add(*this, [this](const std::string&) { OnEndEditEvent(); });
+    m_inputName->characterLimit = 24;
+}
+
+void PopupFakeLeaderboardUserNameEdit::OnEnable() {
+    const FakeLeaderboardDataSave& save = Save();
+    if (m_btnButtonExit) m_btnButtonExit->node().SetActive(save.isEditName);
+    m_inputName->SetValue(Game().isHaveLeaderboardV3 || !save.userData ? std::string() : save.userData->name);
+    m_panelWarning->SetActive(false);
+    OnEndEditEvent();
+    m_txtHelpCharacter->color = m_colorCorrect;
+    if (Game().isHaveLeaderboardV3) m_txtHelpLength->node().SetActive(false);
+    if (IsLeaderboardShowing()) UI().SetBehindNavigation(false);
+}
+
+void PopupFakeLeaderboardUserNameEdit::OnDisable() {
+    if (IsLeaderboardShowing()) UI().SetBehindNavigation(true);
+    Invoke(OnHideEvent);
+}
+
+void PopupFakeLeaderboardUserNameEdit::SetHelpColour(bool isWrong) {
+    m_txtHelpLength->color = isWrong ? m_colorWrong : m_colorCorrect;
+    if (Game().isHaveLeaderboardV3) m_txtHelpLength->node().SetActive(isWrong);
+}
+
+void PopupFakeLeaderboardUserNameEdit::OnEndEditEvent() {
+    const bool allowed = IsLengthAllowed(LengthOf(m_inputName->Value()));
+    m_btnButtonOK->interactable = allowed;
+    SetHelpColour(!allowed);
+}
+
+void PopupFakeLeaderboardUserNameEdit::OnClickOKEvent() {
+    const std::string name = m_inputName->Value();
+    if (StringHelper::IsBlank(name)) return;
+    m_txtHelpCharacter->color = m_colorCorrect;
+    if (!IsLengthAllowed(LengthOf(name))) {
+        SetHelpColour(true);
+        m_textWarnings->text = m_txtHelpLength->text;
+        m_panelWarning->SetActive(true);
+        return;
+    }
+    SetHelpColour(false);
+    Save().isEditName = true;
+    // Kept as typed, blanks and all.
+    Controller().UpdateUsername(name);
+    if (IsLeaderboardShowing()) Controller().PopupMain().LoadData();
+    node().SetActive(false);
+}
+
+// --- The introduction
+
+void PanelFakeLeaderboardTut::Awake() {
+    m_btnNext->onClick.Add(*this, [this] {
+        node().SetActive(false);
+        UI().SetBehindNavigation(true);
+        Invoke(m_OnNext);
+    });
+}
+
+void PanelFakeLeaderboardTut::Show(Action onNext) {
+    m_index = 0;
+    m_OnNext = std::move(onNext);
+    node().SetActive(true);
+}
+
+// --- Finding players
+
+void PopupFindingUsers::Show(Action onComplete) {
+    node().SetActive(true);
+    txtFindingUsers->text = "Finding users...";
+    txtCount->text = fmt::format("0/{}", kFoundPlayers);
+    m_Count.Kill();
+    m_Count = tween::Value(*this, 0.0f, static_cast<float>(kFoundPlayers), kFindingSeconds, [this](float value) {
+                  txtCount->text = fmt::format("{}/{}", static_cast<int>(value), kFoundPlayers);
+              }).OnComplete(std::move(onComplete));
+}
+
+void PopupFindingUsers::Close() {
+    m_Count.Kill();
+    node().SetActive(false);
+}
+
+// --- The popup
+
+void PopupFakeLeaderboard::Awake() {
+    BasePopup::Awake();
+    SetEvent(m_btnWeeklyUser, [this] { SetPopupType(PopupType::UserWeeklyRank); });
+    SetEvent(m_btnAllUser, [this] {
+        SetPopupType(PopupType::UserAllRank);
+        Save().PlayersTopContainPlayer();
+        if (!m_isOnSetup) {
+            Services().PushEvent(TrackingEvent::LeaderboardClickTopPlayer{.rank = Save().userData->indexTop});
+        }
+    });
+    SetEvent(m_btnUserWinStreak, [this] { SetPopupType(PopupType::UserWinStreak); });
+    m_btnCloseGift->onClick.Add(*this, [this] { m_panelGiftDetail->SetActive(false); });
+    if (m_btnTut) {
+        SetEvent(m_btnTut, [this] {
+            m_panelTut->Show();
+            UI().SetBehindNavigation(false);
+        });
+    }
+    m_panelUsernameEdit->OnHideEvent = [this] {
+        if (IsShow) SetPopupType(m_popupType == PopupType::UserNameEdit ? PopupType::UserWeeklyRank : m_popupType);
+    };
+}
+
+void PopupFakeLeaderboard::Show() {
+    m_isOnSetup = true;
+    m_panelGiftDetail->SetActive(false);
+    if (Save().userData) Save().userData->winStreak = PlayerData().winStreakBest;
+    BasePopup::Show();
+    LoadData();
+    SetPopupType(PopupType::UserWeeklyRank);
+    Save().isShowTut = true;
+    if (!Save().isJoinedTournament) CheckJoinTournament();
+    Save().isHaveNewEvent = false;
+    m_isOnSetup = false;
+    RaiseEvent(EventList::SAVE_DATA);
+    Services().PushEvent(
+        TrackingEvent::LeaderboardOpen{.rank = Save().IndexOfPlayer(), .cup = Controller().Trophies()});
+}
+
+void PopupFakeLeaderboard::Hide() {
+    m_panelFindingUsers->Close();
+    BasePopup::Hide();
+    if (ScreenUI* home = UI().FindScreen<ScreenDecoration>(); home && home->IsHide()) {
+        RaiseEvent(EventList::GamePlay::SHOW_DECO);
+    }
+    if (auto* home = Pool::Find<IHomeScreen>()) home->ShowHomeIcons({}, false);
+}
+
+void PopupFakeLeaderboard::LoadData() {
+    m_panelAllUser->Init();
+    m_panelWeeklyUser->Init();
+    m_panelUserWinStreak->Init();
+    m_panelTut->Init();
+}
+
+void PopupFakeLeaderboard::SelectTab(const Ref<Button>& tab) {
+    for (const Ref<Button>& each : {m_btnWeeklyUser, m_btnAllUser, m_btnUserWinStreak}) {
+        if (each) each->node().Get<Image>().sprite = Sprite(each == tab ? "tab_on" : "tab_off");
+    }
+}
+
+void PopupFakeLeaderboard::SetPopupType(PopupType popupType) {
+    m_popupType = popupType;
+    const auto showBoard = [this](bool weekly, bool all, bool streak) {
+        m_panelUsernameEdit->node().SetActive(false);
+        m_panelWeeklyUser->node().SetActive(weekly);
+        m_panelAllUser->node().SetActive(all);
+        m_panelUserWinStreak->node().SetActive(streak);
+    };
+    switch (popupType) {
+        case PopupType::UserAllRank:
+            showBoard(false, true, false);
+            SelectTab(m_btnAllUser);
+            if (!m_isShowAll) m_panelAllUser->Init();
+            m_isShowAll = true;
+            break;
+        case PopupType::UserWeeklyRank:
+            showBoard(true, false, false);
+            SelectTab(m_btnWeeklyUser);
+            break;
+        case PopupType::UserNameEdit:
+            m_panelUsernameEdit->node().SetActive(true);
+            break;
+        case PopupType::UserInfor:
+            break;
+        case PopupType::UserWinStreak:
+            showBoard(false, false, true);
+            SelectTab(m_btnUserWinStreak);
+            m_panelUserWinStreak->Init();
+            break;
+    }
+}
+
+void PopupFakeLeaderboard::ShowNameEdit() {
+    SetPopupType(PopupType::UserNameEdit);
+}
+
+void PopupFakeLeaderboard::CheckJoinTournament() {
+    if (Save().isJoinedTournament) return;
+    panelTimeTournament->SetActive(false);
+    m_panelFindingUsers->Show(WhileAlive(*this, [this] {
+        m_panelFindingUsers->Close();
+        FakeLeaderboardDataSave& save = Save();
+        // The popup may have been closed and opened again while the count ran.
+        if (!save.isJoinedTournament) {
+            save.isJoinedTournament = true;
+            save.startTournamentTime = Time::Now();
+            PlayerData().joinTournamentTime += 1;
+            RaiseEvent(EventList::SAVE_DATA);
+        }
+        panelTimeTournament->SetActive(true);
+        if (m_popupType == PopupType::UserWeeklyRank) m_panelWeeklyUser->Init();
+    }));
+}
+
+void PopupFakeLeaderboard::ShowGiftDetail(Vec3 target, const LeaderboardReward& reward) {
+    const int counts[] = {reward.gold,   reward.wand,    reward.clean,     reward.freeze, reward.rocket,
+                          reward.x2gold, reward.addTime, reward.superWand, reward.card};
+    for (std::size_t i = 0; i < m_panelGiftItems.size() && i < std::size(counts); ++i) {
+        Node& item = *m_panelGiftItems[i];
+        item.SetActive(counts[i] > 0);
+        if (Text* amount = item.FindBelow<Text>(Search::IncludeInactive)) amount->text = fmt::format("x{}", counts[i]);
+    }
+    m_panelGiftDetail->SetActive(true);
+    Node& balloon = *m_panelGiftDetail->Children().back();
+    balloon.SetPosition({balloon.Position().x, target.y, balloon.Position().z});
+}
+
+void PopupFakeLeaderboard::HideTime() {
+    panelTimeTournament->SetActive(false);
+}
+
+void PopupFakeLeaderboard::Update() {
+    if (!IsShow || !textTime) return;
+    textTime->text = FakeLeaderboardExtenstion::StringRemain(Controller().EndTime() - Time::Now());
+}
+
+}  // namespace Qelv::FakeLeaderboard

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "features/leaderboard/fake_leaderboard_cell_view.h"
+#include "ui/framework/base_popup.h"
+
+namespace Qelv::kit {
+class Box;
+}
+
+namespace Qelv::FakeLeaderboard {
+
+class PopupFakeLeaderboardV2;
+
+enum class PopupType { UserAllRank = 0, UserWeeklyRank = 1, UserNameEdit = 2, UserInfor = 3, UserWinStreak = 4 };
+
+/// The name editor that the leaderboard popup and the profile share. It is a panel, not a popup.
+class PopupFakeLeaderboardUserNameEdit : public _BaseBehaviour {
+public:
+    Ref<TextInput> m_inputName;
+    Ref<Text> m_txtHelpLength, m_txtHelpCharacter;
+    Ref<Button> m_btnButtonOK, m_btnButtonExit;
+    Ref<Node> m_panelWarning;
+    Ref<Text> m_textWarnings;
+    Color m_colorCorrect = Color::Rgb(0x3f9c1a), m_colorWrong = Color::Rgb(0xe9303f);
+    /// Runs whenever the panel goes away.
+    Action OnHideEvent;
+
+    /// The player is naming for the first time.
+    bool isNeedShowLBHint() const;
+    /// Counted in the text units of the input, as the rule was always counted.
+    static int LengthOf(const std::string& text);
+    static bool IsLengthAllowed(int length);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnEndEditEvent();
+    void OnClickOKEvent();
+    void SetHelpColour(bool isWrong);
+};
+
+/// The introduction, shown from the question button.
+class PanelFakeLeaderboardTut : public _BaseBehaviour {
+public:
+    Ref<Button> m_btnNext;
+    int m_index = 0;
+
+    void Show(Action onNext = {});
+    void Init() { m_index = 0; }
+
+protected:
+    void Awake() override;
+
+private:
+    Action m_OnNext;
+};
+
+/// The count of players found that plays when the player joins a season.
+class PopupFindingUsers : public _BaseBehaviour {
+public:
+    Ref<Text> txtFindingUsers, txtCount;
+
+    void Show(Action onComplete);
+    void Close();
+
+private:
+    Tween m_Count;
+};
+
+/// The trophy leaderboard: this season's board with the month's weekly pictures, the all-time board and the win
+/// streaks, with the player's row, the name editor, the introduction and the chest of each place.
+class PopupFakeLeaderboard : public BasePopup, public ILeaderboardPopupHost {
+public:
+    Ref<Button> m_btnTut, m_btnWeeklyUser, m_btnAllUser, m_btnUserWinStreak;
+    Ref<PanelFakeLeaderboardWeeklyUser> m_panelWeeklyUser;
+    Ref<PanelFakeLeaderboardAllUser> m_panelAllUser;
+    Ref<FakeLeaderboardUserWinstreak> m_panelUserWinStreak;
+    Ref<PopupFakeLeaderboardUserNameEdit> m_panelUsernameEdit;
+    Ref<PanelFakeLeaderboardTut> m_panelTut;
+    Ref<PopupFindingUsers> m_panelFindingUsers;
+    Ref<Node> m_panelGiftDetail, panelTimeTournament;
+    /// Covers the screen behind the gift balloon: a tap anywhere puts it away.
+    Ref<Button> m_btnCloseGift;
+    /// Gold, wand, clean, freeze, rocket, double gold, added time, super wand and card, in that order.
+    std::vector<Ref<Node>> m_panelGiftItems;
+    Ref<Text> textTime;
+    bool m_isOnSetup = false, m_isShowAll = false;
+    PopupType m_popupType = PopupType::UserWeeklyRank;
+
+    void Show() override;
+    void Hide() override;
+    virtual void LoadData();
+    virtual void SetPopupType(PopupType popupType);
+    void CheckJoinTournament();
+    void ShowGiftDetail(Vec3 target, const LeaderboardReward& reward) override;
+    void ShowNameEdit() override;
+    void HideTime();
+    void ShowBase() { BasePopup::Show(); }
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void SelectTab(const Ref<Button>& tab);
+    void CloseUsableAfterShow();
+};
+
+void BuildView(PopupFakeLeaderboard& popup);
+/// The tabs, boards and panels of a leaderboard popup, under its banner.
+kit::Box BuildLeaderboardBody(PopupFakeLeaderboard& popup, const kit::Box& page, bool isOnline);
+/// The editor's fields, into a dialog of its own.
+void BuildNameEdit(PopupFakeLeaderboardUserNameEdit& edit, const kit::Box& dialog);
+
+}  // namespace Qelv::FakeLeaderboard

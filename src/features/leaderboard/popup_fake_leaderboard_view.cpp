@@ -1,0 +1,231 @@
+#include "features/leaderboard/popup_fake_leaderboard.h"
+#include "features/leaderboard/popup_fake_leaderboard_v2.h"
+#include "ui/kit/kit.h"
+
+namespace Qelv::FakeLeaderboard {
+namespace {
+
+constexpr float kRowHeight = 150;
+constexpr float kPinnedHeight = 190;
+constexpr Vec2 kTabSize{300, 130};
+
+/// Names are what players typed: drawn as they are, never read as markup.
+const theme::Style kName = theme::Value.Sized(46).Left().Plain();
+
+void BuildCell(Node& root, bool useTopIndex, bool isBestLevel) {
+    auto& cell = root.Add<FakeLeaderboardCellView>();
+    cell.useTopIndex = useTopIndex;
+    cell.isBestLevel = isBestLevel;
+    const kit::Box row(root);
+    cell.m_imgPanel = row.Picture("lb_row_other", Vec2{100, 100}).Fill({12, 4, 12, 4});
+    const auto top = row.Group("m_panelRankTop", Vec2{140, 140}).At(anchor::Left, {90, 0});
+    cell.m_panelRankTop = top;
+    cell.m_imgRankTop = top.Picture("lb_rank_1", 116);
+    const auto normal = row.Group("m_panelRankNormal", Vec2{140, 140}).At(anchor::Left, {90, 0});
+    cell.m_panelRankNormal = normal;
+    cell.m_imgRank = normal.Picture("", 10);
+    cell.m_txtPosition = normal.Label("0", theme::Value.Sized(50)).Size(140, 80);
+    cell.m_imgAvatar = row.Picture("avatar_0", 116).At(anchor::Left, {235, 0});
+    cell.m_txtName = row.Label("", kName).Size(300, 80).At(anchor::Left, {455, 0});
+    cell.m_btnEditname = row.IconButton("m_btnEditname", theme::Blue, "lb_pencil", 84).At(anchor::Left, {640, 0});
+    cell.m_imgScore = row.Picture("trophy", 72).At(anchor::Right, {-300, 0});
+    cell.m_txtScore = row.Label("0", theme::Value.Sized(50).Left()).Size(130, 80).At(anchor::Right, {-195, 0});
+    const auto gift = row.Picture("lb_chest_wood_closed", 120).At(anchor::Right, {-70, 0}).Tappable("m_imgGift");
+    cell.m_imgGift = gift;
+}
+
+/// The list of a board with its pinned row and its button to the player, below `top` design pixels of extras.
+void BuildBoard(LeaderboardBoardPanel& panel, const kit::Box& box, float top, const std::string& myButton,
+                bool useTopIndex, bool isBestLevel) {
+    const auto list = box.Group("m_listScroller").Fill({0, kPinnedHeight + theme::Gap, 0, top});
+    auto& view = list.Add<ListView>();
+    view.spacing = 8;
+    view.paddingEnd = theme::Gap;
+    panel.m_listScroller = view;
+
+    const auto pinned = box.Group("m_panelMy", Vec2{0, kPinnedHeight}).Hidden();
+    pinned->SetAnchors(anchor::BottomLeft, anchor::BottomRight)
+        .SetPivot(anchor::Bottom)
+        .SetSizeDelta({0, kPinnedHeight});
+    pinned->SetAnchoredPosition({0, theme::SmallGap});
+    panel.m_panelMy = pinned;
+    Node& mine = pinned.Group("m_cellMy", Vec2{0, kRowHeight + 10}).Fill({0, 10, 0, 10}).node();
+    BuildCell(mine, useTopIndex, isBestLevel);
+    panel.m_cellMy = mine.Get<FakeLeaderboardCellView>();
+    panel.m_btnMy =
+        box.RoundButton(myButton, theme::Yellow, "icon_down", 120).Dock(anchor::BottomRight, {-20, kPinnedHeight + 40});
+}
+
+void AddEventPicture(PanelFakeLeaderboardWeeklyUser& weekly, const kit::Box& row, int index) {
+    const auto slot = row.Group(fmt::format("m_imgEvents{}", index), Vec2{200, 250});
+    auto& picture = slot.Add<EventPicture>();
+    picture.imgMainPicture = slot.Picture("lb_week_0_1", 170).At(anchor::Top, {0, -90});
+    picture.imgTick = slot.Picture("icon_tick", 70).At(anchor::Top, {60, -150});
+    picture.txtTitle = slot.Label("WEEK 1", theme::Caption.Sized(34)).Size(200, 44).At(anchor::Bottom, {0, 52});
+    picture.txtTime = slot.Label("", theme::Caption.Sized(26)).Size(200, 36).At(anchor::Bottom, {0, 16});
+    picture.txtTitle2 = slot.Label("WEEK 1", theme::Caption.Sized(34)).Size(200, 44).At(anchor::Bottom, {0, 52});
+    weekly.m_imgEvents.emplace_back(picture);
+}
+
+void BuildWeekly(PopupFakeLeaderboard& popup, const kit::Box& boards) {
+    const auto box = boards.Group("m_panelWeeklyUser");
+    auto& weekly = box.Add<PanelFakeLeaderboardWeeklyUser>();
+    weekly.m_cellTemplate = LeaderboardCellTemplate(false, false);
+    constexpr float kPictures = 330;
+    const auto month = box.Group("month", Vec2{0, kPictures}).Backed("tile");
+    month->SetAnchors(anchor::TopLeft, anchor::TopRight).SetPivot(anchor::Top).SetSizeDelta({-20, kPictures});
+    weekly.m_txtEventName = month.Label("Jan Event", theme::Value.Sized(44)).Size(420, 60).At(anchor::Top, {-200, -40});
+    weekly.m_btnGiftMonth =
+        month.Picture("lb_chest_legend_closed", 120).At(anchor::TopRight, {-80, -50}).Tappable("m_btnGiftMonth");
+    const auto pictures = month.Row(theme::SmallGap).At(anchor::Bottom, {0, 135});
+    for (int i = 0; i < 4; ++i) AddEventPicture(weekly, pictures, i);
+    BuildBoard(weekly, box, kPictures + theme::SmallGap, "m_btnMyWeekly", false, false);
+    popup.m_panelWeeklyUser = weekly;
+}
+
+template <class Panel>
+Ref<Panel> BuildTopBoard(const kit::Box& boards, const std::string& name, bool isBestLevel, bool isLocal,
+                         bool isWinStreak, float top = 0) {
+    const auto box = boards.Group(name);
+    auto& panel = box.Add<Panel>();
+    panel.isLocalBoard = isLocal;
+    panel.m_cellTemplate = LeaderboardCellTemplate(true, isBestLevel && !isWinStreak);
+    BuildBoard(panel, box, top, "m_btnMy" + name, true, isBestLevel && !isWinStreak);
+    return panel;
+}
+
+void BuildGiftDetail(PopupFakeLeaderboard& popup, const kit::Box& screen) {
+    const auto gift = screen.Group("m_panelGiftDetail").Hidden();
+    // A tap anywhere puts the balloon away.
+    popup.m_btnCloseGift =
+        gift.Picture("white", Vec2{10, 10}).Fill().Tint(Color::White().WithAlpha(0)).Tappable("m_btnCloseGift");
+    const auto balloon = gift.Tooltip("", 760, anchor::Top).At(anchor::Centre);
+    const auto items = balloon.Grid({160, 180}, 4);
+    const char* pictures[] = {"coin",         "helper_hint",  "helper_clean", "helper_freeze", "helper_rocket",
+                              "booster_gold", "booster_time", "booster_wand", "album"};
+    for (const char* picture : pictures) popup.m_panelGiftItems.push_back(items.RewardTile(picture, "x1", 150));
+    popup.m_panelGiftDetail = gift;
+}
+
+void BuildFinding(PopupFakeLeaderboard& popup, const kit::Box& screen) {
+    const auto box = screen.Group("m_panelFindingUsers").Hidden();
+    box.Backdrop();
+    const auto column = box.Column().At(anchor::Centre);
+    column.Picture("lb_search", 260).Pulsing();
+    auto& finding = box.Add<PopupFindingUsers>();
+    finding.txtFindingUsers = column.Label("Finding users...", theme::Message);
+    finding.txtCount = column.Label("0/200", theme::Display.Sized(110));
+    popup.m_panelFindingUsers = finding;
+}
+
+void BuildTutorial(PopupFakeLeaderboard& popup, const kit::Box& screen) {
+    const auto box = screen.Group("m_panelTut").Hidden();
+    box.Backdrop();
+    auto dialog = kit::Dialog(box.node(), "Weekly ranks", {.close = false});
+    auto& tut = box.Add<PanelFakeLeaderboardTut>();
+    dialog.Showcase("trophy", 240);
+    dialog.Label("Win levels to earn trophies. Each week you race 199 players for the top places.");
+    dialog.Label("When the week ends, the better your place, the bigger your chest!", theme::Note);
+    tut.m_btnNext = dialog.Button("m_btnNext", theme::Green, "Got it");
+    popup.m_panelTut = tut;
+}
+
+}  // namespace
+
+Template LeaderboardCellTemplate(bool useTopIndex, bool isBestLevel) {
+    return Template(fmt::format("LeaderboardCell{}{}", useTopIndex ? "Top" : "", isBestLevel ? "Level" : ""),
+                    [useTopIndex, isBestLevel](Node& root) { BuildCell(root, useTopIndex, isBestLevel); });
+}
+
+void BuildNameEdit(PopupFakeLeaderboardUserNameEdit& edit, const kit::Box& dialog) {
+    dialog.Label("Choose the name the other players will see.", theme::Note);
+    edit.m_inputName = dialog.TextField("m_inputName", "Your name");
+    edit.m_txtHelpLength = dialog.Label("3 to 12 letters", theme::Body.Sized(40));
+    edit.m_txtHelpCharacter = dialog.Label("Keep it friendly", theme::Body.Sized(40));
+    const auto warning = dialog.Tag("", theme::Red).Hidden();
+    edit.m_panelWarning = warning;
+    edit.m_textWarnings = warning;
+    const auto buttons = dialog.Row();
+    edit.m_btnButtonExit = buttons.Button("m_btnButtonExit", theme::Blue, "Cancel");
+    edit.m_btnButtonOK = buttons.Button("m_btnButtonOK", theme::Green, "OK");
+}
+
+/// A centred sign and a line on the wall, for the lock and the wait.
+Ref<Node> BuildNotice(const kit::Box& boards, const std::string& name, std::string_view picture, std::string text) {
+    const auto notice = boards.Group(name).Hidden();
+    const auto column = notice.Column().At(anchor::Centre);
+    column.Picture(picture, 280).Pulsing();
+    column.Label(std::move(text), theme::Message).Size(820, 0);
+    return notice;
+}
+
+kit::Box BuildLeaderboardBody(PopupFakeLeaderboard& popup, const kit::Box& page, bool isOnline) {
+    const auto tabs = page.Row(theme::SmallGap).Dock(anchor::Top, {0, -theme::SmallGap});
+    popup.m_btnWeeklyUser = tabs.Tab("m_btnWeeklyUser", "trophy", "Weekly", kTabSize);
+    popup.m_btnAllUser = tabs.Tab("m_btnAllUser", "crown", "All", kTabSize);
+    popup.m_btnUserWinStreak = tabs.Tab("m_btnUserWinStreak", "flame", "Streak", kTabSize);
+
+    const auto time =
+        page.Group("panelTimeTournament", Vec2{460, 90}).Dock(anchor::Top, {0, -kTabSize.y - 2 * theme::SmallGap});
+    popup.panelTimeTournament = time;
+    const auto pill = time.IconLabel("clock", "0d 00h", theme::Value.Sized(44));
+    pill.Backed("pill");
+    popup.textTime = pill.label;
+
+    const float top = kTabSize.y + 90 + 4 * theme::SmallGap;
+    const auto boards = page.Group("boards").Fill({theme::SmallGap, theme::TabBarHeight, theme::SmallGap, top});
+    BuildWeekly(popup, boards);
+    // The online boards keep a row of scope tabs over their lists.
+    const float scopes = isOnline ? 120 + theme::SmallGap : 0;
+    popup.m_panelAllUser =
+        BuildTopBoard<PanelFakeLeaderboardAllUser>(boards, "m_panelAllUser", isOnline, false, false, scopes);
+    popup.m_panelUserWinStreak =
+        BuildTopBoard<FakeLeaderboardUserWinstreak>(boards, "m_panelUserWinStreak", false, false, true, scopes);
+    return boards;
+}
+
+namespace {
+
+/// What lies over the boards: the name editor, the introduction, the count of players found and the gift balloon.
+void BuildOverlays(PopupFakeLeaderboard& popup, const kit::Box& screen) {
+    const auto edit = screen.Group("m_panelUsernameEdit").Hidden();
+    edit.Backdrop();
+    auto& editor = edit.Add<PopupFakeLeaderboardUserNameEdit>();
+    BuildNameEdit(editor, kit::Dialog(edit.node(), "Your name", {.close = false}));
+    popup.m_panelUsernameEdit = editor;
+    BuildTutorial(popup, screen);
+    BuildFinding(popup, screen);
+    BuildGiftDetail(popup, screen);
+}
+
+}  // namespace
+
+void BuildView(PopupFakeLeaderboard& popup) {
+    auto page = kit::Page(popup, "Leaderboard", {.bottom = 0});
+    popup.isBehindNavigation = true;
+    popup.m_btnTut =
+        page.banner.IconButton("m_btnTut", theme::Blue, "icon_question", 110).At(anchor::TopLeft, {100, -136});
+    BuildLeaderboardBody(popup, page, false);
+
+    BuildOverlays(popup, page.screen);
+}
+
+void BuildView(PopupFakeLeaderboardV2& popup) {
+    auto page = kit::Page(popup, "Leaderboard", {.bottom = 0});
+    popup.isBehindNavigation = true;
+    const auto boards = BuildLeaderboardBody(popup, page, true);
+    popup.m_panelAllUserLocal = BuildTopBoard<PanelFakeLeaderboardAllUser>(boards, "m_panelAllUserLocal", true, true,
+                                                                           false, 120 + theme::SmallGap);
+    popup.m_panelUserWinStreakLocal = BuildTopBoard<FakeLeaderboardUserWinstreak>(
+        boards, "m_panelUserWinStreakLocal", false, true, true, 120 + theme::SmallGap);
+    const auto scopes = boards.Row(theme::SmallGap).Dock(anchor::Top);
+    popup.m_btnWorld = scopes.Tab("m_btnWorld", "lb_world", "World", {340, 110});
+    popup.m_btnlocal = scopes.Tab("m_btnlocal", "lb_pin", "Local", {340, 110});
+    popup.m_panelLock = BuildNotice(boards, "m_panelLock", "lock", "Win more levels to open the world leaderboard!");
+    popup.m_panelLoadingPlayfab =
+        BuildNotice(boards, "m_panelLoadingPlayfab", "lb_world", "Fetching the world's best players...");
+
+    BuildOverlays(popup, page.screen);
+}
+
+}  // namespace Qelv::FakeLeaderboard

@@ -1,0 +1,195 @@
+#include "debug_panel_bot.h"
+#include "features/leaderboard/fake_leaderboard_controller.h"
+#include "features/leaderboard/popup_fake_leaderboard.h"
+#include "play/level_flow/level_flow_test.h"
+
+namespace Qelv {
+namespace {
+
+using namespace FakeLeaderboard;
+using testing::Contains;
+
+class LeaderboardTest : public LevelFlowTest {
+protected:
+    static FakeLeaderboardDataSave& Save() { return *FakeLeaderboardController().dataSave; }
+    static FakeLeaderboardUserData& Me() { return *Save().userData; }
+    static PopupFakeLeaderboard& Popup() { return FakeLeaderboardController().PopupMain(); }
+    /// Opens the board and waits for the finding count of a first opening.
+    void OpenBoard() {
+        game->Tap("m_btnLeaderboard");
+        ASSERT_TRUE(Reaches("PopupFakeLeaderboard"));
+        ASSERT_TRUE(game->WaitUntil([] { return Save().isJoinedTournament; }, 5));
+        game->Wait(0.5f);
+    }
+};
+
+TEST_F(LeaderboardTest, TheAllTimeViewPlacesThePlayerBelowAnEqualRivalAndCutsTheFifty) {
+    StartAtHome(20);
+    auto& rivals = *Save().topPlayers;
+    for (int i = 0; i < static_cast<int>(rivals.size()); ++i) rivals[i].star = 1000 + 2 * i;
+    const int lowest = rivals.front().star;
+    struct Case {
+        int star, place;
+        std::size_t rows;
+    };
+    for (const Case& row : {Case{lowest - 1, 51, 50}, Case{lowest, 51, 50}, Case{lowest + 1, 50, 50},
+                            Case{lowest + 2, 50, 50}, Case{lowest + 3, 49, 50}}) {
+        Me().star = row.star;
+        const auto view = Save().PlayersTopContainPlayer();
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->size(), row.rows) << row.star;
+        EXPECT_EQ(Me().indexTop, row.place) << row.star;
+        EXPECT_EQ(std::ranges::count_if(*view, &FakeLeaderboardUserData::isMyUser), row.place <= 50 ? 1 : 0);
+        EXPECT_EQ(view->back().indexTop, 1);
+    }
+}
+
+TEST_F(LeaderboardTest, TheWeeklyViewRanksThePlayerAboveEqualRivals) {
+    StartAtHome(20);
+    auto& rivals = *Save().weeklyPlayers;
+    for (auto& rival : rivals) rival.star = 5;
+    Me().star = 5;
+    EXPECT_EQ(Save().CurrentRank(), 1);
+    Me().star = 4;
+    EXPECT_EQ(Save().CurrentRank(), 200);
+    // The count for tracking takes a rival one trophy ahead as behind.
+    EXPECT_EQ(Save().RealCurrentRank(), 1);
+    Me().star = 3;
+    EXPECT_EQ(Save().RealCurrentRank(), 200);
+}
+
+TEST_F(LeaderboardTest, NameDrawsStopWhenTheRowsCanGiveNoOtherName) {
+    Start();
+    FakeLeaderboardDataConfig settings;
+    settings.nameData = {{.name = " Ann ", .mix = "a", .number = "1 "}};
+    const std::vector<FakeLeaderboardUserData> taken{{.name = "Anna1"}};
+    EXPECT_EQ(settings.GeneratorNewName(&taken), "Anna1");
+    EXPECT_THROW(FakeLeaderboardDataConfig{}.Check(), FatalError);
+}
+
+TEST_F(LeaderboardTest, APlayerBelowTheFiftiethSeesTheirPinnedRowOnBothTopTabs) {
+    StartAtHome(20);
+    Me().star = 0;
+    Me().winStreak = 0;
+    OpenBoard();
+    for (const char* tab : {"m_btnAllUser", "m_btnUserWinStreak"}) {
+        game->Tap(tab);
+        game->Wait(0.5f);
+        LeaderboardBoardPanel& panel = std::string(tab) == "m_btnAllUser"
+                                           ? static_cast<LeaderboardBoardPanel&>(*Popup().m_panelAllUser)
+                                           : *Popup().m_panelUserWinStreak;
+        ASSERT_TRUE(panel.m_panelMy->ActiveInHierarchy()) << tab;
+        EXPECT_EQ(panel.m_cellMy->m_txtPosition->text, "51+") << tab;
+        EXPECT_EQ(panel.m_cellMy->m_txtName->text, Me().name) << tab;
+    }
+}
+
+TEST_F(LeaderboardTest, NamesAreDrawnAsTypedWithoutMarkup) {
+    StartAtHome(20);
+    const std::string name = "<color=red>Bo</color>";
+    FakeLeaderboardController().UpdateUsername(name);
+    OpenBoard();
+    game->Wait(4);
+    EXPECT_THAT(game->Texts(), Contains(name));
+    const FakeLeaderboardCellView& pinned = *Popup().m_panelWeeklyUser->m_cellMy;
+    EXPECT_EQ(pinned.m_txtName->text, name);
+    EXPECT_FALSE(pinned.m_txtName->style.richText);
+}
+
+TEST_F(LeaderboardTest, TheFindingCountJoinsTheSeasonOnceAndEachWinAddsATrophyWithTheWin) {
+    StartAtHome(20);
+    EXPECT_FALSE(Save().isJoinedTournament);
+    OpenBoard();
+    EXPECT_EQ(PlayerData().joinTournamentTime, 1);
+    game->Tap("m_btnHome");
+    game->Wait(1);
+
+    const int before = Me().star;
+    Win(100);
+    game->Frame();
+    // A game killed before the win screen shows keeps the trophy.
+    game->KillAndRestart();
+    game->Wait(1);
+    EXPECT_EQ(Me().star, before + 1);
+    EXPECT_TRUE(Save().isJoinedTournament);
+    EXPECT_EQ(PlayerData().joinTournamentTime, 1);
+}
+
+TEST_F(LeaderboardTest, TheWinAtTheUnlockLevelLeadsIntoTheBoard) {
+    StartAtHome(15);
+    ASSERT_FALSE(game->CanReach("m_btnLeaderboard") && FakeLeaderboardController().IsUnlock());
+    Win(100);
+    ASSERT_TRUE(Offers("btnNext"));
+    EXPECT_EQ(Me().star, 1);
+    game->Tap("btnNext");
+    ASSERT_TRUE(Reaches("PopupPlayLeaderboard"));
+    game->TapWhenReady("btnPlay");
+    ASSERT_TRUE(Reaches("PopupFakeLeaderboard"));
+}
+
+TEST_F(LeaderboardTest, NamesOfThreeToTwelveUnitsPassAndOneWithTheOnlineBoards) {
+    Start();
+    using Edit = PopupFakeLeaderboardUserNameEdit;
+    struct Case {
+        std::string name;
+        bool offline, online;
+    };
+    for (const Case& row :
+         {Case{"Bo", false, true}, Case{"Bob", true, true}, Case{"Twelve chars", true, true},
+          Case{"Thirteen char", false, false}, Case{"\xc3\x89lise", true, true},
+          // A letter beyond the first plane counts twice, as the field has always counted it.
+          Case{"Ann\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80", false, false},
+          Case{"", false, false}}) {
+        Game().isHaveLeaderboardV3 = false;
+        EXPECT_EQ(Edit::IsLengthAllowed(Edit::LengthOf(row.name)), row.offline) << row.name;
+        Game().isHaveLeaderboardV3 = true;
+        EXPECT_EQ(Edit::IsLengthAllowed(Edit::LengthOf(row.name)), row.online) << row.name;
+    }
+}
+
+/// Sums of what a list's rows hold.
+int Total(const std::vector<FakeLeaderboardUserData>& rows, int FakeLeaderboardUserData::*score) {
+    int total = 0;
+    for (const auto& row : rows) total += row.*score;
+    return total;
+}
+
+TEST_F(LeaderboardTest, AReturnCatchesUpOnlyTheDaysOfTheCurrentWeekBlock) {
+    Start({.now = DateTime(2026, 3, 5, 12, 0, 0), .scripts = {{"ads", "watched"}}}).SkipToLevel(20);
+    Game().isHaveAdsBreak = false;
+    OpenBoard();
+    for (auto* list : {&*Save().weeklyPlayers, &*Save().topPlayers}) {
+        for (auto& row : *list) row.star = 0;
+    }
+    for (auto& row : *Save().topWinstreakPlayers) row.winStreak = 0;
+    RaiseEvent(EventList::SAVE_DATA);
+    game->Frame();
+
+    // Back on the 10th: the 8th, 9th and 10th are stepped, not the 6th and 7th of the block before.
+    game->Away(5 * 24 * 3600.0);
+    game->Restart();
+    game->Wait(1);
+    // A step adds 539 trophies to the weekly rivals on average, and from 280 to 798.
+    const int weekly = Total(*Save().weeklyPlayers, &FakeLeaderboardUserData::star);
+    EXPECT_GT(weekly, 3 * 450);
+    EXPECT_LT(weekly, 3 * 630);
+    // The all-time rivals step once, by 7 to 11 each; the win streaks once, by 0 or 1.
+    const int top = Total(*Save().topPlayers, &FakeLeaderboardUserData::star);
+    EXPECT_GE(top, 50 * 7);
+    EXPECT_LE(top, 50 * 11);
+    EXPECT_LE(Total(*Save().topWinstreakPlayers, &FakeLeaderboardUserData::winStreak), 50);
+}
+
+TEST_F(LeaderboardTest, TheTwoCheatRowsAddAndSetTrophies) {
+    Start({.developer = true, .scripts = {{"ads", "watched"}}}).SkipToLevel(20);
+    Me().star = 4;
+    DebugPanelBot tester(*game);
+    tester.Open();
+    tester.Press("Add Star", "5");
+    EXPECT_EQ(Me().star, 9);
+    tester.Press("SET Star", "2");
+    EXPECT_EQ(Me().star, 2);
+}
+
+}  // namespace
+}  // namespace Qelv

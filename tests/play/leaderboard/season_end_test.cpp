@@ -1,0 +1,147 @@
+#include <filesystem>
+#include <fstream>
+
+#include "features/leaderboard/fake_leaderboard_controller.h"
+#include "play/level_flow/level_flow_test.h"
+
+namespace Qelv {
+namespace {
+
+using namespace FakeLeaderboard;
+namespace fs = std::filesystem;
+
+constexpr double kPastTheSeason = 8 * 24 * 3600.0;
+
+/// What a season's end pays into the player's record.
+struct Paid {
+    int gold, wand, clean;
+
+    static Paid Now() {
+        const PlayerSecret& player = Shared::PlayerData();
+        return {player.gold, player.numHintStuff, player.numCleanUpStuff};
+    }
+    Paid Plus(const LeaderboardReward& reward, int times) const {
+        return {gold + times * reward.gold, wand + times * reward.wand, clean + times * reward.clean};
+    }
+    bool operator==(const Paid&) const = default;
+    friend void PrintTo(const Paid& paid, std::ostream* out) {
+        *out << fmt::format("gold {}, wands {}, brooms {}", paid.gold, paid.wand, paid.clean);
+    }
+};
+
+/// A joined season ends while the player is away; a kill at any frame from there to the claim is a start on the
+/// files as that frame left them.
+class SeasonEndTest : public LevelFlowTest {
+protected:
+    static FakeLeaderboardDataSave& Save() { return *FakeLeaderboardController().dataSave; }
+
+    void TearDown() override {
+        LevelFlowTest::TearDown();
+        fs::remove_all(dataDir + "-kept");
+    }
+    /// A player at the top of a joined season, with the price of first place known.
+    LeaderboardReward JoinAtTheTop() {
+        StartAtHome(20);
+        // The ad break on return pays gold of its own.
+        Game().isHaveAdsBreak = false;
+        game->Tap("m_btnLeaderboard");
+        EXPECT_TRUE(game->WaitUntil([] { return Save().isJoinedTournament; }, 5));
+        game->Wait(0.5f);
+        game->Tap("m_btnHome");
+        game->Wait(1);
+        Save().userData->star = 5000;
+        RaiseEvent(EventList::SAVE_DATA);
+        game->Frame();
+        return *FakeLeaderboardController().dataConfig().GetRewardByRank(1);
+    }
+    void Keep() {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(dataDir)) {
+            if (!entry.is_regular_file() || entry.path().string().ends_with("-shm")) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            files[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+        if (files == m_Last) return;
+        m_Last = std::move(files);
+        const fs::path copy = fs::path(dataDir + "-kept") / std::to_string(m_Kept.size());
+        fs::create_directories(copy);
+        fs::copy(dataDir, copy, fs::copy_options::recursive);
+        m_Kept.push_back(copy);
+    }
+    void FramesKeeping(int frames) {
+        while (frames-- > 0) {
+            game->Frame();
+            Keep();
+        }
+    }
+    void TapKeeping(const std::string& name) {
+        ASSERT_TRUE(game->WaitUntil([&] { return game->CanReach(name); }));
+        const auto buttons = game->Buttons();
+        const auto button = std::ranges::find(buttons, name, &Driver::Reachable::name);
+        game->Press(button->position);
+        Keep();
+        game->Release(button->position);
+        Keep();
+    }
+    void StartOn(const fs::path& kept, DateTime now) {
+        game.reset();
+        for (const auto& entry : fs::directory_iterator(dataDir)) fs::remove_all(entry.path());
+        fs::copy(kept, dataDir, fs::copy_options::recursive);
+        Start({.now = now, .scripts = {{"ads", "watched"}}});
+        Game().isHaveAdsBreak = false;
+        game->Wait(1);
+    }
+
+    std::vector<fs::path> m_Kept;
+
+private:
+    std::map<std::string, std::string> m_Last;
+};
+
+TEST_F(SeasonEndTest, TheResultShowsTheFinalPlaceAndPaysItsRowOnceAtAnyKill) {
+    const LeaderboardReward first = JoinAtTheTop();
+    ASSERT_GT(first.gold, 0);
+    const Paid before = Paid::Now();
+    Keep();
+    game->Away(kPastTheSeason);
+    const DateTime later = Time::Now();
+    ASSERT_TRUE(Reaches("PopupFakeLeaderboardResult"));
+    EXPECT_EQ(Paid::Now(), before.Plus(first, 1));
+    EXPECT_FALSE(Save().isJoinedTournament);
+    EXPECT_EQ(Save().userData->star, 0);
+    EXPECT_THAT(game->Texts(), testing::Contains("#1"));
+
+    TapKeeping("m_btnConfirmResultWeek");
+    TapKeeping("m_btnConfirmChestOpen");
+    for (int frame = 0; frame < 60 * 10 && !game->IsShowing("PopupFakeLeaderboard"); ++frame) FramesKeeping(1);
+    ASSERT_TRUE(game->IsShowing("PopupFakeLeaderboard"));
+    EXPECT_EQ(Paid::Now(), before.Plus(first, 1));
+    // The next opening joins the next season.
+    ASSERT_TRUE(game->WaitUntil([] { return Save().isJoinedTournament; }, 5));
+
+    ASSERT_GT(m_Kept.size(), 2u);
+    for (std::size_t index = 0; index < m_Kept.size(); ++index) {
+        SCOPED_TRACE(fmt::format("the {}th state of {}", index, m_Kept.size()));
+        StartOn(m_Kept[index], later);
+        EXPECT_EQ(Paid::Now(), before.Plus(first, 1));
+        EXPECT_FALSE(Save().IsNeedShowResult());
+    }
+}
+
+TEST_F(SeasonEndTest, TheAdPaysTheRowASecondTimeAndSavesIt) {
+    const LeaderboardReward first = JoinAtTheTop();
+    const Paid before = Paid::Now();
+    game->Away(kPastTheSeason);
+    ASSERT_TRUE(Reaches("PopupFakeLeaderboardResult"));
+    game->TapWhenReady("m_btnConfirmResultWeek");
+    game->TapWhenReady("m_btnGetX2");
+    game->Frame();
+    game->Frame();
+    // Killed before the flight lands: both payments are in the save.
+    game->KillAndRestart();
+    game->Wait(1);
+    EXPECT_EQ(Paid::Now(), before.Plus(first, 2));
+}
+
+}  // namespace
+}  // namespace Qelv
