@@ -14,6 +14,7 @@
 #include "features/daily_reward/daily_reward_v2_controller.h"
 #include "features/lives/live_config.h"
 #include "features/lucky_wheel/lucky_wheel_config.h"
+#include "features/race/race_config.h"
 #include "features/treasure_island/treasure_island_config.h"
 #include "modes/balloon/board/balloon_scene.h"
 #include "modes/balloon/levels/match_balloon_config.h"
@@ -71,6 +72,7 @@ std::shared_ptr<GameConfig> GameConfig::Load() {
     LoadShared(config->dailyTasksConfig, "config/DailyTasksConfig.json");
     LoadShared(config->dailyTasksConfigV2, "config/DailyTasksConfigV2.json");
     LoadShared(config->dailyTasksConfigV3, "config/DailyTasksConfigV3.json");
+    LoadShared(config->raceConfig, "config/race.json");
     config->stuffModeConfig = std::make_shared<StuffModeConfig>(StuffModeConfig::Load());
     config->blindModeConfig = std::make_shared<BlindModeConfig>(BlindModeConfig::Load());
     LoadShared(config->levelConfigV6, "levels/tile_match/v6.json");

@@ -13,6 +13,8 @@
 #include "features/daily_reward/daily_reward_v2_controller.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
 #include "features/lives/live_controller.h"
+#include "features/race/race_controller.h"
+#include "features/treasure_island/treasure_island_controller.h"
 #include "flow/game_controller.h"
 #include "flow/ui_controller.h"
 #include "modes/game_play_scene.h"
@@ -77,6 +79,8 @@ void BuildControllers(const std::shared_ptr<GameConfig>& config) {
     AddController<DailyChallengeController>(parent);
     AddController<DailyTask::DailyTaskController>(parent);
     AddController<DailyRewardV2Controller>(parent);
+    AddController<TreasureIslandController>(parent);
+    AddController<Race::RaceController>(parent);
 
     AddController<GameController>(parent);
     AddController<FakeLeaderboard::FakeLeaderboardController>(parent);

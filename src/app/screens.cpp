@@ -15,6 +15,9 @@
 #include "features/lives/popup_out_of_live.h"
 #include "features/lucky_wheel/popup_lucky_wheel.h"
 #include "features/lucky_wheel/popup_unlock_lucky_wheel.h"
+#include "features/race/popup_level_race.h"
+#include "features/race/popup_race_finished.h"
+#include "features/treasure_island/popup_island.h"
 #include "flow/common/popup_loading.h"
 #include "flow/common/popup_rating.h"
 #include "flow/end_screens/screen_level_lose.h"
@@ -73,6 +76,9 @@ void AddHomeScreens(Node& screens, Node& popups) {
     AddScreen<DailyTask::PopupDailyTaskMainView>(popups);
     AddScreen<PopupDailyReward>(popups);
     AddScreen<PopupDailyRewardV2>(popups);
+    AddScreen<PopupIsland>(popups);
+    AddScreen<PopupLevelRace>(popups);
+    AddScreen<PopupRaceFinished>(popups);
 }
 
 void AddLeaderboardPopups(Node& popups) {

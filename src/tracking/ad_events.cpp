@@ -5,12 +5,12 @@
 namespace Qelv::TrackingEvent {
 
 AnalyticEvent reward_ads_general::Build() const {
-    // TODO(race): then in_level_race, from the race record, with isHaveLevelRace
     return LevelAndGold("reward_ads_general")
         .Add("position", position)
         .Add("win_streak", Player().winStreak)
         .Add("in_event", Player().islandIsJoinedEvent)
-        .Add(Segments());
+        .Add(Segments())
+        .AddIf(State().isHaveLevelRace, "in_level_race", IsInRace());
 }
 
 AnalyticEvent inter_ads_general::Build() const {

@@ -1,6 +1,7 @@
 #include "tracking/event_parts.h"
 
 #include "core/player/player_secret_daily_challenge.h"
+#include "core/player/race_save_data.h"
 
 namespace Qelv::TrackingEvent {
 namespace {
@@ -42,6 +43,11 @@ AnalyticEvent DailyChallenge(std::string name) {
 
 AnalyticParams Segments() {
     return {{"current_segment", SegmentName(0)}, {"last_segment", SegmentName(1)}};
+}
+
+bool IsInRace() {
+    const auto* race = Pool::Find<RaceSaveData>();
+    return race && race->isRaceOn;
 }
 
 AnalyticParams Lives() {

@@ -26,6 +26,8 @@ AnalyticParams Stars(int star, int totalStar);
 AnalyticParams LevelIdIf(bool isDaily);
 AnalyticParams DailyLevelId();
 AnalyticParams BalloonLevel();
+/// Whether a level race is running.
+bool IsInRace();
 
 int HelperCode(HelperType helper);
 /// Rounded down.

@@ -49,6 +49,8 @@ constexpr Exception kExceptions[] = {
      "buying hammers from a lost level forgets that level on the lose screen"},
     {"features/lives/", "shop/",
      "the out-of-lives popup offers lives for gold or in the shop, as the pay segment chooses"},
+    {"features/race/popup_race_finished.cpp", "flow/rewards/popup_get_reward.h",
+     "the race's result is paid through the shared reward popup, which offers to double it"},
     {"features/lives/popup_out_of_live.cpp", "flow/",
      "running out of lives leads home, and refreshes the start popup's buttons"},
     {"modes/balloon/screens/", "flow/",

@@ -5,6 +5,7 @@
 #include "core/cheats/debug_gui.h"
 #include "core/cheats/show_fps.h"
 #include "core/core.h"
+#include "core/player/race_save_data.h"
 #include "debug_panel_bot.h"
 #include "engine/base/assets.h"
 #include "engine/input/input.h"
@@ -250,7 +251,7 @@ TEST_F(DebugPanelTest, AFullResetLeavesANewInstall) {
 
 TEST_F(DebugPanelTest, TheOtherResetKeepsTheAbTestAndClearsEvenRecordsThatWereNotLoaded) {
     StartOpen();
-    Services().DataSecure().SetString("RACE_DATA_SECRET", "{}");
+    Services().DataSecure().SetString("RACE_DATA_SECRET", R"({"raceCount": 5})");
     Tester().Choose("AB Test Config", "AB_20241216");
     Tester().Choose("AB Test Version", "AB_20241216_v2");
     Tester().Press("RESET Player Data but same AB test");
@@ -258,7 +259,8 @@ TEST_F(DebugPanelTest, TheOtherResetKeepsTheAbTestAndClearsEvenRecordsThatWereNo
     EXPECT_FALSE(game->CanReach("btnAccept"));
     EXPECT_EQ(PlayerData().session, 1);
     EXPECT_EQ(PlayerData().levelStuff, 0);
-    EXPECT_FALSE(Services().DataSecure().HasKey("RACE_DATA_SECRET"));
+    // The race has started afresh, and may have written its new record already.
+    EXPECT_EQ(Pool::Require<RaceSaveData>().raceCount, 0);
     EXPECT_TRUE(Game().isHaveLeaderboardV3);
 }
 

@@ -68,7 +68,8 @@ std::vector<Expected> Catalogue() {
             "level current_gold lose_type complete_percentage auto_hint gold_earned current_hammer time_ingame "
             "win_streak"),
         Row<SSM_GameOverOutGame>("game_over_outgame",
-            "level in_event current_segment last_segment total_piggy_gold current_lives current_rank join_times"),
+            "level in_event current_segment last_segment total_piggy_gold current_lives current_rank join_times "
+            "in_level_race"),
         Row<SSM_RA_Unlock>("ssm_ra_unlock", "level"),
         Row<SSM_RewardAdsContinue>("ra_continue",
             "level current_gold type is_continue continue_count complete_percentage"),
@@ -81,7 +82,7 @@ std::vector<Expected> Catalogue() {
         Row<ra_x3gold>("ra_x3gold", "level current_gold gold_earn mult"),
         Row<SSM_PlaySpecial>("ssm_play_special", "level current_gold is_play"),
         Row<reward_ads_general>("reward_ads_general",
-            "level current_gold position win_streak in_event current_segment last_segment"),
+            "level current_gold position win_streak in_event current_segment last_segment in_level_race"),
         Row<inter_ads_general>("inter_ads_general", "level current_gold position current_segment last_segment"),
         Row<sfa_adsbreak>("sfa_adsbreak", "level is_ingame total_shown"),
         Row<GoldIn>("gold_in", "level current_gold action amount is_ra"),
@@ -198,13 +199,13 @@ TEST_F(TrackingCatalogue, EveryEventHasItsNameAndItsKeysInOrder) {
     Start();
     Game& flags = Shared::Game();
     flags.gameMode = GameMode::Stuff;
-    flags.isHaveLive = flags.isHaveLeaderboard = flags.isHavePiggyBank = true;
+    flags.isHaveLive = flags.isHaveLeaderboard = flags.isHavePiggyBank = flags.isHaveLevelRace = true;
     for (const auto& [event, name, keys] : Catalogue()) {
         EXPECT_EQ(event.Name(), name);
         EXPECT_EQ(KeysOf(event), keys) << name;
     }
 
-    flags.isHaveLive = flags.isHaveLeaderboard = flags.isHavePiggyBank = false;
+    flags.isHaveLive = flags.isHaveLeaderboard = flags.isHavePiggyBank = flags.isHaveLevelRace = false;
     EXPECT_EQ(KeysOf(SSM_GameOverOutGame{}.Build()), "level in_event current_segment last_segment");
     EXPECT_EQ(KeysOf(GetX2GoldReward{}.Build()), "level current_gold");
 }

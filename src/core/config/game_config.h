@@ -34,6 +34,9 @@ class MatchBalloonConfig;
 namespace DailyTask {
 class DailyTasksConfig;
 }
+namespace Race {
+class RaceConfig;
+}
 
 /// The root of the configuration: a few values of its own, every feature's tables and the shared effects. Where a
 /// feature has several variants, a function picks one by the flags of Game at the moment it is asked.
@@ -84,6 +87,7 @@ public:
     std::shared_ptr<RewardConfig> rewardConfig;
     std::shared_ptr<HelperItemConfig> helperItemConfig;
     std::shared_ptr<TreasureIslandConfig> treasureIslandConfig;
+    std::shared_ptr<Race::RaceConfig> raceConfig;
     std::shared_ptr<UserSegmentConfig> userSegmentConfig;
     std::shared_ptr<GoodSortConfig> goodSortConfig;
     std::shared_ptr<PiggyBankConfig> piggyBankConfig;

@@ -8,6 +8,7 @@
 #include "features/daily_challenge/popup_daily_challenge.h"
 #include "features/daily_quests/daily_tasks_config.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
+#include "features/race/race_controller.h"
 #include "flow/common/figures.h"
 #include "flow/common/popup_rating.h"
 #include "flow/end_screens/end_game_reward.h"
@@ -172,7 +173,7 @@ void ScreenLevelWin::CreditPiggyBank() {
 void ScreenLevelWin::CreditEvents() {
     RaiseEvent(EventList::DailyTask::UPDATE_TASK, {this, DailyTask::DailyTaskType::WinLevel});
     // TODO(pass): with isHaveMasterPass, lower numPendingOpenEvent if it is 1 or more, else AddMasterPass one key
-    // TODO(race): with isHaveLevelRace, RaceController().OnWinGame()
+    if (Game().isHaveLevelRace) RaceController().OnWinGame();
     // TODO(endless-treasure): with isHaveEndlessTreasure, EndlessTreasureController().OnWinGame()
     WinRewards::PayWheelPoints(m_reward);
 }

@@ -11,12 +11,19 @@
 #include "features/daily_reward/daily_reward_v2_controller.h"
 #include "features/daily_reward/popup_daily_reward.h"
 #include "features/daily_reward/popup_daily_reward_v2.h"
+#include "core/player/race_save_data.h"
 #include "features/decoration/decoration_group.h"
 #include "features/decoration/decoration_reward_progress.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
 #include "features/leaderboard/leaderboard_home_button.h"
 #include "features/leaderboard/popup_fake_leaderboard_user_profile.h"
 #include "features/lucky_wheel/lucky_wheel_home_button.h"
+#include "features/race/popup_level_race.h"
+#include "features/race/popup_race_finished.h"
+#include "features/race/race_controller.h"
+#include "features/treasure_island/island_home_icon.h"
+#include "features/treasure_island/popup_island.h"
+#include "features/treasure_island/treasure_island_controller.h"
 #include "flow/home/panel_home.h"
 #include "flow/settings/popup_setting.h"
 #include "modes/goods_sort/levels/blind_mode_config.h"
@@ -66,6 +73,32 @@ void QueueDailyQuests() {
     quests->UpdateUIHome();
     Popups& popups = Shared::UI().popups;
     if (quests->IsHaveNewTaskCanClaim()) popups.PopupStack().AddPopup(popups.PopupDailyTaskMainView());
+}
+
+/// After each level of a run, and when the island is offered again.
+void QueueIsland() {
+    TreasureIslandController& island = Shared::TreasureIslandController();
+    const bool isOffered = island.isNeedShowHomePopup();
+    const PlayerSecret& player = Shared::PlayerData();
+    const bool isDue = player.islandIsJoinedEvent
+                           ? player.islandIsUpdate || TreasureIslandController::IsWinWaiting(player)
+                           : isOffered;
+    Popups& popups = Shared::UI().popups;
+    if (isDue) popups.PopupStack().AddPopup(popups.PopupIsland());
+}
+
+/// The offer of a race every eighth win, and the result of one until it is paid.
+void QueueRace() {
+    Race::RaceController& controller = Shared::RaceController();
+    controller.UpdateHomeUI();
+    RaceSaveData& race = *controller.raceSaveData;
+    Popups& popups = Shared::UI().popups;
+    if (controller.IsUnlock() && !race.isRaceOn && !race.isPendingEndEvent && race.numPendingOpenEvent == -2) {
+        popups.PopupStack().AddPopup(popups.PopupLevelRace());
+        race.numPendingOpenEvent = 8;
+        RaiseEvent(EventList::SAVE_DATA);
+    }
+    if (race.isPendingEndEvent) popups.PopupStack().AddPopup(popups.PopupRaceFinished());
 }
 
 void QueuePiggyBank() {
@@ -215,10 +248,11 @@ void ScreenDecoration::RefreshFeatures() {
     if (LuckyWheelHomeButton::IsUnlock()) luckyWheelHomeButton->UpdateUI();
     piggyBankHomeButton->SetActive(PiggyBankController().IsUnlock());
     if (Game().isHavePiggyBank) QueuePiggyBank();
-    // TODO(island): queue PopupIsland with order 1
     QueueDailyQuests();
+    if (Game().isHaveTreasureIsland) QueueIsland();
     // TODO(pass): btnMasterPass
-    // TODO(race): btnLevelRace; queue PopupLevelRace with order 2 and PopupRaceFinished with order 4
+    if (Game().isHaveLevelRace) QueueRace();
+    if (!Game().isHaveLevelRace) RaceController().UpdateHomeUI();
     // TODO(endless-treasure): btnEndlessTreasure
     RefreshDailyReward();
     CheckDailyRewardNoti();
@@ -260,7 +294,7 @@ void ScreenDecoration::Show(int panelType, bool forceHideBuild) {
         ShowHomeView(forceHideBuild);
     }
     UI().PanelHeader().UpdateStatus();
-    // TODO(island): islandHomeIcon->CheckState()
+    islandHomeIcon->CheckState();
     if (Game().isHaveLeaderboard) FakeLeaderboardController().CheckEndTournament();
     leaderboardHomeButton->CheckState();
     CheckDailyChallengeNoti();

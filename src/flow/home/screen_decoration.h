@@ -7,10 +7,12 @@
 namespace Qelv {
 
 class BaseDecorationGroup;
+class ButtonLevelRace;
 class ButtonIAPHome;
 class DailyRewardV2HomeButton;
 class DecorationRewardProgress;
 class HammerAnimation;
+class IslandHomeIcon;
 class PanelHome;
 class PanelWinStreak;
 class LuckyWheelHomeButton;
@@ -53,6 +55,8 @@ public:
     Ref<LuckyWheelHomeButton> luckyWheelHomeButton;
     Ref<Button> btnBlindMode;
     Ref<Node> objDailyChallengeNoti;
+    Ref<IslandHomeIcon> islandHomeIcon;
+    Ref<ButtonLevelRace> btnLevelRace;
     Ref<Button> btnBuild, btnPlay;
     Ref<Text> textLevel, textNumCanBuild;
     Ref<Node> objHardLevel, notiCanBuild, notiCanBuildEffect;

@@ -7,6 +7,8 @@
 #include "features/decoration/hammer_animation.h"
 #include "features/leaderboard/leaderboard_home_button.h"
 #include "features/lucky_wheel/lucky_wheel_home_button.h"
+#include "features/race/button_level_race.h"
+#include "features/treasure_island/island_home_icon.h"
 #include "flow/home/panel_home.h"
 #include "flow/home/screen_decoration.h"
 #include "shop/offers/button_iap_home.h"
@@ -58,6 +60,8 @@ void AddIconColumns(ScreenDecoration& screen, const kit::Box& home) {
     screen.btnBlindMode = calendar;
     screen.objDailyChallengeNoti = calendar.badge;
     panel.AddIdleClip(*screen.piggyBankHomeButton->node().FindChild("piggy_small"));
+    screen.islandHomeIcon = AddIslandHomeIcon(left);
+    screen.btnLevelRace = AddButtonLevelRace(left);
 }
 
 void AddBottomRow(ScreenDecoration& screen, const kit::Box& home) {

@@ -20,6 +20,8 @@ class PopupExitLevel;
 class PopupGetMoreHammer;
 class PopupGetReward;
 class PopupIAPOffer;
+class PopupIsland;
+class PopupLevelRace;
 class PopupLoading;
 class PopupLuckyWheel;
 class PopupMidGame;
@@ -32,6 +34,7 @@ class PopupOutOfTime;
 class PopupPiggyBank;
 class PopupPlayStuffSort;
 class PopupPurchased;
+class PopupRaceFinished;
 class PopupRating;
 class PopupSetting;
 class PopupSettingComboRocket;
@@ -100,6 +103,11 @@ public:
     SCREEN_ACCESSOR(PopupLuckyWheel)
     SCREEN_ACCESSOR(PopupUnlockLuckyWheel)
     SCREEN_ACCESSOR(PopupDailyChallenge)
+
+    // Events
+    SCREEN_ACCESSOR(PopupIsland)
+    SCREEN_ACCESSOR(PopupLevelRace)
+    SCREEN_ACCESSOR(PopupRaceFinished)
 
     SCREEN_ACCESSOR_NAMED(PopupSettingNormal, PopupSetting)
     SCREEN_ACCESSOR_NAMED(PopupSettingSmallNormal, PopupSettingSmall)

@@ -19,6 +19,7 @@ TEST_F(LevelBuildTest, AnIslandRunAddsTheSecondsOfItsRound) {
     };
     const float plain = clockWith(1);
     Player().islandIsJoinedEvent = true;
+    Player().islandTimeEndEvent = Time::Now().AddHours(24);
     EXPECT_EQ(clockWith(1), plain + timers[1].timeAdd);
     EXPECT_EQ(clockWith(99), plain + 7);
     EXPECT_EQ(Player().islandWinCount, 7);

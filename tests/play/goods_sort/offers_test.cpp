@@ -34,6 +34,7 @@ protected:
         Player().lives = 5;
         Player().winStreak = stakes.streak;
         Player().islandIsJoinedEvent = stakes.isOnIsland;
+        Player().islandTimeEndEvent = Time::Now().AddHours(24);
         Player().islandIsUpdate = Player().islandIsPendingQuitEvent = false;
         PlayLongLevel();
         Tracked();

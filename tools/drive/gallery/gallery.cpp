@@ -46,7 +46,7 @@ void Gallery::Visit(Driver& driver, const std::string& filter, const Look& look)
     AddUiPictures(gallery);
     for (const ModeDrive* mode : DriveModes()) mode->AddPictures(gallery);
     for (const auto add : {AddFlowPictures, AddHomePictures, AddLeaderboardPictures, AddFeaturePictures, AddAdsPictures,
-                           AddShopPictures, AddDebugPictures}) {
+                           AddShopPictures, AddDebugPictures, AddEventsPictures}) {
         add(gallery);
     }
     gallery.AddRemainingScreens();

@@ -37,5 +37,6 @@ void AddFeaturePictures(Gallery& gallery);
 void AddAdsPictures(Gallery& gallery);
 void AddShopPictures(Gallery& gallery);
 void AddDebugPictures(Gallery& gallery);
+void AddEventsPictures(Gallery& gallery);
 
 }  // namespace Qelv

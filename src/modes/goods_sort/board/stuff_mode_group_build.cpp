@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "features/daily_challenge/chosen_day.h"
 #include "features/treasure_island/treasure_island_config.h"
+#include "features/treasure_island/treasure_island_controller.h"
 #include "flow/game_controller.h"
 #include "modes/goods_sort/board/board_effects.h"
 #include "modes/goods_sort/board/stuff_empty_shelf_group.h"
@@ -112,7 +113,7 @@ void StuffModeGroup::CreateGame(const StuffLevelData& levelDataInput) {
     m_isPauseGame = waitsForPopup;
     m_isStartGame = !waitsForPopup;
     StartTutorials();
-    // TODO(island): with isHaveTreasureIsland, TreasureIslandController().UpdateShowHomePopup()
+    if (Game().isHaveTreasureIsland) TreasureIslandController().UpdateShowHomePopup();
 }
 
 void StuffModeGroup::ReportLevelStart() {

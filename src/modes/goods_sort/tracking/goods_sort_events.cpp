@@ -43,15 +43,15 @@ AnalyticEvent SSM_GameOver::Build() const {
 }
 
 AnalyticEvent SSM_GameOverOutGame::Build() const {
-    // TODO(pass): then total_passkey, from the pass record, with isHaveMasterPass
-    // TODO(race): then in_level_race, from the race record, with isHaveLevelRace
+    // TODO(pass): total_passkey, from the pass record, with isHaveMasterPass, between join_times and in_level_race
     return Level("game_over_outgame")
         .Add("in_event", Player().islandIsJoinedEvent)
         .Add(Segments())
         .AddIf(State().isHavePiggyBank, "total_piggy_gold", PiggyGoldAfterLevel())
         .Add(Lives())
         .AddIf(State().isHaveLeaderboard, "current_rank", current_rank)
-        .AddIf(State().isHaveLeaderboard, "join_times", Player().joinTournamentTime);
+        .AddIf(State().isHaveLeaderboard, "join_times", Player().joinTournamentTime)
+        .AddIf(State().isHaveLevelRace, "in_level_race", IsInRace());
 }
 
 AnalyticEvent SSM_RA_Unlock::Build() const {

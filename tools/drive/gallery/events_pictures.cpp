@@ -1,0 +1,78 @@
+#include "core/core.h"
+#include "core/player/race_save_data.h"
+#include "features/race/popup_level_race.h"
+#include "features/race/popup_race_finished.h"
+#include "features/race/race_controller.h"
+#include "features/treasure_island/popup_island.h"
+#include "features/treasure_island/treasure_island_controller.h"
+#include "gallery/gallery.h"
+#include "ui/framework/ui_group.h"
+
+namespace Qelv {
+namespace {
+
+/// A run at the island map after that many wins.
+void JoinIsland(int wins) {
+    Shared::Game().isHaveTreasureIsland = true;
+    Shared::TreasureIslandController().StartNewEvent();
+    PlayerSecret& player = Shared::PlayerData();
+    player.islandStep = 2;
+    player.islandWinCount = wins;
+    player.islandLastGameResult = wins > 0;
+}
+
+/// A race under way, this many minutes in, with the player this far.
+void RunRace(double minutes, int progress) {
+    Shared::Game().isHaveLevelRace = true;
+    Race::RaceController& race = Shared::RaceController();
+    race.StartRace();
+    race.raceSaveData->timeStartRace = Time::Now().AddMinutes(-minutes);
+    race.raceSaveData->AddPlayerProgress(progress);
+    race.UpdateProgressBot();
+}
+
+}  // namespace
+
+void AddEventsPictures(Gallery& gallery) {
+    gallery.Add("PopupIsland", [](Driver&) {
+        Shared::Game().isHaveTreasureIsland = true;
+        Shared::UI().popups->PopupIsland().Show();
+    });
+    gallery.Add("PopupIsland_map", [](Driver&) {
+        JoinIsland(3);
+        Shared::UI().popups->PopupIsland().Show();
+    });
+    gallery.Add("PopupIsland_win", [](Driver&) {
+        JoinIsland(7);
+        Shared::UI().popups->PopupIsland().Show();
+    });
+    gallery.Add("PopupIsland_lose", [](Driver& driver) {
+        JoinIsland(2);
+        Shared::PlayerData().islandIsUpdate = true;
+        Shared::PlayerData().islandLastGameResult = false;
+        Shared::UI().popups->PopupIsland().Show();
+        driver.Wait(3.5f);
+    });
+    gallery.Add("PopupLevelRace", [](Driver&) {
+        Shared::Game().isHaveLevelRace = true;
+        Shared::UI().popups->PopupLevelRace().Show();
+    });
+    gallery.Add("PopupLevelRace_running", [](Driver& driver) {
+        RunRace(95, 6);
+        Shared::UI().popups->PopupLevelRace().Show();
+        driver.Wait(1.2f);
+    });
+    gallery.Add("PopupRaceFinished_first", [](Driver&) {
+        RunRace(20, 10);
+        Shared::RaceController().raceSaveData->CheckPlayerFinished();
+        Shared::RaceController().CheckEndRace();
+        Shared::UI().popups->PopupRaceFinished().Show();
+    });
+    gallery.Add("PopupRaceFinished_last", [](Driver&) {
+        RunRace(200, 4);
+        Shared::RaceController().CheckEndRace();
+        Shared::UI().popups->PopupRaceFinished().Show();
+    });
+}
+
+}  // namespace Qelv
