@@ -3,6 +3,7 @@
 #include "flow/home/screen_decoration.h"
 
 #include "core/core.h"
+#include "core/player/race_save_data.h"
 #include "features/daily_challenge/daily_challenge_controller.h"
 #include "features/daily_challenge/popup_daily_challenge.h"
 #include "features/daily_quests/daily_task_controller.h"
@@ -11,7 +12,6 @@
 #include "features/daily_reward/daily_reward_v2_controller.h"
 #include "features/daily_reward/popup_daily_reward.h"
 #include "features/daily_reward/popup_daily_reward_v2.h"
-#include "core/player/race_save_data.h"
 #include "features/decoration/decoration_group.h"
 #include "features/decoration/decoration_reward_progress.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
