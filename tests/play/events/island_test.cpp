@@ -23,6 +23,9 @@ protected:
         Game().isHaveTreasureIsland = true;
         Game().isHaveTreasureIslandV2 = false;
         Game().isHaveEconomicBalance = Game().isHavePiggyBank = Game().isHaveIAPShop = false;
+        // The board's unlock popup would take over the win screen of the level that opens it, and a finished quest
+        // would bring its popup up at home.
+        Game().isHaveLeaderboard = Game().isHaveDailyQuest = false;
         PlayerData().hasRated = true;
     }
     static TreasureIslandConfig& Table() { return *Config().treasureIslandConfig; }

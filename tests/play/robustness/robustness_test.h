@@ -14,6 +14,12 @@ protected:
     /// From wherever the game stands, real input alone starts a level, wins it and gets into the next.
     void ExpectPlayable() {
         ReachNewLevel(*game);
+        // A daily challenge opened on the way is played through first: its win moves no level of the player's own.
+        for (int tries = 0; tries < 3 && Game().gameMode == GameMode::BlindMode; ++tries) {
+            ASSERT_TRUE(SolveLevel(*game).won);
+            ReachNewLevel(*game);
+        }
+        ASSERT_EQ(Game().gameMode, GameMode::Stuff);
         const int level = PlayerData().levelStuff;
         ASSERT_TRUE(SolveLevel(*game).won);
         ReachLevel(*game);
