@@ -171,9 +171,11 @@ void ScreenLevelWin::CreditPiggyBank() {
 }
 
 void ScreenLevelWin::CreditEvents() {
-    RaiseEvent(EventList::DailyTask::UPDATE_TASK, {this, DailyTask::DailyTaskType::WinLevel});
+    // The tutorial can be replayed from the settings at will, so its win counts towards no quest and no race.
+    const bool isTutorial = GamePlay().isTutorialLevel;
+    if (!isTutorial) RaiseEvent(EventList::DailyTask::UPDATE_TASK, {this, DailyTask::DailyTaskType::WinLevel});
     // TODO(pass): with isHaveMasterPass, lower numPendingOpenEvent if it is 1 or more, else AddMasterPass one key
-    if (Game().isHaveLevelRace) RaceController().OnWinGame();
+    if (Game().isHaveLevelRace && !isTutorial) RaceController().OnWinGame();
     // TODO(endless-treasure): with isHaveEndlessTreasure, EndlessTreasureController().OnWinGame()
     WinRewards::PayWheelPoints(m_reward);
 }
