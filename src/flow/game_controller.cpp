@@ -257,6 +257,8 @@ void GameController::HandleLevelEvent(std::string_view gameEvent, const EventPar
         SetState(kGoodsSortScreen);
         OnNewGameBlindMode(*day - 1);
     } else if (gameEvent == Events::NEW_GAME) {
+        // A balloon win leads on to tile match, and its board would stay up under the tiles.
+        LeaveBalloon();
         SetState(kTileMatchScreen);
         OnNewGame();
     } else if (gameEvent == Events::LEVEL_WIN) {

@@ -200,12 +200,12 @@ TEST_F(BalloonTest, EveryWayOffTheWinScreenLeadsOn) {
     const struct {
         bool hasDecoration;
         std::string button, screen;
-    } cases[] = {{true, "btnMapDecor", "ScreenMapSaga"},
-                 {true, "btnDecor", "ScreenDecoration"},
-                 {false, "btnMap", "ScreenMapSaga"},
-                 // Until tile match has its screen, Next leads to the map.
-                 {false, "btnNext", "ScreenMapSaga"}};
-    for (const auto& [hasDecoration, button, screen] : cases) {
+        GameMode mode;
+    } cases[] = {{true, "btnMapDecor", "ScreenMapSaga", GameMode::Stuff},
+                 {true, "btnDecor", "ScreenDecoration", GameMode::Stuff},
+                 {false, "btnMap", "ScreenMapSaga", GameMode::Stuff},
+                 {false, "btnNext", "ScreenInGame", GameMode::TripleTile}};
+    for (const auto& [hasDecoration, button, screen, mode] : cases) {
         SCOPED_TRACE(button);
         StartAtHome(40);
         Game().isHaveDecoration = hasDecoration;
@@ -216,7 +216,7 @@ TEST_F(BalloonTest, EveryWayOffTheWinScreenLeadsOn) {
         game->TapWhenReady(button);
         EXPECT_TRUE(Reaches(screen));
         EXPECT_FALSE(Board().node().ActiveSelf());
-        EXPECT_TRUE(Shared::Level().PlaysMode(GameMode::Stuff)) << "home and map ask goods sort";
+        EXPECT_TRUE(Shared::Level().PlaysMode(mode)) << "home and map ask goods sort, Next plays tile match";
     }
 }
 
@@ -274,7 +274,8 @@ TEST_F(BalloonTest, DoublingTheWinPaysOnceAShowing) {
     Play({{Red}});
     for (int i = 0; i < 3; ++i) TapWhenOpen(Red);
     ASSERT_TRUE(Reaches("ScreenLevelWinBalloon"));
-    const int gold = PlayerData().gold;
+    // The next level sets its own reward as it starts.
+    const int gold = PlayerData().gold, reward = Game().goldReward;
     const std::string x2 = Game().isHaveDecoration ? "btnGetX2Decor" : "btnGetX2";
     game->TapWhenReady(x2);
     ASSERT_TRUE(game->WaitUntil([&] { return PlayerData().gold > gold; }));
@@ -287,7 +288,7 @@ TEST_F(BalloonTest, DoublingTheWinPaysOnceAShowing) {
     }
     game->TapWhenReady(x2, 2);
     game->Wait(2);
-    EXPECT_EQ(PlayerData().gold, gold + Game().goldReward);
+    EXPECT_EQ(PlayerData().gold, gold + reward);
 }
 
 }  // namespace
