@@ -17,7 +17,7 @@ void WinReward::Fields(FieldTable& table) {
 }
 
 void OwedPayments::Fields(FieldTable& table) {
-    RECORD_FIELDS(table, unpaidDecorationScene, winReward, cardDuplicateGold);
+    RECORD_FIELDS(table, unpaidDecorationScene, winReward, cardDuplicateGold, cardsToDraw);
 }
 
 }  // namespace Qelv

@@ -34,6 +34,8 @@ public:
     std::optional<WinReward> winReward;
     /// The gold for album cards drawn again, paid when the cards have been seen.
     int cardDuplicateGold = 0;
+    /// Album cards granted and not yet drawn: a reward that pays cards draws them when its popup is left.
+    int cardsToDraw = 0;
 
     void Fields(FieldTable& table);
 };

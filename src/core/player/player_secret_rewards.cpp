@@ -2,6 +2,7 @@
 
 #include "core/events/event_controller.h"
 #include "core/player/economy_report.h"
+#include "core/player/owed_payments.h"
 #include "core/player/player_secret.h"
 #include "core/state/game.h"
 #include "core/utils/math_helper.h"
@@ -56,6 +57,10 @@ void PlayerSecret::AddItem(int amount, RewardType type, const std::string& actio
     } else if (type == RewardType::LiveUpgrade) {
         isUpgradeLive = true;
         RaiseEvent(EventList::GamePlay::UPDATE_LIVES);
+    } else if (type == RewardType::Card) {
+        // Owed in the grant's save; the albums draw them, at the latest at the next start.
+        int& owed = Shared::OwedPayments().cardsToDraw;
+        owed = MathHelper::SaturatingAdd(owed, amount);
     }
 }
 

@@ -17,6 +17,11 @@ void CollectionController::BehaviourAwake() {
 }
 
 void CollectionController::BehaviourStart() {
+    // Cards granted by a reward whose popup was never left go straight into the albums.
+    if (Game().isHaveCollection && OwedPayments().cardsToDraw > 0) {
+        ClaimCards(std::exchange(OwedPayments().cardsToDraw, 0), "owed");
+        RaiseEvent(EventList::SAVE_DATA);
+    }
     // Cards whose popup was never left.
     if (OwedPayments().cardDuplicateGold > 0) PayDuplicateGold();
 }
@@ -63,21 +68,18 @@ CollectionController::Card CollectionController::DrawCard(const std::vector<cons
     return {album, Random::Range(0, static_cast<int>(pictures.size()))};
 }
 
-void CollectionController::CollectNewCards(int numberCard, Action OnClaimDoneEvent, std::string action) {
-    if (!Game().isHaveCollection) return Invoke(OnClaimDoneEvent);
-
+CollectionController::Claimed CollectionController::ClaimCards(int numberCard, const std::string& action) {
     CollectionDataSave& save = DataSave();
     const auto candidates = CandidateAlbums();
-    std::vector<Sprite> images;
-    std::vector<bool> flags;
+    Claimed claimed;
     int duplicates = 0;
     for (int i = 0; i < numberCard; ++i) {
         const Card card = DrawCard(candidates);
         const int albumIndex = card.album->albumIndex;
-        images.push_back(DataConfig().GetAlbumSpriteData(*card.album).sprAlbumViews.at(card.picture));
+        claimed.images.push_back(DataConfig().GetAlbumSpriteData(*card.album).sprAlbumViews.at(card.picture));
         Log::Error(fmt::format("Claimed {}_{}", albumIndex, card.picture));
         const bool isNew = !save.IsClaimedPicture(albumIndex, card.picture);
-        flags.push_back(isNew);
+        claimed.isNew.push_back(isNew);
         if (isNew) save.isNeedNotiHome = true;
         duplicates += isNew ? 0 : 1;
         save.ClaimPicture(albumIndex, card.picture);
@@ -86,8 +88,18 @@ void CollectionController::CollectNewCards(int numberCard, Action OnClaimDoneEve
     }
     // Owed in the same save as the cards, so that a game closed before the cards are seen still pays.
     OwedPayments().cardDuplicateGold += duplicates * GOLD_PER_DUPLICATE;
+    return claimed;
+}
 
-    UI().popups->PopupCollectionCardOpen().Show(std::move(images), std::move(flags), std::move(OnClaimDoneEvent));
+void CollectionController::CollectNewCards(int numberCard, Action OnClaimDoneEvent, std::string action) {
+    if (!Game().isHaveCollection) return Invoke(OnClaimDoneEvent);
+
+    // These are the cards a reward granted, if it did: drawn now, they are no longer owed.
+    int& owed = OwedPayments().cardsToDraw;
+    owed = std::max(0, owed - numberCard);
+    Claimed claimed = ClaimCards(numberCard, action);
+    UI().popups->PopupCollectionCardOpen().Show(std::move(claimed.images), std::move(claimed.isNew),
+                                                std::move(OnClaimDoneEvent));
     UI().PanelNavigation().UpdateNoti();
     RaiseEvent(EventList::SAVE_DATA);
 }

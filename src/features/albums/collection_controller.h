@@ -45,6 +45,13 @@ private:
         int picture;
     };
     Card DrawCard(const std::vector<const CollectionAlbumData*>& candidates);
+    /// The drawn cards' pictures, and which of them are new.
+    struct Claimed {
+        std::vector<Sprite> images;
+        std::vector<bool> isNew;
+    };
+    /// Draws and records the cards, owing the gold for those drawn again; the caller saves.
+    Claimed ClaimCards(int numberCard, const std::string& action);
     std::vector<const CollectionAlbumData*> CandidateAlbums();
 };
 

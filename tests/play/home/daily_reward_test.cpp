@@ -1,5 +1,9 @@
 #include <set>
 
+#include "core/player/owed_payments.h"
+#include "features/albums/collection_controller.h"
+#include "features/albums/collection_picture.h"
+#include "features/albums/popup_collection_card_open.h"
 #include "features/daily_reward/daily_reward_config.h"
 #include "features/daily_reward/popup_daily_reward.h"
 #include "flow/rewards/popup_get_reward.h"
@@ -20,8 +24,20 @@ protected:
         m_Table = Config().DailyRewardConfig().rewards;
     }
     void TearDown() override {
-        if (game) Config().DailyRewardConfig().rewards = m_Table;
+        if (game) {
+            if (m_AlbumTable) {
+                Game().isHaveCollection = true;
+                Config().DailyRewardConfig().rewards = *m_AlbumTable;
+                Game().isHaveCollection = false;
+            }
+            Config().DailyRewardConfig().rewards = m_Table;
+        }
         LevelFlowTest::TearDown();
+    }
+    /// The albums on, and with them their own table of picks.
+    void UseAlbums() {
+        Game().isHaveCollection = true;
+        m_AlbumTable = Config().DailyRewardConfig().rewards;
     }
     PopupDailyReward& Board() { return UI().popups->PopupDailyReward(); }
     void OpenBoard() {
@@ -36,6 +52,11 @@ protected:
         game->Tap(isDoubled ? "btnGetX2" : "btnClaim");
         ASSERT_TRUE(game->WaitUntil([] { return !Shared::UI().IsShowing<PopupGetReward>(); }));
         game->Wait(0.5f);
+        // A card pick goes on to show its album cards.
+        if (game->IsShowing("PopupCollectionCardOpen")) {
+            game->TapWhenReady("m_btnNext");
+            game->Wait(1);
+        }
     }
     void AnswerReminder() {
         if (!game->CanReach("m_btnCloseRemind")) return;
@@ -48,6 +69,7 @@ protected:
 
 private:
     std::vector<Reward> m_Table;
+    std::optional<std::vector<Reward>> m_AlbumTable;
 };
 
 TEST_F(DailyRewardTest, ACardADayAndOneMorePerVideoUpToNineAllDifferentThenAFreshBoardAfterMidnight) {
@@ -148,6 +170,44 @@ TEST_F(DailyRewardTest, AKillAtAnyMomentOfATurnPaysItOnce) {
         if (!today.empty()) return;
     }
     FAIL() << "no turn reached the save";
+}
+
+TEST_F(DailyRewardTest, AnAlbumCardPickedAndNotYetSeenIsInTheAlbumAfterAKill) {
+    UseAlbums();
+    PlayerData().timeClaimDailyReward = 3;
+    PlayerData().isShowDailyRewardRemindTutorial = true;
+    CollectionDataSave& album = Shared::CollectionController().DataSave();
+    ASSERT_TRUE(album.claimedPicture.empty());
+    OpenBoard();
+    Config().DailyRewardConfig().rewards = {{RewardType::Card, 1, "card_1"}};
+    game->TapWhenReady("btnCard0");
+    ASSERT_TRUE(Offers("btnClaim"));
+    EXPECT_EQ(OwedPayments().cardsToDraw, 1);
+    game->KillAndRestart();
+    game->Wait(1);
+    EXPECT_EQ(Today().size(), 1u);
+    EXPECT_EQ(Shared::CollectionController().DataSave().claimedPicture.size(), 1u);
+    EXPECT_EQ(OwedPayments().cardsToDraw, 0);
+    game->Restart();
+    EXPECT_EQ(Shared::CollectionController().DataSave().claimedPicture.size(), 1u) << "drawn once";
+}
+
+TEST_F(DailyRewardTest, AnAlbumCardPickShowsItsCardsOnceAndOwesNothingAfter) {
+    UseAlbums();
+    PlayerData().timeClaimDailyReward = 3;
+    PlayerData().isShowDailyRewardRemindTutorial = true;
+    OpenBoard();
+    Config().DailyRewardConfig().rewards = {{RewardType::Card, 2, "card_2"}};
+    game->TapWhenReady("btnCard0");
+    ASSERT_TRUE(Offers("btnGetX2"));
+    game->Tap("btnGetX2");
+    ASSERT_TRUE(game->WaitUntil([] { return Shared::UI().IsShowing<PopupCollectionCardOpen>(); }));
+    const auto& slots = UI().popups->PopupCollectionCardOpen().m_imgCardOppens;
+    EXPECT_EQ(std::ranges::count_if(slots, [](const auto& slot) { return slot->node().ActiveSelf(); }), 4);
+    EXPECT_EQ(OwedPayments().cardsToDraw, 0);
+    game->KillAndRestart();
+    game->Wait(1);
+    EXPECT_EQ(OwedPayments().cardsToDraw, 0);
 }
 
 }  // namespace
