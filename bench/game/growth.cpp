@@ -6,7 +6,7 @@
 #include "core/utils/log_buffer.h"
 #include "game/measurements.h"
 #include "measure.h"
-#include "modes/goods_sort/drive/goods_sort_bot.h"
+#include "level_bot.h"
 #include "platform/device/preference_store.h"
 #include "platform/platform.h"
 #include "platform/standins/analytics/analytics_journal.h"

@@ -1,5 +1,5 @@
-#include "flow/end_screens/celebration.h"
-#include "flow/end_screens/mascot.h"
+#include "ui/effects/celebration.h"
+#include "ui/effects/mascot.h"
 #include "flow/end_screens/screen_level_lose.h"
 #include "ui/kit/kit.h"
 

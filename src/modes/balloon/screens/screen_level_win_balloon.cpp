@@ -3,7 +3,6 @@
 #include "ads/ads_controller.h"
 #include "core/config/decoration_config.h"
 #include "core/core.h"
-#include "flow/home/screen_decoration.h"
 #include "modes/balloon/board/group_balloon.h"
 #include "modes/balloon/levels/match_balloon_config.h"
 #include "modes/balloon/screens/popup_continue_balloon.h"
@@ -14,6 +13,7 @@
 #include "tracking/level_events.h"
 #include "tracking/side_mode_events.h"
 #include "ui/effects/popup_transition.h"
+#include "ui/framework/ui_doors.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 #include "ui/header/panel_navigation.h"
@@ -75,7 +75,7 @@ void ScreenLevelWinBalloon::Show() {
     const bool hasHammer = hasDecoration && !Pool::Require<GroupBalloon>().HasWon;
     hammerObj->SetActive(hasHammer);
     if (hasHammer && PlayerData().currentHammer > 0) UI().PanelHeader().UpdateHammer(PlayerData().currentHammer - 1);
-    btnDecor->node().SetActive(hasDecoration && UI().ScreenDecoration().NumCanBuild() > 0 &&
+    btnDecor->node().SetActive(hasDecoration && Pool::Require<IHomeScreen>().NumCanBuild() > 0 &&
                                PlayerData().sagaMapLevel >= Config().decorationConfig().levelUnlock);
 }
 

@@ -1,5 +1,5 @@
-#include "flow/end_screens/celebration.h"
-#include "flow/end_screens/mascot.h"
+#include "ui/effects/celebration.h"
+#include "ui/effects/mascot.h"
 #include "modes/balloon/screens/screen_level_win_balloon.h"
 #include "ui/kit/kit.h"
 

@@ -43,8 +43,6 @@ void GoFromHomeToLevel(Driver& driver, const Action& runFrame) {
     Fail("The level never started");
 }
 
-}  // namespace
-
 void MeasureLevel(const std::string& folder) {
     constexpr int kBuilds = 9;
     Driver driver({.dataDir = folder, .durableSaves = true});
@@ -123,5 +121,11 @@ void MeasureMemory(const std::string& folder) {
     UseEveryHelper(runFrame);
     Report("memory", PeakMegabytes());
 }
+
+}  // namespace
+
+const ModeMeasurement kLevel("level", MeasureLevel);
+const ModeMeasurement kFrames("frames", MeasureLevelFrames);
+const ModeMeasurement kMemory("memory", MeasureMemory);
 
 }  // namespace bench
