@@ -8,9 +8,8 @@
 int main(int argc, char** argv) try {
     using namespace bench;
     std::map<std::string, Measurement> measurements = {
-        {"prepare", PrepareSave},        {"start", MeasureStart},     {"save", MeasureSave},
-        {"minimised", MeasureMinimised}, {"screens", MeasureScreens}, {"growth", MeasureGrowth},
-        {"idle", MeasureIdle},           {"size", MeasureSize},
+        {"prepare", PrepareSave},    {"start", MeasureStart},   {"save", MeasureSave}, {"minimised", MeasureMinimised},
+        {"screens", MeasureScreens}, {"growth", MeasureGrowth}, {"idle", MeasureIdle}, {"size", MeasureSize},
     };
     measurements.merge(ModeMeasurements());
     if (argc != 3 || !measurements.contains(argv[1])) engine::Fail("Give a measurement and the folder of the save");

@@ -25,13 +25,13 @@
 #include "ui/sound/sound_controller.h"
 
 namespace Qelv {
+
+class ScreenInGame;
+
 namespace {
 
 namespace Events = EventList::GamePlay;
 
-constexpr std::string_view kGoodsSortScreen = "ScreenInGameStuffMode";
-constexpr std::string_view kTileMatchScreen = "ScreenInGame";
-constexpr std::string_view kHomeScreen = "ScreenDecoration";
 constexpr int kDailyChallengeGold = 100;
 constexpr float kStorePatienceSeconds = 30;
 // From a win to its end screen. The newer flow first plays an intro over the board.
@@ -39,8 +39,9 @@ constexpr float kEndLevelDelay = 0.1f;
 constexpr float kEndLevelDelayWithIntro = 1.5f;
 
 /// Records which screen holds the game.
-void SetState(std::string_view screenClass) {
-    Shared::GamePlay().SetGameState(Shared::UI().FindScreen(screenClass));
+template <class Screen>
+void SetState() {
+    Shared::GamePlay().SetGameState(Shared::UI().FindScreen<Screen>());
 }
 
 bool IsOutOfLives() {
@@ -111,7 +112,7 @@ void ShowFirstScreen() {
         RaiseEvent(Events::STUFF_NEW_GAME);
     } else if (Shared::Game().isHaveSagaMap) {
         RaiseEvent(Events::SHOW_SAGA_MAP);
-    } else if (ScreenUI* home = Shared::UI().FindScreen(kHomeScreen)) {
+    } else if (ScreenUI* home = Shared::UI().FindScreen<ScreenDecoration>()) {
         Shared::UI().ShowScreen(*home);
     }
 }
@@ -180,18 +181,18 @@ void GameController::HandleLevelEvent(std::string_view gameEvent, const EventPar
     }
     const bool isStartWithoutPopup = gameEvent == Events::STUFF_NEW_GAME && !Game().isStartLevelPopupCanShow();
     if (isStartWithoutPopup || gameEvent == Events::STUFF_NEW_GAME_FROM_STARTPOPUP) {
-        SetState(kGoodsSortScreen);
+        SetState<ScreenInGameStuffMode>();
         OnNewGameStuff();
     } else if (const auto day = param.p0.AsInt(); day && gameEvent == Events::NEW_BLIND_MODE_GAME) {
-        SetState(kGoodsSortScreen);
+        SetState<ScreenInGameStuffMode>();
         OnNewGameBlindMode(*day - 1);
     } else if (gameEvent == Events::NEW_GAME) {
         // A balloon win leads on to tile match, and its board would stay up under the tiles.
         GamePlay().PutAwayBoards();
-        SetState(kTileMatchScreen);
+        SetState<ScreenInGame>();
         OnNewGame();
     } else if (gameEvent == Events::LEVEL_WIN) {
-        SetState("ScreenLevelWin");
+        SetState<ScreenLevelWin>();
         OnGameOver(true);
         Pool::Get<ConfettiGroup>().ShowConfetti();
     } else if (gameEvent == Events::LEVEL_LOSE) {
@@ -204,10 +205,10 @@ void GameController::HandleLevelEvent(std::string_view gameEvent, const EventPar
         GamePlay().SetFinishPlay();
     } else if (gameEvent == Events::SHOW_SAGA_MAP) {
         GamePlay().PutAwayBoards();
-        SetState(Game().isHaveDecoration ? kHomeScreen : "ScreenMapSaga");
+        Game().isHaveDecoration ? SetState<ScreenDecoration>() : SetState<ScreenMapSaga>();
     } else if (gameEvent == Events::SHOW_DECO) {
         GamePlay().PutAwayBoards();
-        SetState(kHomeScreen);
+        SetState<ScreenDecoration>();
     }
     // TODO(tile-match): REVIVE_GAME revives a lost level; OnClickPlayDailyChallenge
     // TODO(good-sort): GOOD_SORT_NEW_GAME starts the level of month p0 and day p1 (OnNewGameGoodSort)

@@ -18,6 +18,11 @@
 #include "ui/header/panel_header.h"
 #include "ui/header/panel_navigation.h"
 
+namespace Qelv {
+// Tile match's in-level screen, to which a win leads on.
+class ScreenInGame;
+}  // namespace Qelv
+
 namespace Qelv::MatchBalloon {
 namespace {
 
@@ -134,7 +139,7 @@ void ScreenLevelWinBalloon::Collect(int gold, int stars, Action next) {
 
 void ScreenLevelWinBalloon::PlayTileMatch(std::string_view startEvent) {
     // The win leads on to tile match; until its in-level screen is built, it leads to the map.
-    ScreenUI* tileMatch = Shared::UI().FindScreen("ScreenInGame");
+    ScreenUI* tileMatch = Shared::UI().FindScreen<ScreenInGame>();
     if (!tileMatch) return Transition([] { RaiseEvent(Events::SHOW_SAGA_MAP); });
     Transition([tileMatch] { Shared::UI().ShowScreen(*tileMatch); }, [startEvent] { RaiseEvent(startEvent); });
 }
