@@ -24,7 +24,7 @@ void MeasureGrowth(const std::string& folder);
 using Measurement = void (*)(const std::string& folder);
 
 /// A measurement of a mode's own board. The mode's bench file adds it by itself, as
-/// `const ModeMeasurement kLevel("level", MeasureLevel);`, and its folder is one line in bench/CMakeLists.txt.
+/// `const ModeMeasurement kLevelRow("level", MeasureLevel);`, and its folder is one line in bench/CMakeLists.txt.
 struct ModeMeasurement {
     ModeMeasurement(const char* name, Measurement measure);
 };

@@ -75,6 +75,6 @@ void MeasureBalloonLevel(const std::string& folder) {
 
 }  // namespace
 
-const ModeMeasurement kBalloon("balloon", MeasureBalloonLevel);
+const ModeMeasurement kBalloonRow("balloon", MeasureBalloonLevel);
 
 }  // namespace bench

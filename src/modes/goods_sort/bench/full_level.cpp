@@ -124,8 +124,8 @@ void MeasureMemory(const std::string& folder) {
 
 }  // namespace
 
-const ModeMeasurement kLevel("level", MeasureLevel);
-const ModeMeasurement kFrames("frames", MeasureLevelFrames);
-const ModeMeasurement kMemory("memory", MeasureMemory);
+const ModeMeasurement kLevelRow("level", MeasureLevel);
+const ModeMeasurement kFramesRow("frames", MeasureLevelFrames);
+const ModeMeasurement kMemoryRow("memory", MeasureMemory);
 
 }  // namespace bench
