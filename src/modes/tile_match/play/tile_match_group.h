@@ -55,7 +55,8 @@ public:
     Vec3 SlotPosition(int slot) const;
 
     void MoveTileToResult(BaseTile& tile);
-    void OnTilePressed(BaseTile& tile);
+    /// Shakes an ice tile; true when the tile would take a tap and may lift.
+    bool OnTilePressed(BaseTile& tile);
 
     // --- Helpers, as the in-level screen asks for them
     bool IsCanUndo() const { return m_board && !m_board->History().empty(); }
@@ -110,6 +111,9 @@ private:
     void OnResetAll();
     void SpawnLevel(int level);
     void OnLayersLanded(int serial);
+    /// With intros on, the tiles drop in from above one a frame, lowest first, while the layers slide in.
+    Routine PlayIntro(int serial);
+    void ShowHiddenTilesTutorial();
     void StartTutorial();
     void StopTutorial();
     void UpdateAllTileStatus();
