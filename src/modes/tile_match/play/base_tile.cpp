@@ -11,7 +11,7 @@ namespace Qelv {
 namespace {
 
 /// The parts of one tile draw in this order, and each tile's parts in one block of the sorting order.
-enum Part { kBase, kIcon, kBlind, kIce, kCover, kGlow, kParts };
+enum Part { kBase, kIcon, kBlind, kIce, kCover, kMask, kGlow, kParts };
 constexpr int kFrontOrder = 4000;
 constexpr Vec2 kTileSize{1.0f, 1.12f};
 constexpr float kIconSize = 0.74f;
@@ -57,6 +57,23 @@ const Template& ClearTemplate() {
         style.size = {0.2f, 0.36f};
         style.sizeOverLife = {{0, 1}, {1, 0.2f}};
         style.inWorldSpace = true;
+        node.Add<Particles>(style).sortingOrder = kFrontOrder + 200;
+    });
+    return effect;
+}
+
+/// The puff under a finger that presses a tile, with effects on.
+const Template& TouchTemplate() {
+    static const Template effect("TileTouch", [](Node& node) {
+        ParticleStyle style;
+        style.sprites = {Sprite("sparkle")};
+        style.colors = {Color::White(), Color::Rgb(0xfff3c4)};
+        style.burst = 6;
+        style.duration = 0.3f;
+        style.life = {0.25f, 0.4f};
+        style.speed = {1.2f, 2};
+        style.size = {0.12f, 0.22f};
+        style.sizeOverLife = {{0, 1}, {1, 0.3f}};
         node.Add<Particles>(style).sortingOrder = kFrontOrder + 200;
     });
     return effect;
@@ -115,6 +132,8 @@ void BuildTile(Node& node) {
             AddPart(root, "lockMode" + std::to_string(level), "tile_ice_" + std::to_string(level), kTileSize);
     }
     tile.lockObj = AddPart(root, "lockObj", "tile_cover", kTileSize);
+    tile.tileMask = AddPart(root, "tileMask", "tile_base", kTileSize);
+    tile.tileMask->color = Color::White().WithAlpha(0);
     tile.glowObj = AddPart(root, "m_objGlow", "tile_glow", {1.32f, 1.44f});
     // One shard falls each way when the last ice goes; the upper two fall as the first levels break.
     AddIcePiece(tile.icePiece1L, root, "icePiece1L", {-0.28f, -0.3f}, 1);
@@ -138,6 +157,13 @@ void BaseTile::OnInit(int tileIndex, int faceId, Sprite face) {
 }
 
 void BaseTile::ShowState(bool isCovered, int lockLevel, bool isBlind) {
+    // A tile that a shuffle or an undo has just covered darkens, rather than blinking dark.
+    if (isCovered && !lockObj->node().ActiveSelf()) {
+        tween::Kill(tween::Id("TileCover", node()), true);
+        const Color shade = lockObj->color;
+        lockObj->color = shade.WithAlpha(0);
+        tween::Tint(*lockObj, shade, 0.3f).SetEase(Ease::OutSine).SetId(tween::Id("TileCover", node()));
+    }
     lockObj->node().SetActive(isCovered);
     blindObj->node().SetActive(isBlind);
     iconSprite->node().SetActive(!isBlind);
@@ -158,6 +184,7 @@ void BaseTile::SetDepth(float z) {
     blindObj->sortingOrder = rank + kBlind;
     for (const auto& ice : lockModeObjects) ice->sortingOrder = rank + kIce;
     lockObj->sortingOrder = rank + kCover;
+    tileMask->sortingOrder = rank + kMask;
     glowObj->sortingOrder = rank + kGlow;
 }
 
@@ -192,6 +219,7 @@ void BaseTile::Disappear(float seconds) {
 }
 
 void BaseTile::DisappearHint() {
+    if (Game().haveIntroAndEffect) PlayTouchEffect();
     Vanish(0.05f, true);
 }
 
@@ -216,7 +244,30 @@ void BaseTile::Vanish(float seconds, bool isHint) {
         }
         node().SetActive(false);
     });
-    tween::Fade(*baseSprite, 0.6f, seconds);
+    // Whitens as it grows, and leaves its sparkle.
+    tween::Fade(*tileMask, 1, seconds).SetEase(Ease::OutQuad);
+}
+
+void BaseTile::ShuffleMove(Vec3 targetPos, Action onComplete) {
+    const Vec3 local = node().LocalPosition();
+    const float length = glm::length(local);
+    const Vec3 d = length > 1e-5f ? local / length : Vec3{};
+    tween::Kill(MoveId());
+    tween::Kill(PressId(), true);
+    SetDepth(targetPos.z);
+    // Out from the middle, across to its new place, and a little bounce there: 1.2 seconds in all.
+    const Sequence flight(node());
+    flight.Append(tween::MoveLocal(node(), local + d * length / 3.0f, 0.4f).SetEase(Ease::OutQuad));
+    flight.Join(tween::Scale(root, 1.15f, 0.4f).SetEase(Ease::OutQuad));
+    flight.Append(tween::Move(node(), targetPos, 0.45f).SetEase(Ease::OutQuad));
+    flight.Join(tween::Scale(root, 1.05f, 0.45f).SetEase(Ease::OutQuad));
+    flight.Append(tween::Scale(root, 1.1f, 0.2f).SetEase(Ease::OutQuad));
+    flight.Append(tween::Scale(root, 1, 0.15f).SetEase(Ease::OutQuad));
+    flight.SetId(MoveId());
+    flight.OnComplete([this, onComplete = std::move(onComplete)] {
+        originPosition = node().LocalPosition();
+        if (onComplete) onComplete();
+    });
 }
 
 void BaseTile::DropShard(int level) {
@@ -262,6 +313,13 @@ void BaseTile::OnHandleMouseDown() {
     tween::Kill(MoveId());
     tween::MoveLocal(node(), originPosition + Vec3{0, 0, -static_cast<float>(20 - layer)}, 0.7f).SetId(MoveId());
     SetDepth(originPosition.z - static_cast<float>(20 - layer));
+    if (Game().haveIntroAndEffect) PlayTouchEffect();
+}
+
+void BaseTile::PlayTouchEffect() {
+    Node& fx = TemplateHelper::Clone(TouchTemplate(), node());
+    fx.SetLocalPosition({0, -0.58f, -1.15f});
+    tween::Delay(fx, 1, [fx = Ref<Node>(fx)] { TemplateHelper::Destroy(fx); }).SetUnscaled();
 }
 
 void BaseTile::OnHandleMouseUp() {

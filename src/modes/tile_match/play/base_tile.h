@@ -42,6 +42,8 @@ public:
     bool isLock = false;
     Ref<Node> root;
     Ref<SpriteRenderer> baseSprite, iconSprite, lockObj, blindObj, glowObj;
+    /// White over the whole tile, seen only as it disappears.
+    Ref<SpriteRenderer> tileMask;
     std::array<Ref<SpriteRenderer>, 3> lockModeObjects;
     Ref<IcePieces> icePiece1L, icePiece1R, icePiece2, icePiece3;
     Ref<BoxCollider2D> boxCollider;
@@ -59,6 +61,8 @@ public:
     void SetGlow(bool isActive);
     void EnableCollider(bool enable);
     void MoveTo(Vec3 position, float seconds, Action onArrive = {});
+    /// The shuffle's flight: out from the board's middle, across to `targetPos` (world), and a bounce.
+    void ShuffleMove(Vec3 targetPos, Action onComplete = {});
     void Shake();
     /// Grows, whitens and goes, leaving the effect of a match, or of the hint.
     void Disappear(float seconds);
@@ -79,6 +83,7 @@ private:
     void Vanish(float seconds, bool isHint);
     std::string PressId() const { return tween::Id("TilePress", node()); }
     bool MayLift();
+    void PlayTouchEffect();
 
     bool m_isLifted = false;
 

@@ -585,11 +585,11 @@ bool TileMatchGroup::Shuffle() {
     isPlaying = false;
     const int serial = m_serial;
     for (int tile : m_board->Board()) {
-        if (BaseTile* view = TileView(tile)) view->MoveTo(m_board->TileAt(tile).position, 0.85f);
+        if (BaseTile* view = TileView(tile)) view->ShuffleMove(m_board->TileAt(tile).position);
     }
     UpdateAllTileStatus();
     // A tray that filled meanwhile is judged when the shuffle ends.
-    Later(0.9f, [this, serial] {
+    Later(kShuffleTime, [this, serial] {
         if (serial != m_serial) return;
         isPlaying = true;
         UpdateAllTileStatus();

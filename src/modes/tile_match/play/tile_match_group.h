@@ -23,6 +23,8 @@ public:
     static constexpr float kMoveTime = 0.2f;
     static constexpr float kDisappearTime = 0.25f;
     static constexpr float kSpawnTime = 0.3f;
+    /// A shuffle's flights, after which play goes on.
+    static constexpr float kShuffleTime = 1.2f;
     /// About where the tray's middle lies in the board's world; the side stacks stand halfway to it.
     static constexpr float kTrayY = -6.6f;
 

@@ -6,11 +6,16 @@ namespace Qelv {
 
 Ref<Node> HelperTooltipGroup::GroupOf(HelperType type) const {
     switch (type) {
-        case HelperType::Undo: return undoGroup;
-        case HelperType::Shuffle: return shuffleGroup;
-        case HelperType::Hint: return hintGroup;
-        case HelperType::ReturnTiles: return returnGroup;
-        default: return {};
+        case HelperType::Undo:
+            return undoGroup;
+        case HelperType::Shuffle:
+            return shuffleGroup;
+        case HelperType::Hint:
+            return hintGroup;
+        case HelperType::ReturnTiles:
+            return returnGroup;
+        default:
+            return {};
     }
 }
 

@@ -57,10 +57,14 @@ void PopupUnlockHelper::Show(HelperType helperType, Action onClaimDone) {
 
 Ref<Node> PopupUnlockHelper::Target() const {
     switch (_type) {
-        case HelperType::Shuffle: return shufflePos;
-        case HelperType::Hint: return hintPos;
-        case HelperType::ReturnTiles: return returnTilesPos;
-        default: return undoPos;
+        case HelperType::Shuffle:
+            return shufflePos;
+        case HelperType::Hint:
+            return hintPos;
+        case HelperType::ReturnTiles:
+            return returnTilesPos;
+        default:
+            return undoPos;
     }
 }
 

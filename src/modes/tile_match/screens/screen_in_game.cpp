@@ -174,7 +174,8 @@ void ScreenInGame::PreCheckHelperTutorial() {
     // The screen shows before the level is set up, so no move of this level has been made yet: undo and return
     // wait for the first move, and a count left from the last level must not hold the tiles.
     if (!Pool::Require<PopupUnlockHelper>().IsShow) IsUnlockHelper = false;
-    if (!IsHelperTutorialOn()) return;
+    // Nor has the mode been switched yet; this screen only ever shows for tile match.
+    if (Game().isSkipHelperTut || Game().IsInDailyMode()) return;
     for (const UnlockStep& step : kUnlockSteps) {
         if (!step.waitsForMove && IsDue(step)) IsUnlockHelper = true;
     }
