@@ -84,14 +84,11 @@ void AddIcePiece(Ref<IcePieces>& piece, Node& parent, std::string_view name, Vec
     node.Add<SpriteRenderer>(Sprite("tile_shard")).size = {0.3f, 0.33f};
     piece = node.Add<IcePieces>();
     piece->dir = dir;
+    piece->m_StartPosition = node.LocalPosition();
     node.SetActive(false);
 }
 
 }  // namespace
-
-void IcePieces::Awake() {
-    m_StartPosition = node().Position();
-}
 
 void IcePieces::Drop() {
     auto& random = Random::Cosmetic();
@@ -99,13 +96,15 @@ void IcePieces::Drop() {
     node().SetActive(true);
     m_Velocity = {-static_cast<float>(dir) * random.Range(0.9f, 1.0f), random.Range(4.0f, 5.0f), 0};
     m_IsDropping = true;
-    tween::Rotate(node(), {0, 0, static_cast<float>(dir) * 180}, 0.5f);
+    // Half a turn in the plane of the board, its way.
+    tween::Rotate(node(), {0, 0, static_cast<float>(dir) * 180}, 0.5f, RotateMode::Beyond360);
 }
 
 void IcePieces::ResetPiece() {
     m_IsDropping = false;
+    tween::KillTarget(node());
     node().SetActive(false);
-    node().SetPosition(m_StartPosition);
+    node().SetLocalPosition(m_StartPosition).SetLocalRotation(Quat{1, 0, 0, 0});
 }
 
 void IcePieces::Update() {
@@ -113,8 +112,8 @@ void IcePieces::Update() {
     const float dt = Time::Delta();
     m_Velocity.y += dt * m_AccelerationY;
     node().SetPosition(node().Position() + m_Velocity * dt);
-    // Far below the board it is out of sight for good.
-    if (node().Position().y < m_StartPosition.y - 40) {
+    // Far below its place it is out of sight for good.
+    if (node().LocalPosition().y < m_StartPosition.y - 40) {
         m_IsDropping = false;
         node().SetActive(false);
     }

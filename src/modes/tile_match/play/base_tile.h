@@ -15,14 +15,12 @@ public:
     Vec3 m_Velocity{};
     float m_AccelerationY = -40;
     bool m_IsDropping = false;
+    /// Its place on the tile.
     Vec3 m_StartPosition{};
 
     void Drop();
     /// Back in its place, hidden and still.
     void ResetPiece();
-
-protected:
-    void Awake() override;
 
 private:
     void Update() override;
