@@ -69,5 +69,14 @@ TEST_F(HelperUnlockTest, ReturnTilesIsNotTaughtWithoutItsButton) {
     EXPECT_TRUE(TapOpenTile());
 }
 
+TEST_F(HelperUnlockTest, AWaitLeftFromAnEarlierLevelHoldsNoTiles) {
+    // As when the unlock popup was closed by something else before its claim.
+    PlayTiles(20);
+    Screen().IsUnlockHelper = true;
+    PlayTiles(20);
+    EXPECT_FALSE(Screen().IsUnlockHelper);
+    EXPECT_TRUE(TapOpenTile());
+}
+
 }  // namespace
 }  // namespace Qelv
