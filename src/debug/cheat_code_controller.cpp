@@ -133,7 +133,6 @@ void CheatCodeController::BehaviourStart() {
     for (const GameModeEntry& mode : modes) {
         if (mode.addCheats) mode.addCheats(panel);
     }
-    // TODO(tile-match): "Layer", "Tile Type", "Tile Level Count" and "Tile Stack Count", from its GameModeEntry
     panel.AddCheatCodeButton("Set LEVEL_WIN", [](CheatCodeParam&) { RaiseEvent(EventList::GamePlay::LEVEL_WIN); });
     panel.AddCheatCodeButton("Set LEVEL_LOSE", [](CheatCodeParam&) { RaiseEvent(EventList::GamePlay::LEVEL_LOSE); });
     panel.AddCheatCodeButton("test daily task",
