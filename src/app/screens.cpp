@@ -3,6 +3,8 @@
 #include "features/albums/popup_collection.h"
 #include "features/albums/popup_collection_card_open.h"
 #include "features/daily_challenge/popup_daily_challenge.h"
+#include "features/pass/popup_master_pass.h"
+#include "features/pass/popup_master_pass_purchase.h"
 #include "features/daily_quests/popup_daily_task_main_view.h"
 #include "features/daily_reward/popup_daily_reward.h"
 #include "features/daily_reward/popup_daily_reward_v2.h"
@@ -79,6 +81,8 @@ void AddHomeScreens(Node& screens, Node& popups) {
     AddScreen<PopupIsland>(popups);
     AddScreen<PopupLevelRace>(popups);
     AddScreen<PopupRaceFinished>(popups);
+    AddScreen<PopupMasterPass>(popups);
+    AddScreen<PopupMasterPassPurchase>(popups);
 }
 
 void AddLeaderboardPopups(Node& popups) {
