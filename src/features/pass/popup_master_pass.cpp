@@ -215,6 +215,8 @@ void PopupMasterPass::Show() {
     BasePopup::Show();
     InitScroll();
     InitUI();
+    // Opening may have joined a pass, after the list filled its first cells.
+    ReloadScroll();
 }
 
 void PopupMasterPass::Hide() {

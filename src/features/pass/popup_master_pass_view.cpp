@@ -8,7 +8,9 @@ namespace Qelv {
 namespace {
 
 constexpr Vec2 kCellSize{theme::ContentWidth, 322};
-constexpr float kFace = 190;
+constexpr float kFace = 176;
+/// The rewards sit above the middle of a cell, with their claim buttons under them.
+constexpr float kFaceY = 38;
 constexpr float kFreeX = -60, kPassX = 310;
 constexpr float kHeaderHeight = 470;
 constexpr const char* kCollectMore = "Collect more keys to claim reward";
@@ -34,40 +36,40 @@ struct Face {
 /// claims or explains, and the little "i" of a chest lists what is inside.
 Face AddFace(MasterPassCellView& cell, const kit::Box& row, bool isBonus) {
     const std::string side = isBonus ? "Bonus" : "Free";
-    const auto face = row.Group("face" + side, Vec2{kFace + 40, 300}).At(anchor::Centre, {isBonus ? kPassX : kFreeX, 0});
-    const auto tap = face.Group("m_btnToolTipDesc" + side, Vec2{kFace, kFace}).At(anchor::Top, {0, -10});
-    auto& button = tap.Add<Button>();
-    (isBonus ? cell.m_btnToolTipDescBonus : cell.m_btnToolTipDescFree) = button;
-    tap.Tappable("m_btnToolTipDesc" + side);
+    const float x = isBonus ? kPassX : kFreeX;
+    const auto face = row.Group("face" + side, Vec2{kFace, kFace}).At(anchor::Centre, {x, kFaceY});
+    face.Tappable("m_btnToolTipDesc" + side);
+    (isBonus ? cell.m_btnToolTipDescBonus : cell.m_btnToolTipDescFree) = face.node().Get<Button>();
 
-    auto& single = AddRewardItem(tap, kFace);
-    auto& chest = AddRewardItem(tap, kFace);
+    auto& single = AddRewardItem(face, kFace);
+    auto& chest = AddRewardItem(face, kFace);
     chest.icon->sprite = Sprite(isBonus ? "pass_chest_gold" : "pass_chest");
     chest.textQuantity->text = "";
-    Face parts{face, &single, &chest};
     if (isBonus) {
         single.node().Get<Image>().sprite = Sprite("pass_tile_gold");
         chest.node().Get<Image>().sprite = Sprite("pass_tile_gold");
     }
 
-    const auto info = face.RoundButton("m_btnToolTip" + side, theme::Blue, "icon_info", 64).At(anchor::TopRight, {4, 0});
+    const auto info = face.RoundButton("m_btnToolTip" + side, theme::Blue, "icon_info", 64).At(anchor::TopRight, {8, 8});
     (isBonus ? cell.m_btnToolTipBonus : cell.m_btnToolTipFree) = info;
-    const auto claimed = face.Picture("icon_tick", 120).Named("m_obj_claimed" + side).At(anchor::Top, {0, -80});
+    const auto claimed = face.Picture("icon_tick", 110).Named("m_obj_claimed" + side).At(anchor::BottomRight, {10, -6});
     (isBonus ? cell.m_obj_claimedBonus : cell.m_obj_claimedFree) = claimed;
-    const auto claim = face.Button("m_btn_claim" + side, theme::Green, "Claim").Size(210, 96).At(anchor::Bottom, {0, 6});
-    (isBonus ? cell.m_btn_claimBonus : cell.m_btn_claimFree) = claim;
-    const auto noti = face.Badge("!").At(anchor::TopLeft, {14, -8});
+    const auto noti = face.Badge("!").At(anchor::TopLeft, {-4, 8});
     (isBonus ? cell.m_objNotiBonus : cell.m_objNotiFree) = noti;
-    return parts;
+    const auto claim =
+        row.Button("m_btn_claim" + side, theme::Green, "Claim").Size(200, 92).At(anchor::Centre, {x, kFaceY - 130});
+    (isBonus ? cell.m_btn_claimBonus : cell.m_btn_claimFree) = claim;
+    return {face, &single, &chest};
 }
 
 void AddTooltips(MasterPassCellView& cell, const kit::Box& row) {
-    const auto free = row.Tooltip(kCollectMore, 520, anchor::Bottom).Named("m_panelToolTip").At(anchor::Centre, {kFreeX, 120}).Hidden();
+    const auto free =
+        row.Tooltip(kCollectMore, 520, anchor::Bottom).Named("m_panelToolTip").At(anchor::Centre, {kFreeX, 140}).Hidden();
     cell.m_panelToolTip = free;
     cell.m_txtToolTipDesc = free;
     cell.m_toolTipList = AddRewardList(free, "m_toolTipList");
     const auto paid =
-        row.Tooltip(kCollectMore, 520, anchor::Bottom).Named("m_panelToolTipBonus").At(anchor::Centre, {kPassX - 80, 120}).Hidden();
+        row.Tooltip(kCollectMore, 520, anchor::Bottom).Named("m_panelToolTipBonus").At(anchor::Centre, {kPassX - 80, 140}).Hidden();
     cell.m_panelToolTipBonus = paid;
     cell.m_txtToolTipDescBonus = paid;
     cell.m_toolTipListBonus = AddRewardList(paid, "m_toolTipListBonus");
@@ -107,7 +109,7 @@ void AddLevelFace(MasterPassCellView& cell, const kit::Box& root) {
     cell.m_objBonusChestReward = paid.chest->node();
     cell.m_imgPassGift = paid.single->icon;
     cell.m_txtPassGift = paid.single->textQuantity;
-    const auto lock = paid.box.Picture("inset_dark", Vec2{kFace, kFace}).Named("m_obj_bonusLock").At(anchor::Top, {0, -10});
+    const auto lock = paid.box.Picture("inset_dark", Vec2{kFace, kFace}).Named("m_obj_bonusLock");
     lock.Picture("lock", 96).At(anchor::Centre, {0, 10});
     cell.m_obj_bonusLock = lock;
     AddTooltips(cell, row);
@@ -165,7 +167,7 @@ void AddHeader(PopupMasterPass& popup, const kit::Box& page, bool isSecond) {
     const auto disc = key.Picture("disc_yellow", 110).At(anchor::BottomRight, {-10, 10});
     const auto level = disc.Label("1", theme::Number.Sized(56)).Size(100, 0);
 
-    const auto middle = header.Column(theme::SmallGap).At(anchor::Centre, {90, 70});
+    const auto middle = header.Column(theme::SmallGap).At(anchor::Centre, {90, 80});
     middle.Label("Win levels to collect keys", theme::Body.Sized(40));
     const auto bar = middle.ProgressBar({560, 70}, theme::Green);
     const auto time = middle.IconLabel("clock", "30d 00h", theme::Value.Sized(44));
@@ -173,7 +175,7 @@ void AddHeader(PopupMasterPass& popup, const kit::Box& page, bool isSecond) {
 
     const auto active = header.Button("m_btn_Active_type" + suffix, theme::Yellow, "crown", "Activate")
                             .Size(520, 130)
-                            .At(anchor::Bottom, {90, 40});
+                            .At(anchor::Bottom, {90, 50});
     if (isSecond) active.Pulsing();
     popup.m_btn_Actives.push_back(active);
     if (isSecond) {

@@ -69,8 +69,10 @@ void PanelEventDisplay::Awake() {
 }
 
 void PanelEventDisplay::OnEnable() {
+    // It stays in place, empty, so that it is there again once the flag is on.
     if (!Game().isHaveEventInfoInStartPopup) {
-        node().SetActive(false);
+        panelMain->SetActive(false);
+        panelOffer->node().SetActive(false);
         return;
     }
     CheckEventCanShow();

@@ -10,6 +10,8 @@
 #include "play/level_flow/level_flow_test.h"
 #include "services/interfaces/in_app_purchase_service.h"
 #include "shop/catalogue/shop_config.h"
+#include "shop/offers/button_iap_home.h"
+#include "shop/storefront/panel_offer.h"
 
 namespace Qelv {
 namespace {
@@ -36,6 +38,17 @@ protected:
     void Home() {
         UI().ShowScreen(UI().ScreenDecoration());
         game->Wait(1);
+    }
+    /// Plays the next level to a win and goes home through the win screen.
+    void WinToHome() {
+        Win(10);
+        game->WaitUntil([&] { return game->CanReach("btnNext") || game->IsShowing("ScreenDecoration"); });
+        if (game->CanReach("btnNext")) game->Tap("btnNext");
+        ASSERT_TRUE(Reaches("ScreenDecoration"));
+        game->Wait(1);
+    }
+    static std::string ActivateButton() {
+        return Game().isHaveNavigation ? "m_btn_Active_type2" : "m_btn_Active_type1";
     }
     void OpenPassByItsButton() {
         Home();
@@ -65,11 +78,7 @@ TEST_F(PassTest, TheButtonJoinsAndWinsGiveKeysThatOpenLevelsAndFillTheBonus) {
     game->Wait(1);
 
     const int require = Row(1).passKeyRequire;
-    for (int win = 0; win < require; ++win) {
-        Win(10);
-        ASSERT_TRUE(Reaches("ScreenLevelWin"));
-        Home();
-    }
+    for (int win = 0; win < require; ++win) WinToHome();
     EXPECT_EQ(Record().levelMasterPass, 1);
     EXPECT_EQ(Record().numMasterPass, 0);
     EXPECT_EQ(Record().numMasterPassTotal, require);
@@ -98,7 +107,7 @@ TEST_F(PassTest, KeysLeftOverAfterALevelUpWaitUnlessTheyPayForTheSameLevelAgain)
 TEST_F(PassTest, BothProductsAreSoldFromThePassPopupAndThePremiumAddsThreeLevels) {
     OpenPassByItsButton();
     Record().levelMasterPass = 2;
-    game->TapWhenReady("m_btn_Active_type1");
+    game->TapWhenReady(ActivateButton());
     ASSERT_TRUE(Reaches("PopupMasterPassPurchase"));
     game->TapWhenReady("btnUltimate");
     game->TapWhenReady("btnStoreBuy");
@@ -114,7 +123,8 @@ TEST_F(PassTest, BothProductsAreSoldFromThePassPopupAndThePremiumAddsThreeLevels
     EXPECT_TRUE(game->IsShowing("PopupMasterPass"));
     EXPECT_THAT(game->Texts(), testing::Contains("Activated"));
 
-    game->Tap("m_btn_Active_type1");
+    EXPECT_FALSE(game->CanReach(ActivateButton()));
+    UI().popups->PopupMasterPass().m_btn_Actives.back()->onClick();
     game->Wait(1);
     EXPECT_FALSE(game->IsShowing("PopupMasterPassPurchase")) << "the track is open already";
 
@@ -170,14 +180,16 @@ TEST_F(PassTest, AClaimPaysInItsOwnSaveAndIsRefusedOnceTakenOrOutOfReach) {
     const auto chest = std::ranges::find_if(Qelv::MasterPassController::dataConfig().MasterPassDayDatas,
                                             [](const MasterPassDayData& row) { return row.freeRewards.size() > 1; });
     ASSERT_NE(chest, Qelv::MasterPassController::dataConfig().MasterPassDayDatas.end());
-    Record().levelMasterPass = chest->passLevel;
+    const MasterPassDayData row = *chest;
+    Record().levelMasterPass = row.passLevel;
     const int before = PlayerData().gold;
-    Controller().ClaimReward(*chest, false, {});
+    Controller().ClaimReward(row, false, {});
+    game->Frame();
     EXPECT_TRUE(game->IsShowing("PopupGetReward"));
     game->KillAndRestart();
     Arrange();
-    EXPECT_EQ(PlayerData().gold, before + Gold(chest->freeRewards));
-    EXPECT_TRUE(Record().isClaimedLevel(chest->passLevel, false));
+    EXPECT_EQ(PlayerData().gold, before + Gold(row.freeRewards));
+    EXPECT_TRUE(Record().isClaimedLevel(row.passLevel, false));
 }
 
 // Mended: the deadline ended the pass before paying it and locked the paid track only at the claim, so a close in
@@ -233,14 +245,11 @@ TEST_F(PassTest, AfterTheEndTheButtonRestsForThreeWinsThatGiveNoKey) {
     ASSERT_EQ(Record().numPendingOpenEvent, 3);
     Controller().JointEvent();
     for (int win = 1; win <= 3; ++win) {
-        Win(10);
-        ASSERT_TRUE(Reaches("ScreenLevelWin"));
-        Home();
+        WinToHome();
         EXPECT_EQ(UI().ScreenDecoration().btnMasterPass->node().ActiveSelf(), win == 3) << win;
         EXPECT_EQ(Record().numMasterPassTotal, 0) << win;
     }
-    Win(10);
-    ASSERT_TRUE(Reaches("ScreenLevelWin"));
+    WinToHome();
     EXPECT_EQ(Record().numMasterPassTotal, 1);
 }
 
@@ -255,6 +264,7 @@ protected:
     static PanelEventDisplay& Panel() { return UI().popups->PopupStartLevel().m_panelEventDisplay; }
     static std::string Shown() {
         const PanelEventDisplay& panel = Panel();
+        if (panel.panelOffer->node().ActiveInHierarchy()) return "offers";
         return panel.node().ActiveInHierarchy() && panel.panelMain->ActiveInHierarchy() ? panel.textEvent->text : "";
     }
 };
@@ -263,19 +273,20 @@ protected:
 TEST_F(TeaserTest, ShowsTheFirstEntryThatHoldsOnlyWithItsFlag) {
     struct Case {
         const char* name;
-        bool hasFlag, hasIsland, isInIsland, isInPass;
+        bool hasFlag, hasIsland, isInIsland, isInPass, hasSegment;
         int bestLevel;
         bool hasNoAds;
         std::string shown;
     };
     const Case cases[] = {
-        {"flag off", false, true, false, false, 19, false, ""},
-        {"the island first", true, true, false, false, 19, false, "Treasure Island"},
-        {"no island without its flag", true, false, false, false, 19, false, "Pass"},
-        {"in the island, not in the pass", true, true, true, false, 19, false, "Pass"},
-        {"the removal of ads next", true, true, true, true, 19, false, "No more ads"},
-        {"nothing at all", true, true, true, true, 19, true, ""},
-        {"no ads below level 4", true, false, false, false, 2, false, ""},
+        {"flag off", false, true, false, false, true, 19, false, ""},
+        {"the island first", true, true, false, false, true, 19, false, "Treasure Island"},
+        {"no island without its flag", true, false, false, false, true, 19, false, "Pass"},
+        {"in the island, not in the pass", true, true, true, false, true, 19, false, "Pass"},
+        {"the segment's offers next", true, true, true, true, true, 19, false, "offers"},
+        {"then the removal of ads", true, true, true, true, false, 19, false, "No more ads"},
+        {"nothing at all", true, true, true, true, false, 19, true, ""},
+        {"no removal of ads below level 4", true, false, false, false, false, 2, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -285,9 +296,13 @@ TEST_F(TeaserTest, ShowsTheFirstEntryThatHoldsOnlyWithItsFlag) {
         Record().isJoin = c.isInPass;
         PlayerData().bestLevelStuff = c.bestLevel;
         PlayerData().isNoAds = c.hasNoAds;
-        OpenStartPopup();
+        for (const Ref<ButtonIAPHome>& button : UI().ScreenDecoration().BtnsIAPHome()) {
+            if (button->isUserSegment) button->node().SetActive(c.hasSegment);
+        }
+        UI().popups->PopupStartLevel().Show();
+        game->Wait(0.5f);
         EXPECT_EQ(Shown(), c.shown);
-        UI().popups->PopupStartLevel().HideManual();
+        UI().popups->PopupStartLevel().Hide();
         game->Wait(1);
     }
 }
