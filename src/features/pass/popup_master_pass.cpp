@@ -134,18 +134,19 @@ void MasterPassCellView::LoadLevelState() {
     m_obj_claimedBonus->SetActive(save.isClaimedLevel(level, true));
     m_obj_bonusLock->SetActive(isLocked);
     m_objLockBonus->SetActive(isLocked);
-    m_imgProgress->fillAmount = level <= reached ? 1.f : isCurrent ? Fraction(save.numMasterPass, RequireAbove(reached))
-                                                                  : 0.f;
+    m_imgProgress->fillAmount = level <= reached ? 1.f
+                                : isCurrent      ? Fraction(save.numMasterPass, RequireAbove(reached))
+                                                 : 0.f;
 }
 
 void MasterPassCellView::Claim(bool isBonus) {
     if (!dataCurrent) return;
     RaiseEvent(EventList::GamePlay::ON_CLICK_BUTTON);
     Controller().ClaimReward(*dataCurrent, isBonus, WhileAlive(*this, [this, isBonus] {
-                                 PlayClaimEffect(isBonus);
-                                 ReloadData();
-                                 if (auto* popup = Controllers::Find<Qelv::MasterPassController>()) popup->UpdateHomeUI();
-                             }));
+        PlayClaimEffect(isBonus);
+        ReloadData();
+        if (auto* popup = Controllers::Find<Qelv::MasterPassController>()) popup->UpdateHomeUI();
+    }));
     // A refused claim still shows what is true now.
     ReloadData();
 }
@@ -228,7 +229,7 @@ void PopupMasterPass::Update() {
     if (m_panelTut->ActiveSelf() && Input::WasPointerPressed()) ShowTut(false);
     if (!Record().isJoin) return;
     const std::string remain = Controller().GetDeadlineTime();
-    if (m_txtDeadlineTime->text != remain) m_txtDeadlineTime->text = remain;
+    if (m_txtDeadlineTime->text != remain) m_txtDeadlineTime->text = m_txtDeadlineTime_2->text = remain;
 }
 
 void PopupMasterPass::ShowTut(bool isShow) {
@@ -245,7 +246,7 @@ void PopupMasterPass::InitUI() {
     }
     controller.RecalculateMasterPass();
     m_txtMasterPassLevel->text = m_txtMasterPassLevel_2->text = std::to_string(save.levelMasterPass + 1);
-    m_txtDeadlineTime->text = controller.GetDeadlineTime();
+    m_txtDeadlineTime->text = m_txtDeadlineTime_2->text = controller.GetDeadlineTime();
 
     if (const int require = RequireAbove(save.levelMasterPass); require > 0) {
         ShowLevel(save.levelMasterPass, save.numMasterPass, require);
@@ -277,13 +278,12 @@ void PopupMasterPass::ShowLevel(int level, int progress, int require) {
 }
 
 void PopupMasterPass::ShowActivated(bool isUnlocked) {
-    m_img_masterPassActive->sprite = isUnlocked ? m_spr_passActive : m_spr_passDisactive;
+    m_img_masterPassActive->sprite = m_img_masterPassActive_2->sprite =
+        isUnlocked ? m_spr_passActive : m_spr_passDisactive;
     m_activeAnimation = isUnlocked ? "Activated" : "Not Ativated";
     const char* caption = isUnlocked ? "Activated" : "Activate";
-    for (Ref<Button>& active : m_btn_Actives) {
-        if (auto* label = active->node().FindBelow<Text>()) label->text = caption;
-        active->interactable = !isUnlocked;
-    }
+    for (Ref<Text>& label : m_txtActives) label->text = caption;
+    for (Ref<Button>& active : m_btn_Actives) active->interactable = !isUnlocked;
 }
 
 /// Several levels gained at once fill the bar to its end once.

@@ -69,10 +69,13 @@ public:
     Ref<ListView> m_listScroller;
     Template m_cellTemplate;
     Ref<Node> m_panelHeaderType1, m_panelHeaderType2;
-    Ref<Image> m_img_masterPassProgress_type1, m_img_masterPassProgress_type2, m_img_masterPassActive;
+    Ref<Image> m_img_masterPassProgress_type1, m_img_masterPassProgress_type2, m_img_masterPassActive,
+        m_img_masterPassActive_2;
     Sprite m_spr_passDisactive, m_spr_passActive;
     Ref<Text> m_txtMasterPassLevel, m_txtMasterPassLevel_2, m_txtMasterPassProgress, m_txtMasterPassProgress_2;
-    Ref<Text> m_txtDeadlineTime;
+    Ref<Text> m_txtDeadlineTime, m_txtDeadlineTime_2;
+    /// The captions of the activate buttons.
+    std::vector<Ref<Text>> m_txtActives;
     std::vector<Ref<Button>> m_btn_Actives;
     Ref<Button> m_btn_Active_type1, m_btn_Active_type2;
     /// The animation that the second layout's button loops: "Activated" or "Not Ativated".

@@ -50,7 +50,8 @@ Face AddFace(MasterPassCellView& cell, const kit::Box& row, bool isBonus) {
         chest.node().Get<Image>().sprite = Sprite("pass_tile_gold");
     }
 
-    const auto info = face.RoundButton("m_btnToolTip" + side, theme::Blue, "icon_info", 64).At(anchor::TopRight, {8, 8});
+    const auto info =
+        face.RoundButton("m_btnToolTip" + side, theme::Blue, "icon_info", 64).At(anchor::TopRight, {8, 8});
     (isBonus ? cell.m_btnToolTipBonus : cell.m_btnToolTipFree) = info;
     const auto claimed = face.Picture("icon_tick", 110).Named("m_obj_claimed" + side).At(anchor::BottomRight, {10, -6});
     (isBonus ? cell.m_obj_claimedBonus : cell.m_obj_claimedFree) = claimed;
@@ -63,13 +64,17 @@ Face AddFace(MasterPassCellView& cell, const kit::Box& row, bool isBonus) {
 }
 
 void AddTooltips(MasterPassCellView& cell, const kit::Box& row) {
-    const auto free =
-        row.Tooltip(kCollectMore, 520, anchor::Bottom).Named("m_panelToolTip").At(anchor::Centre, {kFreeX, 140}).Hidden();
+    const auto free = row.Tooltip(kCollectMore, 520, anchor::Bottom)
+                          .Named("m_panelToolTip")
+                          .At(anchor::Centre, {kFreeX, 140})
+                          .Hidden();
     cell.m_panelToolTip = free;
     cell.m_txtToolTipDesc = free;
     cell.m_toolTipList = AddRewardList(free, "m_toolTipList");
-    const auto paid =
-        row.Tooltip(kCollectMore, 520, anchor::Bottom).Named("m_panelToolTipBonus").At(anchor::Centre, {kPassX - 80, 140}).Hidden();
+    const auto paid = row.Tooltip(kCollectMore, 520, anchor::Bottom)
+                          .Named("m_panelToolTipBonus")
+                          .At(anchor::Centre, {kPassX - 80, 140})
+                          .Hidden();
     cell.m_panelToolTipBonus = paid;
     cell.m_txtToolTipDescBonus = paid;
     cell.m_toolTipListBonus = AddRewardList(paid, "m_toolTipListBonus");
@@ -139,7 +144,8 @@ void AddBonusFace(MasterPassCellView& cell, const kit::Box& root) {
     chest.Glow(320);
     chest.Picture("pass_chest_gold", 260);
     cell.m_objLockBonus = chest.Picture("lock", 110).Named("m_objLockBonus").At(anchor::Centre, {80, -70});
-    const auto info = plate.RoundButton("m_btnToolFinal", theme::Blue, "icon_info", 80).At(anchor::TopRight, {-30, -40});
+    const auto info =
+        plate.RoundButton("m_btnToolFinal", theme::Blue, "icon_info", 80).At(anchor::TopRight, {-30, -40});
     cell.m_btnToolFinal = info;
     cell.m_panelToolTipFinal =
         plate.Tooltip("Paid at the end of the pass, while the Pass is active", 560, anchor::Bottom)
@@ -178,12 +184,15 @@ void AddHeader(PopupMasterPass& popup, const kit::Box& page, bool isSecond) {
                             .At(anchor::Bottom, {90, 50});
     if (isSecond) active.Pulsing();
     popup.m_btn_Actives.push_back(active);
+    popup.m_txtActives.push_back(active.label);
     if (isSecond) {
         popup.m_panelHeaderType2 = header;
         popup.m_btn_Active_type2 = active;
         popup.m_img_masterPassProgress_type2 = bar.fill;
         popup.m_txtMasterPassLevel_2 = level;
         popup.m_txtMasterPassProgress_2 = bar.label;
+        popup.m_txtDeadlineTime_2 = time.label;
+        popup.m_img_masterPassActive_2 = active.icon;
     } else {
         popup.m_panelHeaderType1 = header;
         popup.m_btn_Active_type1 = active;
@@ -197,14 +206,15 @@ void AddHeader(PopupMasterPass& popup, const kit::Box& page, bool isSecond) {
 }
 
 void AddTutorial(PopupMasterPass& popup, const kit::PopupFrame& page) {
-    popup.m_panelTut = kit::TutorialSteps(page.screen,
-                                          {
-                                              {"pass_key_big", "Every level you win gives you a key."},
-                                              {"pass_chest", "Keys open pass levels, each with a free reward."},
-                                              {"pack_pass_gift", "Activate the Pass for a second reward on every level."},
-                                              {"coin", "Every 10 keys add 1000 gold, paid when the pass ends."},
-                                          },
-                                          popup.m_objTuts);
+    popup.m_panelTut =
+        kit::TutorialSteps(page.screen,
+                           {
+                               {"pass_key_big", "Every level you win gives you a key."},
+                               {"pass_chest", "Keys open pass levels, each with a free reward."},
+                               {"pack_pass_gift", "Activate the Pass for a second reward on every level."},
+                               {"coin", "Every 10 keys add 1000 gold, paid when the pass ends."},
+                           },
+                           popup.m_objTuts);
 }
 
 }  // namespace
@@ -219,8 +229,8 @@ void BuildView(PopupMasterPass& popup) {
         page.banner.IconButton("btnTutPass", theme::Blue, "icon_question", 110).At(anchor::TopLeft, {100, -136}));
     AddHeader(popup, page, false);
     AddHeader(popup, page, true);
-    popup.m_spr_passActive = Sprite("crown");
-    popup.m_spr_passDisactive = Sprite("lock");
+    popup.m_spr_passActive = Sprite("icon_check");
+    popup.m_spr_passDisactive = Sprite("crown");
 
     const auto list = page.Group("m_listScroller").Fill({0, theme::SmallGap, 0, kHeaderHeight + 2 * theme::SmallGap});
     auto& view = list.Add<ListView>();
