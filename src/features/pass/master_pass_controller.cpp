@@ -222,16 +222,13 @@ void MasterPassController::ClaimReward(const MasterPassDayData& levelData, bool 
 
     if (list.size() > 1) {
         PopupGetReward& popup = UI().popups->PopupGetReward();
-        popup.Show(list,
-                   [&popup, done = std::move(OnClaimDone)](bool) {
-                       popup.Hide();
-                       Invoke(done);
-                   },
-                   {.position = kAction,
-                    .isHavex2 = false,
-                    .isIAP = isBonus,
-                    .iapID = save.lastIAPPack,
-                    .isGranted = true});
+        popup.Show(
+            list,
+            [&popup, done = std::move(OnClaimDone)](bool) {
+                popup.Hide();
+                Invoke(done);
+            },
+            {.position = kAction, .isHavex2 = false, .isIAP = isBonus, .iapID = save.lastIAPPack, .isGranted = true});
         return;
     }
     if (!list.empty() && list.front().type == RewardType::Card) {

@@ -44,8 +44,8 @@ struct MasterPassDataSave {
     void Fields(FieldTable& table) {
         RECORD_FIELDS(table, deadlineDate, isJoin, numMasterPass, numMasterPassJointTotal, numMasterPassTotal,
                       numMasterPassBonus, levelMasterPass, goldBonusMasterPass, isMasterPassBonusUnlocked,
-                      isHaveAddMasterPass, numIAPTotal, isPurchase, lastIAPPack, numPendingOpenEvent,
-                      claimedFreeLevels, claimedBonusLevels);
+                      isHaveAddMasterPass, numIAPTotal, isPurchase, lastIAPPack, numPendingOpenEvent, claimedFreeLevels,
+                      claimedBonusLevels);
     }
 };
 

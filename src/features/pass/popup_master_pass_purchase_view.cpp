@@ -29,9 +29,9 @@ void BuildView(PopupMasterPassPurchase& popup) {
     popup.btnNormal = AddOffer(dialog, "btnNormal", "pack_pass_gift", "Golden Pass",
                                "A second reward on every pass level, and the bonus gold at the end", theme::Green,
                                popup.m_txt_price_normal);
-    popup.btnUltimate = AddOffer(dialog, "btnUltimate", "pack_pass_gift_premium", "Ultimate Pass",
-                                 "All of the Golden Pass, and 3 pass levels at once", theme::Yellow,
-                                 popup.m_txt_price_Ultimate);
+    popup.btnUltimate =
+        AddOffer(dialog, "btnUltimate", "pack_pass_gift_premium", "Ultimate Pass",
+                 "All of the Golden Pass, and 3 pass levels at once", theme::Yellow, popup.m_txt_price_Ultimate);
 }
 
 }  // namespace Qelv

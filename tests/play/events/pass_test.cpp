@@ -1,3 +1,4 @@
+#include "features/lives/live_controller.h"
 #include "features/pass/master_pass_config.h"
 #include "features/pass/master_pass_controller.h"
 #include "features/pass/master_pass_data_save.h"
@@ -6,7 +7,6 @@
 #include "flow/home/screen_decoration.h"
 #include "flow/level_start/panel_event_display.h"
 #include "flow/level_start/popup_start_level.h"
-#include "features/lives/live_controller.h"
 #include "play/level_flow/level_flow_test.h"
 #include "services/interfaces/in_app_purchase_service.h"
 #include "shop/catalogue/shop_config.h"
