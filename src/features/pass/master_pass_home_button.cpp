@@ -8,6 +8,7 @@
 #include "ui/framework/ui_doors.h"
 #include "ui/framework/ui_group.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/motion.h"
 
 namespace Qelv {
 
@@ -56,17 +57,7 @@ void MasterPassHomeButton::Update() {
 }
 
 void MasterPassHomeButton::PlayAddEffect() {
-    Node& badge = *m_objAddMasterPass;
-    badge.SetActive(true);
-    tween::KillTarget(badge);
-    badge.SetLocalPosition(m_posAddPass);
-    badge.SetLocalScale(0.8f);
-    Sequence(*this)
-        .Append(tween::Scale(badge, 1, 0.35f).SetEase(Ease::OutBack))
-        .Append(tween::MoveLocal(badge, Vec3(0), 0.5f).SetEase(Ease::InBack))
-        .OnComplete([badge = Ref<Node>(badge)] {
-            if (badge) badge->SetActive(false);
-        });
+    kit::FlyIntoButton(*this, *m_objAddMasterPass, m_posAddPass);
 }
 
 MasterPassHomeButton& AddMasterPassHomeButton(NodeArg parent) {

@@ -55,11 +55,16 @@ void MasterPassCellView::Start() {
     m_btnToolTipBonus->onClick.Add(*this, [this] { ShowTooltipList(true); });
     m_btnToolTipDescFree->onClick.Add(*this, [this] { OnDescFree(); });
     m_btnToolTipDescBonus->onClick.Add(*this, [this] { OnDescBonus(); });
-    m_btnToolFinal->onClick.Add(*this, [this] { m_panelToolTipFinal->SetActive(true); });
+    m_btnToolFinal->onClick.Add(*this, [this] { ShowTooltip(*m_panelToolTipFinal); });
+}
+
+void MasterPassCellView::ShowTooltip(Node& panel) {
+    panel.SetActive(true);
+    m_tooltipFrame = Time::Frame();
 }
 
 void MasterPassCellView::Update() {
-    if (!Input::WasPointerPressed()) return;
+    if (!Input::WasPointerPressed() || Time::Frame() == m_tooltipFrame) return;
     if (m_panelToolTip->ActiveSelf() || m_panelToolTipBonus->ActiveSelf()) {
         m_panelToolTip->SetActive(false);
         m_panelToolTipBonus->SetActive(false);
@@ -157,12 +162,12 @@ void MasterPassCellView::ShowTooltipList(bool isBonus) {
     list.node().SetActive(true);
     list.LoadRewards(isBonus ? dataCurrent->passRewards : dataCurrent->freeRewards);
     (isBonus ? m_txtToolTipDescBonus : m_txtToolTipDesc)->text = "";
-    (isBonus ? m_panelToolTipBonus : m_panelToolTip)->SetActive(true);
+    ShowTooltip(*(isBonus ? m_panelToolTipBonus : m_panelToolTip));
 }
 
 void MasterPassCellView::Say(bool isBonus, const char* text) {
     (isBonus ? m_txtToolTipDescBonus : m_txtToolTipDesc)->text = text;
-    (isBonus ? m_panelToolTipBonus : m_panelToolTip)->SetActive(true);
+    ShowTooltip(*(isBonus ? m_panelToolTipBonus : m_panelToolTip));
 }
 
 void MasterPassCellView::OnDescFree() {
@@ -226,13 +231,15 @@ void PopupMasterPass::Hide() {
 }
 
 void PopupMasterPass::Update() {
-    if (m_panelTut->ActiveSelf() && Input::WasPointerPressed()) ShowTut(false);
+    const bool isNewPress = Input::WasPointerPressed() && Time::Frame() != m_tutFrame;
+    if (m_panelTut->ActiveSelf() && isNewPress) ShowTut(false);
     if (!Record().isJoin) return;
     const std::string remain = Controller().GetDeadlineTime();
     if (m_txtDeadlineTime->text != remain) m_txtDeadlineTime->text = m_txtDeadlineTime_2->text = remain;
 }
 
 void PopupMasterPass::ShowTut(bool isShow) {
+    if (isShow) m_tutFrame = Time::Frame();
     kit::ShowTutorialSteps(*m_panelTut, m_objTuts, isShow);
 }
 

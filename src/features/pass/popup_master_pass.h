@@ -58,6 +58,10 @@ private:
     void OnDescBonus();
     void Claim(bool isBonus);
     void Say(bool isBonus, const char* text);
+    void ShowTooltip(Node& panel);
+
+    /// The press that opened a tooltip doesn't close it, even when press and release come in one frame.
+    std::int64_t m_tooltipFrame = -1;
 };
 
 /// The pass: its level and keys at the top, the levels in a list, and the bonus at the end. Opening it with no pass
@@ -109,6 +113,7 @@ private:
 
     std::shared_ptr<ExtendScrollerDelegate<MasterPassCellView>> m_listScrollerDelegate;
     Tween m_barTween, m_jump;
+    std::int64_t m_tutFrame = -1;
 };
 
 Template MasterPassCellTemplate();

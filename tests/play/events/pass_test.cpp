@@ -143,19 +143,40 @@ TEST_F(PassTest, BothProductsAreSoldFromThePassPopupAndThePremiumAddsThreeLevels
 TEST_F(PassTest, APremiumPassBoughtWithNoPassRunningJoinsFirstAndPaysOnceWhereverTheGameIsKilled) {
     ASSERT_FALSE(Record().isJoin);
     const std::string premium = Config().shopConfig().passGiftPremiumPack.inappID;
-    Services().IAP().PurchaseProduct(premium);
-    game->Wait(0.1f);
-    Scene::Root().FindChild("btnStoreBuy")->Get<Button>().onClick();
-    game->KillAndRestart();
-    Arrange();
-    game->Wait(1);
-    EXPECT_TRUE(Record().isJoin);
-    EXPECT_EQ(Record().levelMasterPass, MasterPassConstants::PREMIUM_LEVELS);
-    EXPECT_TRUE(Record().isMasterPassBonusUnlocked);
-
+    int bought = 0;
+    for (const int framesAfterTap : {0, 1, 2, 30}) {
+        SCOPED_TRACE(fmt::format("{} frames after the tap", framesAfterTap));
+        Services().IAP().PurchaseProduct(premium);
+        game->Wait(0.1f);
+        // The click itself, since the driver's tap runs frames of its own.
+        Scene::Root().FindChild("btnStoreBuy")->Get<Button>().onClick();
+        ++bought;
+        for (int frame = 0; frame < framesAfterTap; ++frame) game->Frame();
+        game->KillAndRestart();
+        Arrange();
+        game->Wait(1);
+        EXPECT_TRUE(Record().isJoin);
+        EXPECT_EQ(Record().levelMasterPass, bought * MasterPassConstants::PREMIUM_LEVELS);
+        EXPECT_TRUE(Record().isMasterPassBonusUnlocked);
+        EXPECT_EQ(Record().numMasterPassJointTotal, 1);
+    }
     OpenPassByItsButton();
-    EXPECT_EQ(Record().levelMasterPass, MasterPassConstants::PREMIUM_LEVELS) << "opening the popup joins no new pass";
-    EXPECT_EQ(Record().numMasterPassJointTotal, 1);
+    EXPECT_EQ(Record().levelMasterPass, bought * MasterPassConstants::PREMIUM_LEVELS) << "opening joins no new pass";
+}
+
+TEST_F(PassTest, TheEndOverARunningLevelHoldsItsClockUntilItsRewardsAreTaken) {
+    Controller().JointEvent();
+    StartLevel(*game);
+    Record().deadlineDate = Time::Now().AddSeconds(1);
+    const float clock = StuffMode::Board().m_timePlay;
+    ASSERT_TRUE(Reaches("PopupGetReward"));
+    game->Wait(5);
+    EXPECT_NEAR(StuffMode::Board().m_timePlay, clock, 1.5f);
+    EXPECT_FALSE(Record().isJoin);
+    game->TapWhenReady("btnClaimMasterPass");
+    ASSERT_TRUE(game->WaitUntil([&] { return !game->IsShowing("PopupGetReward"); }, 10));
+    game->Wait(3);
+    EXPECT_LT(StuffMode::Board().m_timePlay, clock - 1) << "the clock runs again";
 }
 
 TEST_F(PassTest, AClaimPaysInItsOwnSaveAndIsRefusedOnceTakenOrOutOfReach) {
