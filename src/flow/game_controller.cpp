@@ -96,6 +96,8 @@ void CloseDailyChallenge(bool isWin) {
     Game& game = Shared::Game();
     const LevelInPlay& board = Shared::Level();
     game.goldReward = kDailyChallengeGold;
+    // A good-sort board marks its day and reports its end itself.
+    if (game.gameMode == GameMode::GoodSort) return;
     const ChosenDay& day = ChosenDay::Current();
     if (isWin) Shared::DailyChallenge().SetCompletedDay(day.choosingMonth, day.choosingDay);
     const int loseType = game.gameLoseType == GameLoseType::OutOfSlot ? 2 : 1;
@@ -285,9 +287,12 @@ void GameController::HandleLevelEvent(std::string_view gameEvent, const EventPar
         WinBalloon();
     } else if (gameEvent == Events::LEVEL_LOSE_BALLOON) {
         LoseBalloon();
+    } else if (const auto month = param.p0.AsInt(), day = param.p1.AsInt();
+               month && day && gameEvent == Events::GOOD_SORT_NEW_GAME) {
+        SetState("ScreenInGameGoodSort");
+        OnNewGameGoodSort(*month, *day);
     }
     // TODO(tile-match): REVIVE_GAME revives a lost level; OnClickPlayDailyChallenge
-    // TODO(good-sort): GOOD_SORT_NEW_GAME starts the level of month p0 and day p1 (OnNewGameGoodSort)
 }
 
 void GameController::HandleStatusEvent(std::string_view gameEvent, const EventParam& param) {
@@ -317,6 +322,23 @@ void GameController::OnNewGame() {
 
 void GameController::OnNewGameStuff() {
     StartGoodsSortBoard(GameMode::Stuff, PlayerData().levelStuff);
+}
+
+/// The board of the mode plays the day that the calendar chose; the event names it, and it becomes the chosen one.
+void GameController::OnNewGameGoodSort(int month, int day) {
+    ChosenDay& chosen = ChosenDay::Current();
+    chosen.choosingMonth = month;
+    chosen.choosingDay = day;
+    Game().gameMode = GameMode::GoodSort;
+    GamePlayGroup& gamePlay = GamePlay();
+    gamePlay.hasWon = gamePlay.isTutorialLevel = Game().isTutorial = false;
+    if (gamePlay.groupBalloon) gamePlay.groupBalloon->Hide();
+    gamePlay.groupStuff->node().SetActive(false);
+    gamePlay.idLevelTracking = Level().TrackingId();
+    Game().SetTimeStartLevel();
+    Level().SetNewLevel(day);
+    gamePlay.ActiveCameras();
+    gamePlay.SetActive(false);
 }
 
 void GameController::OnNewGameBlindMode(int level) {
@@ -368,6 +390,7 @@ void GameController::OnGameOver(bool isWin) {
         CloseGoodsSort(isWin);
     } else if (Level().IsDailyChallengeDay()) {
         CloseDailyChallenge(isWin);
+        if (mode == GameMode::GoodSort) Level().OnGameOver(isWin);
     } else if (mode == GameMode::TripleTile) {
         Level().OnGameOver(isWin);
     }

@@ -4,6 +4,7 @@
 #include "core/core.h"
 #include "core/level/level_in_play.h"
 #include "modes/balloon/board/group_balloon.h"
+#include "modes/colour_sort/board/good_sort_group.h"
 #include "ui/framework/screen_ui.h"
 
 namespace Qelv {
@@ -22,7 +23,11 @@ void GamePlayGroup::ActiveCameras() {
     if (mainCamera) mainCamera->node().SetActive(Game().gameMode == GameMode::TripleTile);
     if (LevelInPlay* level = Pool::Find<LevelInPlay>()) level->ActiveCamera(level->PlaysMode(Game().gameMode));
     if (groupBalloon) groupBalloon->ActiveCamera(Game().gameMode == GameMode::Balloon);
-    // TODO(good-sort): its camera is on in good-sort mode, off in goods sort, and otherwise left as it is
+    // The good-sort board's camera is left as it is by the modes that never lie over it.
+    const GameMode mode = Game().gameMode;
+    if (groupGoodSort && (mode == GameMode::GoodSort || mode == GameMode::Stuff)) {
+        groupGoodSort->ActiveCamera(mode == GameMode::GoodSort);
+    }
 }
 
 bool GamePlayGroup::IsWin() const {

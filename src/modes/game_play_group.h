@@ -7,6 +7,7 @@ namespace Qelv {
 
 class ScreenUI;
 class StuffModeGroup;
+class GoodSortGroup;
 namespace MatchBalloon {
 class GroupBalloon;
 }
@@ -18,7 +19,7 @@ class GamePlayGroup : public _BaseBehaviour, public IGroup, public IPlayRoot {
 public:
     Ref<Qelv::StuffModeGroup> groupStuff;
     Ref<MatchBalloon::GroupBalloon> groupBalloon;
-    // TODO(good-sort): groupGoodSort
+    Ref<Qelv::GoodSortGroup> groupGoodSort;
     // TODO(tile-match): the tiles, tray, return area, undo history, hint wand and the views over them
     Ref<Image> background;
     Ref<ScreenUI> GameState;

@@ -1,0 +1,72 @@
+#include "engine/render/particles.h"
+#include "modes/colour_sort/screens/screen_in_game_good_sort.h"
+#include "modes/helper_bar_view.h"
+#include "ui/kit/kit.h"
+#include "ui/widgets/button_state.h"
+
+namespace Qelv {
+namespace {
+
+constexpr float kProgressLine = -theme::HeaderHeight - 70;
+/// Above the banner.
+constexpr float kToolsLine = 300;
+constexpr Color kIce = Color::Rgb(0xbfeaff);
+
+void AddProgress(ScreenInGameGoodSort& screen, const kit::Box& root) {
+    const auto top = root.Column(theme::SmallGap).Named("progress").Dock(anchor::Top, {0, kProgressLine});
+    const auto bar = top.ProgressBar({ScreenInGameGoodSort::kBarWidth, 60}, theme::Green).Named("imgProgress");
+    screen.imgProgress = bar.fill.Get<Image>();
+    screen.textComplete = bar.label.Get<Text>();
+    screen.textComplete->text = "0/0";
+    const auto glow = bar.fill.Picture("sparkle", {90, 90}).Named("imgProgressGlow").At(anchor::Left);
+    screen.imgProgressGlow = glow;
+}
+
+void AddFreeze(ScreenInGameGoodSort& screen, const kit::Box& root) {
+    const auto tools = root.Row(48).Named("tools").At(anchor::Bottom, {0, kToolsLine});
+    ButtonState& freeze =
+        AddButtonState(tools.node(), "btnAddTime", {.type = HelperType::StuffFreeze, .icon = "helper_freeze"});
+    screen.btnStateAddTime = freeze;
+    screen.btnAddTime = freeze.button;
+}
+
+void AddSnow(ScreenInGameGoodSort& screen, const kit::Box& root) {
+    constexpr std::pair<std::string_view, Spread> kFlakes[] = {
+        {"helper_freeze", {40, 76}}, {"sparkle", {30, 56}}, {"dot", {14, 26}}};
+    for (const auto& [picture, size] : kFlakes) {
+        screen.snowEffects.push_back(root.Group("snow", Vec2(1))
+                                         .At(anchor::Top)
+                                         .Add<Particles>(ParticleStyle{
+                                             .sprites = {Sprite(picture)},
+                                             .colors = {Color::White().WithAlpha(0.85f)},
+                                             .rate = 0,
+                                             .loop = true,
+                                             .life = {4, 6},
+                                             .speed = {180, 340},
+                                             .size = size,
+                                             .direction = {258, 282},
+                                             .spin = {-70, 70},
+                                             .area = {kDesignSize.x, 0},
+                                         }));
+    }
+}
+
+void AddFreezeFlourish(ScreenInGameGoodSort& screen, const kit::Box& root) {
+    const auto figure = root.Group("freezeTimeAnim", Vec2(380)).At(anchor::Centre, {0, 120}).Hidden();
+    figure.Glow(820, kIce);
+    figure.Rays(760, kIce);
+    figure.Picture("helper_freeze_big", 380);
+    screen.freezeTimeAnim = figure;
+}
+
+}  // namespace
+
+void BuildView(ScreenInGameGoodSort& screen) {
+    const auto root = kit::Screen(screen);
+    AddSnow(screen, root);
+    AddProgress(screen, root);
+    AddFreeze(screen, root);
+    AddFreezeFlourish(screen, root);
+}
+
+}  // namespace Qelv
