@@ -2,6 +2,7 @@
 #include "core/player/player_secret_daily_challenge.h"
 #include "features/daily_challenge/chosen_day.h"
 #include "modes/colour_sort/board/good_sort_group.h"
+#include "modes/colour_sort/board/good_sort_level_generator.h"
 #include "modes/colour_sort/board/good_sort_pieces.h"
 #include "modes/colour_sort/drive/good_sort_drive.h"
 #include "modes/colour_sort/screens/screen_in_game_good_sort.h"
@@ -127,6 +128,26 @@ TEST_F(GoodSortTest, TheShuffleLeavesItsShareInPlaceAndAlwaysAMove) {
         const bool isWon = board.GetCorrectShelfCount() == board.ShelvesCount();
         ASSERT_TRUE(isWon || board.HasMove()) << "build " << build;
     }
+}
+
+TEST_F(GoodSortTest, TheGeneratorBuildsTheFullGridOfWhatIsTypedAndNothingWithoutACell) {
+    StartWith({});
+    Node& tool = Scene::Create("generator");
+    auto& generator = tool.Add<GoodSortLevelGenerator>();
+    generator.GenerateLevel();
+    std::set<int> colours;
+    for (const auto& shelf : Board().Shelves()) {
+        if (!shelf->IsSpecialShelf()) colours.insert(shelf->Id);
+    }
+    EXPECT_EQ(Board().Shelves().size(), 56u) << "55 of the grid and the special shelf";
+    EXPECT_EQ(colours.size(), 5u);
+    EXPECT_EQ(Board().ItemsCount(), 54);
+    EXPECT_EQ(Board().GameState, GoodSortGameState::Pause) << "no level is started";
+
+    generator.inputRow = tool.AddChild("inputRow").Add<TextInput>();
+    generator.inputRow->SetValue("0");
+    generator.GenerateLevel();
+    EXPECT_EQ(Board().ItemsCount(), 54) << "a grid of no row is refused";
 }
 
 TEST_F(GoodSortTest, ALevelWithNothingToMoveIsWonAtItsStart) {

@@ -211,19 +211,27 @@ GoodSortShelf* GoodSortGroup::EmptyGridShelf() const {
 void GoodSortGroup::RepairToTarget(int target) {
     int count = GetCorrectShelfCount();
     while (count < target) {
-        GoodSortShelf* empty = EmptyGridShelf();
-        if (!empty) return;
+        if (!EmptyGridShelf()) return;
         // With no item out of place of the empty shelf's colour no draw could ever fit it: one item moves over first.
         if (!HasMove() && !MakeAMove()) return;
-        empty = EmptyGridShelf();
         const int s = Random::Range(0, _gridShelves);
         GoodSortShelf& source = *_shelves[static_cast<std::size_t>(s)];
-        if (source.IsEmpty() || source.CheckCorrect() || source.Item->Id != empty->Id) continue;
-        empty->SetItem(source.Item.Get());
-        empty->SetItemPositionInShelf();
-        source.SetItem(nullptr);
-        ++count;
+        if (source.IsEmpty() || source.CheckCorrect()) continue;
+        bool isMoved = false;
+        for (int t = s + 1; t < _gridShelves && !isMoved; ++t)
+            isMoved = CheckToSwap(source, *_shelves[static_cast<std::size_t>(t)]);
+        for (int t = s - 1; t >= 0 && !isMoved; --t)
+            isMoved = CheckToSwap(source, *_shelves[static_cast<std::size_t>(t)]);
+        if (isMoved) ++count;
     }
+}
+
+bool GoodSortGroup::CheckToSwap(GoodSortShelf& source, GoodSortShelf& target) {
+    if (!target.IsEmpty() || !source.Item || target.Id != source.Item->Id) return false;
+    target.SetItem(source.Item.Get());
+    target.SetItemPositionInShelf();
+    source.SetItem(nullptr);
+    return true;
 }
 
 bool GoodSortGroup::MakeAMove() {

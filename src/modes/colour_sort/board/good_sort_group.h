@@ -112,6 +112,8 @@ private:
     void CreateEmptyShelf(int colours);
     void BreakCorrectShelves();
     void RepairToTarget(int target);
+    /// Moves the source's item onto the target when that is empty and of its colour.
+    bool CheckToSwap(GoodSortShelf& source, GoodSortShelf& target);
     /// When no item that isn't home fits the empty grid shelf, moves one that leaves a fit behind it.
     bool MakeAMove();
     GoodSortShelf* EmptyGridShelf() const;

@@ -1,6 +1,6 @@
 #include "modes/colour_sort/drive/good_sort_drive.h"
 
-#include <map>
+#include <optional>
 
 #include "core/core.h"
 #include "features/daily_challenge/chosen_day.h"
@@ -13,29 +13,15 @@
 namespace Qelv {
 namespace {
 
-constexpr int kMostMoves = 400;
+constexpr int kPlayouts = 400;
+
+struct GoodSortMoveIndex {
+    std::size_t from = 0, to = 0;
+};
 
 GoodSortGroup* BoardUp() {
     auto* board = Pool::Find<GoodSortGroup>();
     return board && board->node().ActiveInHierarchy() ? board : nullptr;
-}
-
-bool IsOutOfPlace(const GoodSortShelf& shelf) {
-    return !shelf.IsEmpty() && !shelf.CheckCorrect();
-}
-
-/// The colour with a shelf more than it has items.
-int SpareColour(const GoodSortGroup& board) {
-    std::map<int, int> shelves, items;
-    for (const auto& shelf : board.Shelves()) {
-        if (shelf->IsSpecialShelf()) continue;
-        ++shelves[shelf->Id];
-        if (shelf->Item) ++items[shelf->Item->Id];
-    }
-    for (const auto& [colour, count] : shelves) {
-        if (count > items[colour]) return colour;
-    }
-    return -1;
 }
 
 bool IsAtRest(const GoodSortGroup& board) {
@@ -44,11 +30,65 @@ bool IsAtRest(const GoodSortGroup& board) {
     });
 }
 
-/// Every item of a shelf's own colour that is still out of place, but the one it holds.
-bool HasStrayOf(const GoodSortGroup& board, int colour) {
-    return std::ranges::any_of(board.Shelves(), [colour](const Ref<GoodSortShelf>& shelf) {
-        return IsOutOfPlace(*shelf) && shelf->Item->Id == colour;
-    });
+/// The board as the planner sees it: each shelf's colour, and the colour of the item on it or -1. The special shelf is
+/// the last, of colour -2, when it is open.
+struct Deal {
+    std::vector<int> colour, item;
+
+    bool IsHome(std::size_t shelf) const {
+        return item[shelf] >= 0 && (colour[shelf] == -2 || item[shelf] == colour[shelf]);
+    }
+    bool IsWon() const {
+        for (std::size_t shelf = 0; shelf < item.size(); ++shelf) {
+            if (item[shelf] >= 0 && !IsHome(shelf)) return false;
+        }
+        return true;
+    }
+};
+
+Deal DealOf(const GoodSortGroup& board, bool withSpecialShelf) {
+    Deal deal;
+    for (const auto& shelf : board.Shelves()) {
+        if (shelf->IsSpecialShelf() && !withSpecialShelf) continue;
+        deal.colour.push_back(shelf->IsSpecialShelf() ? -2 : shelf->Id);
+        deal.item.push_back(shelf->Item ? shelf->Item->Id : -1);
+    }
+    return deal;
+}
+
+/// One play of the deal to its end, with moves drawn at random among those that bring an item home; an item goes to
+/// the special shelf only when nothing else can move. The moves, when it wins.
+std::optional<std::vector<GoodSortMoveIndex>> Playout(Deal deal, Generator& chance) {
+    std::vector<GoodSortMoveIndex> moves;
+    const std::size_t count = deal.item.size();
+    while (!deal.IsWon()) {
+        std::vector<GoodSortMoveIndex> home, parked;
+        for (std::size_t from = 0; from < count; ++from) {
+            if (deal.item[from] < 0) continue;
+            const bool isStray = !deal.IsHome(from), isOnSpecial = deal.colour[from] == -2;
+            if (!isStray && !isOnSpecial) continue;
+            for (std::size_t to = 0; to < count; ++to) {
+                if (deal.item[to] >= 0 || to == from) continue;
+                if (deal.colour[to] == deal.item[from]) home.push_back({from, to});
+                if (deal.colour[to] == -2 && isStray) parked.push_back({from, to});
+            }
+        }
+        const auto& choice = home.empty() ? parked : home;
+        if (choice.empty() || moves.size() > 4 * count) return std::nullopt;
+        const GoodSortMoveIndex move =
+            choice[static_cast<std::size_t>(chance.Range(0, static_cast<int>(choice.size())))];
+        deal.item[move.to] = std::exchange(deal.item[move.from], -1);
+        moves.push_back(move);
+    }
+    return moves;
+}
+
+std::optional<std::vector<GoodSortMoveIndex>> Plan(const Deal& deal) {
+    Generator chance(static_cast<std::uint64_t>(deal.item.size()) * 7919u + 1);
+    for (int attempt = 0; attempt < kPlayouts; ++attempt) {
+        if (auto moves = Playout(deal, chance)) return moves;
+    }
+    return std::nullopt;
 }
 
 void DragItem(Driver& driver, GoodSortShelf& from, GoodSortShelf& to) {
@@ -76,51 +116,45 @@ void StartGoodSortDay(Driver& driver, int month, int day) {
 GoodSortMove NextGoodSortMove() {
     GoodSortGroup* board = BoardUp();
     if (!board) return {};
-    GoodSortShelf* empty = nullptr;
-    for (const auto& shelf : board->Shelves()) {
-        if (shelf->IsEmpty() && !shelf->IsSpecialShelf()) empty = shelf.Get();
-    }
-    const int spare = SpareColour(*board);
-    GoodSortShelf* risky = nullptr;
-    GoodSortShelf* special = board->specialShelf && board->specialShelf->IsUnlock && board->specialShelf->IsEmpty()
-                                 ? board->specialShelf.Get()
-                                 : nullptr;
-    GoodSortShelf* anyStray = nullptr;
-    for (const auto& shelf : board->Shelves()) {
-        if (!IsOutOfPlace(*shelf) || shelf->IsSpecialShelf()) continue;
-        if (!anyStray) anyStray = shelf.Get();
-        if (!empty || shelf->Item->Id != empty->Id) continue;
-        // Taking the item off a shelf of the spare colour leaves that colour's shelf empty: a dead end once no
-        // item of that colour is left out of place.
-        if (shelf->Id != spare || HasStrayOf(*board, shelf->Id)) return {shelf.Get(), empty};
-        risky = shelf.Get();
-    }
-    if (special && anyStray) return {anyStray, special};
-    return {risky, empty};
+    const bool isOpen = board->specialShelf && board->specialShelf->IsUnlock;
+    const auto moves = Plan(DealOf(*board, isOpen));
+    if (!moves || moves->empty()) return {};
+    return {board->Shelves()[moves->front().from].Get(), board->Shelves()[moves->front().to].Get()};
+}
+
+void OpenSpecialShelf(Driver& driver) {
+    GoodSortGroup& board = *BoardUp();
+    driver.TapAt(GoodSortPixel(board.specialShelf->node()));
+    // The stand-in ad pays once it has run its course, and is then closed.
+    driver.WaitUntil(
+        [&driver] {
+            const auto texts = driver.Texts();
+            return std::ranges::find(texts, "Reward earned!") != texts.end() || IsGoodSortRunning();
+        },
+        40);
+    if (!IsGoodSortRunning() && driver.CanReach("btnCloseAd")) driver.Tap("btnCloseAd");
+    driver.WaitUntil([&board] { return board.specialShelf->IsUnlock && IsGoodSortRunning(); }, 5);
 }
 
 SolveResult SolveGoodSortLevel(Driver& driver) {
     if (!BoardUp()) Fail("no good-sort level is running");
     SolveResult result;
-    while (result.moves < kMostMoves && IsGoodSortRunning()) {
-        GoodSortMove move = NextGoodSortMove();
-        GoodSortGroup& board = *BoardUp();
-        // A dead end ahead: the special shelf, bought with an ad, takes any item.
-        const bool isDeadEnd = move.from && move.to && move.from->Id == SpareColour(board) &&
-                               !HasStrayOf(board, move.from->Id) &&
-                               board.GetCorrectShelfCount() + 1 < board.ShelvesCount();
-        if ((!move.from || isDeadEnd) && !board.specialShelf->IsUnlock) {
-            driver.TapAt(GoodSortPixel(board.specialShelf->node()));
-            driver.WaitUntil([&board] { return board.specialShelf->IsUnlock && IsGoodSortRunning(); }, 5);
-            if (!board.specialShelf->IsUnlock) break;
-            continue;
+    GoodSortGroup& board = *BoardUp();
+    auto moves = Plan(DealOf(board, board.specialShelf->IsUnlock));
+    if (!moves && !board.specialShelf->IsUnlock) {
+        // Items out of place in rings of their own can't all come home by the one empty shelf.
+        moves = Plan(DealOf(board, true));
+        if (moves) OpenSpecialShelf(driver);
+    }
+    if (moves) {
+        for (const GoodSortMoveIndex& move : *moves) {
+            if (!IsGoodSortRunning()) break;
+            DragItem(driver, *board.Shelves()[move.from], *board.Shelves()[move.to]);
+            ++result.moves;
         }
-        if (!move.from) break;
-        DragItem(driver, *move.from, *move.to);
-        ++result.moves;
     }
     driver.Wait(0.6f);
-    result.won = Pool::Require<GoodSortGroup>().IsWin();
+    result.won = board.IsWin();
     return result;
 }
 
