@@ -83,6 +83,8 @@ GoodSortGroup& BuildGoodSortBoard() {
     camera.layerMask = 1u << kBoardLayer;
     camera.orthographicSize = kCameraSize;
     board.mainCamera = camera;
+    // Low enough that eight rows clear the progress bar, high enough that they clear the freeze button.
+    board.offset = {0, 0.2f};
     auto& backdrop = node.AddChild("background")
                          .SetLocalPosition({0, 0, 5})
                          .Add<SpriteRenderer>(Sprite("good_sort_background"), -10);

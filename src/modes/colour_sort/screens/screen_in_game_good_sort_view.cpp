@@ -18,7 +18,7 @@ void AddProgress(ScreenInGameGoodSort& screen, const kit::Box& root) {
     screen.imgProgress = bar.fill.Get<Image>();
     screen.textComplete = bar.label.Get<Text>();
     screen.textComplete->text = "0/0";
-    const auto glow = bar.fill.Picture("sparkle", {90, 90}).Named("imgProgressGlow").At(anchor::Left);
+    const auto glow = bar.fill.Picture("sparkle", {90, 90}).Named("imgProgressGlow").At(anchor::Left).Hidden();
     screen.imgProgressGlow = glow;
 }
 

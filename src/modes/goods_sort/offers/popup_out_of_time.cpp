@@ -1,5 +1,6 @@
 #include "modes/goods_sort/offers/popup_out_of_time.h"
 
+#include "core/config/good_sort_config.h"
 #include "core/core.h"
 #include "features/daily_challenge/chosen_day.h"
 #include "modes/colour_sort/board/good_sort_group.h"
@@ -13,8 +14,9 @@ namespace Qelv {
 
 void PopupOutOfTime::Show() {
     PopupCountTime::Show();
-    textHelperContinue->text =
-        fmt::format("Add {} minutes and continue?", Config().stuffModeConfig->outOfTimeAddTime / 60);
+    const bool isGoodSort = Game().gameMode == GameMode::GoodSort;
+    const float seconds = isGoodSort ? Config().goodSortConfig->addTime : Config().stuffModeConfig->outOfTimeAddTime;
+    textHelperContinue->text = fmt::format("Add {} minutes and continue?", seconds / 60);
 }
 
 void PopupOutOfTime::OnContinueEvent(bool isAds) {
