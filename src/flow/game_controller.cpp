@@ -170,7 +170,12 @@ void WinBalloon() {
         player.AddGold(game.goldReward);
     }
     player.CompleteBalloonLevel(level);
-    // TODO(leaderboard): with the leaderboard on, AddStar(GameType::Balloon, false)
+    // A first win brings the weekly board a trophy, saved with the win; the win screen shows it.
+    auto* leaderboard = Controllers::Find<FakeLeaderboard::FakeLeaderboardController>();
+    if (game.isWinBalloonFirstTime && leaderboard && leaderboard->dataSave &&
+        leaderboard->dataSave->AddStar(GameType::Balloon, false)) {
+        leaderboard->dataSave->AddStar(1);
+    }
     Shared::Services().PushEvent(TrackingEvent::BalloonModeGameOver{.result = true});
     RaiseEvent(EventList::SAVE_DATA);
     Pool::Get<ConfettiGroup>().ShowConfetti();

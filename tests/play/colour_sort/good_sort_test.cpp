@@ -256,6 +256,18 @@ TEST_F(GoodSortTest, TheContinuesAddTimeOrOpenTheSpecialShelfAndPriceThemselvesB
     EXPECT_FALSE(offer.node().ActiveSelf()) << "with the special shelf open a move is always left";
 }
 
+TEST_F(GoodSortTest, AClosedOfferGoesHomeWithNoLoss) {
+    StartWith({Grid(3, 4, 4, 3, 1)});
+    Play(3);
+    const int lives = PlayerData().lives;
+    Board().OnGameOver(GoodSortLoseType::OutOfSlot);
+    game->TapWhenReady("btnClose");
+    ASSERT_TRUE(Reaches("ScreenDecoration"));
+    EXPECT_FALSE(Board().node().ActiveSelf()) << "the board goes with its screen";
+    EXPECT_EQ(PlayerData().lives, lives);
+    EXPECT_EQ(Shared::DataDailyChallenge().GetCountCompletedOfMonth(kMonth), 0);
+}
+
 TEST_F(GoodSortTest, AWinDeclaredFromOutsideStopsTheClock) {
     StartWith({Grid(3, 4, 4, 3, 1, 20)});
     Play(3);

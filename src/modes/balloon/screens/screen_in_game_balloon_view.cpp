@@ -1,6 +1,7 @@
 #include "modes/balloon/board/group_balloon.h"
 #include "modes/balloon/screens/screen_in_game_balloon.h"
 #include "modes/balloon/screens/win_slot.h"
+#include "services/ads/banner_ads_ui.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/button_state.h"
 
@@ -41,6 +42,8 @@ void AddTray(ScreenInGameBalloon& screen, const kit::Box& root) {
     screen.slotAdd->node().SetActive(false);
 
     const auto tools = root.Row(48).Named("tools").At(anchor::Bottom, {0, kToolsLine});
+    // A banner taller than usual, as on a short screen, pushes the undo up rather than covering it.
+    AddBannerStrip(root).KeepAbove(tools);
     ButtonState& undo =
         AddButtonState(tools.node(), "btnUndo", {.type = HelperType::Undo, .icon = "helper_undo", .size = 170});
     screen.btnUndoState = undo;

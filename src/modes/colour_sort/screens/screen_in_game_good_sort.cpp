@@ -4,7 +4,6 @@
 #include "core/core.h"
 #include "engine/render/particles.h"
 #include "features/daily_challenge/chosen_day.h"
-#include "flow/settings/popup_setting_small.h"
 #include "modes/colour_sort/board/good_sort_group.h"
 #include "services/hub/services_controller.h"
 #include "tracking/ad_events.h"
@@ -34,8 +33,9 @@ void ScreenInGameGoodSort::Show() {
     header.SetSettingAction([] {
         RaiseEvent(EventList::GamePlay::ON_CLICK_BUTTON);
         Shared::Services().PushEvent(TrackingEvent::ClickBtnSettings{});
-        Shared::UI().popups->PopupSettingSmall().Show();
+        if (ScreenUI* settings = Shared::UI().FindScreen("PopupSettingSmall")) settings->Show();
     });
+    header.SetActiveSettingPanel(true);
     header.SetActiveIngame(true, false);
     UI().PanelNavigation().Hide();
     UI().SetActiveGroupGold(false);

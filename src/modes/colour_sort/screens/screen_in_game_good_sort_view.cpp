@@ -1,6 +1,6 @@
-#include "engine/render/particles.h"
 #include "modes/colour_sort/screens/screen_in_game_good_sort.h"
 #include "modes/helper_bar_view.h"
+#include "services/ads/banner_ads_ui.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/button_state.h"
 
@@ -24,31 +24,11 @@ void AddProgress(ScreenInGameGoodSort& screen, const kit::Box& root) {
 
 void AddFreeze(ScreenInGameGoodSort& screen, const kit::Box& root) {
     const auto tools = root.Row(48).Named("tools").At(anchor::Bottom, {0, kToolsLine});
+    AddBannerStrip(root).KeepAbove(tools);
     ButtonState& freeze =
         AddButtonState(tools.node(), "btnAddTime", {.type = HelperType::StuffFreeze, .icon = "helper_freeze"});
     screen.btnStateAddTime = freeze;
     screen.btnAddTime = freeze.button;
-}
-
-void AddSnow(ScreenInGameGoodSort& screen, const kit::Box& root) {
-    constexpr std::pair<std::string_view, Spread> kFlakes[] = {
-        {"helper_freeze", {40, 76}}, {"sparkle", {30, 56}}, {"dot", {14, 26}}};
-    for (const auto& [picture, size] : kFlakes) {
-        screen.snowEffects.push_back(root.Group("snow", Vec2(1))
-                                         .At(anchor::Top)
-                                         .Add<Particles>(ParticleStyle{
-                                             .sprites = {Sprite(picture)},
-                                             .colors = {Color::White().WithAlpha(0.85f)},
-                                             .rate = 0,
-                                             .loop = true,
-                                             .life = {4, 6},
-                                             .speed = {180, 340},
-                                             .size = size,
-                                             .direction = {258, 282},
-                                             .spin = {-70, 70},
-                                             .area = {kDesignSize.x, 0},
-                                         }));
-    }
 }
 
 void AddFreezeFlourish(ScreenInGameGoodSort& screen, const kit::Box& root) {
@@ -63,7 +43,7 @@ void AddFreezeFlourish(ScreenInGameGoodSort& screen, const kit::Box& root) {
 
 void BuildView(ScreenInGameGoodSort& screen) {
     const auto root = kit::Screen(screen);
-    AddSnow(screen, root);
+    screen.snowEffects = AddFreezeSnow(root);
     AddProgress(screen, root);
     AddFreeze(screen, root);
     AddFreezeFlourish(screen, root);
