@@ -1,7 +1,6 @@
 #include "modes/balloon/board/group_balloon.h"
 #include "modes/balloon/screens/screen_in_game_balloon.h"
 #include "modes/balloon/screens/win_slot.h"
-#include "services/ads/banner_ads_ui.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/button_state.h"
 
@@ -11,8 +10,8 @@ namespace {
 constexpr float kMargin = 24;
 constexpr float kSlot = 112;
 constexpr float kTrayLine = 480;
-/// Above the banner.
-constexpr float kToolsLine = 270;
+/// Clear of the banner at its tallest, on a window as short as 3:4, and under the tray.
+constexpr float kToolsLine = 290;
 
 WinSlot& AddSlot(const kit::Box& row, std::string name) {
     const auto slot = row.Picture("tile", {kSlot, kSlot}).Named(std::move(name));
@@ -42,10 +41,8 @@ void AddTray(ScreenInGameBalloon& screen, const kit::Box& root) {
     screen.slotAdd->node().SetActive(false);
 
     const auto tools = root.Row(48).Named("tools").At(anchor::Bottom, {0, kToolsLine});
-    // A banner taller than usual, as on a short screen, pushes the undo up rather than covering it.
-    AddBannerStrip(root).KeepAbove(tools);
     ButtonState& undo =
-        AddButtonState(tools.node(), "btnUndo", {.type = HelperType::Undo, .icon = "helper_undo", .size = 170});
+        AddButtonState(tools.node(), "btnUndo", {.type = HelperType::Undo, .icon = "helper_undo", .size = 150});
     screen.btnUndoState = undo;
     screen.btnUndo = undo.button;
     screen.iconVideoUndo = undo.adsGroup;

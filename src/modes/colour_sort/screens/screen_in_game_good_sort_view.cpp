@@ -1,6 +1,5 @@
 #include "modes/colour_sort/screens/screen_in_game_good_sort.h"
 #include "modes/helper_bar_view.h"
-#include "services/ads/banner_ads_ui.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/button_state.h"
 
@@ -8,7 +7,7 @@ namespace Qelv {
 namespace {
 
 constexpr float kProgressLine = -theme::HeaderHeight - 70;
-/// Above the banner.
+/// Clear of the banner at its tallest, on a window as short as 3:4.
 constexpr float kToolsLine = 300;
 constexpr Color kIce = Color::Rgb(0xbfeaff);
 
@@ -24,7 +23,6 @@ void AddProgress(ScreenInGameGoodSort& screen, const kit::Box& root) {
 
 void AddFreeze(ScreenInGameGoodSort& screen, const kit::Box& root) {
     const auto tools = root.Row(48).Named("tools").At(anchor::Bottom, {0, kToolsLine});
-    AddBannerStrip(root).KeepAbove(tools);
     ButtonState& freeze =
         AddButtonState(tools.node(), "btnAddTime", {.type = HelperType::StuffFreeze, .icon = "helper_freeze"});
     screen.btnStateAddTime = freeze;
