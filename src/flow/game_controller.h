@@ -27,7 +27,6 @@ public:
     void OnNewGame();
     void OnNewGameStuff();
     void OnNewGameBlindMode(int level);
-    void OnNewGameGoodSort(int month, int day);
     /// Counts and reports the start of a level; the board calls it when it builds one.
     void PushPlayLevelEvent();
     void PushCompleteLevelEvent();

@@ -3,8 +3,6 @@
 #include "core/config/game_theme_config.h"
 #include "core/core.h"
 #include "core/level/level_in_play.h"
-#include "modes/balloon/board/group_balloon.h"
-#include "modes/colour_sort/board/good_sort_group.h"
 #include "ui/framework/screen_ui.h"
 
 namespace Qelv {
@@ -22,12 +20,22 @@ void GamePlayGroup::SetGameState(Ref<ScreenUI> screen) {
 void GamePlayGroup::ActiveCameras() {
     if (mainCamera) mainCamera->node().SetActive(Game().gameMode == GameMode::TripleTile);
     if (LevelInPlay* level = Pool::Find<LevelInPlay>()) level->ActiveCamera(level->PlaysMode(Game().gameMode));
-    if (groupBalloon) groupBalloon->ActiveCamera(Game().gameMode == GameMode::Balloon);
-    // The good-sort board's camera is left as it is by the modes that never lie over it.
+    if (groupBalloon) groupBalloon->ActiveCamera(groupBalloon->PlaysMode(Game().gameMode));
+    // The good-sort board shows in its own mode and goes for goods sort; the other modes leave it as it is.
     const GameMode mode = Game().gameMode;
     if (groupGoodSort && (mode == GameMode::GoodSort || mode == GameMode::Stuff)) {
-        groupGoodSort->ActiveCamera(mode == GameMode::GoodSort);
+        groupGoodSort->ActiveCamera(groupGoodSort->PlaysMode(mode));
     }
+}
+
+void GamePlayGroup::PutAwayBoards() {
+    for (const GameModeEntry& mode : modes) {
+        if (mode.putAway) mode.putAway();
+    }
+}
+
+Node& GamePlayGroup::BoardNode(LevelInPlay& board) {
+    return dynamic_cast<Component&>(board).node();
 }
 
 bool GamePlayGroup::IsWin() const {

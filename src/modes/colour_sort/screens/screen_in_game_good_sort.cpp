@@ -33,7 +33,7 @@ void ScreenInGameGoodSort::Show() {
     header.SetSettingAction([] {
         RaiseEvent(EventList::GamePlay::ON_CLICK_BUTTON);
         Shared::Services().PushEvent(TrackingEvent::ClickBtnSettings{});
-        if (ScreenUI* settings = Shared::UI().FindScreen("PopupSettingSmall")) settings->Show();
+        Shared::UI().popups->PopupSettingSmall<BasePopup>().Show();
     });
     header.SetActiveSettingPanel(true);
     header.SetActiveIngame(true, false);
