@@ -63,10 +63,14 @@ void ScreenLevelWin::Awake() {
 }
 
 void ScreenLevelWin::OnEnable() {
-    // TODO(good-sort): in its mode, EnableGroup of GoodSortGroup; and off again in OnDisable
+    // The good-sort board stays in sight under its win, for the hold-to-view button.
+    if (LevelInPlay* level = Shared::LevelOfMode(); level && Game().gameMode == GameMode::GoodSort)
+        level->ActiveCamera(true);
 }
 
 void ScreenLevelWin::OnDisable() {
+    if (LevelInPlay* level = Shared::LevelOfMode(); level && Game().gameMode == GameMode::GoodSort)
+        level->ActiveCamera(false);
     if (auto* ui = Pool::Find<UIGroup>()) ui->PanelHeader().SetColor(Color::White());
 }
 

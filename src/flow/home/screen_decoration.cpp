@@ -2,6 +2,7 @@
 
 #include "flow/home/screen_decoration.h"
 
+#include "core/config/good_sort_config.h"
 #include "core/core.h"
 #include "core/player/race_save_data.h"
 #include "features/daily_challenge/daily_challenge_controller.h"
@@ -135,10 +136,12 @@ void ScreenDecoration::Awake() {
     SetEvent(btnPlay, [this] { OnClickPlay(); });
     SetEvent(btnCloseBuild, [this] { OnClickCloseBuild(); });
     SetEvent(btnNext, [this] { OnClickNext(); });
-    SetEvent(btnBlindMode, [] {
-        RaiseEvent(EventList::GamePlay::ON_CLICK_BUTTON);
-        UI().popups->PopupDailyChallenge().Show();
-    });
+    for (const auto& calendar : {btnBlindMode, btnOpenGoodSort}) {
+        SetEvent(calendar, [] {
+            RaiseEvent(EventList::GamePlay::ON_CLICK_BUTTON);
+            UI().popups->PopupDailyChallenge().Show();
+        });
+    }
     SetEvent(btnDailyReward, [this] { OnClickDailyReward(); });
     PlayBtnPlayAnim();
 }
@@ -234,7 +237,8 @@ void ScreenDecoration::Show() {
 
     if (Game().isHaveIAPShop) ShopController().CheckShowPopupOffer();
     UI().UpdateGold();
-    // TODO(good-sort): btnOpenGoodSort, from the mode's unlock level on
+    SetActive(btnOpenGoodSort,
+              Game().isHaveGoodSortMode && PlayerData().levelStuff >= Config().goodSortConfig->unlockLevel);
     SetActive(btnBlindMode, Game().isHaveBlindMode && PlayerData().levelStuff >= Config().blindModeConfig->unlockLevel);
     CheckDailyChallengeNoti();
     // Nothing comes between a new player and the first build: what is queued waits for the next visit.
@@ -373,8 +377,8 @@ void ScreenDecoration::Unschedule(std::string_view name) {
 }
 
 void ScreenDecoration::CheckDailyChallengeNoti() {
-    // TODO(good-sort): or btnOpenGoodSort, with Game().isHaveGoodSortMode, when it shows
-    const bool hasButton = Game().isHaveBlindMode && btnBlindMode->node().ActiveSelf();
+    const bool hasButton = (Game().isHaveGoodSortMode && btnOpenGoodSort->node().ActiveSelf()) ||
+                           (Game().isHaveBlindMode && btnBlindMode->node().ActiveSelf());
     const DateTime today = Time::Now();
     objDailyChallengeNoti->SetActive(hasButton && !DailyChallenge().IsCompletedDay(today.Month(), today.Day()));
 }

@@ -55,6 +55,8 @@ public:
     Ref<FakeLeaderboard::LeaderboardHomeButton> leaderboardHomeButton;
     Ref<LuckyWheelHomeButton> luckyWheelHomeButton;
     Ref<Button> btnBlindMode;
+    /// Opens the same calendar, for the players who have the good-sort puzzle.
+    Ref<Button> btnOpenGoodSort;
     Ref<Node> objDailyChallengeNoti;
     Ref<IslandHomeIcon> islandHomeIcon;
     Ref<ButtonLevelRace> btnLevelRace;

@@ -59,6 +59,7 @@ void AddIconColumns(ScreenDecoration& screen, const kit::Box& home) {
     screen.luckyWheelHomeButton = &AddLuckyWheelHomeButton(left);
     const auto calendar = left.SideIcon("btnBlindMode", theme::Purple, "calendar_icon", "Daily");
     screen.btnBlindMode = calendar;
+    screen.btnOpenGoodSort = left.SideIcon("btnOpenGoodSort", theme::Purple, "calendar_icon", "Daily").Hidden();
     screen.objDailyChallengeNoti = calendar.badge;
     panel.AddIdleClip(*screen.piggyBankHomeButton->node().FindChild("piggy_small"));
     screen.islandHomeIcon = AddIslandHomeIcon(left);
