@@ -11,6 +11,7 @@ class ButtonLevelRace;
 class ButtonIAPHome;
 class DailyRewardV2HomeButton;
 class DecorationRewardProgress;
+class EndlessTreasureHomeButton;
 class HammerAnimation;
 class IslandHomeIcon;
 class PanelHome;
@@ -57,6 +58,7 @@ public:
     Ref<Node> objDailyChallengeNoti;
     Ref<IslandHomeIcon> islandHomeIcon;
     Ref<ButtonLevelRace> btnLevelRace;
+    Ref<EndlessTreasureHomeButton> btnEndlessTreasure;
     Ref<Button> btnBuild, btnPlay;
     Ref<Text> textLevel, textNumCanBuild;
     Ref<Node> objHardLevel, notiCanBuild, notiCanBuildEffect;

@@ -41,6 +41,7 @@ private:
 
     void Record(const Result& result);
     void Grant(const Result& result);
+    void GrantEndlessPack(const Result& result);
     void ReportSuccess(const Result& result);
     void ShowSuccess(const Result& result);
     void ShowFailure(const Result& result);

@@ -36,6 +36,7 @@ class PopupPlayStuffSort;
 class PopupPurchased;
 class PopupRaceFinished;
 class PopupRating;
+class PopUpEndlessTreasure;
 class PopupSetting;
 class PopupSettingComboRocket;
 class PopupSettingSmall;
@@ -108,6 +109,7 @@ public:
     SCREEN_ACCESSOR(PopupIsland)
     SCREEN_ACCESSOR(PopupLevelRace)
     SCREEN_ACCESSOR(PopupRaceFinished)
+    SCREEN_ACCESSOR(PopUpEndlessTreasure)
 
     SCREEN_ACCESSOR_NAMED(PopupSettingNormal, PopupSetting)
     SCREEN_ACCESSOR_NAMED(PopupSettingSmallNormal, PopupSettingSmall)

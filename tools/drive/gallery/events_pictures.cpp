@@ -1,5 +1,7 @@
 #include "core/core.h"
 #include "core/player/race_save_data.h"
+#include "features/endless_treasure/endless_treasure_controller.h"
+#include "features/endless_treasure/popup_endless_treasure.h"
 #include "features/race/popup_level_race.h"
 #include "features/race/popup_race_finished.h"
 #include "features/race/race_controller.h"
@@ -31,6 +33,17 @@ void RunRace(double minutes, int progress) {
     race.UpdateProgressBot();
 }
 
+/// The endless treasure's popup, on this step of a running chain.
+void ShowEndless(Driver& driver, int index) {
+    Shared::Game().isHaveEndlessTreasure = true;
+    EndlessTreaseDataSave& save = Shared::EndlessTreasureController().DataSave();
+    save.OpenAndStartEvent();
+    save.timeStart = Time::Now().AddHours(-30);
+    save.currentEndlessTreasureIndex = index;
+    Shared::UI().popups->PopUpEndlessTreasure().Show();
+    driver.Wait(1);
+}
+
 }  // namespace
 
 void AddEventsPictures(Gallery& gallery) {
@@ -52,6 +65,18 @@ void AddEventsPictures(Gallery& gallery) {
         Shared::PlayerData().islandLastGameResult = false;
         Shared::UI().popups->PopupIsland().Show();
         driver.Wait(3.5f);
+    });
+    gallery.Add("PopUpEndlessTreasure", [](Driver& driver) { ShowEndless(driver, 0); });
+    gallery.Add("PopUpEndlessTreasure_chests", [](Driver& driver) { ShowEndless(driver, 9); });
+    gallery.Add("PopUpEndlessTreasure_tip", [](Driver& driver) {
+        ShowEndless(driver, 5);
+        Shared::UI().popups->PopUpEndlessTreasure().listActiveEndlessTreasureItems.front()->panelTooltip->SetActive(
+            true);
+    });
+    gallery.Add("PopUpEndlessTreasure_end", [](Driver& driver) { ShowEndless(driver, 26); });
+    gallery.Add("PopUpEndlessTreasure_done", [](Driver& driver) {
+        ShowEndless(driver, 30);
+        driver.Wait(1);
     });
     gallery.Add("PopupLevelRace", [](Driver&) {
         Shared::Game().isHaveLevelRace = true;
