@@ -44,7 +44,11 @@ std::vector<InappProduct> EndlessTreasureConfig::GetAllIAPIDs() const {
     std::vector<InappProduct> packs;
     for (const EndlessTreasureData& row : endlessTreasureDatas) {
         if (!row.isIAP || IsBlank(row.inappID)) continue;
-        packs.push_back({.inappID = row.inappID, .type = InputType::Other, .productType = 0, .price = row.inappPrice});
+        packs.push_back({.inappID = row.inappID,
+                         .type = InputType::Other,
+                         .productType = 0,
+                         .title = "Endless Treasure",
+                         .price = row.inappPrice});
     }
     return packs;
 }
@@ -73,6 +77,10 @@ void EndlessTreasureConfig::Validate() const {
     for (const EndlessTreasureData& row : endlessTreasureDatas) {
         const std::string name = fmt::format("row {}", row.index);
         Require(!row.rewards.empty(), "endlessTreasureDatas", name + " pays nothing");
+        EndlessTreasureData imported = row;
+        imported.LoadDatas();
+        Require(imported.isIAP == row.isIAP && imported.isChest == row.isChest && imported.rewards == row.rewards,
+                "endlessTreasureDatas", name + " disagrees with its own columns");
         if (!row.isIAP) continue;
         Require(!IsBlank(row.inappID), "endlessTreasureDatas", name + " is sold without a product id");
         Require(row.inappPrice > 0, "endlessTreasureDatas", name + " is sold without a price");

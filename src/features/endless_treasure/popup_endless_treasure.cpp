@@ -78,6 +78,8 @@ void EndlessTreasureItem::ShowRewards() {
     for (RewardItem& view : m_rewards) view.SetActive(false);
     for (RewardItem& view : m_rewardsTooltip) view.SetActive(false);
     const auto& rewards = EndlessTreasureData->rewards;
+    // Four side by side need a little less room each.
+    panelRewawrdParents->SetLocalScale(rewards.size() > 3 ? 0.8f : 1);
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         ShowReward(m_rewards.at(i), rewards[i]);
         ShowReward(m_rewardsTooltip.at(i), rewards[i]);
@@ -232,6 +234,7 @@ void PopUpEndlessTreasure::Hide() {
 
 void PopUpEndlessTreasure::ShowAllTaken(bool isShown) {
     txtGrantAllReward->SetActive(isShown);
+    panelDeadline->SetActive(!isShown);
     txtGrantAllReward->SetLocalScale(1);
     imgBundleFlow->SetActive(!isShown);
 }

@@ -66,6 +66,8 @@ public:
     std::vector<Ref<Node>> listObjArrow;
     std::vector<Vec2> rewardPanelPosition;
     Ref<Text> txtDeadlineTime;
+    /// The time left and the line under it, for as long as steps remain.
+    Ref<Node> panelDeadline;
     Ref<Node> imgBundleFlow;
     Ref<Node> txtGrantAllReward;
 

@@ -9,6 +9,8 @@ constexpr Vec2 kCard{380, 340};
 constexpr Vec2 kPath{840, 1180};
 constexpr float kColumn = 215;
 constexpr float kRow = 420;
+/// The middle of the part of a card above its button.
+constexpr float kUpper = 78;
 /// Rewards a step can show; the table holds to it.
 constexpr int kRewardViews = 4;
 
@@ -27,23 +29,23 @@ const Arrow kArrows[] = {{"icon_right", {0, -kRow}},
                          {"icon_right", {0, kRow}}};
 
 void AddRewards(EndlessTreasureItem& item, const kit::Box& card) {
-    const auto normal = card.Group("panelRewardNormal", {kCard.x - 40, 170}).At(anchor::Top, {0, -40});
+    const auto normal = card.Group("panelRewardNormal", {kCard.x - 40, 170}).At(anchor::Centre, {0, kUpper});
     item.panelRewardNormal = normal;
     const auto row = normal.Row(4).Named("panelRewawrdParents");
     item.panelRewawrdParents = row;
-    for (int i = 0; i < kRewardViews; ++i) AddRewardItem(row, 104, false).SetActive(false);
+    for (int i = 0; i < kRewardViews; ++i) AddRewardItem(row, 112, false).SetActive(false);
 
-    const auto chest = card.Group("panelRewardChest", {kCard.x - 40, 190}).At(anchor::Top, {0, -24}).Hidden();
+    const auto chest = card.Group("panelRewardChest", {kCard.x - 40, 190}).At(anchor::Centre, {0, kUpper}).Hidden();
     item.panelRewardChest = chest;
     chest.Picture("chest_closed", 180).Tappable("btnChest");
     item.btnShowTip.push_back(chest.Get<Button>());
     item.btnShowTip.push_back(
-        chest.RoundButton("btnShowTip", theme::Blue, "icon_info", 120).At(anchor::Right, {10, 20}));
+        chest.RoundButton("btnShowTip", theme::Blue, "icon_info", 120).At(anchor::Right, {-4, 10}));
 
     const auto tooltip =
         card.Picture("tooltip", Vec2{kCard.x - 20, 220}).Named("panelTooltip").At(anchor::Top, {0, -8});
     item.panelTooltip = tooltip.Hidden();
-    const auto grid = tooltip.Grid({104, 104}, 2, {10, 4}).Named("panelRewawrdTooltipParents");
+    const auto grid = tooltip.Grid({106, 106}, 3, {4, 4}).Named("panelRewawrdTooltipParents");
     item.panelRewawrdTooltipParents = grid;
     for (int i = 0; i < kRewardViews; ++i) AddRewardItem(grid, 100, false).SetActive(false);
 }
@@ -68,10 +70,12 @@ void BuildEndlessTreasureItem(Node& root) {
 void BuildView(PopUpEndlessTreasure& popup) {
     auto dialog =
         kit::Dialog(popup, "Endless Treasure", {.frame = theme::Purple, .ribbon = theme::Yellow, .width = 980});
-    const auto clock = dialog.Picture("pill", Vec2{380, 96}).Row(8);
+    const auto heading = dialog.Column(theme::SmallGap).Named("panelDeadline");
+    popup.panelDeadline = heading;
+    const auto clock = heading.Picture("pill", Vec2{380, 96}).Row(8);
     clock.Picture("clock", 66);
     popup.txtDeadlineTime = clock.Label("7d 00h", theme::Value.Sized(44));
-    dialog.Label("Take each treasure in turn. New ones wait beyond!", theme::Note).Size(860, 0);
+    heading.Label("Take each treasure in turn. New ones wait beyond!", theme::Note).Size(860, 0);
 
     const auto area = dialog.Group("itemParent", kPath);
     popup.itemParent = area;

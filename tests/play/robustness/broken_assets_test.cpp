@@ -191,6 +191,8 @@ constexpr Mangled kMangled[] = {
      "endlessTreasureDatas"},
     {"config/EndlessTreasureConfig.json", R"("inappID": "endless_step_1")", R"("inappID": " ")",
      "endlessTreasureDatas"},
+    {"config/EndlessTreasureConfig.json", R"("gold": 150, "hint": 0)", R"("gold": 160, "hint": 0)",
+     "endlessTreasureDatas"},
     {"config/EndlessTreasureConfig.json", R"("inappID": "endless_step_2")", R"("inappID": "endless_step_1")",
      "endlessTreasureDatas"},
 };
