@@ -7,6 +7,7 @@
 #include "core/utils/helper.h"
 #include "features/daily_challenge/popup_daily_challenge.h"
 #include "features/daily_quests/daily_tasks_config.h"
+#include "features/endless_treasure/endless_treasure_controller.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
 #include "features/pass/master_pass_controller.h"
 #include "features/race/race_controller.h"
@@ -181,7 +182,7 @@ void ScreenLevelWin::CreditEvents() {
     if (!isTutorial) RaiseEvent(EventList::DailyTask::UPDATE_TASK, {this, DailyTask::DailyTaskType::WinLevel});
     if (Game().isHaveMasterPass && !isTutorial) Shared::MasterPassController().OnWinLevel();
     if (Game().isHaveLevelRace && !isTutorial) RaceController().OnWinGame();
-    // TODO(endless-treasure): with isHaveEndlessTreasure, EndlessTreasureController().OnWinGame()
+    if (Game().isHaveEndlessTreasure && IsGoodsSort() && !isTutorial) EndlessTreasureController().OnWinGame();
     WinRewards::PayWheelPoints(m_reward);
 }
 

@@ -15,6 +15,7 @@
 #include "features/daily_reward/popup_daily_reward_v2.h"
 #include "features/decoration/decoration_group.h"
 #include "features/decoration/decoration_reward_progress.h"
+#include "features/endless_treasure/endless_treasure_controller.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
 #include "features/leaderboard/leaderboard_home_button.h"
 #include "features/leaderboard/popup_fake_leaderboard_user_profile.h"
@@ -260,7 +261,7 @@ void ScreenDecoration::RefreshFeatures() {
     if (!Game().isHaveMasterPass) btnMasterPass->node().SetActive(false);
     if (Game().isHaveLevelRace) QueueRace();
     if (!Game().isHaveLevelRace) RaceController().UpdateHomeUI();
-    // TODO(endless-treasure): btnEndlessTreasure
+    EndlessTreasureController().UpdateHomeUI();
     RefreshDailyReward();
     CheckDailyRewardNoti();
 }

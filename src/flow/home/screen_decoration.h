@@ -11,6 +11,7 @@ class ButtonLevelRace;
 class ButtonIAPHome;
 class DailyRewardV2HomeButton;
 class DecorationRewardProgress;
+class EndlessTreasureHomeButton;
 class HammerAnimation;
 class IslandHomeIcon;
 class PanelHome;
@@ -61,6 +62,7 @@ public:
     Ref<IslandHomeIcon> islandHomeIcon;
     Ref<ButtonLevelRace> btnLevelRace;
     Ref<MasterPassHomeButton> btnMasterPass;
+    Ref<EndlessTreasureHomeButton> btnEndlessTreasure;
     Ref<Button> btnBuild, btnPlay;
     Ref<Text> textLevel, textNumCanBuild;
     Ref<Node> objHardLevel, notiCanBuild, notiCanBuildEffect;

@@ -5,6 +5,7 @@
 #include "features/decoration/decoration_point.h"
 #include "features/decoration/decoration_reward_progress.h"
 #include "features/decoration/hammer_animation.h"
+#include "features/endless_treasure/endless_treasure_controller.h"
 #include "features/leaderboard/leaderboard_home_button.h"
 #include "features/lucky_wheel/lucky_wheel_home_button.h"
 #include "features/pass/master_pass_home_button.h"
@@ -53,6 +54,7 @@ void AddIconColumns(ScreenDecoration& screen, const kit::Box& home) {
     screen.m_trans_IAPButtonsParent = right.Column(theme::SmallGap).Named("m_trans_IAPButtonsParent");
     AddWinStreakBadge(left, true);
     AddOfferButtons(screen.m_trans_IAPButtonsParent);
+    screen.btnEndlessTreasure = AddEndlessTreasureHomeButton(right);
     screen.piggyBankHomeButton = AddPiggyBankButton(left);
     screen.dailyTaskButton = DailyTask::AddDailyTaskButton(left);
     screen.leaderboardHomeButton = FakeLeaderboard::AddLeaderboardHomeButton(left);
