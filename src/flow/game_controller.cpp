@@ -285,8 +285,12 @@ void GameController::HandleLevelEvent(std::string_view gameEvent, const EventPar
         WinBalloon();
     } else if (gameEvent == Events::LEVEL_LOSE_BALLOON) {
         LoseBalloon();
+    } else if (gameEvent == Events::REVIVE_GAME) {
+        SetState(kTileMatchScreen);
+        SoundController().PlaySound(Config().soundConfig->revive);
+        GamePlay().Revive();
     }
-    // TODO(tile-match): REVIVE_GAME revives a lost level; OnClickPlayDailyChallenge
+    // TODO(tile-match): OnClickPlayDailyChallenge
     // TODO(good-sort): GOOD_SORT_NEW_GAME starts the level of month p0 and day p1 (OnNewGameGoodSort)
 }
 

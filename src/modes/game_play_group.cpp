@@ -4,6 +4,7 @@
 #include "core/core.h"
 #include "core/level/level_in_play.h"
 #include "modes/balloon/board/group_balloon.h"
+#include "modes/tile_match/play/tile_match_group.h"
 #include "ui/framework/screen_ui.h"
 
 namespace Qelv {
@@ -29,6 +30,25 @@ bool GamePlayGroup::IsWin() const {
     if (!GameState) return false;
     const std::string screen = GameState->TypeName();
     return screen == "ScreenLevelWin" || screen == "ScreenLevelWinDailyChallenge";
+}
+
+bool GamePlayGroup::IsAllLock() const {
+    const auto* board = Pool::Find<TileMatchGroup>();
+    return !board || board->IsAllLock();
+}
+
+int GamePlayGroup::TileCount() const {
+    const auto* board = Pool::Find<TileMatchGroup>();
+    return board ? board->TileCount() : 0;
+}
+
+int GamePlayGroup::BoardTileCount() const {
+    const auto* board = Pool::Find<TileMatchGroup>();
+    return board && board->Board() ? static_cast<int>(board->Board()->Board().size()) : 0;
+}
+
+void GamePlayGroup::Revive() {
+    if (auto* board = Pool::Find<TileMatchGroup>()) board->Revive();
 }
 
 void GamePlayGroup::ClearBoard() {

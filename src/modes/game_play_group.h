@@ -47,6 +47,14 @@ public:
     /// Whether a win screen holds the game at this moment.
     bool IsWin() const override;
 
+    /// Of the tile-match board: every tile left on it is iced (true for an empty board), and the tiles not yet
+    /// cleared.
+    bool IsAllLock() const;
+    int TileCount() const;
+    int BoardTileCount() const;
+    /// Continues a lost tile-match level.
+    void Revive();
+
     void ClearBoard();
     void SetTheme(int level);
     void SetBoardPosition(Vec3 pos);

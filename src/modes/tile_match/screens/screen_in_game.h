@@ -20,6 +20,8 @@ public:
     Ref<Node> rectResultGroup;
     Ref<Image> background;
     Ref<Node> tutTextParent;
+    /// Lies over the extra slot to buy, which takes the tap itself; the board shows and places it.
+    Ref<Node> btnAddSlot;
     bool IsUnlockHelper = false;
     bool IsHelperTutorial = false;
 
@@ -38,6 +40,8 @@ public:
     void OnClickHint();
     /// From the button, or from the continue offer with `skipCheck`, which takes nothing from the stock.
     bool OnClickTileReturn(bool skipCheck);
+    /// The tray's locked extra slot was tapped: after a rewarded advert it opens.
+    void OnClickAddSlot();
 
 protected:
     void Awake() override;
@@ -48,6 +52,8 @@ private:
     /// Pays for a use from the stock, or plays an ad that adds one. True when the helper may go ahead.
     bool PayOrWatch(ButtonState& state, int& stock, Action onAdPaid);
     void OpenSettings();
+
+    bool m_IsLockAddSlot = false;
 };
 
 void BuildView(ScreenInGame& screen);

@@ -1,6 +1,7 @@
 #include "modes/helper_bar_view.h"
 #include "modes/tile_match/screens/screen_in_game.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/motion.h"
 #include "ui/widgets/button_state.h"
 
 namespace Qelv {
@@ -48,6 +49,10 @@ void BuildView(ScreenInGame& screen) {
     AddHelpers(screen, root);
     AddTutorialText(screen, root);
     screen.rectResultGroup = root.Group("rectResultGroup", {800, 120}).At(anchor::Bottom, {0, kTrayLine});
+    // Only a glow over the slot: the slot under it takes the tap.
+    const auto addSlot = root.Picture("tile_extra_slot_ring", {150, 164}).Named("btnAddSlot").Hidden();
+    addSlot.node().Add<kit::Pulse>(0.94f, 1.1f, 1.2f);
+    screen.btnAddSlot = addSlot.node();
 }
 
 }  // namespace Qelv
