@@ -65,6 +65,21 @@ void AddTileMatchPictures(Gallery& gallery) {
     }
     gallery.Add("ScreenInGame_ice", [](Driver& driver) { EnterWith(driver, &Game::haveLockMode, 15); });
     gallery.Add("ScreenInGame_stacks", [](Driver& driver) { EnterWith(driver, &Game::haveLevelStack, 12); });
+    gallery.Add("ScreenInGame_extraSlot", [](Driver& driver) {
+        Shared::Game().haveAddSlot = Shared::Game().haveAddSlotV2 = true;
+        EnterTiles(driver, 20);
+        FillTray(driver, 3);
+    });
+    gallery.Add("ScreenInGame_extraSlotBought", [](Driver& driver) {
+        Shared::Game().haveAddSlot = Shared::Game().haveAddSlotV2 = true;
+        EnterTiles(driver, 20);
+        Board().OnExtraSlotUnlocked();
+        FillTray(driver, 5);
+    });
+    gallery.Add("ScreenInGame_blind", [](Driver& driver) {
+        Shared::Game().isHaveBlindLevel = true;
+        EnterTiles(driver, 22);
+    });
     gallery.Add("ScreenInGame_returnArea", [](Driver& driver) {
         Shared::Game().isHaveTileReturn = true;
         EnterTiles(driver, 20);

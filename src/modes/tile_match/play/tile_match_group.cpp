@@ -361,8 +361,8 @@ void TileMatchGroup::LayOutSlots(float offset) {
     const int count = static_cast<int>(active.size());
     for (int k = 0; k < count; ++k) active[k]->SetLocalPosition({static_cast<float>(k) + offset, 0, 1});
     Log::Info(fmt::format("Total Slot {}", count));
-    // The tray's wood lies under every slot shown.
-    const float width = static_cast<float>(count) + 1;
+    // The tray's wood lies under every slot shown; with nine it keeps to a narrow phone's width.
+    const float width = static_cast<float>(count) + (count > 8 ? 0.3f : 1.0f);
     const float middle = offset + static_cast<float>(count - 1) * 0.5f;
     m_trayBacking->size = {width, 1.6f};
     m_trayBacking->node().SetLocalPosition({middle, 0, 2});
