@@ -12,6 +12,7 @@ int main(int argc, char** argv) try {
         {"minimised", MeasureMinimised}, {"level", MeasureLevel},   {"memory", MeasureMemory},
         {"screens", MeasureScreens},     {"growth", MeasureGrowth}, {"frames", MeasureLevelFrames},
         {"idle", MeasureIdle},           {"size", MeasureSize},     {"balloon", MeasureBalloonLevel},
+        {"tiles", MeasureTileLevel},
     };
     if (argc != 3 || !measurements.contains(argv[1])) engine::Fail("Give a measurement and the folder of the save");
     engine::Log::SetSink([](engine::LogLevel level, const std::string& message) {

@@ -20,6 +20,7 @@ void MeasureSize(const std::string& folder);
 void MeasureLevel(const std::string& folder);
 void MeasureLevelFrames(const std::string& folder);
 void MeasureBalloonLevel(const std::string& folder);
+void MeasureTileLevel(const std::string& folder);
 void MeasureMemory(const std::string& folder);
 
 void MeasureScreens(const std::string& folder);
