@@ -25,19 +25,6 @@ protected:
         game->TapAt(Screen::ToWindow(Vec2(point)));
         game->Wait(0.5f);
     }
-    /// Fills the tray with tiles of which no three match, until the level ends or the tray holds `most`.
-    void FillTray(int most) {
-        std::map<int, int> taken;
-        while (Board().isPlaying && std::ssize(Rules().Tray()) < most) {
-            const std::vector<int> open = OpenTiles();
-            const auto pick =
-                std::ranges::find_if(open, [&](int tile) { return taken[Rules().TileAt(tile).placed.id] < 2; });
-            ASSERT_NE(pick, open.end());
-            ++taken[Rules().TileAt(*pick).placed.id];
-            TapTile(*pick);
-            game->Wait(0.3f);
-        }
-    }
 };
 
 TEST_F(ExtraSlotTest, EachRuleOpensTheSlotsItHas) {
