@@ -155,6 +155,7 @@ void TileMatchGroup::SetScreenRatioResult() {
     if (std::abs(slotsParent->Position().y - y) < 0.001f) return;
     slotsParent->SetPosition({0, y, 0});
     // What lies in the tray and beside it moves with it.
+    ShowAddSlotButton(m_slotWithButton.Get());
     if (!m_board) return;
     for (int i = 0; i < std::ssize(m_board->Tray()); ++i) {
         if (BaseTile* view = TileView(m_board->Tray()[i])) view->MoveTo(SlotPosition(i), 0);
@@ -371,6 +372,7 @@ void TileMatchGroup::LayOutSlots(float offset) {
 }
 
 void TileMatchGroup::ShowAddSlotButton(ExtraSlot* slot) {
+    m_slotWithButton = slot;
     ScreenInGame* screen = Screen();
     if (!screen || !screen->btnAddSlot) return;
     screen->btnAddSlot->SetActive(slot != nullptr);
@@ -406,7 +408,7 @@ void TileMatchGroup::SlotSmartGenerate(bool isShowExtraSlot) {
 void TileMatchGroup::ResetExtraSlot() {
     const int defaultSlot = DefaultSlotCount();
     if (maxResultCount == defaultSlot) return;
-    if (ScreenInGame* screen = Screen(); screen && screen->btnAddSlot) screen->btnAddSlot->SetActive(true);
+    ShowAddSlotButton(Game().haveAddSlotV2 && PlayerData().numAddSlot == 1 ? extraSlot2.Get() : extraSlot.Get());
     SetMaxResultCount(defaultSlot);
     extraSlot->SetUnlocked(false);
     extraSlot2->SetUnlocked(false);

@@ -175,6 +175,8 @@ private:
     bool isTutorialVer2 = false;
     bool m_isWarningPending = false;
     Ref<SpriteRenderer> m_trayBacking, m_warningGlow;
+    /// The slot that the add button lies over, or none.
+    Ref<ExtraSlot> m_slotWithButton;
 
     friend TileMatchGroup& BuildTileMatchBoard(GamePlayGroup& gamePlay);
 };
