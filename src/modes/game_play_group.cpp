@@ -3,8 +3,6 @@
 #include "core/config/game_theme_config.h"
 #include "core/core.h"
 #include "core/level/level_in_play.h"
-#include "modes/balloon/board/group_balloon.h"
-#include "modes/tile_match/play/tile_match_group.h"
 #include "ui/framework/screen_ui.h"
 
 namespace Qelv {
@@ -22,33 +20,24 @@ void GamePlayGroup::SetGameState(Ref<ScreenUI> screen) {
 void GamePlayGroup::ActiveCameras() {
     if (mainCamera) mainCamera->node().SetActive(Game().gameMode == GameMode::TripleTile);
     if (LevelInPlay* level = Pool::Find<LevelInPlay>()) level->ActiveCamera(level->PlaysMode(Game().gameMode));
-    if (groupBalloon) groupBalloon->ActiveCamera(Game().gameMode == GameMode::Balloon);
+    if (groupBalloon) groupBalloon->ActiveCamera(groupBalloon->PlaysMode(Game().gameMode));
     // TODO(good-sort): its camera is on in good-sort mode, off in goods sort, and otherwise left as it is
+}
+
+void GamePlayGroup::PutAwayBoards() {
+    for (const GameModeEntry& mode : modes) {
+        if (mode.putAway) mode.putAway();
+    }
+}
+
+Node& GamePlayGroup::BoardNode(LevelInPlay& board) {
+    return dynamic_cast<Component&>(board).node();
 }
 
 bool GamePlayGroup::IsWin() const {
     if (!GameState) return false;
     const std::string screen = GameState->TypeName();
     return screen == "ScreenLevelWin" || screen == "ScreenLevelWinDailyChallenge";
-}
-
-bool GamePlayGroup::IsAllLock() const {
-    const auto* board = Pool::Find<TileMatchGroup>();
-    return !board || board->IsAllLock();
-}
-
-int GamePlayGroup::TileCount() const {
-    const auto* board = Pool::Find<TileMatchGroup>();
-    return board ? board->TileCount() : 0;
-}
-
-int GamePlayGroup::BoardTileCount() const {
-    const auto* board = Pool::Find<TileMatchGroup>();
-    return board && board->Board() ? static_cast<int>(board->Board()->Board().size()) : 0;
-}
-
-void GamePlayGroup::Revive() {
-    if (auto* board = Pool::Find<TileMatchGroup>()) board->Revive();
 }
 
 void GamePlayGroup::ClearBoard() {

@@ -67,6 +67,8 @@ public:
     virtual int ShelvesUnlocked() const = 0;
     /// Tiles not cleared yet, on a board that counts them.
     virtual int TileCount() const { return 0; }
+    /// Every tile left on the board is frozen in ice, so that none can be played; a board with none left isn't.
+    virtual bool IsAllLock() const { return false; }
 
     // Blind levels, where tiles hide their faces until they lie open
     virtual bool IsHaveHiddenTile() const { return false; }

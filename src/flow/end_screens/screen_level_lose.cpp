@@ -88,8 +88,9 @@ void ScreenLevelLose::ShowTileMatchLoss() {
     levelTxt->text = fmt::format("Level {}", PlayerData().level);
     textOutOfTime->text = "Out of time!";
     btnRetry->interactable = true;
-    // Lost to the ice: every tile left on the board is frozen. A board with no tiles left wasn't lost to it.
-    if (GamePlay().IsAllLock() && GamePlay().BoardTileCount() > 0) {
+    // Lost to the ice: every tile left on the board is frozen.
+    const LevelInPlay* tiles = Shared::LevelOfMode(GameMode::TripleTile);
+    if (tiles && tiles->IsAllLock()) {
         lockModeBanner->SetActive(true);
     } else if (Game().haveLockMode) {
         // On a level with ice the ice banner stays as the last loss left it.

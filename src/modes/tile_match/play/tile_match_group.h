@@ -52,7 +52,7 @@ public:
     /// Tiles not yet cleared: on the board, in the tray outside finished triples, and parked.
     int TileCount() const override;
     int TileCountResult() const { return m_board ? m_board->TileCountResult() : 0; }
-    bool IsAllLock() const { return m_board && m_board->IsAllLock(); }
+    bool IsAllLock() const override { return m_board && !m_board->Board().empty() && m_board->IsAllLock(); }
     bool IsHaveHiddenTile() const override;
     /// Whether the tile may be tapped now: play is on, the rules take it, and a running tutorial points at it.
     bool IsTappable(int tile) const;

@@ -19,8 +19,6 @@ TileMatchGroup& Board() {
 /// The level of the set in play with the most tiles.
 constexpr int kFullestLevel = 100;
 
-}  // namespace
-
 void MeasureTileLevel(const std::string& folder) {
     constexpr int kStartFrames = 90, kTaps = 9, kFramesPerTap = 8;
     Driver driver({.dataDir = folder, .durableSaves = true});
@@ -59,5 +57,9 @@ void MeasureTileLevel(const std::string& folder) {
     Report("tileBuild", Percentile(start, 100));
     Report("tileDrawCalls", drawCalls);
 }
+
+}  // namespace
+
+const ModeMeasurement kTilesRow("tiles", MeasureTileLevel);
 
 }  // namespace bench
