@@ -27,7 +27,7 @@ bool AnswerEvent(std::string_view gameEvent, const EventParam&) {
     if (gameEvent != EventList::GamePlay::REVIVE_GAME) return false;
     // The lose screen's advert has paid: the lost level goes on.
     Shared::GamePlay().SetGameState(Shared::UI().FindScreen<ScreenInGame>());
-    SoundController().PlaySound(Shared::Config().soundConfig->revive);
+    Shared::SoundController().PlaySound(Shared::Config().soundConfig->revive);
     Pool::Require<TileMatchGroup>().Revive();
     return true;
 }
