@@ -8,6 +8,7 @@
 #include "features/daily_reward/popup_daily_reward_v2.h"
 #include "features/decoration/popup_get_more_hammer.h"
 #include "features/decoration/popup_unlock_decoration.h"
+#include "features/endless_treasure/popup_endless_treasure.h"
 #include "features/leaderboard/popup_fake_leaderboard.h"
 #include "features/leaderboard/popup_fake_leaderboard_result.h"
 #include "features/leaderboard/popup_fake_leaderboard_user_profile.h"
@@ -15,6 +16,8 @@
 #include "features/lives/popup_out_of_live.h"
 #include "features/lucky_wheel/popup_lucky_wheel.h"
 #include "features/lucky_wheel/popup_unlock_lucky_wheel.h"
+#include "features/pass/popup_master_pass.h"
+#include "features/pass/popup_master_pass_purchase.h"
 #include "features/race/popup_level_race.h"
 #include "features/race/popup_race_finished.h"
 #include "features/treasure_island/popup_island.h"
@@ -79,6 +82,9 @@ void AddHomeScreens(Node& screens, Node& popups) {
     AddScreen<PopupIsland>(popups);
     AddScreen<PopupLevelRace>(popups);
     AddScreen<PopupRaceFinished>(popups);
+    AddScreen<PopupMasterPass>(popups);
+    AddScreen<PopupMasterPassPurchase>(popups);
+    AddScreen<PopUpEndlessTreasure>(popups);
 }
 
 void AddLeaderboardPopups(Node& popups) {

@@ -92,6 +92,8 @@ void CloseDailyChallenge(bool isWin) {
     Game& game = Shared::Game();
     const LevelInPlay& board = Shared::Level();
     game.goldReward = kDailyChallengeGold;
+    // A good-sort board marks its day and reports its end itself.
+    if (game.gameMode == GameMode::GoodSort) return;
     const ChosenDay& day = ChosenDay::Current();
     if (isWin) Shared::DailyChallenge().SetCompletedDay(day.choosingMonth, day.choosingDay);
     const int loseType = game.gameLoseType == GameLoseType::OutOfSlot ? 2 : 1;
@@ -292,6 +294,7 @@ void GameController::OnGameOver(bool isWin) {
         CloseGoodsSort(isWin);
     } else if (Level().IsDailyChallengeDay()) {
         CloseDailyChallenge(isWin);
+        if (mode == GameMode::GoodSort) Level().OnGameOver(isWin);
     } else if (mode == GameMode::TripleTile) {
         Level().OnGameOver(isWin);
     }

@@ -83,7 +83,7 @@ LevelInPlay* Shared::LevelOfMode(GameMode mode) {
 }
 
 GoodSortGroup& Shared::GoodSortGroup() {
-    // TODO(good-sort): groupGoodSort of the gameplay root, else the first one in the scene
+    // The gameplay root's board, which registers itself as it is built.
     return Pool::Require<Qelv::GoodSortGroup>();
 }
 

@@ -7,7 +7,9 @@
 #include "core/utils/helper.h"
 #include "features/daily_challenge/popup_daily_challenge.h"
 #include "features/daily_quests/daily_tasks_config.h"
+#include "features/endless_treasure/endless_treasure_controller.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
+#include "features/pass/master_pass_controller.h"
 #include "features/race/race_controller.h"
 #include "flow/common/figures.h"
 #include "flow/common/popup_rating.h"
@@ -62,10 +64,14 @@ void ScreenLevelWin::Awake() {
 }
 
 void ScreenLevelWin::OnEnable() {
-    // TODO(good-sort): in its mode, EnableGroup of GoodSortGroup; and off again in OnDisable
+    // The good-sort board stays in sight under its win, for the hold-to-view button.
+    if (LevelInPlay* level = Shared::LevelOfMode(); level && Game().gameMode == GameMode::GoodSort)
+        level->ActiveCamera(true);
 }
 
 void ScreenLevelWin::OnDisable() {
+    if (LevelInPlay* level = Shared::LevelOfMode(); level && Game().gameMode == GameMode::GoodSort)
+        level->ActiveCamera(false);
     if (auto* ui = Pool::Find<UIGroup>()) ui->PanelHeader().SetColor(Color::White());
 }
 
@@ -171,12 +177,12 @@ void ScreenLevelWin::CreditPiggyBank() {
 }
 
 void ScreenLevelWin::CreditEvents() {
-    // The tutorial can be replayed from the settings at will, so its win counts towards no quest and no race.
+    // The tutorial can be replayed from the settings at will, so its win counts towards no quest, race or pass.
     const bool isTutorial = GamePlay().isTutorialLevel;
     if (!isTutorial) RaiseEvent(EventList::DailyTask::UPDATE_TASK, {this, DailyTask::DailyTaskType::WinLevel});
-    // TODO(pass): with isHaveMasterPass, lower numPendingOpenEvent if it is 1 or more, else AddMasterPass one key
+    if (Game().isHaveMasterPass && !isTutorial) Shared::MasterPassController().OnWinLevel();
     if (Game().isHaveLevelRace && !isTutorial) RaceController().OnWinGame();
-    // TODO(endless-treasure): with isHaveEndlessTreasure, EndlessTreasureController().OnWinGame()
+    if (Game().isHaveEndlessTreasure && IsGoodsSort() && !isTutorial) EndlessTreasureController().OnWinGame();
     WinRewards::PayWheelPoints(m_reward);
 }
 

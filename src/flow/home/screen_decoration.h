@@ -11,11 +11,13 @@ class ButtonLevelRace;
 class ButtonIAPHome;
 class DailyRewardV2HomeButton;
 class DecorationRewardProgress;
+class EndlessTreasureHomeButton;
 class HammerAnimation;
 class IslandHomeIcon;
 class PanelHome;
 class PanelWinStreak;
 class LuckyWheelHomeButton;
+class MasterPassHomeButton;
 class PiggyBankHomeButton;
 namespace DailyTask {
 class DailyTaskButton;
@@ -54,9 +56,13 @@ public:
     Ref<FakeLeaderboard::LeaderboardHomeButton> leaderboardHomeButton;
     Ref<LuckyWheelHomeButton> luckyWheelHomeButton;
     Ref<Button> btnBlindMode;
+    /// Opens the same calendar, for the players who have the good-sort puzzle.
+    Ref<Button> btnOpenGoodSort;
     Ref<Node> objDailyChallengeNoti;
     Ref<IslandHomeIcon> islandHomeIcon;
     Ref<ButtonLevelRace> btnLevelRace;
+    Ref<MasterPassHomeButton> btnMasterPass;
+    Ref<EndlessTreasureHomeButton> btnEndlessTreasure;
     Ref<Button> btnBuild, btnPlay;
     Ref<Text> textLevel, textNumCanBuild;
     Ref<Node> objHardLevel, notiCanBuild, notiCanBuildEffect;

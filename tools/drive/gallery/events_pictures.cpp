@@ -1,5 +1,11 @@
 #include "core/core.h"
 #include "core/player/race_save_data.h"
+#include "features/pass/master_pass_controller.h"
+#include "features/pass/master_pass_data_save.h"
+#include "features/pass/popup_master_pass.h"
+#include "features/pass/popup_master_pass_purchase.h"
+#include "features/endless_treasure/endless_treasure_controller.h"
+#include "features/endless_treasure/popup_endless_treasure.h"
 #include "features/race/popup_level_race.h"
 #include "features/race/popup_race_finished.h"
 #include "features/race/race_controller.h"
@@ -31,9 +37,51 @@ void RunRace(double minutes, int progress) {
     race.UpdateProgressBot();
 }
 
+/// A pass some days in, at that level, with the first level's rewards taken.
+void RunPass(int level, bool isPaid) {
+    Shared::Game().isHaveMasterPass = true;
+    Qelv::MasterPassController& pass = Shared::MasterPassController();
+    pass.JointEvent();
+    MasterPassDataSave& save = pass.dataSave();
+    save.deadlineDate = Time::Now().AddDays(17.4);
+    save.levelMasterPass = level;
+    save.numMasterPass = 1;
+    save.numMasterPassBonus = 7;
+    save.goldBonusMasterPass = 3000;
+    save.isMasterPassBonusUnlocked = isPaid;
+    save.ClaimLevel(0, false);
+    if (isPaid) save.ClaimLevel(0, true);
+}
+
+/// The endless treasure's popup, on this step of a running chain.
+void ShowEndless(Driver& driver, int index) {
+    Shared::Game().isHaveEndlessTreasure = true;
+    EndlessTreaseDataSave& save = Shared::EndlessTreasureController().DataSave();
+    save.OpenAndStartEvent();
+    save.timeStart = Time::Now().AddHours(-30);
+    save.currentEndlessTreasureIndex = index;
+    Shared::UI().popups->PopUpEndlessTreasure().Show();
+    driver.Wait(1);
+}
+
 }  // namespace
 
 void AddEventsPictures(Gallery& gallery) {
+    gallery.Add("PopupMasterPass", [](Driver& driver) {
+        RunPass(2, false);
+        Shared::UI().popups->PopupMasterPass().Show();
+        driver.Wait(1);
+    });
+    gallery.Add("PopupMasterPass_activated", [](Driver& driver) {
+        RunPass(9, true);
+        Shared::UI().popups->PopupMasterPass().Show();
+        driver.Wait(1);
+    });
+    gallery.Add("PopupMasterPassPurchase", [](Driver& driver) {
+        RunPass(2, false);
+        Shared::UI().popups->PopupMasterPassPurchase().Show();
+        driver.Wait(1);
+    });
     gallery.Add("PopupIsland", [](Driver&) {
         Shared::Game().isHaveTreasureIsland = true;
         Shared::UI().popups->PopupIsland().Show();
@@ -52,6 +100,18 @@ void AddEventsPictures(Gallery& gallery) {
         Shared::PlayerData().islandLastGameResult = false;
         Shared::UI().popups->PopupIsland().Show();
         driver.Wait(3.5f);
+    });
+    gallery.Add("PopUpEndlessTreasure", [](Driver& driver) { ShowEndless(driver, 0); });
+    gallery.Add("PopUpEndlessTreasure_chests", [](Driver& driver) { ShowEndless(driver, 9); });
+    gallery.Add("PopUpEndlessTreasure_tip", [](Driver& driver) {
+        ShowEndless(driver, 5);
+        Shared::UI().popups->PopUpEndlessTreasure().listActiveEndlessTreasureItems.front()->panelTooltip->SetActive(
+            true);
+    });
+    gallery.Add("PopUpEndlessTreasure_end", [](Driver& driver) { ShowEndless(driver, 26); });
+    gallery.Add("PopUpEndlessTreasure_done", [](Driver& driver) {
+        ShowEndless(driver, 30);
+        driver.Wait(1);
     });
     gallery.Add("PopupLevelRace", [](Driver&) {
         Shared::Game().isHaveLevelRace = true;

@@ -6,6 +6,7 @@
 namespace Qelv {
 
 class ButtonState;
+class HelperTooltipGroup;
 class TileMatchGroup;
 
 /// The screen over the tile-match board: the level, restart and settings, the four helpers with their stock and
@@ -16,13 +17,24 @@ public:
     Ref<Text> txtLevel, tutText;
     Ref<Button> btnRestart, btnSettings;
     Ref<ButtonState> btnUndoState, btnHintState, btnShuffleState, btnTileReturnState;
+    /// The level under each padlock.
+    Ref<Text> txtUnlockUndo, txtUnlockShuffle, txtUnlockHint, txtUnlockReturnTile;
     /// Where the tray lies on the screen.
     Ref<Node> rectResultGroup;
     Ref<Image> background;
     Ref<Node> tutTextParent;
     /// Lies over the extra slot to buy, which takes the tap itself; the board shows and places it.
     Ref<Node> btnAddSlot;
+    /// Today's daily challenge is still open.
+    Ref<Node> iconNotiDailyInBtnSetting;
+    /// For testers, with the debug flag.
+    Ref<Button> btnLevelWin, btnLevelLose, btnLevelNext, btnLevelBack;
+    /// What the level laid out, for the testers' panel. Never shown.
+    Ref<Text> tileCountText, tileStackCountText;
+    Ref<HelperTooltipGroup> helperTooltipGroup;
+    /// A helper's unlock popup is due or showing: tiles and helpers wait for its claim.
     bool IsUnlockHelper = false;
+    /// A helper's tooltip shows, until that helper is pressed.
     bool IsHelperTutorial = false;
 
     bool IS_PAUSE_GAME() const override { return false; }
@@ -30,7 +42,14 @@ public:
     void Hide() override;
     void SetLevel(int level);
     void UpdateAllButtons();
+    /// The padlocks only.
+    void UpdateAllButtonsUnlock();
     void LockAllBtn(bool isOpen);
+    /// Undo, shuffle and hint, as far as the player's progress allows.
+    void LockBtns(bool value);
+    /// Opens the unlock popup of a helper due on this level: after the level has landed, and at its first move.
+    void CheckHelperTutorial();
+    void SetTileCounts(int tiles, int stackTiles);
     void ShowTutorialText(const std::string& text);
     void HideTutorialText();
     bool tutTextActive() const;
@@ -54,6 +73,15 @@ private:
     void OpenSettings();
 
     bool m_IsLockAddSlot = false;
+    void AddDebugButtons();
+    /// The first check at showing: shuffle and hint wait for their popup from the start.
+    void PreCheckHelperTutorial();
+    bool IsHelperTutorialOn() const;
+    void OnHelperClaimed(HelperType type);
+    void HideTooltips();
+    /// Undo and shuffle hold the helper buttons for a moment.
+    void ShortLock();
+    ButtonState& StateOf(HelperType type) const;
 };
 
 void BuildView(ScreenInGame& screen);
