@@ -42,7 +42,8 @@ bool AnswerEvent(std::string_view gameEvent, const EventParam&) {
 }  // namespace
 
 GameModeEntry TileMatchMode() {
-    return {.addBoard = AddBoard, .addScreens = AddScreens, .addCheats = AddTileMatchCheats, .answerEvent = AnswerEvent};
+    return {
+        .addBoard = AddBoard, .addScreens = AddScreens, .addCheats = AddTileMatchCheats, .answerEvent = AnswerEvent};
 }
 
 }  // namespace Qelv
