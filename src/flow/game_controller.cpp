@@ -212,7 +212,8 @@ void GameController::HandleLevelEvent(std::string_view gameEvent, const EventPar
         GamePlay().PutAwayBoards();
         SetState<ScreenDecoration>();
     }
-    // TODO(tile-match): REVIVE_GAME revives a lost level; OnClickPlayDailyChallenge
+    // TODO(tile-match): OnClickPlayDailyChallenge
+    // TODO(good-sort): GOOD_SORT_NEW_GAME starts the level of month p0 and day p1 (OnNewGameGoodSort)
 }
 
 void GameController::HandleStatusEvent(std::string_view gameEvent, const EventParam& param) {

@@ -24,8 +24,9 @@ AnalyticEvent LevelAndGold(std::string name) {
 }
 
 AnalyticEvent ClickButton(std::string name) {
-    // TODO(tile-match): after level, tile_count, the root's TileCount
-    return LevelAndGold(std::move(name))
+    return Level(std::move(name))
+        .Add("tile_count", TileCount())
+        .Add("current_gold", Player().gold)
         .Add(DailyLevelId())
         .Add(State().gameMode == GameMode::Balloon ? BalloonLevel() : AnalyticParams())
         .AddIf(State().gameMode == GameMode::Stuff, "stuff_level", Player().levelStuff + 1);
@@ -82,6 +83,12 @@ int HelperCode(HelperType helper) {
 
 int Percent(float fraction) {
     return TruncateToInt(fraction * 100);
+}
+
+int TileCount() {
+    // The tile board's, whatever mode is played now.
+    const LevelInPlay* tiles = Shared::LevelOfMode(GameMode::TripleTile);
+    return tiles ? tiles->TileCount() : 0;
 }
 
 int BoardPercent() {

@@ -33,5 +33,7 @@ int HelperCode(HelperType helper);
 /// Rounded down.
 int Percent(float fraction);
 int BoardPercent();
+/// The tiles of the tile-match board not cleared yet.
+int TileCount();
 
 }  // namespace Qelv::TrackingEvent

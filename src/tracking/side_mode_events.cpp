@@ -5,18 +5,18 @@
 namespace Qelv::TrackingEvent {
 
 AnalyticEvent ClickBtnReturnTiles::Build() const {
-    // TODO(tile-match): then complete_percentage, the root's CompletePercentage
     return Level("click_btn_return_tiles")
         .Add("is_reward_ads", isRewardAds)
         .Add("helper_use_count", State().numTileReturn)
-        .Add(LevelIdIf(isDailyChallanger));
+        .Add(LevelIdIf(isDailyChallanger))
+        .Add("complete_percentage", Board().CompletePercentage());
 }
 
 AnalyticEvent RewardAdsContinue::Build() const {
-    // TODO(tile-match): then complete_percentage, the root's CompletePercentage, with isReturnTiles
     return ClickButton("reward_ads_continue")
         .AddIf(isReturnTiles, "is_continue", isContinue)
-        .AddIf(isReturnTiles, "continue_count", State().numUseContinue);
+        .AddIf(isReturnTiles, "continue_count", State().numUseContinue)
+        .AddIf(isReturnTiles, "complete_percentage", Board().CompletePercentage());
 }
 
 AnalyticEvent BalloonModePlay::Build() const {
@@ -58,11 +58,11 @@ AnalyticEvent BalloonModeRAGetx2Gold::Build() const {
 }
 
 AnalyticEvent GameOver::Build() const {
-    // TODO(tile-match): after result, tile_count, the root's TileCount
     return Level("game_over")
         .Add("time", State().TimeFinishLevel())
         .Add("session_count", Player().LevelSessionCount())
         .Add("result", Board().IsWin())
+        .Add("tile_count", TileCount())
         .Add(Stars(star, total_star))
         .Add(Lives());
 }

@@ -65,6 +65,15 @@ public:
     virtual int HintsUsed() const = 0;
     /// Empty shelves bought in this level.
     virtual int ShelvesUnlocked() const = 0;
+    /// Tiles not cleared yet, on a board that counts them.
+    virtual int TileCount() const { return 0; }
+    /// Every tile left on the board is frozen in ice, so that none can be played; a board with none left isn't.
+    virtual bool IsAllLock() const { return false; }
+
+    // Blind levels, where tiles hide their faces until they lie open
+    virtual bool IsHaveHiddenTile() const { return false; }
+    /// Shows half the hidden faces, rounded up, for good.
+    virtual void BlindModeReveal() {}
 
     // The gameplay root's, which every mode shares
     /// The root switches on the camera of the board that plays the current mode, and the others off.

@@ -73,6 +73,15 @@ LevelInPlay* Shared::LevelOfMode() {
     return level && level->PlaysMode(Game().gameMode) ? level : nullptr;
 }
 
+LevelInPlay* Shared::LevelOfMode(GameMode mode) {
+    auto& boards = RunLocal<ModeBoards>().boards;
+    for (const auto& board : boards) {
+        if (board && board->PlaysMode(mode)) return board.Get();
+    }
+    auto* level = Pool::Find<LevelInPlay>();
+    return level && level->PlaysMode(mode) ? level : nullptr;
+}
+
 GoodSortGroup& Shared::GoodSortGroup() {
     // The gameplay root's board, which registers itself as it is built.
     return Pool::Require<Qelv::GoodSortGroup>();

@@ -2,6 +2,7 @@
 
 #include "core/registry/controllers.h"
 #include "core/registry/pool.h"
+#include "core/state/game_enums.h"
 
 namespace Qelv {
 
@@ -64,6 +65,8 @@ struct Shared {
     static void AddLevel(LevelInPlay& level);
     /// The same, or null when the mode being played has no board here.
     static LevelInPlay* LevelOfMode();
+    /// The board that plays that mode, whichever is played now; null when there is none.
+    static LevelInPlay* LevelOfMode(GameMode mode);
     static Qelv::GoodSortGroup& GoodSortGroup();
 
     static ServicesController& Services();

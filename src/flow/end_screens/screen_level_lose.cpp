@@ -4,6 +4,7 @@
 #include "core/core.h"
 #include "modes/game_play_group.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
+#include "modes/tile_match/levels/level_config.h"
 #include "services/hub/services_controller.h"
 #include "tracking/level_events.h"
 #include "tracking/side_mode_events.h"
@@ -54,8 +55,7 @@ void ScreenLevelLose::Show() {
     SetActive(btnContinue, !IsGoodsSort() && m_canContinue && level <= kLastLevelWithContinue);
     m_objNextFree->SetActive(true);
     m_objNextGold->SetActive(false);
-    for (Node& banner : {lockModeBanner, mormalModeBanner, stuffOutTimeBanner, stuffOutSlotBanner})
-        banner.SetActive(false);
+    for (Node& banner : {stuffOutTimeBanner, stuffOutSlotBanner}) banner.SetActive(false);
     IsGoodsSort() ? ShowGoodsSortLoss() : ShowTileMatchLoss();
 }
 
@@ -73,6 +73,7 @@ int ScreenLevelLose::RetryPrice() {
 }
 
 void ScreenLevelLose::ShowGoodsSortLoss() {
+    for (Node& banner : {lockModeBanner, mormalModeBanner}) banner.SetActive(false);
     const bool canPay = PlayerData().IsEnoughGold(RetryPrice());
     levelTxt->text = fmt::format("Level {}", PlayerData().levelStuff + 1);
     textOutOfTime->text = "OUT OF TIME!";
@@ -87,9 +88,20 @@ void ScreenLevelLose::ShowTileMatchLoss() {
     levelTxt->text = fmt::format("Level {}", PlayerData().level);
     textOutOfTime->text = "Out of time!";
     btnRetry->interactable = true;
-    // TODO(tile-match): lockModeBanner shows instead when GamePlay().IsAllLock(), or stays from the last showing with
-    // haveLockMode in a level of levelHaveLockMode
-    mormalModeBanner->SetActive(true);
+    // Lost to the ice: every tile left on the board is frozen.
+    const LevelInPlay* tiles = Shared::LevelOfMode(GameMode::TripleTile);
+    if (tiles && tiles->IsAllLock()) {
+        lockModeBanner->SetActive(true);
+    } else if (Game().haveLockMode) {
+        // On a level with ice the ice banner stays as the last loss left it.
+        const std::vector<int>& iceLevels = Config().LevelConfig().levelHaveLockMode;
+        if (std::ranges::find(iceLevels, PlayerData().level) == iceLevels.end()) {
+            lockModeBanner->SetActive(false);
+        }
+    } else {
+        lockModeBanner->SetActive(false);
+    }
+    mormalModeBanner->SetActive(!lockModeBanner->ActiveSelf());
     if (Game().gameMode != GameMode::TripleTile || Game().currentLevel != PlayerData().bestLevel) return;
     ++Game().numLoseBestNormalLevel;
     Log::Warning("Lose best level");

@@ -2,6 +2,7 @@
 
 #include "ads/ads_controller.h"
 #include "core/core.h"
+#include "core/level/level_in_play.h"
 #include "core/random/random_single_object.h"
 #include "services/hub/services_controller.h"
 #include "tracking/ad_events.h"
@@ -37,8 +38,8 @@ void PopupMidGame::Show() {
     UI().UpdateGold();
     UI().SetActiveGroupGold(true);
 
-    // TODO(tile-match): true on a blind level, outside the daily challenge, while the board IsHaveHiddenTile
-    const bool isBlind = false;
+    const LevelInPlay* level = Shared::LevelOfMode(GameMode::TripleTile);
+    const bool isBlind = Game().isBlindLevel() && !Game().IsInDailyMode() && level && level->IsHaveHiddenTile();
     for (Node& part : {panelNormal, panelNormalContent}) part.SetActive(!isBlind);
     for (Node& part : {panelBlindMode, panelBlindModeContent}) part.SetActive(isBlind);
 
@@ -64,8 +65,10 @@ void PopupMidGame::GrantGold() {
 }
 
 void PopupMidGame::OnRevealClick() {
-    // TODO(tile-match): BlindModeReveal() of the board, before the popup hides
-    AdsController().ShowRewardAds(WhileAlive(*this, [this] { Hide(); }));
+    AdsController().ShowRewardAds(WhileAlive(*this, [this] {
+        if (LevelInPlay* level = Shared::LevelOfMode(GameMode::TripleTile)) level->BlindModeReveal();
+        Hide();
+    }));
     Services().PushEvent(TrackingEvent::ShowRewardAdsBlindModeReveal{});
 }
 

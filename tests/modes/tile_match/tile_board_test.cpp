@@ -75,7 +75,59 @@ TEST(TrayRulesTest, LevelsOfferWhatTheirStateAllows) {
     }
 }
 
+TEST(TrayRulesTest, BoughtSlotsComeBackOnAnotherTryAndOnTheBestLevel) {
+    // Level 8 after a try of it with one slot bought.
+    const ExtraSlotStartCheck replay{.haveAddSlot = true,
+                                     .haveUnlockAddSlotSkill = true,
+                                     .level = 8,
+                                     .lastLevel = 8,
+                                     .numAddSlotLastTime = 1,
+                                     .bestLevel = 9};
+    EXPECT_EQ(ExtraSlotsAtStart(replay), (ExtraSlotStart{true, true, 1}));
+    using Change = void (*)(ExtraSlotStartCheck&);
+    const std::pair<Change, ExtraSlotStart> cases[] = {
+        {[](ExtraSlotStartCheck& c) { c.lastLevel = 7; }, {true, false, 0}},
+        {[](ExtraSlotStartCheck& c) { c.isHaveAddSlotRuleV2 = true; }, {true, false, 0}},
+        {[](ExtraSlotStartCheck& c) { c.isTutorial = true; }, {false, false, 0}},
+        {[](ExtraSlotStartCheck& c) { c.haveUnlockAddSlotSkill = false; }, {false, false, 0}},
+        {[](ExtraSlotStartCheck& c) { c.haveAddSlot = false; }, {false, false, 1}},
+        // Back on the best level, with what was bought there.
+        {[](ExtraSlotStartCheck& c) {
+             c.lastLevel = 3, c.bestLevel = 8, c.bestLevelHaveExtraSlot = true, c.numAddSlotLastTimeBestLevel = 2;
+         },
+         {true, true, 2}},
+        {[](ExtraSlotStartCheck& c) {
+             c.lastLevel = 3, c.bestLevel = 8, c.bestLevelHaveExtraSlot = true, c.isInDailyMode = true;
+         },
+         {true, false, 0}},
+    };
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        ExtraSlotStartCheck check = replay;
+        cases[k].first(check);
+        EXPECT_EQ(ExtraSlotsAtStart(check), cases[k].second) << k;
+    }
+    EXPECT_EQ(MaxExtraSlots(false), 1);
+    EXPECT_EQ(MaxExtraSlots(true), 2);
+}
+
 class TileBoardTest : public EngineTest {};
+
+TEST_F(TileBoardTest, HiddenFacesShowOnceOpenAndHalfAreRevealed) {
+    // Five tiles hidden under five on top, and one open beside them.
+    std::vector<PlacedTile> tiles = Row({0, 0, 0, 1, 1, 2});
+    for (int k = 0; k < 5; ++k) tiles.push_back({3, 2, 1, k + 1, {2.0f * k + 0.2f, 0.2f, 4}});
+    TileBoard board(tiles);
+    EXPECT_EQ(board.BlindTiles(), (std::vector<int>{0, 1, 2, 3, 4}));
+    TapAll(board, {6});
+    EXPECT_FALSE(board.IsBlind(0)) << "open once, its face shows";
+    EXPECT_TRUE(board.TryUndo());
+    EXPECT_FALSE(board.IsBlind(0)) << "and stays shown when covered again";
+    EXPECT_EQ(board.BlindModeReveal([](int count) { return count - 1; }), (std::vector<int>{4, 3}));
+    EXPECT_EQ(board.BlindTiles(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(board.BlindModeReveal([](int) { return 0; }).size(), 1u);
+    EXPECT_EQ(board.BlindModeReveal([](int) { return 0; }).size(), 1u);
+    EXPECT_TRUE(board.BlindModeReveal([](int) { return 0; }).empty()) << "none left";
+}
 
 TEST_F(TileBoardTest, TriplesClearAndAFullTrayLoses) {
     TileBoard board(Row({0, 1, 0, 0, 2, 3, 4, 5, 6, 1}));
@@ -187,7 +239,7 @@ TEST_F(TileBoardTest, ReviveSendsTheLastFiveBack) {
         for (int k = 0; k < tray; ++k) faces.push_back(k);
         TileBoard board(Row(faces));
         for (int k = 0; k < tray; ++k) ASSERT_TRUE(board.Tap(k));
-        board.Revive();
+        EXPECT_EQ(std::ssize(board.Revive().backToBoard), tray - left);
         EXPECT_EQ(std::ssize(board.Tray()), left);
         EXPECT_EQ(std::ssize(board.Board()), tray - left);
     }

@@ -11,16 +11,7 @@ protected:
     void LoseWithFullTray() {
         Shared::Game().isHaveTileReturn = true;
         PlayTiles(60);
-        std::map<int, int> taken;
-        while (Board().isPlaying) {
-            const std::vector<int> open = OpenTiles();
-            const auto pick =
-                std::ranges::find_if(open, [&](int tile) { return taken[Rules().TileAt(tile).placed.id] < 2; });
-            ASSERT_NE(pick, open.end());
-            ++taken[Rules().TileAt(*pick).placed.id];
-            TapTile(*pick);
-            game->Wait(0.3f);
-        }
+        FillTray();
         ASSERT_TRUE(game->WaitUntil([&] { return game->IsShowing("PopupContinueReturnTiles"); }, 3)) << Do("ui");
     }
     int LossesReported() {

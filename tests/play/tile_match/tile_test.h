@@ -41,6 +41,19 @@ protected:
         }
         return open;
     }
+    /// Fills the tray with tiles of which no three match, until the level ends or the tray holds `most`.
+    void FillTray(int most = 100) {
+        std::map<int, int> taken;
+        while (Board().isPlaying && std::ssize(Rules().Tray()) < most) {
+            const std::vector<int> open = OpenTiles();
+            const auto pick =
+                std::ranges::find_if(open, [&](int tile) { return taken[Rules().TileAt(tile).placed.id] < 2; });
+            ASSERT_NE(pick, open.end());
+            ++taken[Rules().TileAt(*pick).placed.id];
+            TapTile(*pick);
+            game->Wait(0.3f);
+        }
+    }
     /// The scene's nodes without the sound players, whose number follows how many sounds have played at once.
     static int NodesBesideSounds() {
         const std::function<int(const Node&)> below = [&](const Node& node) {

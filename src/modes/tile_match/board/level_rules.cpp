@@ -25,6 +25,28 @@ ExtraSlotLayout SlotSmartLayout(bool isShowExtraSlot, bool haveAddSlotV2, int nu
     return {true, false, 0};
 }
 
+ExtraSlotStart ExtraSlotsAtStart(const ExtraSlotStartCheck& check) {
+    if (!check.haveAddSlot) return {false, false, check.numAddSlotLastTime};
+    if (check.isTutorial || !check.haveUnlockAddSlotSkill) return {};
+    ExtraSlotStart start{true, false, check.numAddSlotLastTime};
+    if (check.isHaveAddSlotRuleV2) {
+        start.numAddSlotLastTime = 0;
+        return start;
+    }
+    // The slots carry over to another try of the same level, and back to the best level on which they were bought.
+    const bool isReplay = check.level == check.lastLevel && check.numAddSlotLastTime > 0;
+    const bool isBest = check.level == check.bestLevel && check.bestLevelHaveExtraSlot && !check.isInDailyMode;
+    if (!isReplay && !isBest) {
+        start.numAddSlotLastTime = 0;
+        return start;
+    }
+    if (check.level == check.bestLevel && check.bestLevelHaveExtraSlot) {
+        start.numAddSlotLastTime = check.numAddSlotLastTimeBestLevel;
+    }
+    start.isRestored = true;
+    return start;
+}
+
 int BlindRevealCount(int blindTiles) {
     return blindTiles > 0 ? (blindTiles + 1) / 2 : 0;
 }

@@ -38,6 +38,34 @@ struct ExtraSlotLayout {
 };
 ExtraSlotLayout SlotSmartLayout(bool isShowExtraSlot, bool haveAddSlotV2, int numAddSlot);
 
+/// What a level start knows of the extra slots: the flags, and what the last tries left behind.
+struct ExtraSlotStartCheck {
+    bool haveAddSlot = false;
+    bool isTutorial = false;
+    bool haveUnlockAddSlotSkill = false;
+    bool isHaveAddSlotRuleV2 = false;
+    bool isInDailyMode = false;
+    int level = 1;
+    int lastLevel = 0;
+    int numAddSlotLastTime = 0;
+    int bestLevel = 0;
+    bool bestLevelHaveExtraSlot = false;
+    int numAddSlotLastTimeBestLevel = 0;
+};
+/// How a level starts with its extra slots: whether they are offered, whether those paid for on the last try of
+/// this level (or on the best level) come back at once, and the count carried on.
+struct ExtraSlotStart {
+    bool isShowExtraSlot = false;
+    bool isRestored = false;
+    int numAddSlotLastTime = 0;
+    bool operator==(const ExtraSlotStart&) const = default;
+};
+ExtraSlotStart ExtraSlotsAtStart(const ExtraSlotStartCheck& check);
+/// The extra slots there are: the second only with the second slot rule.
+constexpr int MaxExtraSlots(bool haveAddSlotV2) {
+    return haveAddSlotV2 ? 2 : 1;
+}
+
 /// Half the blind tiles, rounded up, lose their covers.
 int BlindRevealCount(int blindTiles);
 

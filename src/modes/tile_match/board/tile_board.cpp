@@ -1,5 +1,7 @@
 #include "modes/tile_match/board/tile_board.h"
 
+#include "modes/tile_match/board/level_rules.h"
+
 namespace Qelv::TileMatch {
 namespace {
 
@@ -16,7 +18,7 @@ TileBoard::TileBoard(const std::vector<PlacedTile>& tiles, int maxResultCount) :
         m_Tiles.push_back({placed, placed.position});
     }
     RebuildCovers();
-    for (int tile : m_Board) m_Tiles[tile].darkShown = IsCovered(tile);
+    for (int tile : m_Board) m_Tiles[tile].darkShown = m_Tiles[tile].canBlind = IsCovered(tile);
 }
 
 void TileBoard::SetIce(const std::vector<int>& tiles) {
@@ -38,6 +40,31 @@ bool TileBoard::IsOpen(int tile) const {
     if (t.place == Place::Board) return !IsCovered(tile) && t.lockLevel == 0;
     if (t.place == Place::ReturnArea) return !m_Return.IsCovered(*m_Return.Find(tile));
     return false;
+}
+
+bool TileBoard::IsBlind(int tile) const {
+    const Tile& t = m_Tiles.at(tile);
+    return t.place == Place::Board && t.canBlind;
+}
+
+std::vector<int> TileBoard::BlindTiles() const {
+    std::vector<int> tiles;
+    for (int tile : m_Board) {
+        if (IsBlind(tile)) tiles.push_back(tile);
+    }
+    return tiles;
+}
+
+std::vector<int> TileBoard::BlindModeReveal(const std::function<int(int)>& pick) {
+    std::vector<int> hidden = BlindTiles();
+    std::vector<int> revealed;
+    for (int k = BlindRevealCount(static_cast<int>(hidden.size())); k > 0; --k) {
+        const int index = std::clamp(pick(static_cast<int>(hidden.size())), 0, static_cast<int>(hidden.size()) - 1);
+        m_Tiles[hidden[index]].canBlind = false;
+        revealed.push_back(hidden[index]);
+        hidden.erase(hidden.begin() + index);
+    }
+    return revealed;
 }
 
 bool TileBoard::IsAllLock() const {
@@ -170,22 +197,31 @@ bool TileBoard::Shuffle(const std::function<void(std::vector<Vec3>&)>& permute) 
     permute(positions);
     for (std::size_t k = 0; k < m_Board.size(); ++k) m_Tiles[m_Board[k]].position = positions[k];
     RebuildCovers();
-    for (int tile : m_Board) m_Tiles[tile].darkShown = IsCovered(tile);
+    for (int tile : m_Board) {
+        Tile& moved = m_Tiles[tile];
+        moved.darkShown = IsCovered(tile);
+        // A tile that lands in the open shows its face.
+        if (!moved.darkShown) moved.canBlind = false;
+    }
     return true;
 }
 
-void TileBoard::Revive() {
+TileBoard::Revived TileBoard::Revive() {
+    Revived revived;
+    // After a loss nothing counts as covered, so this is the first tile placed with ice, thawed or not.
     const auto iced = std::ranges::find_if(m_Board, [&](int tile) { return m_Tiles[tile].isLockModeTile; });
     if (iced != m_Board.end()) {
         m_Tiles[*iced].lockLevel = 0;
         m_Tiles[*iced].isLockModeTile = false;
+        revived.thawed = *iced;
     }
-    const std::vector<int> back(m_Tray.end() - std::min<std::ptrdiff_t>(5, std::ssize(m_Tray)), m_Tray.end());
-    for (int tile : back) {
+    revived.backToBoard.assign(m_Tray.end() - std::min<std::ptrdiff_t>(5, std::ssize(m_Tray)), m_Tray.end());
+    for (int tile : revived.backToBoard) {
         RemoveFirstRecord(tile);
         Erase(m_Tray, tile);
         Enter(tile);
     }
+    return revived;
 }
 
 void TileBoard::Leave(int tile) {
@@ -213,6 +249,7 @@ void TileBoard::UpdateAllTileStatus() {
         }
         const bool wasDark = t.darkShown;
         t.darkShown = false;
+        t.canBlind = false;
         if (t.lockLevel >= 1 && !wasDark) --t.lockLevel;
     }
 }

@@ -28,6 +28,8 @@ public:
         int lockLevel = 0;
         /// The dark cover showed after the last change: the next change that finds it open doesn't break ice.
         bool darkShown = false;
+        /// On a blind level the tile may still hide its face: it has never been open on the board.
+        bool canBlind = true;
     };
 
     struct MoveData {
@@ -62,6 +64,12 @@ public:
     bool IsOpen(int tile) const;
     int TileCountResult() const { return GetGroupCountInResult(TrayIds()); }
     bool IsAllLock() const;
+    /// On a blind level, a board tile that hides its face.
+    bool IsBlind(int tile) const;
+    std::vector<int> BlindTiles() const;
+    /// Shows the faces of half the hidden tiles, rounded up, for good; `pick` draws an index below the count it is
+    /// given. The tiles revealed, in the order drawn.
+    std::vector<int> BlindModeReveal(const std::function<int(int)>& pick);
     GameOver State(bool isHaveTileReturn = true) const;
 
     /// Sends an open tile to the tray and clears a triple that it completes. False, changing nothing, when the tile
@@ -79,9 +87,13 @@ public:
     void ClearHinted(const std::array<int, 3>& tiles);
     /// Moves the board tiles to one another's places, as `permute` orders their positions.
     bool Shuffle(const std::function<void(std::vector<Vec3>&)>& permute);
-    /// After a loss: the first ice tile on the board loses its ice, and the last five tray tiles go back to the
-    /// board.
-    void Revive();
+    /// After a loss: the first tile placed with ice loses it, and the last five tray tiles go back to the board.
+    struct Revived {
+        /// The tile thawed, or -1.
+        int thawed = -1;
+        std::vector<int> backToBoard;
+    };
+    Revived Revive();
 
 private:
     void Leave(int tile);

@@ -69,6 +69,21 @@ void AddTileMatchPictures(Gallery& gallery) {
     }
     gallery.Add("ScreenInGame_ice", [](Driver& driver) { EnterWith(driver, &Game::haveLockMode, 15); });
     gallery.Add("ScreenInGame_stacks", [](Driver& driver) { EnterWith(driver, &Game::haveLevelStack, 12); });
+    gallery.Add("ScreenInGame_extraSlot", [](Driver& driver) {
+        Shared::Game().haveAddSlot = Shared::Game().haveAddSlotV2 = true;
+        EnterTiles(driver, 20);
+        FillTray(driver, 3);
+    });
+    gallery.Add("ScreenInGame_extraSlotBought", [](Driver& driver) {
+        Shared::Game().haveAddSlot = Shared::Game().haveAddSlotV2 = true;
+        EnterTiles(driver, 20);
+        Board().OnExtraSlotUnlocked();
+        FillTray(driver, 5);
+    });
+    gallery.Add("ScreenInGame_blind", [](Driver& driver) {
+        Shared::Game().isHaveBlindLevel = true;
+        EnterTiles(driver, 22);
+    });
     // The level where shuffle unlocks brings its popup by itself; its claim leads on to the tooltip.
     gallery.Add("PopupUnlockHelper", [](Driver& driver) {
         Shared::PlayerData().unlockHelperStepDatas.clear();

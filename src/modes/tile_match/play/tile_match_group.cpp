@@ -8,6 +8,7 @@
 #include "modes/tile_match/board/level_rules.h"
 #include "modes/tile_match/levels/item_config.h"
 #include "modes/tile_match/play/base_tile.h"
+#include "modes/tile_match/play/extra_slot.h"
 #include "modes/tile_match/screens/screen_in_game.h"
 #include "services/hub/services_controller.h"
 #include "shop/midgame/popup_mid_game.h"
@@ -154,6 +155,7 @@ void TileMatchGroup::SetScreenRatioResult() {
     if (std::abs(slotsParent->Position().y - y) < 0.001f) return;
     slotsParent->SetPosition({0, y, 0});
     // What lies in the tray and beside it moves with it.
+    ShowAddSlotButton(m_slotWithButton.Get());
     if (!m_board) return;
     for (int i = 0; i < std::ssize(m_board->Tray()); ++i) {
         if (BaseTile* view = TileView(m_board->Tray()[i])) view->MoveTo(SlotPosition(i), 0);
@@ -182,6 +184,11 @@ void TileMatchGroup::SetNewLevel(int level) {
     Game().currentLevel = level;
     gamePlay->MoveCount = 0;
     m_level = level;
+    // The tray has the level's default slots; those past it are off.
+    const int defaultSlot = DefaultSlotCount();
+    slotTrans.assign(defaultSlots.begin(), defaultSlots.begin() + defaultSlot);
+    for (int k = 0; k < std::ssize(defaultSlots); ++k) defaultSlots[k]->SetActive(k < defaultSlot);
+    maxResultCount = defaultSlot;
     PlayerSecret& player = PlayerData();
     if (player.bestLevel < level && !Game().IsInDailyMode()) {
         player.bestLevel = player.bestLevelV2 = level;
@@ -196,6 +203,7 @@ void TileMatchGroup::SetNewLevel(int level) {
     OnResetAll();
     SetScreenRatioResult();
     gamePlay->background->color = Game().isTutorial ? Color{0.7f, 0.7f, 0.7f, 0.7f} : Color::White();
+    StartExtraSlots(level);
     gamePlay->lastLevel = level;
     SpawnLevel(level);
     StartTutorial();
@@ -250,8 +258,7 @@ void TileMatchGroup::SpawnLevel(int level) {
     m_plan = PlanSpawn(set, level, options);
     Log::Info(fmt::format("Level Seed: {}", m_plan.seed));
 
-    int slots = game.gameDefaultSlot;
-    m_board = std::make_unique<TileBoard>(m_plan.tiles, slots);
+    m_board = std::make_unique<TileBoard>(m_plan.tiles, maxResultCount);
     m_board->SetIce(m_plan.iced);
     totalTile = m_plan.TotalTile();
     if (ScreenInGame* screen = Screen()) {
@@ -316,6 +323,173 @@ void TileMatchGroup::OnLayersLanded(int serial) {
                  })
         .SetUnscaled()
         .SetId(tween::Id("TileLevel", node()));
+}
+
+// --- Extra slots
+
+void TileMatchGroup::SetMaxResultCount(int count) {
+    maxResultCount = count;
+    if (m_board) m_board->SetMaxResultCount(count);
+}
+
+void TileMatchGroup::StartExtraSlots(int level) {
+    Qelv::Game& game = Game();
+    const PlayerSecret& player = PlayerData();
+    const ExtraSlotStart start = ExtraSlotsAtStart({.haveAddSlot = game.haveAddSlot,
+                                                    .isTutorial = game.isTutorial,
+                                                    .haveUnlockAddSlotSkill = player.haveUnlockAddSlotSkill,
+                                                    .isHaveAddSlotRuleV2 = game.isHaveAddSlotRuleV2,
+                                                    .isInDailyMode = game.IsInDailyMode(),
+                                                    .level = level,
+                                                    .lastLevel = gamePlay->lastLevel,
+                                                    .numAddSlotLastTime = game.numAddSlotLastTime,
+                                                    .bestLevel = player.bestLevel,
+                                                    .bestLevelHaveExtraSlot = player.bestLevelHaveExtraSlot,
+                                                    .numAddSlotLastTimeBestLevel = player.numAddSlotLastTimeBestLevel});
+    game.numAddSlotLastTime = start.numAddSlotLastTime;
+    SlotSmartGenerate(start.isShowExtraSlot);
+    if (!start.isShowExtraSlot) return;
+    ResetExtraSlot();
+    if (start.isRestored) AddSlotUnlockDirectly();
+}
+
+float TileMatchGroup::GetMiddleOffsetPoint(int currentSlot, int maxSlot) {
+    return static_cast<float>(currentSlot) - static_cast<float>(maxSlot - 1) * 0.5f;
+}
+
+std::vector<Node*> TileMatchGroup::ActiveSlots() const {
+    std::vector<Node*> active;
+    for (const auto& slot : defaultSlots) {
+        if (slot->ActiveSelf()) active.push_back(&*slot);
+    }
+    for (ExtraSlot* slot : {extraSlot.Get(), extraSlot2.Get()}) {
+        if (slot->node().ActiveSelf()) active.push_back(&slot->node());
+    }
+    return active;
+}
+
+int TileMatchGroup::DefaultSlotCount() const {
+    return std::clamp(Game().gameDefaultSlot, 1, static_cast<int>(defaultSlots.size()));
+}
+
+void TileMatchGroup::LayOutSlots(float offset) {
+    const std::vector<Node*> active = ActiveSlots();
+    const int count = static_cast<int>(active.size());
+    for (int k = 0; k < count; ++k) active[k]->SetLocalPosition({static_cast<float>(k) + offset, 0, 1});
+    Log::Info(fmt::format("Total Slot {}", count));
+    // The tray's wood lies under every slot shown; with nine it keeps to a narrow phone's width.
+    const float width = static_cast<float>(count) + (count > 8 ? 0.3f : 1.0f);
+    const float middle = offset + static_cast<float>(count - 1) * 0.5f;
+    m_trayBacking->size = {width, 1.6f};
+    m_trayBacking->node().SetLocalPosition({middle, 0, 2});
+    m_warningGlow->size = {width + 0.3f, 1.9f};
+    m_warningGlow->node().SetLocalPosition({middle, 0, 1.5f});
+}
+
+void TileMatchGroup::ShowAddSlotButton(ExtraSlot* slot) {
+    m_slotWithButton = slot;
+    ScreenInGame* screen = Screen();
+    if (!screen || !screen->btnAddSlot) return;
+    screen->btnAddSlot->SetActive(slot != nullptr);
+    if (!slot || !gamePlay->uiCamera) return;
+    const Vec3 point = gamePlay->mainCamera->WorldToScreen(slot->node().Position());
+    const Vec3 world = gamePlay->uiCamera->ScreenToWorld({point.x, point.y, 0});
+    const Vec3 at = screen->btnAddSlot->Position();
+    screen->btnAddSlot->SetPosition({world.x, world.y, at.z});
+}
+
+void TileMatchGroup::SlotSmartGenerate(bool isShowExtraSlot) {
+    Log::Info("SlotSmartGenerate");
+    if (!gamePlay->mainCamera) return;
+    const Qelv::Game& game = Game();
+    const int numAddSlot = PlayerData().numAddSlot;
+    const ExtraSlotLayout layout = SlotSmartLayout(isShowExtraSlot, game.haveAddSlotV2, numAddSlot);
+    extraSlot->node().SetActive(layout.isFirstShown);
+    extraSlot2->node().SetActive(layout.isSecondShown);
+    LayOutSlots(GetMiddleOffsetPoint(0, static_cast<int>(ActiveSlots().size())));
+    ExtraSlot* withButton = nullptr;
+    if (isShowExtraSlot && layout.slotWithButton >= 0) {
+        if (game.haveAddSlotV2 && numAddSlot == 1) extraSlot->SetUnlocked(true);
+        withButton = layout.slotWithButton == 0 ? extraSlot.Get() : extraSlot2.Get();
+        withButton->SetUnlocked(false);
+    } else if (layout.isFirstShown && layout.isSecondShown) {
+        extraSlot->SetUnlocked(true);
+        extraSlot2->SetUnlocked(true);
+    }
+    ShowAddSlotButton(withButton);
+    UpdatePositionResultGroup(kMoveTime);
+}
+
+void TileMatchGroup::ResetExtraSlot() {
+    const int defaultSlot = DefaultSlotCount();
+    if (maxResultCount == defaultSlot) return;
+    ShowAddSlotButton(Game().haveAddSlotV2 && PlayerData().numAddSlot == 1 ? extraSlot2.Get() : extraSlot.Get());
+    SetMaxResultCount(defaultSlot);
+    extraSlot->SetUnlocked(false);
+    extraSlot2->SetUnlocked(false);
+    slotTrans.resize(std::min<std::size_t>(slotTrans.size(), defaultSlot));
+}
+
+void TileMatchGroup::AddToTray(ExtraSlot& slot) {
+    slot.SetUnlocked(true);
+    const bool isHeld = std::ranges::any_of(slotTrans, [&](const Ref<Node>& each) { return &*each == &slot.node(); });
+    if (maxResultCount != std::ssize(slotTrans) && !isHeld) slotTrans.emplace_back(slot.node());
+}
+
+void TileMatchGroup::AddSlotUnlockDirectly() {
+    const Qelv::Game& game = Game();
+    PlayerSecret& player = PlayerData();
+    ShowAddSlotButton(nullptr);
+    // A count carried from the second slot rule can't open more slots than the tray has.
+    const int carried = CarriedExtraSlots(game.numAddSlotLastTime, game.haveAddSlotV2);
+    player.numAddSlot = carried;
+    if (game.haveAddSlotV2) SlotSmartGenerate(true);
+    SetMaxResultCount(DefaultSlotCount() + carried);
+    if (carried >= 1) AddToTray(*extraSlot);
+    if (carried >= 2) AddToTray(*extraSlot2);
+    if (game.haveAddSlotV2) SlotSmartGenerate(true);
+    if (ScreenInGame* screen = Screen()) screen->UpdateAllButtons();
+}
+
+void TileMatchGroup::OnExtraSlotUnlocked() {
+    Qelv::Game& game = Game();
+    PlayerSecret& player = PlayerData();
+    // A second purchase without the second slot rule would count a slot that the tray hasn't, and the tray could
+    // then never fill.
+    if (player.numAddSlot >= MaxExtraSlots(game.haveAddSlotV2)) return;
+    ++player.numAddSlot;
+    game.numAddSlotLastTime = player.numAddSlot;
+    const bool isBestLevel = !game.IsInDailyMode() && player.bestLevel == player.level;
+    if (isBestLevel) player.numAddSlotLastTimeBestLevel = game.numAddSlotLastTime;
+    Log::Info(fmt::format("OnExtraSlotUnlocked {}", player.numAddSlot));
+    ShowAddSlotButton(nullptr);
+    SetMaxResultCount(DefaultSlotCount() + player.numAddSlot);
+    AddToTray(game.haveAddSlotV2 && player.numAddSlot != 1 ? *extraSlot2 : *extraSlot);
+    if (isBestLevel) player.bestLevelHaveExtraSlot = true;
+    if (game.haveAddSlotV2) SlotSmartGenerate(true);
+    if (ScreenInGame* screen = Screen()) screen->UpdateAllButtons();
+}
+
+void TileMatchGroup::SlotV2Generate() {
+    ResetExtraSlot();
+    extraSlot->node().SetActive(false);
+    extraSlot2->node().SetActive(false);
+    LayOutSlots(-3);
+    ShowAddSlotButton(nullptr);
+}
+
+void TileMatchGroup::SlotV3Generate() {
+    extraSlot->node().SetActive(true);
+    extraSlot2->node().SetActive(false);
+    LayOutSlots(-3.5f);
+    ShowAddSlotButton(extraSlot.Get());
+}
+
+void TileMatchGroup::HideExtraSlot() {
+    ResetExtraSlot();
+    extraSlot->node().SetActive(false);
+    LayOutSlots(-3);
+    ShowAddSlotButton(nullptr);
 }
 
 // --- The first level's tutorial
@@ -477,7 +651,8 @@ void TileMatchGroup::UpdateAllTileStatus() {
         const bool isCovered = m_board->IsCovered(tile);
         // In the tutorial every tile but the one pointed at is dimmed.
         const bool isDimmed = isCovered || (Game().isTutorial && tile != TutorialTile());
-        view->ShowState(isDimmed, rules.lockLevel, isBlindLevel && isCovered);
+        // A hidden face shows from the first time its tile lies open, and then for good.
+        view->ShowState(isDimmed, rules.lockLevel, isBlindLevel && m_board->IsBlind(tile));
         view->EnableCollider(true);
         view->SetGlow(false);
     }
@@ -574,7 +749,11 @@ bool TileMatchGroup::TryUndo() {
 }
 
 bool TileMatchGroup::Shuffle() {
-    if (!CanShuffle()) return false;
+    return CanShuffle() && ShuffleBoard();
+}
+
+bool TileMatchGroup::ShuffleBoard() {
+    if (!m_board) return false;
     const bool shuffled = m_board->Shuffle([](std::vector<Vec3>& positions) {
         auto& random = Random::Source();
         for (int i = static_cast<int>(positions.size()) - 1; i > 0; --i) {
@@ -596,6 +775,50 @@ bool TileMatchGroup::Shuffle() {
         CheckGameOver();
     });
     return true;
+}
+
+void TileMatchGroup::BlindModeReveal() {
+    if (!m_board) return;
+    const std::vector<int> revealed = m_board->BlindModeReveal([](int count) { return Random::Range(0, count); });
+    if (!revealed.empty()) UpdateAllTileStatus();
+}
+
+void TileMatchGroup::Revive() {
+    if (!m_board) return;
+    const TileBoard::Revived revived = m_board->Revive();
+    if (revived.thawed >= 0) Log::Error("search out");
+    UpdateAllTileStatus();
+    // A frame later the last tray tiles fly home, and once they are there the board is shuffled and play goes on.
+    Later(0, [this, back = revived.backToBoard] {
+        for (int tile : back) {
+            BaseTile* view = TileView(tile);
+            if (!view) continue;
+            view->MoveTo(m_board->TileAt(tile).position, kMoveTime, [this, serial = m_serial] {
+                if (serial == m_serial) UpdateAllTileStatus();
+            });
+        }
+        UpdatePositionResultGroup(kMoveTime);
+        Later(kMoveTime, [this] {
+            ShuffleBoard();
+            // Taps are taken while the tiles fly.
+            isPlaying = true;
+            m_timeEnd = -1;
+            UpdateAllTileStatus();
+            if (ScreenInGame* screen = Screen()) screen->UpdateAllButtons();
+        });
+    });
+}
+
+void TileMatchGroup::PlayAddSlotEffect() {
+    const Template& effect = Config().addSlotFxTemplate;
+    if (!effect) return;
+    const int numAddSlot = PlayerData().numAddSlot;
+    ExtraSlot* at = !Game().haveAddSlotV2 || numAddSlot == 0 ? extraSlot.Get()
+                    : numAddSlot == 1                        ? extraSlot2.Get()
+                                                             : nullptr;
+    Node& fx = at ? TemplateHelper::Clone(effect, at->node()) : TemplateHelper::Clone(effect);
+    if (at) fx.SetLocalPosition({0, 0, -1});
+    tween::Delay(fx, 1, [fx = Ref<Node>(fx)] { TemplateHelper::Destroy(fx); }).SetUnscaled();
 }
 
 bool TileMatchGroup::Hint() {
@@ -651,18 +874,27 @@ TileMatchGroup& BuildTileMatchBoard(GamePlayGroup& gamePlay) {
     Node& slots = node.AddChild("slotsParent");
     board.slotsParent = slots;
     Node& tray = slots.AddChild("tray").SetLocalPosition({0, 0, 2});
-    auto& backing = tray.Add<SpriteRenderer>(Sprite("tile_tray"), -10);
-    backing.size = {8.0f, 1.6f};
+    board.m_trayBacking = tray.Add<SpriteRenderer>(Sprite("tile_tray"), -10);
     for (int k = 0; k < 7; ++k) {
-        Node& slot = slots.AddChild("slot" + std::to_string(k)).SetLocalPosition({static_cast<float>(k) - 3, 0, 1});
+        Node& slot = slots.AddChild("slot" + std::to_string(k));
         slot.Add<SpriteRenderer>(Sprite("tile_slot"), -9).size = {0.96f, 1.04f};
-        board.slotTrans.emplace_back(slot);
+        board.defaultSlots.emplace_back(slot);
     }
-    Node& warning = slots.AddChild("warningEffect").SetLocalPosition({0, 0, 1.5f}).SetActive(false);
-    auto& glow = warning.Add<SpriteRenderer>(Sprite("tile_tray"), -11);
-    glow.size = {8.3f, 1.9f};
-    glow.color = Color::Rgb(0xff5a4a).WithAlpha(0.85f);
+    board.slotTrans = board.defaultSlots;
+    const auto addExtraSlot = [&](const std::string& name) {
+        ExtraSlot& slot = BuildExtraSlot(slots.AddChild(name).SetActive(false));
+        slot.onClick = [] {
+            if (auto* screen = Pool::Find<ScreenInGame>()) screen->OnClickAddSlot();
+        };
+        return Ref(slot);
+    };
+    board.extraSlot = addExtraSlot("extraSlot");
+    board.extraSlot2 = addExtraSlot("extraSlot2");
+    Node& warning = slots.AddChild("warningEffect").SetActive(false);
+    board.m_warningGlow = warning.Add<SpriteRenderer>(Sprite("tile_tray"), -11);
+    board.m_warningGlow->color = Color::Rgb(0xff5a4a).WithAlpha(0.85f);
     board.warningEffect = warning;
+    board.LayOutSlots(-3);
     Node& returnArea = slots.AddChild("returnArea").SetLocalPosition({0, 1.2f, 2}).SetActive(false);
     returnArea.Add<SpriteRenderer>(Sprite("tile_return_area"), -10).size = {3.4f, 1.7f};
     board.returnAreaObj = returnArea;

@@ -11,6 +11,7 @@
 namespace Qelv {
 
 class BaseTile;
+class ExtraSlot;
 class GamePlayGroup;
 class ScreenInGame;
 
@@ -30,8 +31,14 @@ public:
 
     Ref<GamePlayGroup> gamePlay;
     Ref<Node> slotsParent, warningEffect, returnAreaObj, hand;
+    /// The tray slots in use, left to right; the first anchors the tray.
     std::vector<Ref<Node>> slotTrans;
+    /// The seven slots every tray has, of which the level's default count is used.
+    std::vector<Ref<Node>> defaultSlots;
+    Ref<ExtraSlot> extraSlot, extraSlot2;
     std::vector<Ref<BaseTile>> listTiles;
+    /// The level is lost when this many tray tiles lie outside finished triples.
+    int maxResultCount = 7;
 
     // --- The level
     bool isPlaying = false;
@@ -43,12 +50,12 @@ public:
 
     const TileMatch::TileBoard* Board() const { return m_board.get(); }
     const TileMatch::SpawnPlan& Plan() const { return m_plan; }
-    int MaxResultCount() const { return m_board ? m_board->MaxResultCount() : 7; }
+    int MaxResultCount() const { return maxResultCount; }
     /// Tiles not yet cleared: on the board, in the tray outside finished triples, and parked.
-    int TileCount() const;
+    int TileCount() const override;
     int TileCountResult() const { return m_board ? m_board->TileCountResult() : 0; }
-    bool IsAllLock() const { return m_board && m_board->IsAllLock(); }
-    bool IsHaveHiddenTile() const;
+    bool IsAllLock() const override { return m_board && !m_board->Board().empty() && m_board->IsAllLock(); }
+    bool IsHaveHiddenTile() const override;
     /// Whether the tile may be tapped now: play is on, the rules take it, and a running tutorial points at it.
     bool IsTappable(int tile) const;
     /// The tile that the tutorial points at, or -1.
@@ -69,6 +76,31 @@ public:
     /// False, spending nothing, when no three tiles can be chosen.
     bool Hint();
     bool OnTileReturn();
+    /// Half the tiles still hidden on a blind level, rounded up, show their faces for good.
+    void BlindModeReveal() override;
+    /// After a lost level and a watched advert: one ice tile thaws, the last five tray tiles go back to the board,
+    /// and the board is shuffled.
+    void Revive();
+
+    // --- Extra slots
+    /// The burst over the slot being bought.
+    void PlayAddSlotEffect();
+    /// Lays the tray out with or without the extra slots, and puts the add button over the one to buy.
+    void SlotSmartGenerate(bool isShowExtraSlot);
+    /// Back to the default tray, its extra slots locked.
+    void ResetExtraSlot();
+    /// The slots bought on the last try of this level come back without an advert.
+    void AddSlotUnlockDirectly();
+    /// One more slot, once the player has paid for it; refused when every extra slot is open.
+    void OnExtraSlotUnlocked();
+    /// Other layouts of the tray: seven slots and no extra, or the first extra slot offered with the tray centred
+    /// on the default slots, or the extra slot hidden.
+    void SlotV2Generate();
+    void SlotV3Generate();
+    void HideExtraSlot();
+    /// Where a slot lies, one unit apart, so that `maxSlot` slots are centred.
+    static float GetMiddleOffsetPoint(int currentSlot, int maxSlot);
+
     /// After the continue offer: play goes on.
     void ContinuePlay();
     void CheckGameOver();
@@ -113,6 +145,16 @@ private:
     void OnResetAll();
     void SpawnLevel(int level);
     void OnLayersLanded(int serial);
+    /// Shuffles without asking whether play is on, as the revive does.
+    bool ShuffleBoard();
+    void SetMaxResultCount(int count);
+    void StartExtraSlots(int level);
+    /// Places the active slots at these offsets from their index, and sizes the tray under them.
+    void LayOutSlots(float offset);
+    std::vector<Node*> ActiveSlots() const;
+    int DefaultSlotCount() const;
+    void ShowAddSlotButton(ExtraSlot* slot);
+    void AddToTray(ExtraSlot& slot);
     /// With intros on, the tiles drop in from above one a frame, lowest first, while the layers slide in.
     Routine PlayIntro(int serial);
     void ShowHiddenTilesTutorial();
@@ -138,6 +180,11 @@ private:
     int m_tutorialStep = -1;
     bool isTutorialVer2 = false;
     bool m_isWarningPending = false;
+    Ref<SpriteRenderer> m_trayBacking, m_warningGlow;
+    /// The slot that the add button lies over, or none.
+    Ref<ExtraSlot> m_slotWithButton;
+
+    friend TileMatchGroup& BuildTileMatchBoard(GamePlayGroup& gamePlay);
 };
 
 /// Builds the board under the gameplay root and makes it known as a level that can be in play.

@@ -56,7 +56,9 @@ void PopupContinueReturnTiles::OnContinueClick() {
                                                  m_isShow = false;
                                                  m_isContinueSuccess = true;
                                                  Hide();
-                                                 Pool::Require<TileMatchGroup>().ContinuePlay();
+                                                 auto& board = Pool::Require<TileMatchGroup>();
+                                                 if (Game().isBlindLevel()) board.BlindModeReveal();
+                                                 board.ContinuePlay();
                                                  ++Game().numUseContinue;
                                                  Services().PushEvent(TrackingEvent::RewardAdsContinue{true, true});
                                              }),

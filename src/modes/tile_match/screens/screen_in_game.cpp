@@ -230,6 +230,7 @@ void ScreenInGame::LockAllBtn(bool isOpen) {
     for (const auto& state : {btnUndoState, btnShuffleState, btnHintState}) state->SetInteractable(isOpen);
     btnSettings->interactable = isOpen;
     btnTileReturnState->SetInteractable(isOpen && Game().isUnlockedTileReturn());
+    m_IsLockAddSlot = !isOpen;
 }
 
 void ScreenInGame::ShowTutorialText(const std::string& text) {
@@ -338,6 +339,20 @@ bool ScreenInGame::OnClickTileReturn(bool skipCheck) {
     UpdateAllButtons();
     RaiseEvent(EventList::SAVE_DATA);
     return true;
+}
+
+void ScreenInGame::OnClickAddSlot() {
+    if (m_IsLockAddSlot || IsUnlockHelper || IsHelperTutorial || UI().IsShowPopups()) return;
+    if (!btnAddSlot || !btnAddSlot->ActiveInHierarchy() || !IsBoardPlaying()) return;
+    AdsController().ShowRewardAds(WhileAlive(*this, [this] {
+        // An advert that pays after the level has stopped opens nothing.
+        if (!IsBoardPlaying()) return;
+        RaiseEvent(EventList::GamePlay::ON_ADD_SLOT_CLICK);
+        Services().PushEvent(TrackingEvent::ClickAddSlotBtn{});
+        Board().PlayAddSlotEffect();
+        Board().OnExtraSlotUnlocked();
+        RaiseEvent(EventList::SAVE_DATA);
+    }));
 }
 
 void ScreenInGame::OpenSettings() {

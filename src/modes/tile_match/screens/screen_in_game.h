@@ -23,6 +23,8 @@ public:
     Ref<Node> rectResultGroup;
     Ref<Image> background;
     Ref<Node> tutTextParent;
+    /// Lies over the extra slot to buy, which takes the tap itself; the board shows and places it.
+    Ref<Node> btnAddSlot;
     /// Today's daily challenge is still open.
     Ref<Node> iconNotiDailyInBtnSetting;
     /// For testers, with the debug flag.
@@ -57,6 +59,8 @@ public:
     void OnClickHint();
     /// From the button, or from the continue offer with `skipCheck`, which takes nothing from the stock.
     bool OnClickTileReturn(bool skipCheck);
+    /// The tray's locked extra slot was tapped: after a rewarded advert it opens.
+    void OnClickAddSlot();
 
 protected:
     void Awake() override;
@@ -67,6 +71,8 @@ private:
     /// Pays for a use from the stock, or plays an ad that adds one. True when the helper may go ahead.
     bool PayOrWatch(ButtonState& state, int& stock, Action onAdPaid);
     void OpenSettings();
+
+    bool m_IsLockAddSlot = false;
     void AddDebugButtons();
     /// The first check at showing: shuffle and hint wait for their popup from the start.
     void PreCheckHelperTutorial();

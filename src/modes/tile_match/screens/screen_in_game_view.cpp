@@ -2,6 +2,7 @@
 #include "modes/tile_match/screens/helper_tooltip_group.h"
 #include "modes/tile_match/screens/screen_in_game.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/motion.h"
 #include "ui/widgets/button_state.h"
 
 namespace Qelv {
@@ -102,6 +103,10 @@ void BuildView(ScreenInGame& screen) {
     screen.tileStackCountText = root.Label("0").Named("tileStackCountText").Hidden().Get<Text>();
     AddTooltips(screen, root);
     screen.rectResultGroup = root.Group("rectResultGroup", {800, 120}).At(anchor::Bottom, {0, kTrayLine});
+    // Only a glow over the slot: the slot under it takes the tap.
+    const auto addSlot = root.Picture("tile_extra_slot_ring", {150, 164}).Named("btnAddSlot").Hidden();
+    addSlot.node().Add<kit::Pulse>(0.94f, 1.1f, 1.2f);
+    screen.btnAddSlot = addSlot.node();
 }
 
 }  // namespace Qelv
