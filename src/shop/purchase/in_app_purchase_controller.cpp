@@ -215,11 +215,9 @@ void InAppPurchaseController::ReportSuccess(const Result& result) {
 void InAppPurchaseController::ShowSuccess(const Result& result) {
     UIGroup& ui = UI();
     // The piggy bank's coins fly as well, but they alone don't tell the player that the money was taken.
-    if (!IsPassProduct(result.id) || result.isRestore || !Game().isHaveMasterPass) {
-        ui.popups->PopupPurchased().Show(result.id);
-    }
-    // The endless treasure's popup shows its own take.
-    if (!result.endlessPack) ui.popups->PopupPurchased().Show(result.id);
+    // The pass's popup and the endless treasure's show their own take.
+    const bool isPassShown = IsPassProduct(result.id) && !result.isRestore && Game().isHaveMasterPass;
+    if (!isPassShown && !result.endlessPack) ui.popups->PopupPurchased().Show(result.id);
     UserSegmentController().CheckSegment(result.id);
     ShopController().CheckShowPopupOffer();
     ui.popups->PopupShop().RecheckShowInShop();
