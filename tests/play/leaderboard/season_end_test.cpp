@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/player/owed_payments.h"
+#include "features/albums/collection_controller.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
 #include "play/level_flow/level_flow_test.h"
 
@@ -39,9 +41,12 @@ protected:
         LevelFlowTest::TearDown();
         fs::remove_all(dataDir + "-kept");
     }
-    /// A player at the top of a joined season, with the price of first place known.
-    LeaderboardReward JoinAtTheTop() {
+    /// A player at the top of a joined season, with the price of first place known. The albums' variant decides
+    /// whether the places pay cards.
+    LeaderboardReward JoinAtTheTop(bool withAlbums = false) {
         StartAtHome(20);
+        game->Run(withAlbums ? "variant AB_20241118_v2" : "variant AB_20241118_v1");
+        EXPECT_EQ(Game().isHaveCollection, withAlbums);
         // The ad break on return pays gold of its own.
         Game().isHaveAdsBreak = false;
         game->Tap("m_btnLeaderboard");
@@ -125,6 +130,46 @@ TEST_F(SeasonEndTest, TheResultShowsTheFinalPlaceAndPaysItsRowOnceAtAnyKill) {
         StartOn(m_Kept[index], later);
         EXPECT_EQ(Paid::Now(), before.Plus(first, 1));
         EXPECT_FALSE(Save().IsNeedShowResult());
+    }
+}
+
+TEST_F(SeasonEndTest, ThePlacesCardsAreOwedWithTheRowAndDrawnOnceAtAnyKill) {
+    const LeaderboardReward first = JoinAtTheTop(true);
+    ASSERT_GT(first.card, 0);
+    const int goldBefore = PlayerData().gold;
+    // Every card is in the albums (new, or a duplicate worth its gold), or still owed.
+    const auto cardsAccounted = [&] {
+        const int duplicateGold = PlayerData().gold - goldBefore - first.gold + OwedPayments().cardDuplicateGold;
+        EXPECT_EQ(duplicateGold % CollectionController::GOLD_PER_DUPLICATE, 0);
+        return static_cast<int>(Shared::CollectionController().DataSave().claimedPicture.size()) +
+               duplicateGold / CollectionController::GOLD_PER_DUPLICATE + OwedPayments().cardsToDraw;
+    };
+    ASSERT_EQ(Shared::CollectionController().DataSave().claimedPicture.size(), 0u);
+    Keep();
+    game->Away(kPastTheSeason);
+    const DateTime later = Time::Now();
+    ASSERT_TRUE(Reaches("PopupFakeLeaderboardResult"));
+    EXPECT_EQ(OwedPayments().cardsToDraw, first.card) << "owed in the season end's save";
+
+    TapKeeping("m_btnConfirmResultWeek");
+    TapKeeping("m_btnConfirmChestOpen");
+    for (int frame = 0; frame < 60 * 10 && !game->IsShowing("PopupCollectionCardOpen"); ++frame) FramesKeeping(1);
+    ASSERT_TRUE(game->IsShowing("PopupCollectionCardOpen"));
+    EXPECT_EQ(OwedPayments().cardsToDraw, 0);
+    FramesKeeping(60 * 5);
+    TapKeeping("m_btnNext");
+    for (int frame = 0; frame < 60 * 5 && !game->IsShowing("PopupFakeLeaderboard"); ++frame) FramesKeeping(1);
+    ASSERT_TRUE(game->IsShowing("PopupFakeLeaderboard"));
+    EXPECT_EQ(cardsAccounted(), first.card);
+
+    for (std::size_t index = 0; index < m_Kept.size(); ++index) {
+        SCOPED_TRACE(fmt::format("the {}th state of {}", index, m_Kept.size()));
+        StartOn(m_Kept[index], later);
+        game->Wait(1);
+        EXPECT_EQ(cardsAccounted(), first.card);
+        if (!game->IsShowing("PopupFakeLeaderboardResult")) {
+            EXPECT_EQ(OwedPayments().cardsToDraw, 0) << "drawn at start";
+        }
     }
 }
 
