@@ -1,3 +1,4 @@
+#include "features/lucky_wheel/lucky_wheel_group.h"
 #include "flow/saga_map/saga_path.h"
 #include "flow/saga_map/screen_map_saga.h"
 #include "services/ads/banner_ads_ui.h"
@@ -49,6 +50,11 @@ void AddGoodsSortEntry(ScreenMapSaga& screen, const kit::Box& controls) {
     screen.m_textStuffLevel = open.label;
     screen.btnUnlockStuff = unlock;
     screen.m_textStuffUnlock = unlock.label;
+    const auto calendar = column.SideIcon("btnDailyChallenge", theme::Purple, "calendar_icon", "Daily").Hidden();
+    screen.btnDailyChallenge = calendar;
+    screen.iconNotiBtnDailyChallenge = calendar.badge;
+    screen.luckyWheelGroup = AddLuckyWheelGroup(column);
+    screen.luckyWheelGroup->SetActive(false);
 }
 
 void AddLeaderboardEntry(ScreenMapSaga& screen, const kit::Box& controls) {
