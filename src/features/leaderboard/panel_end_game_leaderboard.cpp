@@ -150,8 +150,9 @@ void PanelEndGameLeaderboard::Init() {
     m_userCell->node().SetAnchoredPosition(PlaceOfRank(CurrentRank()));
 }
 
-void PanelEndGameLeaderboard::UpdateMyUserCellView(bool isUpdate) {
-    m_userCell->LoadData(&m_MyUserData, false, true, isUpdate);
+void PanelEndGameLeaderboard::UpdateMyUserCellView() {
+    // It asks for the cup each time, which flies only once for each showing.
+    m_userCell->LoadData(&m_MyUserData, false, true, true);
 }
 
 void PanelEndGameLeaderboard::LandTrophy() {
@@ -201,10 +202,10 @@ void PanelEndGameLeaderboard::Reload(int beforeIndex) {
         tween::Scale(row, 1.15f, 0.25f).SetEase(Ease::OutBack);
         ScrollToPlayerPosition(duration);
         tween::MoveAnchored(row, PlaceOfRank(rank), 0.5f);
-        if (isAtAnEnd) UpdateMyUserCellView(false);
+        if (isAtAnEnd) UpdateMyUserCellView();
     });
     tween::Delay(*this, duration + 0.15f, [this] {
-        UpdateMyUserCellView(false);
+        UpdateMyUserCellView();
         Node& row = m_userCell->node();
         tween::KillTarget(row);
         tween::Scale(row, 1, 0.25f).SetEase(Ease::InBack);
@@ -219,7 +220,7 @@ void PanelEndGameLeaderboard::Update() {
 }
 
 PanelEndGameLeaderboard& AddPanelEndGameLeaderboard(NodeArg parent, std::string name, float width) {
-    constexpr float kRowHeight = 120;
+    constexpr float kRowHeight = 110;
     const float viewHeight = kRowsShown * kRowHeight + (kRowsShown - 1) * kRowGap;
     const auto panel =
         kit::Box(parent).Group(std::move(name), {width, viewHeight + kHeaderHeight + 36}).Backed("panel");

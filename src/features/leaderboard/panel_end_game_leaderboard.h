@@ -38,7 +38,7 @@ private:
 /// lifts the player past rivals, scroll up to the new place. The player cannot drag it.
 class PanelEndGameLeaderboard : public _BaseBehaviour {
 public:
-    float cellSize = 120;
+    float cellSize = 110;
     Ref<ListView> m_listScroller;
     Template m_cellTemplate;
     Ref<FakeLeaderboardCellViewEndGame> m_userCell;
@@ -66,7 +66,7 @@ public:
     /// The player's place as shown.
     int CurrentRank() const { return m_MyUserData.index; }
     /// Loads the player's row into the floating row.
-    void UpdateMyUserCellView(bool isUpdate = true);
+    void UpdateMyUserCellView();
 
 protected:
     void Awake() override;

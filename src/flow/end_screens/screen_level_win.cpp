@@ -299,7 +299,10 @@ void ScreenLevelWin::ArrangeLeaderboardStrip() {
     panelEndGameLeaderboardV2->node().SetActive(false);
     objShibaNormal->SetActive(!hasStrip);
     objShibaSmaller->SetActive(hasStrip);
-    levelTxt->node().SetActive(!hasStrip || !Game().isHaveEndGameLeaderboardV2);
+    // Over the smaller mascot there is room for the level's ribbon or for the words, which the second strip prefers.
+    const bool isV2 = Game().isHaveEndGameLeaderboardV2;
+    m_objLevelRibbon->SetActive(!hasStrip || !isV2);
+    m_objCompleteWords->SetActive(!hasStrip || isV2);
     m_objCompleteWords->SetAnchoredPosition({0, hasStrip ? kStripWordsHeight : kWordsHeight});
     if (hasStrip) PanelEndGameLeaderboard().ShowWithTrophyToLand(true);
 }

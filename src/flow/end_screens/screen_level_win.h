@@ -39,11 +39,11 @@ public:
     /// mascot is the smaller one.
     Ref<FakeLeaderboard::PanelEndGameLeaderboard> panelEndGameLeaderboard, panelEndGameLeaderboardV2;
     Ref<Node> objShibaSmaller;
-    /// The words over the mascot, which stand higher over the smaller one.
-    Ref<Node> m_objCompleteWords;
+    /// The words over the mascot, which stand higher over the smaller one, and the ribbon that holds levelTxt.
+    Ref<Node> m_objCompleteWords, m_objLevelRibbon;
 
     FakeLeaderboard::PanelEndGameLeaderboard& PanelEndGameLeaderboard() const;
-    static constexpr float kWordsHeight = 676, kStripWordsHeight = 800;
+    static constexpr float kWordsHeight = 676, kStripWordsHeight = 840;
 
     void Show() override;
     void Hide() override;

@@ -18,7 +18,7 @@ using enum Clip::Channel;
 
 constexpr Vec2 kLightPlace{0, 270};
 /// The middle of the weekly strip, between the smaller mascot and the rewards.
-constexpr float kStripHeight = 200;
+constexpr float kStripHeight = 270;
 // Four fit on the counter: the level's gold, a hammer, a trophy and the piggy bank's coins.
 constexpr Vec2 kRewardSize{205, 270};
 
@@ -183,7 +183,7 @@ void AddMainPhase(ScreenLevelWin& screen, const kit::Box& content) {
     screen.m_objCompleteWords = words;
     screen.objShibaNormal = mascot;
     // With the weekly strip: a smaller mascot over it.
-    const auto smaller = AddMascot(phase, Mood::Cheering, 330).At(anchor::Centre, {0, 560}).Hidden();
+    const auto smaller = AddMascot(phase, Mood::Cheering, 330).At(anchor::Centre, {0, 620}).Hidden();
     screen.objShibaSmaller = smaller;
     screen.m_Figures = {goods, mascot, smaller, words};
     for (auto* strip : {&screen.panelEndGameLeaderboard, &screen.panelEndGameLeaderboardV2}) {
@@ -206,7 +206,9 @@ void BuildView(ScreenLevelWin& screen) {
     screen.canvasContent = content.Add<CanvasGroup>();
     AddStreakPhase(screen, content);
     AddMainPhase(screen, content);
-    screen.levelTxt = content.Ribbon("", theme::Red, 700).At(anchor::Centre, {0, 836});
+    const auto ribbon = content.Ribbon("", theme::Red, 700).At(anchor::Centre, {0, 836});
+    screen.levelTxt = ribbon;
+    screen.m_objLevelRibbon = ribbon;
 }
 
 }  // namespace Qelv

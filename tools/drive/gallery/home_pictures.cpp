@@ -100,6 +100,14 @@ void AddHomePictures(Gallery& gallery) {
 
     gallery.Add("ScreenMapSaga", [](Driver& driver) { ShowMap(driver, 29); });
     gallery.Add("ScreenMapSaga_start", [](Driver& driver) { ShowMap(driver, 2); });
+    gallery.Add("ScreenMapSaga_daily", [](Driver& driver) {
+        Shared::Game().isHaveLuckyWheel = Shared::Game().isHaveDailyChallenge = true;
+        ShowMap(driver, 29);
+    });
+    gallery.Add("ScreenMapSaga_daily_locked", [](Driver& driver) {
+        Shared::Game().isHaveLuckyWheel = Shared::Game().isHaveDailyChallenge = true;
+        ShowMap(driver, 5);
+    });
     gallery.Add("ScreenMapSaga_border", [](Driver& driver) { ShowMap(driver, 62); });
 
     gallery.Add("PopupOutOfLive", [](Driver&) {
