@@ -50,11 +50,6 @@ void AddGoodsSortEntry(ScreenMapSaga& screen, const kit::Box& controls) {
     screen.m_textStuffLevel = open.label;
     screen.btnUnlockStuff = unlock;
     screen.m_textStuffUnlock = unlock.label;
-    const auto calendar = column.SideIcon("btnDailyChallenge", theme::Purple, "calendar_icon", "Daily").Hidden();
-    screen.btnDailyChallenge = calendar;
-    screen.iconNotiBtnDailyChallenge = calendar.badge;
-    screen.luckyWheelGroup = AddLuckyWheelGroup(column);
-    screen.luckyWheelGroup->SetActive(false);
 }
 
 void AddLeaderboardEntry(ScreenMapSaga& screen, const kit::Box& controls) {
@@ -71,6 +66,19 @@ void AddLeaderboardEntry(ScreenMapSaga& screen, const kit::Box& controls) {
                                          .Hidden();
 }
 
+/// The day's own ways in, under the ranks. Built first, so that the ranks' hint covers them.
+void AddDailyEntries(ScreenMapSaga& screen, const kit::Box& controls) {
+    constexpr float kBelowRanks = 150 + 216 + theme::SmallGap;
+    const auto column = controls.Column(theme::SmallGap)
+                            .Size(200, 0)
+                            .Dock(anchor::TopRight, {-theme::SmallGap, -theme::HeaderHeight - kBelowRanks});
+    const auto calendar = column.SideIcon("btnDailyChallenge", theme::Purple, "calendar_icon", "Daily").Hidden();
+    screen.btnDailyChallenge = calendar;
+    screen.iconNotiBtnDailyChallenge = calendar.badge;
+    screen.luckyWheelGroup = AddLuckyWheelGroup(column);
+    screen.luckyWheelGroup->SetActive(false);
+}
+
 }  // namespace
 
 void BuildView(ScreenMapSaga& screen) {
@@ -81,6 +89,7 @@ void BuildView(ScreenMapSaga& screen) {
     controls.Add<Canvas>(kControlsOrder);
     screen.settingBtn = controls.IconButton("settingBtn", theme::Blue, "icon_gear").At(anchor::TopRight, {-90, -140});
     AddGoodsSortEntry(screen, controls);
+    AddDailyEntries(screen, controls);
     AddLeaderboardEntry(screen, controls);
 
     const auto row = controls.Group("bottomRow", {theme::ContentWidth, theme::LargeButton.y});
