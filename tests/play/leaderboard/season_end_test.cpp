@@ -97,6 +97,15 @@ protected:
         game->Wait(1);
     }
 
+    /// Every card is in the albums, new or a duplicate worth its gold, or still owed. `gold` is what the player had
+    /// besides the duplicates' gold.
+    static int CardsAccounted(int gold) {
+        const int duplicateGold = PlayerData().gold - gold + OwedPayments().cardDuplicateGold;
+        EXPECT_EQ(duplicateGold % CollectionController::GOLD_PER_DUPLICATE, 0);
+        return static_cast<int>(Shared::CollectionController().DataSave().claimedPicture.size()) +
+               duplicateGold / CollectionController::GOLD_PER_DUPLICATE + OwedPayments().cardsToDraw;
+    }
+
     std::vector<fs::path> m_Kept;
 
 private:
@@ -137,13 +146,7 @@ TEST_F(SeasonEndTest, ThePlacesCardsAreOwedWithTheRowAndDrawnOnceAtAnyKill) {
     const LeaderboardReward first = JoinAtTheTop(true);
     ASSERT_GT(first.card, 0);
     const int goldBefore = PlayerData().gold;
-    // Every card is in the albums (new, or a duplicate worth its gold), or still owed.
-    const auto cardsAccounted = [&] {
-        const int duplicateGold = PlayerData().gold - goldBefore - first.gold + OwedPayments().cardDuplicateGold;
-        EXPECT_EQ(duplicateGold % CollectionController::GOLD_PER_DUPLICATE, 0);
-        return static_cast<int>(Shared::CollectionController().DataSave().claimedPicture.size()) +
-               duplicateGold / CollectionController::GOLD_PER_DUPLICATE + OwedPayments().cardsToDraw;
-    };
+    const auto cardsAccounted = [&] { return CardsAccounted(goldBefore + first.gold); };
     ASSERT_EQ(Shared::CollectionController().DataSave().claimedPicture.size(), 0u);
     Keep();
     game->Away(kPastTheSeason);
@@ -186,6 +189,21 @@ TEST_F(SeasonEndTest, TheAdPaysTheRowASecondTimeAndSavesIt) {
     game->KillAndRestart();
     game->Wait(1);
     EXPECT_EQ(Paid::Now(), before.Plus(first, 2));
+}
+
+TEST_F(SeasonEndTest, TheAdOwesThePlacesCardsASecondTime) {
+    const LeaderboardReward first = JoinAtTheTop(true);
+    const int goldBefore = PlayerData().gold;
+    game->Away(kPastTheSeason);
+    ASSERT_TRUE(Reaches("PopupFakeLeaderboardResult"));
+    game->TapWhenReady("m_btnConfirmResultWeek");
+    game->TapWhenReady("m_btnGetX2");
+    game->Frame();
+    EXPECT_EQ(OwedPayments().cardsToDraw, 2 * first.card);
+    game->KillAndRestart();
+    game->Wait(1);
+    EXPECT_EQ(CardsAccounted(goldBefore + 2 * first.gold), 2 * first.card);
+    EXPECT_EQ(OwedPayments().cardsToDraw, 0);
 }
 
 }  // namespace
