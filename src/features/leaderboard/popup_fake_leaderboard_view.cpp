@@ -186,6 +186,38 @@ kit::Box BuildLeaderboardBody(PopupFakeLeaderboard& popup, const kit::Box& page,
 
 namespace {
 
+void BuildUserInfor(PopupFakeLeaderboard& popup, const kit::Box& screen) {
+    const auto box = screen.Group("m_panelUserInfor").Hidden();
+    box.Backdrop();
+    auto& info = box.Add<PopupFakeLeaderboardUserInfor>();
+    const auto dialog = kit::Dialog(box.node(), "Your place", {.close = false});
+    const auto place = dialog.Group("place", Vec2{300, 220});
+    info.img_myRank = place.Picture("lb_rank_1", 200).Hidden();
+    info.txt_myRank = place.Label("#1", theme::Display.Sized(120));
+    Node& row = dialog.Group("m_userCell", Vec2{900, kRowHeight + 10}).node();
+    BuildCell(row, false, false);
+    info.m_userCell = row.Get<FakeLeaderboardCellView>();
+    dialog.Button("m_btnCloseUserInfor", theme::Green, "OK")->Get<Button>().onClick.Add(box.node(), [&info] {
+        info.node().SetActive(false);
+    });
+    popup.m_panelUserInfor = info;
+}
+
+void BuildEndgame(PopupFakeLeaderboard& popup, const kit::Box& screen) {
+    const auto box = screen.Group("m_panelEndgame").Hidden();
+    box.Backdrop();
+    auto& endgame = box.Add<PopupFakeLeaderboardEndgame>();
+    const auto trophy = box.Column().Named("m_panelWinTrophy").At(anchor::Centre).Hidden();
+    trophy.Showcase("trophy", 320);
+    endgame.m_txtWintrophy = trophy.Label("You get x1", theme::Display.Sized(100));
+    endgame.m_txtWintrophy2 = trophy.Label("Trophy!", theme::Display.Sized(120));
+    trophy.Button("m_btnCloseEndgame", theme::Green, "OK")->Get<Button>().onClick.Add(box.node(), [&endgame] {
+        endgame.node().SetActive(false);
+    });
+    endgame.m_panelWinTrophy = trophy;
+    popup.m_panelEndgame = endgame;
+}
+
 /// What lies over the boards: the name editor, the introduction, the count of players found and the gift balloon.
 void BuildOverlays(PopupFakeLeaderboard& popup, const kit::Box& screen) {
     const auto edit = screen.Group("m_panelUsernameEdit").Hidden();
@@ -193,6 +225,8 @@ void BuildOverlays(PopupFakeLeaderboard& popup, const kit::Box& screen) {
     auto& editor = edit.Add<PopupFakeLeaderboardUserNameEdit>();
     BuildNameEdit(editor, kit::Dialog(edit.node(), "Your name", {.close = false}));
     popup.m_panelUsernameEdit = editor;
+    BuildUserInfor(popup, screen);
+    BuildEndgame(popup, screen);
     BuildTutorial(popup, screen);
     BuildFinding(popup, screen);
     BuildGiftDetail(popup, screen);

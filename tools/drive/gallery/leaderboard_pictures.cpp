@@ -96,6 +96,16 @@ void AddLeaderboardPictures(Gallery& gallery) {
         driver.Wait(1.2f);
     });
     gallery.Add("ScreenLevelWin_leaderboard", [](Driver& driver) { WinWithStrip(driver, 5); });
+    gallery.Add("PopupFakeLeaderboard_place", [](Driver& driver) {
+        OpenBoard(driver);
+        driver.Wait(1);
+        Controller().PopupMain().SetPopupType(PopupType::UserInfor);
+    });
+    gallery.Add("PopupFakeLeaderboard_trophies", [](Driver& driver) {
+        OpenBoard(driver);
+        driver.Wait(1);
+        Controller().PopupMain().m_panelEndgame->ShowWinTrophy(3);
+    });
     gallery.Add("PopupFakeLeaderboardResult", [](Driver&) { ShowResult(2, 41); });
     gallery.Add("PopupFakeLeaderboardResult_later", [](Driver&) { ShowResult(87, 6); });
     gallery.Add("PopupFakeLeaderboardResult_chest", [](Driver& driver) {
