@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/core.h"
+#include "features/leaderboard/fake_leaderboard_cell_view.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
 #include "ui/kit/kit.h"
 
 namespace Qelv::FakeLeaderboard {
 namespace {
 
-constexpr int kTopPlaces = 3;
 constexpr float kCupDelay = 0.75f;
 constexpr float kCupFlight = 0.5f;
 constexpr float kRowGap = 8;
@@ -28,13 +28,12 @@ void BuildEndGameCell(Node& root) {
     const kit::Box row(root);
     cell.canvasGroup = root.Add<CanvasGroup>();
     cell.m_imgPanel = row.Picture("lb_row_other", Vec2{100, 100}).Fill({4, 2, 4, 2});
-    const auto top = row.Group("m_panelRankTop", Vec2{120, 120}).At(anchor::Left, {80, 0});
-    cell.m_panelRankTop = top;
-    cell.m_imgRankTop = top.Picture("lb_rank_1", 100);
-    const auto normal = row.Group("m_panelRankNormal", Vec2{120, 120}).At(anchor::Left, {80, 0});
-    cell.m_panelRankNormal = normal;
-    cell.m_imgRank = normal.Picture("", 10);
-    cell.m_txtPosition = normal.Label("0", theme::Value.Sized(46)).Size(130, 70);
+    const RowPlace place = AddRowPlace(root, 80, 120, 46);
+    cell.m_panelRankTop = place.top;
+    cell.m_imgRankTop = place.badge;
+    cell.m_panelRankNormal = place.normal;
+    cell.m_imgRank = place.plate;
+    cell.m_txtPosition = place.number;
     cell.m_txtName = row.Label("", kName).Size(380, 70).At(anchor::Left, {360, 0});
     const auto target = row.Picture("trophy", 68).At(anchor::Right, {-220, 0});
     cell.m_targetCup = target;
@@ -74,13 +73,9 @@ void FakeLeaderboardCellViewEndGame::LoadData(const FakeLeaderboardUserData* dat
     m_txtName->text = data->name;
     m_txtScore->text = std::to_string(data->star);
     m_txtName->color = isMy ? Color::White() : theme::Ink;
-    m_txtPosition->color = isMy ? Color::White() : theme::Ink;
     const int place = useTopIndex ? data->indexTop : data->index;
-    m_txtPosition->text = std::to_string(place);
-    const bool isTop = place >= 1 && place <= kTopPlaces;
-    m_panelRankTop->SetActive(isTop);
-    m_panelRankNormal->SetActive(!isTop);
-    if (isTop) m_imgRankTop->sprite = Sprite(Controller().dataConfig().m_sprRanks.at(place - 1));
+    RowPlace{m_panelRankTop, m_panelRankNormal, m_imgRankTop, m_imgRank, m_txtPosition}.Show(
+        place, std::to_string(place), isMy);
 
     canvasGroup->alpha = isMy && !isUpdate ? 0 : 1;
     if (isMy && isUpdate) tween::Delay(*this, kCupDelay, [this] { ShowAnim(); });

@@ -18,13 +18,12 @@ void BuildCell(Node& root, bool useTopIndex, bool isBestLevel) {
     cell.isBestLevel = isBestLevel;
     const kit::Box row(root);
     cell.m_imgPanel = row.Picture("lb_row_other", Vec2{100, 100}).Fill({12, 4, 12, 4});
-    const auto top = row.Group("m_panelRankTop", Vec2{140, 140}).At(anchor::Left, {90, 0});
-    cell.m_panelRankTop = top;
-    cell.m_imgRankTop = top.Picture("lb_rank_1", 116);
-    const auto normal = row.Group("m_panelRankNormal", Vec2{140, 140}).At(anchor::Left, {90, 0});
-    cell.m_panelRankNormal = normal;
-    cell.m_imgRank = normal.Picture("", 10);
-    cell.m_txtPosition = normal.Label("0", theme::Value.Sized(50)).Size(140, 80);
+    const RowPlace place = AddRowPlace(root, 90, 140, 50);
+    cell.m_panelRankTop = place.top;
+    cell.m_imgRankTop = place.badge;
+    cell.m_panelRankNormal = place.normal;
+    cell.m_imgRank = place.plate;
+    cell.m_txtPosition = place.number;
     cell.m_imgAvatar = row.Picture("avatar_0", 116).At(anchor::Left, {235, 0});
     cell.m_txtName = row.Label("", kName).Size(300, 80).At(anchor::Left, {455, 0});
     cell.m_btnEditname = row.IconButton("m_btnEditname", theme::Blue, "lb_pencil", 84).At(anchor::Left, {640, 0});
@@ -131,6 +130,14 @@ void BuildTutorial(PopupFakeLeaderboard& popup, const kit::Box& screen) {
 }
 
 }  // namespace
+
+RowPlace AddRowPlace(NodeArg parent, float x, float size, float numberSize) {
+    const kit::Box row(parent);
+    const auto top = row.Group("m_panelRankTop", Vec2(size)).At(anchor::Left, {x, 0});
+    const auto normal = row.Group("m_panelRankNormal", Vec2(size)).At(anchor::Left, {x, 0});
+    return {top, normal, top.Picture("lb_rank_1", size * 0.83f), normal.Picture("", 10),
+            normal.Label("0", theme::Value.Sized(numberSize)).Size(size, 80)};
+}
 
 Template LeaderboardCellTemplate(bool useTopIndex, bool isBestLevel) {
     return Template(fmt::format("LeaderboardCell{}{}", useTopIndex ? "Top" : "", isBestLevel ? "Level" : ""),
