@@ -7,12 +7,11 @@
 
 int main(int argc, char** argv) try {
     using namespace bench;
-    const std::map<std::string, void (*)(const std::string&)> measurements = {
-        {"prepare", PrepareSave},        {"start", MeasureStart},   {"save", MeasureSave},
-        {"minimised", MeasureMinimised}, {"level", MeasureLevel},   {"memory", MeasureMemory},
-        {"screens", MeasureScreens},     {"growth", MeasureGrowth}, {"frames", MeasureLevelFrames},
-        {"idle", MeasureIdle},           {"size", MeasureSize},     {"balloon", MeasureBalloonLevel},
+    std::map<std::string, Measurement> measurements = {
+        {"prepare", PrepareSave},    {"start", MeasureStart},   {"save", MeasureSave}, {"minimised", MeasureMinimised},
+        {"screens", MeasureScreens}, {"growth", MeasureGrowth}, {"idle", MeasureIdle}, {"size", MeasureSize},
     };
+    measurements.merge(ModeMeasurements());
     if (argc != 3 || !measurements.contains(argv[1])) engine::Fail("Give a measurement and the folder of the save");
     engine::Log::SetSink([](engine::LogLevel level, const std::string& message) {
         if (level == engine::LogLevel::Failure) std::fprintf(stderr, "%s\n", message.c_str());
@@ -22,3 +21,16 @@ int main(int argc, char** argv) try {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;
 }
+
+namespace bench {
+
+ModeMeasurement::ModeMeasurement(const char* name, Measurement measure) {
+    ModeMeasurements().emplace(name, measure);
+}
+
+std::map<std::string, Measurement>& ModeMeasurements() {
+    static std::map<std::string, Measurement> measurements;
+    return measurements;
+}
+
+}  // namespace bench

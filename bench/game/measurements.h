@@ -3,6 +3,7 @@
 // What is measured on the real game. Each gets a process of its own, and a folder that holds the save of a player at
 // level 1000.
 
+#include <map>
 #include <string>
 
 namespace bench {
@@ -17,12 +18,18 @@ void MeasureIdle(const std::string& folder);
 /// The installed game: the program and what it loads.
 void MeasureSize(const std::string& folder);
 
-void MeasureLevel(const std::string& folder);
-void MeasureLevelFrames(const std::string& folder);
-void MeasureBalloonLevel(const std::string& folder);
-void MeasureMemory(const std::string& folder);
-
 void MeasureScreens(const std::string& folder);
 void MeasureGrowth(const std::string& folder);
+
+using Measurement = void (*)(const std::string& folder);
+
+/// A measurement of a mode's own board. The mode's bench file adds it by itself, as
+/// `const ModeMeasurement kLevelRow("level", MeasureLevel);`, and its folder is one line in bench/CMakeLists.txt.
+struct ModeMeasurement {
+    ModeMeasurement(const char* name, Measurement measure);
+};
+
+/// The modes' measurements, by name.
+std::map<std::string, Measurement>& ModeMeasurements();
 
 }  // namespace bench

@@ -13,11 +13,7 @@
 #include "flow/common/popup_loading.h"
 #include "flow/end_screens/win_reward.h"
 #include "flow/home/screen_decoration.h"
-#include "modes/balloon/board/group_balloon.h"
-#include "modes/balloon/screens/popup_play_balloon.h"
-#include "modes/balloon/screens/screen_in_game_balloon.h"
 #include "modes/game_play_group.h"
-#include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/tracking/goods_sort_events.h"
 #include "services/analytics/event_table.h"
 #include "services/backend/playfab_controller.h"
@@ -32,13 +28,13 @@
 #include "ui/sound/sound_controller.h"
 
 namespace Qelv {
+
+class ScreenInGame;
+
 namespace {
 
 namespace Events = EventList::GamePlay;
 
-constexpr std::string_view kGoodsSortScreen = "ScreenInGameStuffMode";
-constexpr std::string_view kTileMatchScreen = "ScreenInGame";
-constexpr std::string_view kHomeScreen = "ScreenDecoration";
 constexpr int kDailyChallengeGold = 100;
 constexpr float kStorePatienceSeconds = 30;
 // From a win to its end screen. The newer flow first plays an intro over the board.
@@ -46,8 +42,9 @@ constexpr float kEndLevelDelay = 0.1f;
 constexpr float kEndLevelDelayWithIntro = 1.5f;
 
 /// Records which screen holds the game.
-void SetState(std::string_view screenClass) {
-    Shared::GamePlay().SetGameState(Shared::UI().FindScreen(screenClass));
+template <class Screen>
+void SetState() {
+    Shared::GamePlay().SetGameState(Shared::UI().FindScreen<Screen>());
 }
 
 bool IsOutOfLives() {
@@ -74,9 +71,8 @@ void StartGoodsSortBoard(GameMode mode, int level) {
     GamePlayGroup& gamePlay = Shared::GamePlay();
     // An abandoned tile-match level leaves these set, and the win screen would take this level for it.
     gamePlay.hasWon = gamePlay.isTutorialLevel = Shared::Game().isTutorial = false;
-    // A balloon level may have been the level in play.
-    if (gamePlay.groupBalloon) gamePlay.groupBalloon->Hide();
-    gamePlay.groupStuff->LocateGroup();
+    // A level of another mode may have been the level in play.
+    gamePlay.PutAwayBoards();
     gamePlay.ActiveCameras();
     Shared::Level().SetNewLevel(level);
     gamePlay.SetActive(false);
@@ -113,85 +109,13 @@ void CloseDailyChallenge(bool isWin) {
         .completedDays = Shared::DataDailyChallenge().GetCountCompletedOfMonth(day.choosingMonth)});
 }
 
-constexpr float kBalloonEndDelay = 0.5f;
-/// The gold of a balloon win: a fifth of it for a level won before.
-constexpr int kBalloonGoldMin = 60, kBalloonGoldMax = 100, kBalloonRepeatDivisor = 5;
-
-/// Off the balloon board, goods sort is the level that the home, the header and the start popup ask about.
-void LeaveBalloon() {
-    GamePlayGroup& gamePlay = Shared::GamePlay();
-    if (!gamePlay.groupBalloon || !Shared::Level().PlaysMode(GameMode::Balloon)) return;
-    gamePlay.groupBalloon->Hide();
-    gamePlay.groupStuff->LocateGroup();
-}
-
-/// The level comes from the start popup, or with the event from whoever starts one without it.
-void StartBalloon(const EventParam& param) {
-    if (const auto level = param.p0.AsInt()) Pool::Require<PopupPlayBalloon>().SetBalloonLevel(*level);
-    GamePlayGroup& gamePlay = Shared::GamePlay();
-    MatchBalloon::GroupBalloon& board = *gamePlay.groupBalloon;
-    Shared::Game().gameMode = GameMode::Balloon;
-    SetState("ScreenInGameBalloon");
-    board.SetGameState(Shared::UI().FindScreen("ScreenInGameBalloon"));
-    gamePlay.groupStuff->node().SetActive(false);
-    board.SetNewLevel(Pool::Require<PopupPlayBalloon>().BalloonLevel());
-    Pool::Require<MatchBalloon::ScreenInGameBalloon>().StartLevel();
-}
-
-/// Stops the clock and the board. False when the level was closed already, so that it closes once.
-bool StopBalloon() {
-    MatchBalloon::GroupBalloon& board = *Shared::GamePlay().groupBalloon;
-    if (!board.MarkClosed()) return false;
-    board.ActiveCamera(false);
-    Pool::Require<MatchBalloon::ScreenInGameBalloon>().Stop();
-    board.PauseGame();
-    Shared::Game().SetTimeEndLevel();
-    return true;
-}
-
-void WinBalloon() {
-    SetState("ScreenLevelWinBalloon");
-    if (!StopBalloon()) return;
-    Game& game = Shared::Game();
-    PlayerSecret& player = Shared::PlayerData();
-    MatchBalloon::GroupBalloon& board = *Shared::GamePlay().groupBalloon;
-    const int level = board.BalloonLevel();
-    game.isWinBalloonFirstTime =
-        std::ranges::find(player.listCompleteBalloonLevel, level) == player.listCompleteBalloonLevel.end();
-    RaiseEventDelay(kBalloonEndDelay, Events::SHOW_LEVEL_WIN_BALLOON);
-    if (game.isHaveEndGameReward) {
-        game.goldReward = Random::Range(kBalloonGoldMin, kBalloonGoldMax);
-        board.HasWon = !game.isWinBalloonFirstTime;
-        if (board.HasWon) {
-            game.goldReward /= kBalloonRepeatDivisor;
-        } else {
-            ++player.currentHammer;
-        }
-        // Credited with the win, in the same write, so that no end of the game before the win screen loses it.
-        player.AddGold(game.goldReward);
-    }
-    player.CompleteBalloonLevel(level);
-    // TODO(leaderboard): with the leaderboard on, AddStar(GameType::Balloon, false)
-    Shared::Services().PushEvent(TrackingEvent::BalloonModeGameOver{.result = true});
-    RaiseEvent(EventList::SAVE_DATA);
-    Pool::Get<ConfettiGroup>().ShowConfetti();
-}
-
-void LoseBalloon() {
-    SetState("ScreenLevelLoseBalloon");
-    if (!StopBalloon()) return;
-    RaiseEventDelay(kBalloonEndDelay, Events::SHOW_LEVEL_LOSE_BALLOON);
-    Shared::Services().PushEvent(TrackingEvent::BalloonModeGameOver{.result = false});
-    RaiseEvent(EventList::SAVE_DATA);
-}
-
 void ShowFirstScreen() {
     if (Shared::PlayerData().levelStuff == 0) {
         Shared::Game().gameMode = GameMode::Stuff;
         RaiseEvent(Events::STUFF_NEW_GAME);
     } else if (Shared::Game().isHaveSagaMap) {
         RaiseEvent(Events::SHOW_SAGA_MAP);
-    } else if (ScreenUI* home = Shared::UI().FindScreen(kHomeScreen)) {
+    } else if (ScreenUI* home = Shared::UI().FindScreen<ScreenDecoration>()) {
         Shared::UI().ShowScreen(*home);
     }
 }
@@ -267,20 +191,26 @@ void GameController::OnEventRaise(std::string_view gameEvent, const EventParam& 
 }
 
 void GameController::HandleLevelEvent(std::string_view gameEvent, const EventParam& param) {
+    // A mode that starts and closes its own levels answers their events.
+    if (const auto* gamePlay = Pool::Find<GamePlayGroup>()) {
+        for (const GameModeEntry& mode : gamePlay->modes) {
+            if (mode.answerEvent && mode.answerEvent(gameEvent, param)) return;
+        }
+    }
     const bool isStartWithoutPopup = gameEvent == Events::STUFF_NEW_GAME && !Game().isStartLevelPopupCanShow();
     if (isStartWithoutPopup || gameEvent == Events::STUFF_NEW_GAME_FROM_STARTPOPUP) {
-        SetState(kGoodsSortScreen);
+        SetState<ScreenInGameStuffMode>();
         OnNewGameStuff();
     } else if (const auto day = param.p0.AsInt(); day && gameEvent == Events::NEW_BLIND_MODE_GAME) {
-        SetState(kGoodsSortScreen);
+        SetState<ScreenInGameStuffMode>();
         OnNewGameBlindMode(*day - 1);
     } else if (gameEvent == Events::NEW_GAME) {
         // A balloon win leads on to tile match, and its board would stay up under the tiles.
-        LeaveBalloon();
-        SetState(kTileMatchScreen);
+        GamePlay().PutAwayBoards();
+        SetState<ScreenInGame>();
         OnNewGame();
     } else if (gameEvent == Events::LEVEL_WIN) {
-        SetState("ScreenLevelWin");
+        SetState<ScreenLevelWin>();
         OnGameOver(true);
         Pool::Get<ConfettiGroup>().ShowConfetti();
     } else if (gameEvent == Events::LEVEL_LOSE) {
@@ -292,17 +222,11 @@ void GameController::HandleLevelEvent(std::string_view gameEvent, const EventPar
     } else if (gameEvent == Events::LEVEL_SKIP) {
         GamePlay().SetFinishPlay();
     } else if (gameEvent == Events::SHOW_SAGA_MAP) {
-        LeaveBalloon();
-        SetState(Game().isHaveDecoration ? kHomeScreen : "ScreenMapSaga");
+        GamePlay().PutAwayBoards();
+        Game().isHaveDecoration ? SetState<ScreenDecoration>() : SetState<ScreenMapSaga>();
     } else if (gameEvent == Events::SHOW_DECO) {
-        LeaveBalloon();
-        SetState(kHomeScreen);
-    } else if (gameEvent == Events::NEW_GAME_BALLOON) {
-        StartBalloon(param);
-    } else if (gameEvent == Events::LEVEL_WIN_BALLOON) {
-        WinBalloon();
-    } else if (gameEvent == Events::LEVEL_LOSE_BALLOON) {
-        LoseBalloon();
+        GamePlay().PutAwayBoards();
+        SetState<ScreenDecoration>();
     }
     // TODO(tile-match): REVIVE_GAME revives a lost level; OnClickPlayDailyChallenge
     // TODO(good-sort): GOOD_SORT_NEW_GAME starts the level of month p0 and day p1 (OnNewGameGoodSort)

@@ -2,7 +2,6 @@
 
 #include "core/core.h"
 #include "flow/level_start/popup_start_level.h"
-#include "modes/balloon/board/group_balloon.h"
 #include "modes/game_play_group.h"
 #include "modes/goods_sort/offers/popup_buy_more_item.h"
 #include "modes/goods_sort/screens/popup_play_stuff_sort.h"
@@ -91,7 +90,7 @@ void UIController::ShowSagaMap() {
     Show<ScreenMapSaga>();
     UI().SetActiveGroupGold(false);
     GamePlay().ClearBoard();
-    if (GamePlay().groupBalloon) GamePlay().groupBalloon->Hide();
+    GamePlay().PutAwayBoards();
 }
 
 }  // namespace Qelv

@@ -3,7 +3,6 @@
 #include "core/config/game_theme_config.h"
 #include "core/core.h"
 #include "core/level/level_in_play.h"
-#include "modes/balloon/board/group_balloon.h"
 #include "ui/framework/screen_ui.h"
 
 namespace Qelv {
@@ -21,8 +20,18 @@ void GamePlayGroup::SetGameState(Ref<ScreenUI> screen) {
 void GamePlayGroup::ActiveCameras() {
     if (mainCamera) mainCamera->node().SetActive(Game().gameMode == GameMode::TripleTile);
     if (LevelInPlay* level = Pool::Find<LevelInPlay>()) level->ActiveCamera(level->PlaysMode(Game().gameMode));
-    if (groupBalloon) groupBalloon->ActiveCamera(Game().gameMode == GameMode::Balloon);
+    if (groupBalloon) groupBalloon->ActiveCamera(groupBalloon->PlaysMode(Game().gameMode));
     // TODO(good-sort): its camera is on in good-sort mode, off in goods sort, and otherwise left as it is
+}
+
+void GamePlayGroup::PutAwayBoards() {
+    for (const GameModeEntry& mode : modes) {
+        if (mode.putAway) mode.putAway();
+    }
+}
+
+Node& GamePlayGroup::BoardNode(LevelInPlay& board) {
+    return dynamic_cast<Component&>(board).node();
 }
 
 bool GamePlayGroup::IsWin() const {

@@ -1,23 +1,26 @@
 #pragma once
 
+#include <span>
+
 #include "core/base_behaviour.h"
+#include "core/level/level_in_play.h"
+#include "modes/game_mode_entry.h"
 #include "ui/framework/ui_doors.h"
 
 namespace Qelv {
 
 class ScreenUI;
-class StuffModeGroup;
-namespace MatchBalloon {
-class GroupBalloon;
-}
 
 /// The root of gameplay for every mode. It refers to the boards, switches their cameras, and records which screen
 /// holds the game, from which the rest of the game learns whether a level was won. Its node is off while another
 /// board than tile match plays, so the other boards are not its children.
 class GamePlayGroup : public _BaseBehaviour, public IGroup, public IPlayRoot {
 public:
-    Ref<Qelv::StuffModeGroup> groupStuff;
-    Ref<MatchBalloon::GroupBalloon> groupBalloon;
+    /// The boards of goods sort and balloon match, as the rest of the game knows them.
+    Ref<LevelInPlay> groupStuff;
+    Ref<LevelInPlay> groupBalloon;
+    /// The modes of the game, which built their boards beside this root.
+    std::span<const GameModeEntry> modes;
     // TODO(good-sort): groupGoodSort
     // TODO(tile-match): the tiles, tray, return area, undo history, hint wand and the views over them
     Ref<Image> background;
@@ -44,6 +47,10 @@ public:
     bool IsClosedLevelWon() const override { return isClosedLevelWon; }
     /// Switches on the cameras of the current mode, and the others off.
     void ActiveCameras();
+    /// Each mode puts its board away, as the game goes home or to a level of another mode.
+    void PutAwayBoards();
+    /// A board is a component of its own node.
+    static Node& BoardNode(LevelInPlay& board);
     /// Whether a win screen holds the game at this moment.
     bool IsWin() const override;
 

@@ -26,6 +26,7 @@ GamePlayGroup& BuildGamePlay(Camera& uiCamera, std::span<const GameModeEntry> mo
     gamePlay.mainCamera = root.AddChild("mainCamera").SetLocalPosition({0, 0, -20}).Add<Camera>();
     gamePlay.background = AddBackground(root);
     gamePlay.transTileParent = root.AddChild("transTileParent");
+    gamePlay.modes = modes;
     // It starts switched off, where the search for groups doesn't look.
     gamePlay.LocateGroup();
     for (const GameModeEntry& mode : modes) mode.addBoard(gamePlay);

@@ -1,5 +1,5 @@
 #include "flow/common/popup_rating.h"
-#include "flow/end_screens/mascot.h"
+#include "ui/effects/mascot.h"
 #include "ui/kit/kit.h"
 
 namespace Qelv {

@@ -1,6 +1,6 @@
-#include "flow/end_screens/celebration.h"
-#include "flow/end_screens/mascot.h"
 #include "flow/end_screens/screen_level_lose.h"
+#include "ui/effects/celebration.h"
+#include "ui/effects/mascot.h"
 #include "ui/kit/kit.h"
 
 namespace Qelv {

@@ -24,6 +24,8 @@
 #include "ui/header/panel_header.h"
 
 namespace Qelv {
+
+class ScreenInGame;
 namespace {
 
 namespace Events = EventList::GamePlay;
@@ -106,7 +108,7 @@ void ScreenLevelWin::LeaveTileMatch() {
 }
 
 void ScreenLevelWin::StartTileMatch(float delay) {
-    Transition([] { Shared::UI().ShowScreen(ScreenOfClass("ScreenInGame")); },
+    Transition([] { Shared::UI().ShowScreen(ScreenOfClass(ClassNameOf<ScreenInGame>())); },
                [delay] { delay > 0 ? RaiseEventDelay(delay, Events::NEW_GAME) : RaiseEvent(Events::NEW_GAME); });
 }
 

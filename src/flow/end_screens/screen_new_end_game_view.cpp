@@ -1,7 +1,7 @@
 #include "engine/animation/clip_player.h"
-#include "flow/end_screens/celebration.h"
-#include "flow/end_screens/mascot.h"
 #include "flow/end_screens/screen_new_end_game.h"
+#include "ui/effects/celebration.h"
+#include "ui/effects/mascot.h"
 #include "ui/kit/kit.h"
 
 namespace Qelv {

@@ -78,7 +78,7 @@ public:
     Qelv::PanelWinStreak* PanelWinStreak();
     /// Steps of the current scene: those built, and those left that the player's hammers pay for.
     int NumBuilt() const;
-    int NumCanBuild() const;
+    int NumCanBuild() const override;
 
     /// Also refreshes a screen that is showing.
     void Show() override;

@@ -11,6 +11,8 @@
 
 namespace Qelv {
 
+class ScreenInGame;
+
 void PopupSetting::Awake() {
     SettingsPopup::Awake();
     SetEvent(btnShop, [this] { OnShopClick(); });
@@ -38,7 +40,7 @@ void PopupSetting::OnTutorialClick() {
     GamePlay().isTutorialLevel = true;
     Game().isTutorial = true;
     PlayerData().level = 1;
-    UI().popups->PopupTransition().Show([] { Shared::UI().ShowScreen(ScreenOfClass("ScreenInGame")); },
+    UI().popups->PopupTransition().Show([] { Shared::UI().ShowScreen(ScreenOfClass(ClassNameOf<ScreenInGame>())); },
                                         [] { RaiseEvent(EventList::GamePlay::NEW_GAME); });
 }
 

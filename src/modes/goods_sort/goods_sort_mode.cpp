@@ -19,9 +19,10 @@ namespace Qelv {
 namespace {
 
 void AddBoard(GamePlayGroup& gamePlay) {
-    gamePlay.groupStuff = BuildGoodsSortBoard();
+    StuffModeGroup& board = BuildGoodsSortBoard();
+    gamePlay.groupStuff = board;
     // It starts switched off, where the search for groups doesn't look.
-    gamePlay.groupStuff->LocateGroup();
+    board.LocateGroup();
 }
 
 void AddScreens(Node& screens, Node& popups) {

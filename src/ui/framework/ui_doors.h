@@ -52,6 +52,8 @@ public:
     /// It shows, but its icons are away.
     virtual bool IsShowingWithoutIcons() const = 0;
     virtual void PressPlay() = 0;
+    /// How many building steps the player's hammers pay for now.
+    virtual int NumCanBuild() const = 0;
 };
 
 /// The shop and the no-ads offer, which the header opens.

@@ -86,6 +86,9 @@ void GroupBalloon::SetNewLevel(int level) {
         Log::Error(fmt::format("There is no balloon level {} to play", BalloonLevel()));
         return;
     }
+    if (LevelInPlay* before = Pool::Find<LevelInPlay>(); before && before != this) {
+        m_LevelBefore = dynamic_cast<IGroup*>(before);
+    }
     Pool::SetAs<LevelInPlay>(*this);
     node().SetActive(true);
     m_IsSlotAdded = IsWinFlag = m_IsPaused = m_IsStageEnding = m_IsWaitingForSlot = m_IsClosed = false;
@@ -446,6 +449,11 @@ void GroupBalloon::OnPauseGame(bool isPause) {
         InGame().Resume();
         ContinueGame();
     }
+}
+
+void GroupBalloon::PutAway() {
+    Hide();
+    if (Pool::Find<LevelInPlay>() == this && m_LevelBefore) m_LevelBefore->LocateGroup();
 }
 
 void GroupBalloon::Hide() {

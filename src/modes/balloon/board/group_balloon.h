@@ -63,6 +63,9 @@ public:
     /// A continue for a full tray was paid: taps wait for the eighth slot.
     void HoldTapsForSlot();
     void Hide();
+    /// Hides the board, and if it is the level in play, hands that back to the level it stood in for: off the
+    /// balloons, goods sort is the level that the home, the header and the start popup ask about.
+    void PutAway();
     void EndGame(bool isWin);
     /// Adds the eighth slot. The in-level screen calls it a moment after a paid continue for the tray.
     void AddSlot();
@@ -131,6 +134,8 @@ private:
 
     bool m_IsPaused = false;
     bool m_IsClosed = false;
+    /// The level in play before this one's first start.
+    Ref<IGroup> m_LevelBefore;
     /// From a stage's arrival until it goes down.
     bool m_IsStageUp = false;
     /// Set once a stage's last clear has sent it down, so that a second merge ending later can't end it again.

@@ -4,7 +4,6 @@
 #include "core/config/game_theme_config.h"
 #include "core/config/special_level_config.h"
 #include "core/core.h"
-#include "flow/settings/popup_setting_small.h"
 #include "modes/balloon/board/group_balloon.h"
 #include "modes/balloon/screens/popup_continue_balloon.h"
 #include "modes/balloon/screens/popup_play_balloon.h"
@@ -40,7 +39,7 @@ void ScreenInGameBalloon::Show() {
     SetEvent(btnSetting, [] {
         RaiseEvent(EventList::GamePlay::ON_CLICK_BUTTON);
         Shared::Services().PushEvent(TrackingEvent::ClickBtnSettings{});
-        Shared::UI().popups->PopupSettingSmall().Show();
+        Shared::UI().popups->PopupSettingSmall<BasePopup>().Show();
     });
     StartLevel();
 }

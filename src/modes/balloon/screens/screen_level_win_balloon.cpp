@@ -3,7 +3,6 @@
 #include "ads/ads_controller.h"
 #include "core/config/decoration_config.h"
 #include "core/core.h"
-#include "flow/home/screen_decoration.h"
 #include "modes/balloon/board/group_balloon.h"
 #include "modes/balloon/levels/match_balloon_config.h"
 #include "modes/balloon/screens/popup_continue_balloon.h"
@@ -14,9 +13,15 @@
 #include "tracking/level_events.h"
 #include "tracking/side_mode_events.h"
 #include "ui/effects/popup_transition.h"
+#include "ui/framework/ui_doors.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 #include "ui/header/panel_navigation.h"
+
+namespace Qelv {
+// Tile match's in-level screen, to which a win leads on.
+class ScreenInGame;
+}  // namespace Qelv
 
 namespace Qelv::MatchBalloon {
 namespace {
@@ -75,7 +80,7 @@ void ScreenLevelWinBalloon::Show() {
     const bool hasHammer = hasDecoration && !Pool::Require<GroupBalloon>().HasWon;
     hammerObj->SetActive(hasHammer);
     if (hasHammer && PlayerData().currentHammer > 0) UI().PanelHeader().UpdateHammer(PlayerData().currentHammer - 1);
-    btnDecor->node().SetActive(hasDecoration && UI().ScreenDecoration().NumCanBuild() > 0 &&
+    btnDecor->node().SetActive(hasDecoration && Pool::Require<IHomeScreen>().NumCanBuild() > 0 &&
                                PlayerData().sagaMapLevel >= Config().decorationConfig().levelUnlock);
 }
 
@@ -134,7 +139,7 @@ void ScreenLevelWinBalloon::Collect(int gold, int stars, Action next) {
 
 void ScreenLevelWinBalloon::PlayTileMatch(std::string_view startEvent) {
     // The win leads on to tile match; until its in-level screen is built, it leads to the map.
-    ScreenUI* tileMatch = Shared::UI().FindScreen("ScreenInGame");
+    ScreenUI* tileMatch = Shared::UI().FindScreen<ScreenInGame>();
     if (!tileMatch) return Transition([] { RaiseEvent(Events::SHOW_SAGA_MAP); });
     Transition([tileMatch] { Shared::UI().ShowScreen(*tileMatch); }, [startEvent] { RaiseEvent(startEvent); });
 }

@@ -1,6 +1,6 @@
-#include "flow/end_screens/celebration.h"
-#include "flow/end_screens/mascot.h"
 #include "modes/balloon/screens/screen_level_win_balloon.h"
+#include "ui/effects/celebration.h"
+#include "ui/effects/mascot.h"
 #include "ui/kit/kit.h"
 
 namespace Qelv::MatchBalloon {

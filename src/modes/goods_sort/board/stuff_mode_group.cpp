@@ -20,7 +20,7 @@
 namespace Qelv {
 
 StuffModeGroup& StuffMode::Board() {
-    if (const auto* gamePlay = Pool::Find<GamePlayGroup>()) return gamePlay->groupStuff;
+    if (const auto* gamePlay = Pool::Find<GamePlayGroup>()) return dynamic_cast<StuffModeGroup&>(*gamePlay->groupStuff);
     if (auto* board = Scene::Find<Qelv::StuffModeGroup>()) return *board;
     return Pool::Require<Qelv::StuffModeGroup>();
 }

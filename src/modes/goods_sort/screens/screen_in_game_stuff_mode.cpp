@@ -6,7 +6,6 @@
 #include "engine/render/particles.h"
 #include "features/daily_challenge/chosen_day.h"
 #include "features/daily_quests/daily_tasks_config.h"
-#include "flow/settings/popup_setting_small.h"
 #include "modes/game_play_group.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/helpers/helper_kinds.h"
@@ -96,7 +95,7 @@ void ScreenInGameStuffMode::Show() {
     RaiseEvent(EventList::DailyTask::UPDATE_TASK, {this, DailyTask::DailyTaskType::PlayLevel});
     UI().PanelNavigation().Hide();
     UI().PanelHeader().SetSettingAction([this] { OpenSettings(); });
-    GamePlay().groupStuff->node().SetActive(true);
+    StuffMode::Board().node().SetActive(true);
     if (IsPiggyBankFull()) ++PlayerData().piggyBankReturnHomeTime;
     ArrangeHeader();
     ArrangeControls();
@@ -157,7 +156,7 @@ void ScreenInGameStuffMode::InitNewGame() {
 void ScreenInGameStuffMode::OpenSettings() {
     RaiseEvent(EventList::GamePlay::ON_CLICK_BUTTON);
     Services().PushEvent(TrackingEvent::ClickBtnSettings{});
-    UI().popups->PopupSettingSmall().Show();
+    UI().popups->PopupSettingSmall<BasePopup>().Show();
 }
 
 // --- What the level shows

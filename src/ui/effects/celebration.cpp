@@ -1,4 +1,4 @@
-#include "flow/end_screens/celebration.h"
+#include "ui/effects/celebration.h"
 
 #include <cmath>
 

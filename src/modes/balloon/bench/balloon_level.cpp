@@ -42,8 +42,6 @@ void StartMerge(Driver& driver) {
     }
 }
 
-}  // namespace
-
 void MeasureBalloonLevel(const std::string& folder) {
     constexpr int kStartFrames = 90, kRounds = 4, kTurnFrames = 24;
     Driver driver({.dataDir = folder, .durableSaves = true});
@@ -74,5 +72,9 @@ void MeasureBalloonLevel(const std::string& folder) {
     Report("balloonBuild", Percentile(start, 100));
     Report("balloonDrawCalls", drawCalls);
 }
+
+}  // namespace
+
+const ModeMeasurement kBalloonRow("balloon", MeasureBalloonLevel);
 
 }  // namespace bench

@@ -43,8 +43,6 @@ void GoFromHomeToLevel(Driver& driver, const Action& runFrame) {
     Fail("The level never started");
 }
 
-}  // namespace
-
 void MeasureLevel(const std::string& folder) {
     constexpr int kBuilds = 9;
     Driver driver({.dataDir = folder, .durableSaves = true});
@@ -123,5 +121,11 @@ void MeasureMemory(const std::string& folder) {
     UseEveryHelper(runFrame);
     Report("memory", PeakMegabytes());
 }
+
+}  // namespace
+
+const ModeMeasurement kLevelRow("level", MeasureLevel);
+const ModeMeasurement kFramesRow("frames", MeasureLevelFrames);
+const ModeMeasurement kMemoryRow("memory", MeasureMemory);
 
 }  // namespace bench

@@ -1,4 +1,4 @@
-#include "flow/end_screens/mascot.h"
+#include "ui/effects/mascot.h"
 
 #include "engine/animation/clip_player.h"
 
