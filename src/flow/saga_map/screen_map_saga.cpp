@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "core/player/player_secret_daily_challenge.h"
 #include "features/daily_challenge/popup_daily_challenge.h"
+#include "features/daily_quests/daily_task_controller.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
 #include "features/lucky_wheel/lucky_wheel_group.h"
 #include "flow/end_screens/screen_level_lose.h"
@@ -74,6 +75,7 @@ void ScreenMapSaga::Show() {
     ShowLeaderboardButton();
     luckyWheelGroup->SetActive(Game().isHaveLuckyWheel);
     if (Game().isHaveLuckyWheel) luckyWheelGroup->CheckState();
+    if (auto* quests = Controllers::Find<DailyTask::DailyTaskController>()) quests->UpdateUIHome();
     SetStateDecor();
     RestartPlayHint();
 }

@@ -1,3 +1,4 @@
+#include "features/daily_quests/daily_task_button.h"
 #include "features/lucky_wheel/lucky_wheel_group.h"
 #include "flow/saga_map/saga_path.h"
 #include "flow/saga_map/screen_map_saga.h"
@@ -77,6 +78,7 @@ void AddDailyEntries(ScreenMapSaga& screen, const kit::Box& controls) {
     screen.iconNotiBtnDailyChallenge = calendar.badge;
     screen.luckyWheelGroup = AddLuckyWheelGroup(column);
     screen.luckyWheelGroup->SetActive(false);
+    DailyTask::AddDailyTaskButton(column);
 }
 
 }  // namespace
