@@ -14,8 +14,10 @@
 #include "features/daily_reward/daily_reward_v2_controller.h"
 #include "features/lives/live_config.h"
 #include "features/lucky_wheel/lucky_wheel_config.h"
+#include "features/pass/master_pass_config.h"
 #include "features/race/race_config.h"
 #include "features/treasure_island/treasure_island_config.h"
+#include "flow/level_start/event_display_config.h"
 #include "modes/balloon/board/balloon_scene.h"
 #include "modes/balloon/levels/match_balloon_config.h"
 #include "modes/goods_sort/board/board_templates.h"
@@ -73,6 +75,9 @@ std::shared_ptr<GameConfig> GameConfig::Load() {
     LoadShared(config->dailyTasksConfigV2, "config/DailyTasksConfigV2.json");
     LoadShared(config->dailyTasksConfigV3, "config/DailyTasksConfigV3.json");
     LoadShared(config->raceConfig, "config/race.json");
+    LoadShared(config->masterPassDataConfig, "config/master_pass.json");
+    LoadShared(config->masterPassDataConfigV2, "config/master_pass_v2.json");
+    LoadShared(config->eventDisplayConfig, "config/event_display.json");
     config->stuffModeConfig = std::make_shared<StuffModeConfig>(StuffModeConfig::Load());
     config->blindModeConfig = std::make_shared<BlindModeConfig>(BlindModeConfig::Load());
     LoadShared(config->levelConfigV6, "levels/tile_match/v6.json");

@@ -13,6 +13,7 @@
 #include "features/daily_reward/daily_reward_v2_controller.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
 #include "features/lives/live_controller.h"
+#include "features/pass/master_pass_controller.h"
 #include "features/race/race_controller.h"
 #include "features/treasure_island/treasure_island_controller.h"
 #include "flow/game_controller.h"
@@ -81,6 +82,7 @@ void BuildControllers(const std::shared_ptr<GameConfig>& config) {
     AddController<DailyRewardV2Controller>(parent);
     AddController<TreasureIslandController>(parent);
     AddController<Race::RaceController>(parent);
+    AddController<MasterPassController>(parent);
 
     AddController<GameController>(parent);
     AddController<FakeLeaderboard::FakeLeaderboardController>(parent);

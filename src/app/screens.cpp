@@ -15,6 +15,8 @@
 #include "features/lives/popup_out_of_live.h"
 #include "features/lucky_wheel/popup_lucky_wheel.h"
 #include "features/lucky_wheel/popup_unlock_lucky_wheel.h"
+#include "features/pass/popup_master_pass.h"
+#include "features/pass/popup_master_pass_purchase.h"
 #include "features/race/popup_level_race.h"
 #include "features/race/popup_race_finished.h"
 #include "features/treasure_island/popup_island.h"
@@ -79,6 +81,8 @@ void AddHomeScreens(Node& screens, Node& popups) {
     AddScreen<PopupIsland>(popups);
     AddScreen<PopupLevelRace>(popups);
     AddScreen<PopupRaceFinished>(popups);
+    AddScreen<PopupMasterPass>(popups);
+    AddScreen<PopupMasterPassPurchase>(popups);
 }
 
 void AddLeaderboardPopups(Node& popups) {

@@ -11,6 +11,9 @@
 #include "features/lucky_wheel/lucky_wheel_config.h"
 #include "features/lucky_wheel/lucky_wheel_home_button.h"
 #include "features/lucky_wheel/popup_lucky_wheel.h"
+#include "features/pass/master_pass_config.h"
+#include "features/pass/master_pass_controller.h"
+#include "features/pass/master_pass_data_save.h"
 #include "flow/home/screen_decoration.h"
 #include "platform/platform.h"
 #include "platform/standins/game_backend.h"
@@ -33,6 +36,19 @@ void AddTyped(int& total, const CheatCodeParam& item) {
     const std::int64_t sum = std::int64_t{total} + item.Input().Int();
     if (!std::in_range<int>(sum)) throw CheatRefusal("The total would be out of range");
     total = static_cast<int>(sum);
+    RaiseEvent(EventList::SAVE_DATA);
+}
+
+MasterPassDataSave& PassRecord() {
+    return Shared::MasterPassController().dataSave();
+}
+
+/// Levels past the table exist only through the premium pass.
+void SetPassLevel(CheatCodeParam& item) {
+    const int level = item.Input().Int();
+    const int last = static_cast<int>(Qelv::MasterPassController::dataConfig().MasterPassDayDatas.size()) - 1;
+    if (level < 0 || level > last) throw CheatRefusal(fmt::format("The pass has levels 0 to {}", last));
+    PassRecord().levelMasterPass = level;
     RaiseEvent(EventList::SAVE_DATA);
 }
 
@@ -133,7 +149,6 @@ void CheatCodeController::BehaviourStart() {
     for (const GameModeEntry& mode : modes) {
         if (mode.addCheats) mode.addCheats(panel);
     }
-    // TODO(tile-match): "Layer", "Tile Type", "Tile Level Count" and "Tile Stack Count", from its GameModeEntry
     panel.AddCheatCodeButton("Set LEVEL_WIN", [](CheatCodeParam&) { RaiseEvent(EventList::GamePlay::LEVEL_WIN); });
     panel.AddCheatCodeButton("Set LEVEL_LOSE", [](CheatCodeParam&) { RaiseEvent(EventList::GamePlay::LEVEL_LOSE); });
     panel.AddCheatCodeButton("test daily task",
@@ -156,10 +171,17 @@ void CheatCodeController::AddPlayerCheats(CheatCode& panel) {
                                        [](CheatCodeParam& item) { PlayerData().SetWinStreak(item.Input().Int()); });
     AddLeaderboardCheats(panel);
     panel.AddCheatCodeButtonWithNumber("Set LuckyWheel", SetWheelPoints);
-    // TODO(pass): "Add Master Pass Key" and "Set Master Pass Level", which refuses a level outside the pass
+    AddPassCheats(panel);
     const auto setSpeed = [](CheatCodeParam& item) { Game().moveSpeedItem = item.Input().Float(); };
     panel.AddCheatCodeButtonWithNumber("Set MoveItemSpeed", setSpeed, Game().moveSpeedItem);
     panel.AddCheatCodeButtonWithNumber("Add Gold", [](CheatCodeParam& item) { AddTyped(PlayerData().gold, item); });
+}
+
+void CheatCodeController::AddPassCheats(CheatCode& panel) {
+    panel.AddCheatCodeButtonWithNumber(
+        "Add Master Pass Key", [](CheatCodeParam& item) { AddTyped(PassRecord().numMasterPass, item); },
+        PassRecord().numMasterPass);
+    panel.AddCheatCodeButtonWithNumber("Set Master Pass Level", SetPassLevel, PassRecord().levelMasterPass);
 }
 
 void CheatCodeController::AddLeaderboardCheats(CheatCode& panel) {

@@ -21,6 +21,7 @@ public:
 private:
     void AddPlayerCheats(CheatCode& panel);
     void AddLeaderboardCheats(CheatCode& panel);
+    void AddPassCheats(CheatCode& panel);
     void ListenTo(CheatCode& panel);
 };
 

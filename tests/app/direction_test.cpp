@@ -51,6 +51,8 @@ constexpr Exception kExceptions[] = {
      "the out-of-lives popup offers lives for gold or in the shop, as the pay segment chooses"},
     {"features/race/popup_race_finished.cpp", "flow/rewards/popup_get_reward.h",
      "the race's result is paid through the shared reward popup, which offers to double it"},
+    {"features/pass/", "shop/catalogue/shop_config.h",
+     "the pass sells its paid track, and names its product when it reports the rewards of that track"},
     {"features/lives/popup_out_of_live.cpp", "flow/",
      "running out of lives leads home, and refreshes the start popup's buttons"},
     {"modes/goods_sort/board/stuff_mode_group_build.cpp", "flow/game_controller.h",

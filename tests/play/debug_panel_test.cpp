@@ -9,6 +9,8 @@
 #include "debug_panel_bot.h"
 #include "engine/base/assets.h"
 #include "engine/input/input.h"
+#include "modes/tile_match/drive/tile_match_bot.h"
+#include "modes/tile_match/play/tile_match_group.h"
 #include "platform/device/files.h"
 #include "platform/device/http_client.h"
 #include "platform/loopback_server.h"
@@ -175,6 +177,34 @@ TEST_F(DebugPanelTest, SetLevelOpensThatLevelAndAForcedWinLeadsToTheWinScreen) {
     EXPECT_EQ(PlayerData().levelStuff, 25);
     game->Wait(400);
     EXPECT_FALSE(game->IsShowing("PopupOutOfTime")) << "the level's clock has stopped";
+}
+
+TEST_F(DebugPanelTest, TheTileRowsCountTheLevelInPlayWhenPressed) {
+    StartOpen();
+    EXPECT_THAT(Labels(), testing::IsSupersetOf({"Layer: 0", "Tile Type: 0", "Tile Level Count: 0"}))
+        << "no tile level yet";
+    Tester().Tap("Close");
+    PlayerData().level = 60;
+    PlayerData().countPlayLevel = 1;
+    RaiseEvent(EventList::GamePlay::NEW_GAME);
+    ASSERT_TRUE(game->WaitUntil([] { return IsTileLevelShown() && Pool::Require<TileMatchGroup>().isPlaying; }, 5));
+    const TileMatchGroup& board = Pool::Require<TileMatchGroup>();
+    std::set<int> faces;
+    for (const auto& tile : board.Plan().tiles) faces.insert(tile.id);
+
+    Tester().Open();
+    const std::pair<std::string, std::string> kRows[] = {
+        {"Layer: 0", fmt::format("Layer: {}", board.Plan().layerCount)},
+        {"Tile Type: 0", fmt::format("Tile Type: {}", faces.size())},
+        {"Tile Level Count: 0", fmt::format("Tile Level Count: {}", board.Board()->Board().size())},
+        {"Tile Stack Count: 0", "Tile Stack Count: 0"},
+    };
+    for (const auto& [before, after] : kRows) {
+        Tester().Press(before);
+        // Found again by its new label; pressing it once more counts the same.
+        Tester().Press(after);
+        EXPECT_THAT(Labels(), Contains(after));
+    }
 }
 
 TEST_F(DebugPanelTest, AnInputThatIsRefusedChangesNothing) {

@@ -69,7 +69,7 @@ std::vector<Expected> Catalogue() {
             "win_streak"),
         Row<SSM_GameOverOutGame>("game_over_outgame",
             "level in_event current_segment last_segment total_piggy_gold current_lives current_rank join_times "
-            "in_level_race"),
+            "total_passkey in_level_race"),
         Row<SSM_RA_Unlock>("ssm_ra_unlock", "level"),
         Row<SSM_RewardAdsContinue>("ra_continue",
             "level current_gold type is_continue continue_count complete_percentage"),
@@ -200,12 +200,14 @@ TEST_F(TrackingCatalogue, EveryEventHasItsNameAndItsKeysInOrder) {
     Game& flags = Shared::Game();
     flags.gameMode = GameMode::Stuff;
     flags.isHaveLive = flags.isHaveLeaderboard = flags.isHavePiggyBank = flags.isHaveLevelRace = true;
+    flags.isHaveMasterPass = true;
     for (const auto& [event, name, keys] : Catalogue()) {
         EXPECT_EQ(event.Name(), name);
         EXPECT_EQ(KeysOf(event), keys) << name;
     }
 
     flags.isHaveLive = flags.isHaveLeaderboard = flags.isHavePiggyBank = flags.isHaveLevelRace = false;
+    flags.isHaveMasterPass = false;
     EXPECT_EQ(KeysOf(SSM_GameOverOutGame{}.Build()), "level in_event current_segment last_segment");
     EXPECT_EQ(KeysOf(GetX2GoldReward{}.Build()), "level current_gold");
 }

@@ -19,6 +19,7 @@ class LevelConfig;
 class LevelDrawDataConfig;
 class LiveConfig;
 class LuckyWheelConfig;
+class MasterPassDataConfig;
 class PiggyBankConfig;
 class RewardConfig;
 class ShopConfig;
@@ -95,6 +96,8 @@ public:
     std::shared_ptr<BlindModeConfig> blindModeConfig;
     std::shared_ptr<WinStreakConfig> winStreakConfig;
     std::shared_ptr<EventDisplayConfig> eventDisplayConfig;
+    /// The pass's levels; the second serves while the albums are on.
+    std::shared_ptr<MasterPassDataConfig> masterPassDataConfig, masterPassDataConfigV2;
     /// The daily quests' tables; their controller picks one by the flags.
     std::shared_ptr<DailyTask::DailyTasksConfig> dailyTasksConfig, dailyTasksConfigV2, dailyTasksConfigV3;
 

@@ -236,12 +236,16 @@ void Renderer::LoadNewPages(const DrawList& list) {
             return pixels;
         }));
     }
+    // The textures are made while the pages unpack: making one clears its memory, which takes about as long.
+    std::vector<Texture> textures;
+    for (const TextureId id : waiting) {
+        const SpriteIndex::Page& page = index.pages.at(id);
+        textures.push_back(Create({page.width, page.height}));
+    }
     for (std::size_t i = 0; i < waiting.size(); ++i) {
-        const SpriteIndex::Page& page = index.pages.at(waiting[i]);
         const std::unique_ptr<glm::u8vec4[]> pixels = unpacked[i].get();
-        Texture texture = Create({page.width, page.height});
-        SDL_UpdateTexture(texture.handle.get(), nullptr, pixels.get(), page.width * 4);
-        m_Textures[waiting[i]] = std::move(texture);
+        SDL_UpdateTexture(textures[i].handle.get(), nullptr, pixels.get(), textures[i].size.x * 4);
+        m_Textures[waiting[i]] = std::move(textures[i]);
     }
 }
 

@@ -198,17 +198,28 @@ GlyphBitmap GlyphBitmap::Grown(float radius) const {
         for (int x = -reach; x <= reach; ++x)
             disc.push_back(static_cast<int>((radius - std::sqrt(x * x + y * y)) * 255));
     }
+    // Where the disc is down to -255 no edge pixel's ink lifts it above nothing, so each row is stamped only between
+    // its first and last place above that: a round stamp, not a square one.
+    std::vector<std::pair<int, int>> spans(side, {0, 0});
+    for (int y = 0; y < side; ++y) {
+        const int* row = &disc[y * side];
+        int from = 0, to = side;
+        while (from < to && row[from] <= -255) ++from;
+        while (to > from && row[to - 1] <= -255) --to;
+        spans[y] = {from, to};
+    }
     const GlyphBitmap source = Padded(reach);
     GlyphBitmap grown = source;
     const int stride = source.width;
     for (int at = 0; at < std::ssize(source.ink); ++at) {
         const std::uint8_t* pixel = &source.ink[at];
         if (*pixel == 0 || (*pixel & pixel[-1] & pixel[1] & pixel[-stride] & pixel[stride]) == 255) continue;
+        const int ink = *pixel;
         for (int y = 0; y < side; ++y) {
             std::uint8_t* target = &grown.ink[at + (y - reach) * stride - reach];
             const int* discRow = &disc[y * side];
-            for (int x = 0; x < side; ++x) {
-                target[x] = static_cast<std::uint8_t>(std::clamp<int>(discRow[x] + *pixel, target[x], 255));
+            for (int x = spans[y].first; x < spans[y].second; ++x) {
+                target[x] = static_cast<std::uint8_t>(std::clamp<int>(discRow[x] + ink, target[x], 255));
             }
         }
     }

@@ -8,6 +8,7 @@
 #include "ui/framework/ui_doors.h"
 #include "ui/framework/ui_group.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/motion.h"
 
 namespace Qelv {
 
@@ -51,17 +52,7 @@ void ButtonLevelRace::Update() {
 }
 
 void ButtonLevelRace::PlayAddEffect() {
-    Node& badge = *m_objAddMasterPass;
-    badge.SetActive(true);
-    tween::KillTarget(badge);
-    badge.SetLocalPosition(m_posAddPass);
-    badge.SetLocalScale(0.8f);
-    Sequence(*this)
-        .Append(tween::Scale(badge, 1, 0.35f).SetEase(Ease::OutBack))
-        .Append(tween::MoveLocal(badge, Vec3(0), 0.5f).SetEase(Ease::InBack))
-        .OnComplete([badge = Ref<Node>(badge)] {
-            if (badge) badge->SetActive(false);
-        });
+    kit::FlyIntoButton(*this, *m_objAddMasterPass, m_posAddPass);
 }
 
 ButtonLevelRace& AddButtonLevelRace(NodeArg parent) {

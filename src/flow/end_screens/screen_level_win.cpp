@@ -9,6 +9,7 @@
 #include "features/daily_quests/daily_tasks_config.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
 #include "features/leaderboard/panel_end_game_leaderboard.h"
+#include "features/pass/master_pass_controller.h"
 #include "features/race/race_controller.h"
 #include "flow/common/figures.h"
 #include "flow/common/popup_rating.h"
@@ -172,10 +173,10 @@ void ScreenLevelWin::CreditPiggyBank() {
 }
 
 void ScreenLevelWin::CreditEvents() {
-    // The tutorial can be replayed from the settings at will, so its win counts towards no quest and no race.
+    // The tutorial can be replayed from the settings at will, so its win counts towards no quest, race or pass.
     const bool isTutorial = GamePlay().isTutorialLevel;
     if (!isTutorial) RaiseEvent(EventList::DailyTask::UPDATE_TASK, {this, DailyTask::DailyTaskType::WinLevel});
-    // TODO(pass): with isHaveMasterPass, lower numPendingOpenEvent if it is 1 or more, else AddMasterPass one key
+    if (Game().isHaveMasterPass && !isTutorial) Shared::MasterPassController().OnWinLevel();
     if (Game().isHaveLevelRace && !isTutorial) RaceController().OnWinGame();
     // TODO(endless-treasure): with isHaveEndlessTreasure, EndlessTreasureController().OnWinGame()
     WinRewards::PayWheelPoints(m_reward);

@@ -18,6 +18,8 @@
 #include "features/leaderboard/leaderboard_home_button.h"
 #include "features/leaderboard/popup_fake_leaderboard_user_profile.h"
 #include "features/lucky_wheel/lucky_wheel_home_button.h"
+#include "features/pass/master_pass_controller.h"
+#include "features/pass/master_pass_home_button.h"
 #include "features/race/popup_level_race.h"
 #include "features/race/popup_race_finished.h"
 #include "features/race/race_controller.h"
@@ -250,7 +252,8 @@ void ScreenDecoration::RefreshFeatures() {
     if (Game().isHavePiggyBank) QueuePiggyBank();
     QueueDailyQuests();
     if (Game().isHaveTreasureIsland) QueueIsland();
-    // TODO(pass): btnMasterPass
+    if (Game().isHaveMasterPass) Shared::MasterPassController().UpdateHomeUI();
+    if (!Game().isHaveMasterPass) btnMasterPass->node().SetActive(false);
     if (Game().isHaveLevelRace) QueueRace();
     if (!Game().isHaveLevelRace) RaceController().UpdateHomeUI();
     // TODO(endless-treasure): btnEndlessTreasure

@@ -16,6 +16,7 @@ class IslandHomeIcon;
 class PanelHome;
 class PanelWinStreak;
 class LuckyWheelHomeButton;
+class MasterPassHomeButton;
 class PiggyBankHomeButton;
 namespace DailyTask {
 class DailyTaskButton;
@@ -57,6 +58,7 @@ public:
     Ref<Node> objDailyChallengeNoti;
     Ref<IslandHomeIcon> islandHomeIcon;
     Ref<ButtonLevelRace> btnLevelRace;
+    Ref<MasterPassHomeButton> btnMasterPass;
     Ref<Button> btnBuild, btnPlay;
     Ref<Text> textLevel, textNumCanBuild;
     Ref<Node> objHardLevel, notiCanBuild, notiCanBuildEffect;

@@ -7,6 +7,7 @@
 #include "features/decoration/hammer_animation.h"
 #include "features/leaderboard/leaderboard_home_button.h"
 #include "features/lucky_wheel/lucky_wheel_home_button.h"
+#include "features/pass/master_pass_home_button.h"
 #include "features/race/button_level_race.h"
 #include "features/treasure_island/island_home_icon.h"
 #include "flow/home/panel_home.h"
@@ -62,6 +63,7 @@ void AddIconColumns(ScreenDecoration& screen, const kit::Box& home) {
     panel.AddIdleClip(*screen.piggyBankHomeButton->node().FindChild("piggy_small"));
     screen.islandHomeIcon = AddIslandHomeIcon(left);
     screen.btnLevelRace = AddButtonLevelRace(left);
+    screen.btnMasterPass = AddMasterPassHomeButton(left);
 }
 
 void AddBottomRow(ScreenDecoration& screen, const kit::Box& home) {

@@ -7,6 +7,7 @@
 namespace Qelv {
 
 class ButtonState;
+class PanelEventDisplay;
 class PanelWinStreak;
 
 /// Stands between the home screen and a goods-sort level: it names the level and offers the three boosters. The
@@ -24,7 +25,8 @@ public:
     Ref<Node> m_objLive;
     Ref<Text> m_txtLives;
     Ref<PanelWinStreak> m_panelWinStreak;
-    // TODO(event-teaser): the teaser goes under the frame, with Game().isHaveEventInfoInStartPopup
+    /// Under the frame; it shows only with the teaser's flag.
+    Ref<PanelEventDisplay> m_panelEventDisplay;
 
     void Show() override;
     void Hide() override;

@@ -1,4 +1,5 @@
 #include "core/state/game_enums.h"
+#include "flow/level_start/panel_event_display.h"
 #include "flow/level_start/popup_start_level.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/motion.h"
@@ -87,6 +88,7 @@ void BuildView(PopupStartLevel& popup, bool hasLives) {
     const auto play = dialog.Group("play", theme::LargeButton).Pulsing();
     popup.m_btnPlay = play.Button("m_btnPlay", theme::Green, "Play").Size(theme::LargeButton);
     AddFreeGift(popup, dialog.mainPanel);
+    popup.m_panelEventDisplay = AddEventDisplay(dialog.mainPanel);
     AddTutorial(popup, dialog.screen);
 }
 

@@ -25,6 +25,8 @@ struct GetRewardOptions {
     bool isIAP = false;
     std::string iapID;
     bool isLuckyWheel = false;
+    /// The caller paid them in its own save: the popup only shows them.
+    bool isGranted = false;
 };
 
 /// The reward popup that all features share. It grants the rewards as it reveals them, offers to double them for a

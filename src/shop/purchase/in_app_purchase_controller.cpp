@@ -2,6 +2,8 @@
 
 #include "core/core.h"
 #include "core/level/level_in_play.h"
+#include "features/pass/master_pass_controller.h"
+#include "features/pass/master_pass_data_save.h"
 #include "services/ads/banner_ads_ui.h"
 #include "services/hub/services_controller.h"
 #include "services/store/iap_store_module.h"
@@ -12,6 +14,7 @@
 #include "shop/segments/user_segment_controller.h"
 #include "shop/shop_controller.h"
 #include "shop/storefront/popup_shop.h"
+#include "tracking/contest_events.h"
 #include "tracking/shop_events.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
@@ -147,8 +150,7 @@ void InAppPurchaseController::Record(const Result& result) {
 }
 
 void InAppPurchaseController::Grant(const Result& result) {
-    // TODO(pass): for the two pass products, OnIAPMasterPass(isPremium, id); unless restored and with isHaveMasterPass,
-    // count numIAPTotal, set isPurchase, push masterpass_purchase with the level from before, and show no result popup
+    GrantPass(result);
     // TODO(endless-treasure): for its products, unless restored, ClaimFromIAP(id), OnInappDone and no result popup
     if (!result.product) return;
     Log::Error("Claimed " + result.id);
@@ -162,6 +164,25 @@ void InAppPurchaseController::Grant(const Result& result) {
     if (result.isPiggyBank) PiggyBankController().ResetProcess();
 }
 
+/// The pass unlocks its paid track in the purchase's own save; its popup shows the change, in place of a result popup.
+void InAppPurchaseController::GrantPass(const Result& result) {
+    if (!IsPassProduct(result.id)) return;
+    Qelv::MasterPassController& pass = Shared::MasterPassController();
+    MasterPassDataSave& save = pass.dataSave();
+    const int levelBefore = save.levelMasterPass;
+    const bool isPremium = result.id == Config().shopConfig().passGiftPremiumPack.inappID;
+    pass.OnIAPMasterPass(isPremium, result.id);
+    if (result.isRestore || !Game().isHaveMasterPass) return;
+    ++save.numIAPTotal;
+    save.isPurchase = true;
+    Services().PushEvent(TrackingEvent::masterpass_purchase{levelBefore, isPremium, save.numIAPTotal});
+}
+
+bool InAppPurchaseController::IsPassProduct(const std::string& id) {
+    const ShopConfig& catalogue = Config().shopConfig();
+    return id == catalogue.passGiftPack.inappID || id == catalogue.passGiftPremiumPack.inappID;
+}
+
 void InAppPurchaseController::ReportSuccess(const Result& result) {
     const int bundle = NoAdsBundleNumber(result.id);
     if (bundle != 0) Services().PushEvent(TrackingEvent::NoAdsPurchase{true, bundle, result.noAdsPosition});
@@ -172,7 +193,9 @@ void InAppPurchaseController::ReportSuccess(const Result& result) {
 void InAppPurchaseController::ShowSuccess(const Result& result) {
     UIGroup& ui = UI();
     // The piggy bank's coins fly as well, but they alone don't tell the player that the money was taken.
-    ui.popups->PopupPurchased().Show(result.id);
+    if (!IsPassProduct(result.id) || result.isRestore || !Game().isHaveMasterPass) {
+        ui.popups->PopupPurchased().Show(result.id);
+    }
     UserSegmentController().CheckSegment(result.id);
     ShopController().CheckShowPopupOffer();
     ui.popups->PopupShop().RecheckShowInShop();

@@ -41,6 +41,8 @@ private:
 
     void Record(const Result& result);
     void Grant(const Result& result);
+    void GrantPass(const Result& result);
+    static bool IsPassProduct(const std::string& id);
     void ReportSuccess(const Result& result);
     void ShowSuccess(const Result& result);
     void ShowFailure(const Result& result);

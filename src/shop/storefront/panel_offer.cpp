@@ -55,7 +55,9 @@ void PanelOffer::HideAllOffer() {
 
 void PanelOffer::ShowDots(int count) {
     while (paginationContainer->ChildCount() < count) {
-        paginationTemplate.Instantiate(paginationContainer.Get()).FindBelow<Toggle>()->SetGroup(toggleGroup);
+        paginationTemplate.Instantiate(paginationContainer.Get())
+            .FindBelow<Toggle>(Search::IncludeInactive)
+            ->SetGroup(toggleGroup);
     }
     for (Node& dot : paginationContainer->Children()) dot.SetActive(dot.SiblingIndex() < count);
 }

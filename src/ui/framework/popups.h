@@ -22,6 +22,8 @@ class PopupGetReward;
 class PopupIAPOffer;
 class PopupIsland;
 class PopupLevelRace;
+class PopupMasterPass;
+class PopupMasterPassPurchase;
 class PopupLoading;
 class PopupLuckyWheel;
 class PopupMidGame;
@@ -108,6 +110,8 @@ public:
     SCREEN_ACCESSOR(PopupIsland)
     SCREEN_ACCESSOR(PopupLevelRace)
     SCREEN_ACCESSOR(PopupRaceFinished)
+    SCREEN_ACCESSOR(PopupMasterPass)
+    SCREEN_ACCESSOR(PopupMasterPassPurchase)
 
     SCREEN_ACCESSOR_NAMED(PopupSettingNormal, PopupSetting)
     SCREEN_ACCESSOR_NAMED(PopupSettingSmallNormal, PopupSettingSmall)

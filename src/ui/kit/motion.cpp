@@ -72,4 +72,17 @@ void PressLook::Release() {
     }
 }
 
+void FlyIntoButton(const Object& owner, Node& badge, Vec3 start) {
+    badge.SetActive(true);
+    tween::KillTarget(badge);
+    badge.SetLocalPosition(start);
+    badge.SetLocalScale(0.8f);
+    Sequence(owner)
+        .Append(tween::Scale(badge, 1, 0.35f).SetEase(Ease::OutBack))
+        .Append(tween::MoveLocal(badge, Vec3(0), 0.5f).SetEase(Ease::InBack))
+        .OnComplete([badge = Ref<Node>(badge)] {
+            if (badge) badge->SetActive(false);
+        });
+}
+
 }  // namespace Qelv::kit

@@ -61,4 +61,7 @@ private:
     Vec3 m_Scale{1};
 };
 
+/// A "+1" badge of a home button: it springs up at `start` and flies into the button's middle, then hides.
+void FlyIntoButton(const Object& owner, Node& badge, Vec3 start);
+
 }  // namespace Qelv::kit

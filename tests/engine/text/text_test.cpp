@@ -72,5 +72,27 @@ TEST_F(TextTest, MissingAndBrokenCharactersGetAStandIn) {
     EXPECT_EQ(Lines({"é\u1ec7\u1ec6\u4e16\ufe0f\u2192\xe2\x82", {}, {}}), "éeE?>?");
 }
 
+// An outline is the letter grown by a disc: full within a pixel of the radius, clear a pixel beyond it, and between
+// the two as far in as the disc reaches from the nearest edge.
+TEST_F(TextTest, AGrownLetterIsFullWithinItsRadiusAndClearBeyondIt) {
+    constexpr int kSide = 5;
+    GlyphBitmap block{kSide, kSide, 0, 0, std::vector<std::uint8_t>(kSide * kSide, 255)};
+    for (const float radius : {1.5f, 4.0f, 12.25f, 30.0f}) {
+        const GlyphBitmap grown = block.Grown(radius);
+        const int margin = (grown.width - kSide) / 2;
+        ASSERT_EQ(grown.height, grown.width);
+        for (int y = 0; y < grown.height; ++y) {
+            for (int x = 0; x < grown.width; ++x) {
+                // From the nearest pixel of the block.
+                const int dx = std::max({margin - x, x - (margin + kSide - 1), 0});
+                const int dy = std::max({margin - y, y - (margin + kSide - 1), 0});
+                const double distance = std::sqrt(dx * dx + dy * dy);
+                const int expected = std::clamp(static_cast<int>((radius - distance) * 255) + 255, 0, 255);
+                ASSERT_EQ(grown.ink[y * grown.width + x], expected) << radius << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine

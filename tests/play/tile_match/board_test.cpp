@@ -56,6 +56,13 @@ TEST_F(TileLevelTest, ARestartAtAnyMomentLeavesACleanBoard) {
          }},
         {"a hint", [](Driver& game) { Pool::Require<ScreenInGame>().OnClickHint(), game.Wait(0.1f); }},
         {"a shuffle", [](Driver& game) { Pool::Require<ScreenInGame>().OnClickShuffle(), game.Wait(0.3f); }},
+        // Last, as the intro then stays on: the restarted level drops its tiles in too.
+        {"the intro",
+         [](Driver& game) {
+             Shared::Game().haveIntroAndEffect = true;
+             RaiseEvent(EventList::GamePlay::NEW_GAME);
+             game.Wait(0.4f);
+         }},
     };
     PlayTiles(20);
     game->Wait(3);
@@ -75,6 +82,31 @@ TEST_F(TileLevelTest, ARestartAtAnyMomentLeavesACleanBoard) {
         EXPECT_TRUE(Pool::Require<ScreenInGame>().btnSettings->interactable) << "buttons free again";
         EXPECT_EQ(NodesBesideSounds(), nodes) << "no layer or tile left behind";
     }
+}
+
+TEST_F(TileLevelTest, APressLiftsAnOpenTileAndLettingGoElsewherePutsItBack) {
+    PlayTiles(20);
+    const int open = OpenTiles().front();
+    const auto covered = std::ranges::find_if(Rules().Board(), [](int tile) { return Rules().IsCovered(tile); });
+    ASSERT_NE(covered, Rules().Board().end());
+    for (const int tile : {open, *covered}) {
+        SCOPED_TRACE(tile);
+        const BaseTile& view = *Board().TileView(tile);
+        const Vec3 rest = view.node().LocalPosition();
+        game->Press(TilePixel(tile));
+        game->Wait(0.6f);
+        const bool lifted = view.root->LocalScale().x > 1.2f && view.node().LocalPosition().z < rest.z - 1;
+        EXPECT_EQ(lifted, tile == open) << "only a tile that would take a tap lifts";
+        game->Release({10, 10});
+        game->Wait(0.8f);
+        EXPECT_EQ(view.node().LocalPosition(), rest);
+        EXPECT_FLOAT_EQ(view.root->LocalScale().x, 1);
+        EXPECT_TRUE(Rules().TileAt(tile).place == TileMatch::TileBoard::Place::Board) << "no click where let go";
+    }
+    // A tap after the lift still takes the tile, from where it rests.
+    TapTile(open);
+    game->Wait(0.5f);
+    EXPECT_EQ(Rules().Tray().size(), 1u);
 }
 
 TEST_F(TileLevelTest, LevelsLeaveNoNodesTweensOrTimersBehind) {

@@ -1,5 +1,9 @@
 #include "core/core.h"
 #include "core/player/race_save_data.h"
+#include "features/pass/master_pass_controller.h"
+#include "features/pass/master_pass_data_save.h"
+#include "features/pass/popup_master_pass.h"
+#include "features/pass/popup_master_pass_purchase.h"
 #include "features/race/popup_level_race.h"
 #include "features/race/popup_race_finished.h"
 #include "features/race/race_controller.h"
@@ -31,9 +35,40 @@ void RunRace(double minutes, int progress) {
     race.UpdateProgressBot();
 }
 
+/// A pass some days in, at that level, with the first level's rewards taken.
+void RunPass(int level, bool isPaid) {
+    Shared::Game().isHaveMasterPass = true;
+    Qelv::MasterPassController& pass = Shared::MasterPassController();
+    pass.JointEvent();
+    MasterPassDataSave& save = pass.dataSave();
+    save.deadlineDate = Time::Now().AddDays(17.4);
+    save.levelMasterPass = level;
+    save.numMasterPass = 1;
+    save.numMasterPassBonus = 7;
+    save.goldBonusMasterPass = 3000;
+    save.isMasterPassBonusUnlocked = isPaid;
+    save.ClaimLevel(0, false);
+    if (isPaid) save.ClaimLevel(0, true);
+}
+
 }  // namespace
 
 void AddEventsPictures(Gallery& gallery) {
+    gallery.Add("PopupMasterPass", [](Driver& driver) {
+        RunPass(2, false);
+        Shared::UI().popups->PopupMasterPass().Show();
+        driver.Wait(1);
+    });
+    gallery.Add("PopupMasterPass_activated", [](Driver& driver) {
+        RunPass(9, true);
+        Shared::UI().popups->PopupMasterPass().Show();
+        driver.Wait(1);
+    });
+    gallery.Add("PopupMasterPassPurchase", [](Driver& driver) {
+        RunPass(2, false);
+        Shared::UI().popups->PopupMasterPassPurchase().Show();
+        driver.Wait(1);
+    });
     gallery.Add("PopupIsland", [](Driver&) {
         Shared::Game().isHaveTreasureIsland = true;
         Shared::UI().popups->PopupIsland().Show();

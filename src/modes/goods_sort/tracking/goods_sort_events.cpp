@@ -1,5 +1,7 @@
 #include "modes/goods_sort/tracking/goods_sort_events.h"
 
+#include "features/pass/master_pass_controller.h"
+#include "features/pass/master_pass_data_save.h"
 #include "shop/piggy_bank/piggy_bank_controller.h"
 #include "tracking/event_parts.h"
 
@@ -25,6 +27,13 @@ int PiggyGoldAfterLevel() {
     return std::clamp(Player().piggyBankCoin + config.goldPiggyPerlevel, 0, config.Capacity());
 }
 
+/// The event goes out before the win screen gives the level's key.
+int PassKeysAfterLevel() {
+    MasterPassDataSave& pass = Shared::MasterPassController().dataSave();
+    if (!Board().IsWin()) return pass.numMasterPassTotal;
+    return pass.isJoin && pass.numPendingOpenEvent <= 0 ? pass.numMasterPassTotal + 1 : 0;
+}
+
 }  // namespace
 
 AnalyticEvent SSM_StartLevel::Build() const {
@@ -43,7 +52,6 @@ AnalyticEvent SSM_GameOver::Build() const {
 }
 
 AnalyticEvent SSM_GameOverOutGame::Build() const {
-    // TODO(pass): total_passkey, from the pass record, with isHaveMasterPass, between join_times and in_level_race
     return Level("game_over_outgame")
         .Add("in_event", Player().islandIsJoinedEvent)
         .Add(Segments())
@@ -51,6 +59,7 @@ AnalyticEvent SSM_GameOverOutGame::Build() const {
         .Add(Lives())
         .AddIf(State().isHaveLeaderboard, "current_rank", current_rank)
         .AddIf(State().isHaveLeaderboard, "join_times", Player().joinTournamentTime)
+        .AddIf(State().isHaveMasterPass, "total_passkey", PassKeysAfterLevel())
         .AddIf(State().isHaveLevelRace, "in_level_race", IsInRace());
 }
 

@@ -12,6 +12,7 @@
 #include "modes/tile_match/play/tile_match_group.h"
 #include "modes/tile_match/screens/screen_in_game.h"
 #include "ui/framework/ui_group.h"
+#include "ui/widgets/button_state.h"
 
 namespace Qelv {
 namespace {
@@ -30,14 +31,22 @@ bool IsOver() {
     return !board.Board() || board.Board()->State(Shared::Game().isHaveTileReturn) != GameOver::None;
 }
 
-/// Waits until the tile takes a tap; false when the level ended first or it never does.
+/// The helper-unlock tutorial holds the tiles until its popup is claimed and its helper pressed, which is for the way
+/// to a level to tap, not the tile bot.
+bool IsHeldByUnlockTutorial() {
+    const auto* screen = Pool::Find<ScreenInGame>();
+    return screen && (screen->IsUnlockHelper || screen->IsHelperTutorial);
+}
+
+/// Waits until the tile takes a tap; false when the level ended first, the unlock tutorial holds the tiles, or it
+/// never does.
 bool WaitForTile(Driver& driver, int tile) {
     const auto isReady = [tile] {
-        if (IsOver()) return true;
+        if (IsOver() || IsHeldByUnlockTutorial()) return true;
         const BaseTile* view = Board().TileView(tile);
         return view && Board().IsTappable(tile) && Input::HitTest(Screen::FromWindow(TilePixel(tile))) == &view->node();
     };
-    return driver.WaitUntil(isReady, 5) && !IsOver();
+    return driver.WaitUntil(isReady, 5) && !IsOver() && !IsHeldByUnlockTutorial();
 }
 
 bool TapTile(Driver& driver, int tile, int& moves) {
@@ -108,10 +117,25 @@ void WriteTileLevel(engine::JsonWriter& answer) {
     answer.Raw(level.dump());
 }
 
+/// The tooltip of a helper just unlocked lets nothing but that helper be pressed, so it is: once, and free.
+void PressTaughtHelper(Driver& driver) {
+    const auto* screen = Pool::Find<ScreenInGame>();
+    if (!screen || !screen->IsHelperTutorial) return;
+    for (const auto& state :
+         {screen->btnUndoState, screen->btnShuffleState, screen->btnHintState, screen->btnTileReturnState}) {
+        const std::string& name = state->button->node().name;
+        if (!state->IsFree || !driver.CanReach(name)) continue;
+        driver.Tap(name);
+        driver.Wait(1.5f);
+        return;
+    }
+}
+
 int PlayTiles(Driver& driver, int most) {
     int moves = 0;
     driver.WaitUntil([] { return Board().isPlaying; }, 5);
-    for (int plans = 0; plans < kMostPlans && !IsOver() && moves < most; ++plans) {
+    PressTaughtHelper(driver);
+    for (int plans = 0; plans < kMostPlans && !IsOver() && !IsHeldByUnlockTutorial() && moves < most; ++plans) {
         if (Shared::Game().isTutorial) {
             const int pointed = Board().TutorialTile();
             if (pointed < 0 || !TapTile(driver, pointed, moves)) break;

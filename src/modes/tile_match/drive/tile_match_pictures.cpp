@@ -1,8 +1,12 @@
+#include "core/config/game_config.h"
 #include "core/core.h"
 #include "gallery/gallery.h"
 #include "modes/game_play_group.h"
 #include "modes/tile_match/drive/tile_match_bot.h"
 #include "modes/tile_match/play/tile_match_group.h"
+#include "modes/tile_match/screens/popup_confirm_quit.h"
+#include "modes/tile_match/screens/popup_hidden_tiles_tut.h"
+#include "modes/tile_match/screens/popup_unlock_helper.h"
 #include "modes/tile_match/screens/screen_in_game.h"
 
 namespace Qelv {
@@ -65,6 +69,33 @@ void AddTileMatchPictures(Gallery& gallery) {
     }
     gallery.Add("ScreenInGame_ice", [](Driver& driver) { EnterWith(driver, &Game::haveLockMode, 15); });
     gallery.Add("ScreenInGame_stacks", [](Driver& driver) { EnterWith(driver, &Game::haveLevelStack, 12); });
+    // The level where shuffle unlocks brings its popup by itself; its claim leads on to the tooltip.
+    gallery.Add("PopupUnlockHelper", [](Driver& driver) {
+        Shared::PlayerData().unlockHelperStepDatas.clear();
+        Shared::PlayerData().sagaMapLevel = Shared::Config().UnLockLevelShuffle();
+        EnterTiles(driver, Shared::Config().UnLockLevelShuffle());
+        driver.WaitUntil([] { return Pool::Require<PopupUnlockHelper>().IsShow; }, 3);
+        driver.Wait(1);
+    });
+    gallery.Add("ScreenInGame_helperTooltip", [](Driver& driver) {
+        Shared::Game().isDebugButton = true;
+        Shared::PlayerData().unlockHelperStepDatas.clear();
+        Shared::PlayerData().sagaMapLevel = Shared::Config().UnLockLevelShuffle();
+        EnterTiles(driver, Shared::Config().UnLockLevelShuffle());
+        driver.WaitUntil([] { return Pool::Require<PopupUnlockHelper>().IsShow; }, 3);
+        driver.Wait(1);
+        driver.Tap("buttonClaim");
+        driver.Wait(1.5f);
+    });
+    gallery.Add("PopupHiddenTilesTut", [](Driver& driver) {
+        EnterTiles(driver, 20);
+        Pool::Require<PopupHiddenTilesTut>().Show();
+        driver.Wait(PopupHiddenTilesTut::kButtonDelay + 0.5f);
+    });
+    gallery.Add("PopupConfirmQuit", [](Driver& driver) {
+        EnterTiles(driver, 20);
+        Pool::Require<PopupConfirmQuit>().Show();
+    });
     gallery.Add("ScreenInGame_returnArea", [](Driver& driver) {
         Shared::Game().isHaveTileReturn = true;
         EnterTiles(driver, 20);

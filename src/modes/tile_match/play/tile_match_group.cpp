@@ -199,6 +199,7 @@ void TileMatchGroup::SetNewLevel(int level) {
     gamePlay->lastLevel = level;
     SpawnLevel(level);
     StartTutorial();
+    ShowHiddenTilesTutorial();
     m_timeStart = static_cast<float>(Time::SinceStart());
     m_timeEnd = -1;
 }
@@ -253,6 +254,11 @@ void TileMatchGroup::SpawnLevel(int level) {
     m_board = std::make_unique<TileBoard>(m_plan.tiles, slots);
     m_board->SetIce(m_plan.iced);
     totalTile = m_plan.TotalTile();
+    if (ScreenInGame* screen = Screen()) {
+        const auto stackTiles =
+            std::ranges::count_if(m_plan.tiles, [](const PlacedTile& tile) { return tile.stack >= 0; });
+        screen->SetTileCounts(totalTile - static_cast<int>(stackTiles), static_cast<int>(stackTiles));
+    }
 
     // Each layer slides in from a side; play starts when the last has landed.
     std::vector<Ref<Node>> layers;
@@ -274,9 +280,11 @@ void TileMatchGroup::SpawnLevel(int level) {
         tile.node().name = fmt::format("Row {} | Col {} --- Layer {}", placed.row, placed.col, placed.layer);
         tile.SetDepth(placed.position.z);
         tile.onClick = [this](BaseTile& clicked) { MoveTileToResult(clicked); };
-        tile.onPress = [this](BaseTile& pressed) { OnTilePressed(pressed); };
+        tile.onPress = [this](BaseTile& pressed) { return OnTilePressed(pressed); };
+        tile.layer = placed.layer;
         listTiles.emplace_back(tile);
     }
+    if (game.haveIntroAndEffect) StartRoutine(PlayIntro(m_serial));
     int layerNumber = 0;
     for (const auto& layer : layers) {
         ++layerNumber;
@@ -301,6 +309,13 @@ void TileMatchGroup::OnLayersLanded(int serial) {
     isPlaying = true;
     Log::Info("Move Done");
     UpdateAllTileStatus();
+    tween::Delay(node(), 0.5f,
+                 [this, serial] {
+                     if (serial != m_serial) return;
+                     if (ScreenInGame* screen = Screen()) screen->CheckHelperTutorial();
+                 })
+        .SetUnscaled()
+        .SetId(tween::Id("TileLevel", node()));
 }
 
 // --- The first level's tutorial
@@ -350,12 +365,13 @@ void TileMatchGroup::StopTutorial() {
 
 // --- Taps
 
-void TileMatchGroup::OnTilePressed(BaseTile& tile) {
-    if (!m_board || tile.index < 0) return;
+bool TileMatchGroup::OnTilePressed(BaseTile& tile) {
+    if (!m_board || tile.index < 0) return false;
     const TileBoard::Tile& rules = m_board->TileAt(tile.index);
     if (rules.place == TileBoard::Place::Board && rules.lockLevel > 0 && !m_board->IsCovered(tile.index)) {
         tile.Shake();
     }
+    return IsTappable(tile.index);
 }
 
 void TileMatchGroup::MoveTileToResult(BaseTile& tile) {
@@ -387,6 +403,10 @@ void TileMatchGroup::MoveTileToResult(BaseTile& tile) {
     // Counted here, where the move is made, so that a flight cut short still counts once.
     ++gamePlay->MoveCount;
     AfterMove();
+    // The level's first tile in the tray may bring an unlock popup for undo or return tiles.
+    if (gamePlay->MoveCount == 1 && isPlaying) {
+        if (ScreenInGame* screen = Screen()) screen->CheckHelperTutorial();
+    }
 }
 
 void TileMatchGroup::FlyToTray(int tile, int slot, bool isCleared, std::vector<int> clearedWith) {
@@ -565,11 +585,11 @@ bool TileMatchGroup::Shuffle() {
     isPlaying = false;
     const int serial = m_serial;
     for (int tile : m_board->Board()) {
-        if (BaseTile* view = TileView(tile)) view->MoveTo(m_board->TileAt(tile).position, 0.85f);
+        if (BaseTile* view = TileView(tile)) view->ShuffleMove(m_board->TileAt(tile).position);
     }
     UpdateAllTileStatus();
     // A tray that filled meanwhile is judged when the shuffle ends.
-    Later(0.9f, [this, serial] {
+    Later(kShuffleTime, [this, serial] {
         if (serial != m_serial) return;
         isPlaying = true;
         UpdateAllTileStatus();

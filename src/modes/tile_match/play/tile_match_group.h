@@ -23,6 +23,8 @@ public:
     static constexpr float kMoveTime = 0.2f;
     static constexpr float kDisappearTime = 0.25f;
     static constexpr float kSpawnTime = 0.3f;
+    /// A shuffle's flights, after which play goes on.
+    static constexpr float kShuffleTime = 1.2f;
     /// About where the tray's middle lies in the board's world; the side stacks stand halfway to it.
     static constexpr float kTrayY = -6.6f;
 
@@ -55,7 +57,8 @@ public:
     Vec3 SlotPosition(int slot) const;
 
     void MoveTileToResult(BaseTile& tile);
-    void OnTilePressed(BaseTile& tile);
+    /// Shakes an ice tile; true when the tile would take a tap and may lift.
+    bool OnTilePressed(BaseTile& tile);
 
     // --- Helpers, as the in-level screen asks for them
     bool IsCanUndo() const { return m_board && !m_board->History().empty(); }
@@ -110,6 +113,9 @@ private:
     void OnResetAll();
     void SpawnLevel(int level);
     void OnLayersLanded(int serial);
+    /// With intros on, the tiles drop in from above one a frame, lowest first, while the layers slide in.
+    Routine PlayIntro(int serial);
+    void ShowHiddenTilesTutorial();
     void StartTutorial();
     void StopTutorial();
     void UpdateAllTileStatus();
