@@ -20,6 +20,7 @@
 #include "flow/level_start/event_display_config.h"
 #include "modes/balloon/board/balloon_scene.h"
 #include "modes/balloon/levels/match_balloon_config.h"
+#include "modes/colour_sort/board/good_sort_scene.h"
 #include "modes/goods_sort/board/board_templates.h"
 #include "modes/goods_sort/levels/blind_mode_config.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
@@ -91,6 +92,7 @@ std::shared_ptr<GameConfig> GameConfig::Load() {
     // Templates.
     StuffMode::BindBoardTemplates(*config);
     MatchBalloon::BindBalloonTemplates(*config);
+    BindGoodSortTemplates(*config);
     config->audioTemplate = Template("Sound", [](Node& player) { player.Add<AudioSource>(); });
 
     return config;

@@ -11,6 +11,7 @@
 #include "features/daily_challenge/daily_challenge_controller.h"
 #include "features/daily_quests/daily_task_controller.h"
 #include "features/daily_reward/daily_reward_v2_controller.h"
+#include "features/endless_treasure/endless_treasure_controller.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
 #include "features/lives/live_controller.h"
 #include "features/pass/master_pass_controller.h"
@@ -83,6 +84,7 @@ void BuildControllers(const std::shared_ptr<GameConfig>& config) {
     AddController<TreasureIslandController>(parent);
     AddController<Race::RaceController>(parent);
     AddController<MasterPassController>(parent);
+    AddController<EndlessTreasureController>(parent);
 
     AddController<GameController>(parent);
     AddController<FakeLeaderboard::FakeLeaderboardController>(parent);

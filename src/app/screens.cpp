@@ -8,6 +8,7 @@
 #include "features/daily_reward/popup_daily_reward_v2.h"
 #include "features/decoration/popup_get_more_hammer.h"
 #include "features/decoration/popup_unlock_decoration.h"
+#include "features/endless_treasure/popup_endless_treasure.h"
 #include "features/leaderboard/popup_fake_leaderboard.h"
 #include "features/leaderboard/popup_fake_leaderboard_result.h"
 #include "features/leaderboard/popup_fake_leaderboard_user_profile.h"
@@ -83,6 +84,7 @@ void AddHomeScreens(Node& screens, Node& popups) {
     AddScreen<PopupRaceFinished>(popups);
     AddScreen<PopupMasterPass>(popups);
     AddScreen<PopupMasterPassPurchase>(popups);
+    AddScreen<PopUpEndlessTreasure>(popups);
 }
 
 void AddLeaderboardPopups(Node& popups) {

@@ -95,6 +95,8 @@ void CloseDailyChallenge(bool isWin) {
     Game& game = Shared::Game();
     const LevelInPlay& board = Shared::Level();
     game.goldReward = kDailyChallengeGold;
+    // A good-sort board marks its day and reports its end itself.
+    if (game.gameMode == GameMode::GoodSort) return;
     const ChosenDay& day = ChosenDay::Current();
     if (isWin) Shared::DailyChallenge().SetCompletedDay(day.choosingMonth, day.choosingDay);
     const int loseType = game.gameLoseType == GameLoseType::OutOfSlot ? 2 : 1;
@@ -229,7 +231,6 @@ void GameController::HandleLevelEvent(std::string_view gameEvent, const EventPar
         SetState<ScreenDecoration>();
     }
     // TODO(tile-match): REVIVE_GAME revives a lost level; OnClickPlayDailyChallenge
-    // TODO(good-sort): GOOD_SORT_NEW_GAME starts the level of month p0 and day p1 (OnNewGameGoodSort)
 }
 
 void GameController::HandleStatusEvent(std::string_view gameEvent, const EventParam& param) {
@@ -310,6 +311,7 @@ void GameController::OnGameOver(bool isWin) {
         CloseGoodsSort(isWin);
     } else if (Level().IsDailyChallengeDay()) {
         CloseDailyChallenge(isWin);
+        if (mode == GameMode::GoodSort) Level().OnGameOver(isWin);
     } else if (mode == GameMode::TripleTile) {
         Level().OnGameOver(isWin);
     }

@@ -21,7 +21,11 @@ void GamePlayGroup::ActiveCameras() {
     if (mainCamera) mainCamera->node().SetActive(Game().gameMode == GameMode::TripleTile);
     if (LevelInPlay* level = Pool::Find<LevelInPlay>()) level->ActiveCamera(level->PlaysMode(Game().gameMode));
     if (groupBalloon) groupBalloon->ActiveCamera(groupBalloon->PlaysMode(Game().gameMode));
-    // TODO(good-sort): its camera is on in good-sort mode, off in goods sort, and otherwise left as it is
+    // The good-sort board shows in its own mode and goes for goods sort; the other modes leave it as it is.
+    const GameMode mode = Game().gameMode;
+    if (groupGoodSort && (mode == GameMode::GoodSort || mode == GameMode::Stuff)) {
+        groupGoodSort->ActiveCamera(groupGoodSort->PlaysMode(mode));
+    }
 }
 
 void GamePlayGroup::PutAwayBoards() {

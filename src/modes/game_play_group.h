@@ -21,7 +21,7 @@ public:
     Ref<LevelInPlay> groupBalloon;
     /// The modes of the game, which built their boards beside this root.
     std::span<const GameModeEntry> modes;
-    // TODO(good-sort): groupGoodSort
+    Ref<LevelInPlay> groupGoodSort;
     // TODO(tile-match): the tiles, tray, return area, undo history, hint wand and the views over them
     Ref<Image> background;
     Ref<ScreenUI> GameState;

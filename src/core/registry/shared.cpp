@@ -74,7 +74,7 @@ LevelInPlay* Shared::LevelOfMode() {
 }
 
 GoodSortGroup& Shared::GoodSortGroup() {
-    // TODO(good-sort): groupGoodSort of the gameplay root, else the first one in the scene
+    // The gameplay root's board, which registers itself as it is built.
     return Pool::Require<Qelv::GoodSortGroup>();
 }
 

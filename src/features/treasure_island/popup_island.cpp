@@ -6,6 +6,7 @@
 #include "core/core.h"
 #include "core/random/random_utils.h"
 #include "engine/input/input.h"
+#include "features/daily_quests/daily_tasks_config.h"
 #include "features/treasure_island/island_home_icon.h"
 #include "features/treasure_island/treasure_island_config.h"
 #include "features/treasure_island/treasure_island_controller.h"
@@ -21,8 +22,6 @@ namespace Qelv {
 
 namespace {
 
-// TODO(daily-quests): DailyTaskType::JoinEvent
-constexpr int kTaskJoinEvent = 4;
 constexpr int kMatchingSteps = 20;
 constexpr float kMatchingStep = 0.1f;
 /// Design pixels around a point: the crowd at the start, and the followers at each step.
@@ -241,7 +240,7 @@ void PopupIsland::TestReset() {
 Routine PopupIsland::IEDoMatching() {
     int found = 1;
     TreasureIslandController().StartNewEvent();
-    RaiseEvent(EventList::DailyTask::UPDATE_TASK, {this, kTaskJoinEvent});
+    RaiseEvent(EventList::DailyTask::UPDATE_TASK, {this, DailyTask::DailyTaskType::JoinEvent});
     for (const Ref<Text>& text : m_txtPlayerCount) text->text = "0/100";
     for (const Ref<Text>& text : m_txtLevelCount) text->text = "0/7";
     PlaceAvatars(*m_PointStart, kCrowdSpread);

@@ -7,6 +7,7 @@
 #include "core/utils/helper.h"
 #include "features/daily_challenge/popup_daily_challenge.h"
 #include "features/daily_quests/daily_tasks_config.h"
+#include "features/endless_treasure/endless_treasure_controller.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
 #include "features/leaderboard/panel_end_game_leaderboard.h"
 #include "features/pass/master_pass_controller.h"
@@ -64,10 +65,14 @@ void ScreenLevelWin::Awake() {
 }
 
 void ScreenLevelWin::OnEnable() {
-    // TODO(good-sort): in its mode, EnableGroup of GoodSortGroup; and off again in OnDisable
+    // The good-sort board stays in sight under its win, for the hold-to-view button.
+    if (LevelInPlay* level = Shared::LevelOfMode(); level && Game().gameMode == GameMode::GoodSort)
+        level->ActiveCamera(true);
 }
 
 void ScreenLevelWin::OnDisable() {
+    if (LevelInPlay* level = Shared::LevelOfMode(); level && Game().gameMode == GameMode::GoodSort)
+        level->ActiveCamera(false);
     if (auto* ui = Pool::Find<UIGroup>()) ui->PanelHeader().SetColor(Color::White());
 }
 
@@ -178,7 +183,7 @@ void ScreenLevelWin::CreditEvents() {
     if (!isTutorial) RaiseEvent(EventList::DailyTask::UPDATE_TASK, {this, DailyTask::DailyTaskType::WinLevel});
     if (Game().isHaveMasterPass && !isTutorial) Shared::MasterPassController().OnWinLevel();
     if (Game().isHaveLevelRace && !isTutorial) RaceController().OnWinGame();
-    // TODO(endless-treasure): with isHaveEndlessTreasure, EndlessTreasureController().OnWinGame()
+    if (Game().isHaveEndlessTreasure && IsGoodsSort() && !isTutorial) EndlessTreasureController().OnWinGame();
     WinRewards::PayWheelPoints(m_reward);
 }
 

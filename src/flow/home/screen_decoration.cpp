@@ -2,6 +2,7 @@
 
 #include "flow/home/screen_decoration.h"
 
+#include "core/config/good_sort_config.h"
 #include "core/core.h"
 #include "core/player/race_save_data.h"
 #include "features/daily_challenge/daily_challenge_controller.h"
@@ -14,6 +15,7 @@
 #include "features/daily_reward/popup_daily_reward_v2.h"
 #include "features/decoration/decoration_group.h"
 #include "features/decoration/decoration_reward_progress.h"
+#include "features/endless_treasure/endless_treasure_controller.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
 #include "features/leaderboard/leaderboard_home_button.h"
 #include "features/leaderboard/popup_fake_leaderboard_user_profile.h"
@@ -135,10 +137,12 @@ void ScreenDecoration::Awake() {
     SetEvent(btnPlay, [this] { OnClickPlay(); });
     SetEvent(btnCloseBuild, [this] { OnClickCloseBuild(); });
     SetEvent(btnNext, [this] { OnClickNext(); });
-    SetEvent(btnBlindMode, [] {
-        RaiseEvent(EventList::GamePlay::ON_CLICK_BUTTON);
-        UI().popups->PopupDailyChallenge().Show();
-    });
+    for (const auto& calendar : {btnBlindMode, btnOpenGoodSort}) {
+        SetEvent(calendar, [] {
+            RaiseEvent(EventList::GamePlay::ON_CLICK_BUTTON);
+            UI().popups->PopupDailyChallenge().Show();
+        });
+    }
     SetEvent(btnDailyReward, [this] { OnClickDailyReward(); });
     PlayBtnPlayAnim();
 }
@@ -234,7 +238,8 @@ void ScreenDecoration::Show() {
 
     if (Game().isHaveIAPShop) ShopController().CheckShowPopupOffer();
     UI().UpdateGold();
-    // TODO(good-sort): btnOpenGoodSort, from the mode's unlock level on
+    SetActive(btnOpenGoodSort,
+              Game().isHaveGoodSortMode && PlayerData().levelStuff >= Config().goodSortConfig->unlockLevel);
     SetActive(btnBlindMode, Game().isHaveBlindMode && PlayerData().levelStuff >= Config().blindModeConfig->unlockLevel);
     CheckDailyChallengeNoti();
     // Nothing comes between a new player and the first build: what is queued waits for the next visit.
@@ -256,7 +261,7 @@ void ScreenDecoration::RefreshFeatures() {
     if (!Game().isHaveMasterPass) btnMasterPass->node().SetActive(false);
     if (Game().isHaveLevelRace) QueueRace();
     if (!Game().isHaveLevelRace) RaceController().UpdateHomeUI();
-    // TODO(endless-treasure): btnEndlessTreasure
+    EndlessTreasureController().UpdateHomeUI();
     RefreshDailyReward();
     CheckDailyRewardNoti();
 }
@@ -373,8 +378,8 @@ void ScreenDecoration::Unschedule(std::string_view name) {
 }
 
 void ScreenDecoration::CheckDailyChallengeNoti() {
-    // TODO(good-sort): or btnOpenGoodSort, with Game().isHaveGoodSortMode, when it shows
-    const bool hasButton = Game().isHaveBlindMode && btnBlindMode->node().ActiveSelf();
+    const bool hasButton = (Game().isHaveGoodSortMode && btnOpenGoodSort->node().ActiveSelf()) ||
+                           (Game().isHaveBlindMode && btnBlindMode->node().ActiveSelf());
     const DateTime today = Time::Now();
     objDailyChallengeNoti->SetActive(hasButton && !DailyChallenge().IsCompletedDay(today.Month(), today.Day()));
 }

@@ -11,6 +11,7 @@ class ButtonLevelRace;
 class ButtonIAPHome;
 class DailyRewardV2HomeButton;
 class DecorationRewardProgress;
+class EndlessTreasureHomeButton;
 class HammerAnimation;
 class IslandHomeIcon;
 class PanelHome;
@@ -55,10 +56,13 @@ public:
     Ref<FakeLeaderboard::LeaderboardHomeButton> leaderboardHomeButton;
     Ref<LuckyWheelHomeButton> luckyWheelHomeButton;
     Ref<Button> btnBlindMode;
+    /// Opens the same calendar, for the players who have the good-sort puzzle.
+    Ref<Button> btnOpenGoodSort;
     Ref<Node> objDailyChallengeNoti;
     Ref<IslandHomeIcon> islandHomeIcon;
     Ref<ButtonLevelRace> btnLevelRace;
     Ref<MasterPassHomeButton> btnMasterPass;
+    Ref<EndlessTreasureHomeButton> btnEndlessTreasure;
     Ref<Button> btnBuild, btnPlay;
     Ref<Text> textLevel, textNumCanBuild;
     Ref<Node> objHardLevel, notiCanBuild, notiCanBuildEffect;

@@ -5,6 +5,7 @@
 #include "features/decoration/decoration_point.h"
 #include "features/decoration/decoration_reward_progress.h"
 #include "features/decoration/hammer_animation.h"
+#include "features/endless_treasure/endless_treasure_controller.h"
 #include "features/leaderboard/leaderboard_home_button.h"
 #include "features/lucky_wheel/lucky_wheel_home_button.h"
 #include "features/pass/master_pass_home_button.h"
@@ -53,12 +54,14 @@ void AddIconColumns(ScreenDecoration& screen, const kit::Box& home) {
     screen.m_trans_IAPButtonsParent = right.Column(theme::SmallGap).Named("m_trans_IAPButtonsParent");
     AddWinStreakBadge(left, true);
     AddOfferButtons(screen.m_trans_IAPButtonsParent);
+    screen.btnEndlessTreasure = AddEndlessTreasureHomeButton(right);
     screen.piggyBankHomeButton = AddPiggyBankButton(left);
     screen.dailyTaskButton = DailyTask::AddDailyTaskButton(left);
     screen.leaderboardHomeButton = FakeLeaderboard::AddLeaderboardHomeButton(left);
     screen.luckyWheelHomeButton = &AddLuckyWheelHomeButton(left);
     const auto calendar = left.SideIcon("btnBlindMode", theme::Purple, "calendar_icon", "Daily");
     screen.btnBlindMode = calendar;
+    screen.btnOpenGoodSort = left.SideIcon("btnOpenGoodSort", theme::Purple, "calendar_icon", "Daily").Hidden();
     screen.objDailyChallengeNoti = calendar.badge;
     panel.AddIdleClip(*screen.piggyBankHomeButton->node().FindChild("piggy_small"));
     screen.islandHomeIcon = AddIslandHomeIcon(left);

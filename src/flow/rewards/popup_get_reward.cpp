@@ -111,8 +111,7 @@ void PopupGetReward::OpenRewards() {
 }
 
 void PopupGetReward::GrantRewards() {
-    if (m_Options.isGranted) return Invoke(std::exchange(OnGrantedEvent, {}));
-    for (const Reward& reward : m_rewards) {
+    for (const Reward& reward : m_Options.isGranted ? std::vector<Reward>{} : m_rewards) {
         PlayerData().GetRewards(reward, m_Options.position, false, m_Options.isIAP, m_Options.iapID);
         Log::Error("=>" + EnumName(reward.type));
     }

@@ -25,7 +25,7 @@ struct GetRewardOptions {
     bool isIAP = false;
     std::string iapID;
     bool isLuckyWheel = false;
-    /// The caller paid them in its own save: the popup only shows them.
+    /// The caller paid them in its own save, as a purchase does: the popup only shows them.
     bool isGranted = false;
 };
 

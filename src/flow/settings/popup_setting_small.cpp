@@ -60,7 +60,6 @@ void PopupSettingSmall::Hide() {
 
 void PopupSettingSmall::SetLevelPaused(bool isPaused) {
     if (LevelInPlay* level = LevelOfMode()) level->OnPauseGame(isPaused);
-    // TODO(good-sort): PauseGame and ResumeGame of GoodSortGroup
 }
 
 void PopupSettingSmall::ActiveRaycast(bool isActive) {
@@ -129,7 +128,13 @@ void PopupSettingSmall::Restart() {
             RaiseEvent(Events::NEW_GAME_BALLOON);
         });
     }
-    // TODO(good-sort): SetActive(false), and raise GOOD_SORT_NEW_GAME with the chosen month and day
+    if (Game().gameMode == GameMode::GoodSort) {
+        transition.Show([this] {
+            SetActive(false);
+            const ChosenDay& day = ChosenDay::Current();
+            RaiseEvent(Events::GOOD_SORT_NEW_GAME, {this, day.choosingMonth, day.choosingDay});
+        });
+    }
 }
 
 void PopupSettingSmallComboRocket::OnComboRocketClick() {

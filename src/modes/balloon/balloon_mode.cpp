@@ -1,6 +1,8 @@
 #include "modes/balloon/balloon_mode.h"
 
 #include "core/core.h"
+#include "features/leaderboard/fake_leaderboard_controller.h"
+#include "features/leaderboard/fake_leaderboard_data.h"
 #include "modes/balloon/board/balloon_scene.h"
 #include "modes/balloon/board/group_balloon.h"
 #include "modes/balloon/screens/popup_continue_balloon.h"
@@ -81,7 +83,12 @@ void Win() {
         player.AddGold(game.goldReward);
     }
     player.CompleteBalloonLevel(level);
-    // TODO(leaderboard): with the leaderboard on, AddStar(GameType::Balloon, false)
+    // A first win brings the weekly board a trophy, saved with the win; the win screen shows it.
+    auto* leaderboard = Controllers::Find<FakeLeaderboard::FakeLeaderboardController>();
+    if (game.isWinBalloonFirstTime && leaderboard && leaderboard->dataSave &&
+        leaderboard->dataSave->AddStar(GameType::Balloon, false)) {
+        leaderboard->dataSave->AddStar(1);
+    }
     Shared::Services().PushEvent(TrackingEvent::BalloonModeGameOver{.result = true});
     RaiseEvent(EventList::SAVE_DATA);
     Pool::Get<ConfettiGroup>().ShowConfetti();

@@ -1,5 +1,7 @@
 #include "shop/catalogue/shop_config.h"
 
+#include "features/endless_treasure/endless_treasure_controller.h"
+
 namespace Qelv {
 
 void InappProductArt::Fields(FieldTable& table) {
@@ -16,7 +18,11 @@ std::vector<InappProduct> ShopConfig::allPack() const {
         all.insert(all.end(), pack->begin(), pack->end());
     }
     all.insert(all.end(), {piggyPack, passGiftPack, passGiftPremiumPack});
-    // TODO(endless-treasure): a consumable of kind Other, with no rewards, for each in-app row whose id isn't blank
+    // The store knows the endless treasure's packs and their prices; the chain pays them.
+    if (auto* endless = Controllers::Find<Qelv::EndlessTreasureController>()) {
+        const auto packs = endless->DataConfig().GetAllIAPIDs();
+        all.insert(all.end(), packs.begin(), packs.end());
+    }
     return all;
 }
 

@@ -4,6 +4,7 @@
 #include "core/level/level_in_play.h"
 #include "features/pass/master_pass_controller.h"
 #include "features/pass/master_pass_data_save.h"
+#include "features/endless_treasure/endless_treasure_controller.h"
 #include "services/ads/banner_ads_ui.h"
 #include "services/hub/services_controller.h"
 #include "services/store/iap_store_module.h"
@@ -62,6 +63,12 @@ std::optional<InappProduct> FindSoldProduct(const std::string& id) {
     return product ? product : Shared::Config().shopConfigSegment->FindProduct(id);
 }
 
+/// A step of the endless treasure sold in the store, which the chain pays, or nothing.
+std::optional<InappProduct> FindEndlessPack(const std::string& id) {
+    auto* endless = Controllers::Find<Qelv::EndlessTreasureController>();
+    return endless ? endless->DataConfig().GetEndlessPack(id) : std::nullopt;
+}
+
 std::optional<std::string> StorePriceText(const std::string& id) {
     const auto price = Shared::Services().IAP().GetLocalizePrice(id, true);
     if (!price || price->LocalPriceWithSymbol.find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;
@@ -78,6 +85,7 @@ struct InAppPurchaseController::Result {
     platform::StoreProduct storeProduct;
     bool isPiggyBank;
     std::string noAdsPosition;
+    std::optional<InappProduct> endlessPack;
 };
 
 void InAppPurchaseController::BehaviourAwake() {
@@ -119,8 +127,13 @@ void InAppPurchaseController::PurchaseProductResult(const std::string& productId
     const platform::StoreProduct* storeProduct = Services().IAP().GetProductById(productId);
     if (!storeProduct) return;
 
-    const Result result{productId,      isRestore, product, *storeProduct, productId == catalogue.piggyPack.inappID,
-                        NoAdsPosition()};
+    const Result result{productId,
+                        isRestore,
+                        product,
+                        *storeProduct,
+                        productId == catalogue.piggyPack.inappID,
+                        NoAdsPosition(),
+                        FindEndlessPack(productId)};
     PushWithInventory<TrackingEvent::IapInteract>(productId, InteractionPosition(), isSuccess);
     if (result.isPiggyBank) {
         if (isSuccess) ++PlayerData().piggyBankIAPTime;
@@ -151,7 +164,7 @@ void InAppPurchaseController::Record(const Result& result) {
 
 void InAppPurchaseController::Grant(const Result& result) {
     GrantPass(result);
-    // TODO(endless-treasure): for its products, unless restored, ClaimFromIAP(id), OnInappDone and no result popup
+    if (result.endlessPack) return GrantEndlessPack(result);
     if (!result.product) return;
     Log::Error("Claimed " + result.id);
     ClaimRewards(*result.product, "iap", false, true, result.id);
@@ -181,6 +194,13 @@ void InAppPurchaseController::GrantPass(const Result& result) {
 bool InAppPurchaseController::IsPassProduct(const std::string& id) {
     const ShopConfig& catalogue = Config().shopConfig();
     return id == catalogue.passGiftPack.inappID || id == catalogue.passGiftPremiumPack.inappID;
+/// The chain pays its own step, in this purchase's save. A late delivery comes as a restore, and is paid the same.
+void InAppPurchaseController::GrantEndlessPack(const Result& result) {
+    auto& endless = Controllers::Get<Qelv::EndlessTreasureController>();
+    endless.ClaimFromPurchase(result.id);
+    endless.OnInappDone(*result.endlessPack);
+    if (!result.isRestore)
+        Services().PushEvent("iap_com_tarnwick_" + result.id, "", result.endlessPack->price, {}, &result.storeProduct);
 }
 
 void InAppPurchaseController::ReportSuccess(const Result& result) {
@@ -196,6 +216,8 @@ void InAppPurchaseController::ShowSuccess(const Result& result) {
     if (!IsPassProduct(result.id) || result.isRestore || !Game().isHaveMasterPass) {
         ui.popups->PopupPurchased().Show(result.id);
     }
+    // The endless treasure's popup shows its own take.
+    if (!result.endlessPack) ui.popups->PopupPurchased().Show(result.id);
     UserSegmentController().CheckSegment(result.id);
     ShopController().CheckShowPopupOffer();
     ui.popups->PopupShop().RecheckShowInShop();

@@ -43,6 +43,7 @@ private:
     void Grant(const Result& result);
     void GrantPass(const Result& result);
     static bool IsPassProduct(const std::string& id);
+    void GrantEndlessPack(const Result& result);
     void ReportSuccess(const Result& result);
     void ShowSuccess(const Result& result);
     void ShowFailure(const Result& result);

@@ -38,6 +38,7 @@ class PopupPlayStuffSort;
 class PopupPurchased;
 class PopupRaceFinished;
 class PopupRating;
+class PopUpEndlessTreasure;
 class PopupSetting;
 class PopupSettingComboRocket;
 class PopupSettingSmall;
@@ -112,6 +113,7 @@ public:
     SCREEN_ACCESSOR(PopupRaceFinished)
     SCREEN_ACCESSOR(PopupMasterPass)
     SCREEN_ACCESSOR(PopupMasterPassPurchase)
+    SCREEN_ACCESSOR(PopUpEndlessTreasure)
 
     SCREEN_ACCESSOR_NAMED(PopupSettingNormal, PopupSetting)
     SCREEN_ACCESSOR_NAMED(PopupSettingSmallNormal, PopupSettingSmall)

@@ -1,5 +1,7 @@
 #include "modes/balloon/board/balloon.h"
 #include "core/config/special_level_config.h"
+#include "features/leaderboard/fake_leaderboard_controller.h"
+#include "features/leaderboard/fake_leaderboard_data.h"
 #include "flow/saga_map/saga_path.h"
 #include "modes/balloon/board/group_balloon.h"
 #include "modes/balloon/drive/balloon_bot.h"
@@ -289,6 +291,27 @@ TEST_F(BalloonTest, DoublingTheWinPaysOnceAShowing) {
     game->TapWhenReady(x2, 2);
     game->Wait(2);
     EXPECT_EQ(PlayerData().gold, gold + reward);
+}
+
+TEST_F(BalloonTest, AFirstWinBringsTheWeeklyBoardATrophyThatTheAdDoubles) {
+    StartAtHome(40);
+    Game().isHaveLeaderboard = true;
+    Game().isHaveAdsBreak = false;
+    game->Tap("m_btnLeaderboard");
+    auto& leaderboard = *FakeLeaderboardController().dataSave;
+    ASSERT_TRUE(game->WaitUntil([&] { return leaderboard.isJoinedTournament; }, 5));
+    game->Wait(0.5f);
+    game->Tap("m_btnHome");
+    game->Wait(1);
+    const int stars = leaderboard.userData->star;
+    Play({{Red}});
+    for (int i = 0; i < 3; ++i) TapWhenOpen(Red);
+    ASSERT_TRUE(Reaches("ScreenLevelWinBalloon"));
+    EXPECT_EQ(leaderboard.userData->star, stars + 1) << "credited with the win";
+    auto& win = Pool::Require<ScreenLevelWinBalloon>();
+    EXPECT_TRUE(win.starHolder->ActiveSelf());
+    game->TapWhenReady(Game().isHaveDecoration ? "btnGetX2Decor" : "btnGetX2");
+    ASSERT_TRUE(game->WaitUntil([&] { return leaderboard.userData->star == stars + 2; }));
 }
 
 }  // namespace

@@ -137,6 +137,7 @@ constexpr OutOfRange kOutOfRange[] = {
     {"levels/goods_sort/set_daily.json", "blind_percent", "101"},
     {"levels/goods_sort/blind_calendar.json", "unlockLevel", "0"},
     {"config/CollectionConfig.json", "levelUnlock", "0"},
+    {"config/EndlessTreasureConfig.json", "unlockLevel", "0"},
     {"config/lucky_wheel.json", "spinTime", "0"},
     {"config/lucky_wheel.json", "rate", "-20"},
     {"config/good_sort.json", "playGold", "-300"},
@@ -186,6 +187,14 @@ constexpr Mangled kMangled[] = {
     {"config/CollectionConfig.json", R"(, "album_garden_9")", "", "albumSpriteDatas"},
     {"config/lucky_wheel.json", R"("position": 1,)", R"("position": 2,)", "position"},
     {"config/lucky_wheel.json", R"("rate": 20)", R"("rate": 25)", "rate"},
+    {"config/EndlessTreasureConfig.json", R"("endlessTreasureDatas": \[[\s\S]*\],)", R"("endlessTreasureDatas": [],)",
+     "endlessTreasureDatas"},
+    {"config/EndlessTreasureConfig.json", R"("inappID": "endless_step_1")", R"("inappID": " ")",
+     "endlessTreasureDatas"},
+    {"config/EndlessTreasureConfig.json", R"("gold": 150, "hint": 0)", R"("gold": 160, "hint": 0)",
+     "endlessTreasureDatas"},
+    {"config/EndlessTreasureConfig.json", R"("inappID": "endless_step_2")", R"("inappID": "endless_step_1")",
+     "endlessTreasureDatas"},
 };
 
 TEST_F(BrokenAssetsTest, AlbumsShortOfPicturesAndWheelsOffTheirSegmentsAreRefusedAtStart) {

@@ -4,6 +4,8 @@
 #include "features/pass/master_pass_data_save.h"
 #include "features/pass/popup_master_pass.h"
 #include "features/pass/popup_master_pass_purchase.h"
+#include "features/endless_treasure/endless_treasure_controller.h"
+#include "features/endless_treasure/popup_endless_treasure.h"
 #include "features/race/popup_level_race.h"
 #include "features/race/popup_race_finished.h"
 #include "features/race/race_controller.h"
@@ -51,6 +53,17 @@ void RunPass(int level, bool isPaid) {
     if (isPaid) save.ClaimLevel(0, true);
 }
 
+/// The endless treasure's popup, on this step of a running chain.
+void ShowEndless(Driver& driver, int index) {
+    Shared::Game().isHaveEndlessTreasure = true;
+    EndlessTreaseDataSave& save = Shared::EndlessTreasureController().DataSave();
+    save.OpenAndStartEvent();
+    save.timeStart = Time::Now().AddHours(-30);
+    save.currentEndlessTreasureIndex = index;
+    Shared::UI().popups->PopUpEndlessTreasure().Show();
+    driver.Wait(1);
+}
+
 }  // namespace
 
 void AddEventsPictures(Gallery& gallery) {
@@ -87,6 +100,18 @@ void AddEventsPictures(Gallery& gallery) {
         Shared::PlayerData().islandLastGameResult = false;
         Shared::UI().popups->PopupIsland().Show();
         driver.Wait(3.5f);
+    });
+    gallery.Add("PopUpEndlessTreasure", [](Driver& driver) { ShowEndless(driver, 0); });
+    gallery.Add("PopUpEndlessTreasure_chests", [](Driver& driver) { ShowEndless(driver, 9); });
+    gallery.Add("PopUpEndlessTreasure_tip", [](Driver& driver) {
+        ShowEndless(driver, 5);
+        Shared::UI().popups->PopUpEndlessTreasure().listActiveEndlessTreasureItems.front()->panelTooltip->SetActive(
+            true);
+    });
+    gallery.Add("PopUpEndlessTreasure_end", [](Driver& driver) { ShowEndless(driver, 26); });
+    gallery.Add("PopUpEndlessTreasure_done", [](Driver& driver) {
+        ShowEndless(driver, 30);
+        driver.Wait(1);
     });
     gallery.Add("PopupLevelRace", [](Driver&) {
         Shared::Game().isHaveLevelRace = true;

@@ -10,8 +10,8 @@ namespace {
 constexpr float kMargin = 24;
 constexpr float kSlot = 112;
 constexpr float kTrayLine = 480;
-/// Above the banner.
-constexpr float kToolsLine = 270;
+/// Clear of the banner at its tallest, on a window as short as 3:4, and under the tray.
+constexpr float kToolsLine = 290;
 
 WinSlot& AddSlot(const kit::Box& row, std::string name) {
     const auto slot = row.Picture("tile", {kSlot, kSlot}).Named(std::move(name));
@@ -42,7 +42,7 @@ void AddTray(ScreenInGameBalloon& screen, const kit::Box& root) {
 
     const auto tools = root.Row(48).Named("tools").At(anchor::Bottom, {0, kToolsLine});
     ButtonState& undo =
-        AddButtonState(tools.node(), "btnUndo", {.type = HelperType::Undo, .icon = "helper_undo", .size = 170});
+        AddButtonState(tools.node(), "btnUndo", {.type = HelperType::Undo, .icon = "helper_undo", .size = 150});
     screen.btnUndoState = undo;
     screen.btnUndo = undo.button;
     screen.iconVideoUndo = undo.adsGroup;

@@ -3,6 +3,8 @@
 #include "ads/ads_controller.h"
 #include "core/config/decoration_config.h"
 #include "core/core.h"
+#include "features/leaderboard/fake_leaderboard_controller.h"
+#include "features/leaderboard/fake_leaderboard_data.h"
 #include "modes/balloon/board/group_balloon.h"
 #include "modes/balloon/levels/match_balloon_config.h"
 #include "modes/balloon/screens/popup_continue_balloon.h"
@@ -66,8 +68,12 @@ void ScreenLevelWinBalloon::Show() {
     panelDecor->SetActive(hasDecoration);
     m_numStar = 0;
     starHolder->SetActive(false);
-    // TODO(leaderboard): with isWinBalloonFirstTime and isHaveLeaderboard, m_numStar = AddStar(Balloon, false), shown
-    // in startTxt with starHolder; and AddStar(m_numStar) credits it
+    // The trophy of a first win was credited with the win itself.
+    if (Game().isWinBalloonFirstTime && Game().isHaveLeaderboard) {
+        m_numStar = 1;
+        startTxt->text = fmt::format("x{}", m_numStar);
+        starHolder->SetActive(true);
+    }
     levelTxt->text = fmt::format("Special Level {}", PlayingLevel());
     RaycastBtns(true);
     InitReward();
@@ -132,8 +138,7 @@ void ScreenLevelWinBalloon::HandleGetHammerReward() {
 
 void ScreenLevelWinBalloon::Collect(int gold, int stars, Action next) {
     RaiseEvent(Events::FAKE_EFFECT_ADD_GOLD, {this, gold, WhileAlive(*this, std::move(next)), coinHolder});
-    // TODO(leaderboard): FAKE_EFFECT_ADD_STAR with p0 = stars
-    static_cast<void>(stars);
+    if (stars > 0) RaiseEvent(Events::FAKE_EFFECT_ADD_STAR, {this, stars});
     HandleGetHammerReward();
 }
 
@@ -178,9 +183,15 @@ void ScreenLevelWinBalloon::OnGetX2() {
                        PlayerSecret& player = PlayerData();
                        player.level = player.sagaMapLevel;
                        player.AddGold(Game().goldReward);
+                       int totalStar = 0;
+                       if (auto* leaderboard = Controllers::Find<FakeLeaderboard::FakeLeaderboardController>();
+                           leaderboard && leaderboard->dataSave) {
+                           leaderboard->dataSave->AddStar(m_numStar);
+                           if (leaderboard->dataSave->userData) totalStar = leaderboard->dataSave->userData->star;
+                       }
                        RaiseEvent(EventList::SAVE_DATA);
-                       // TODO(leaderboard): AddStar(m_numStar) a second time, and totalStar from the board
-                       Services().PushEvent(TrackingEvent::BalloonModeRAGetx2Gold{.star = 2 * m_numStar});
+                       Services().PushEvent(
+                           TrackingEvent::BalloonModeRAGetx2Gold{.star = 2 * m_numStar, .totalStar = totalStar});
                        Collect(2 * Game().goldReward, 2 * m_numStar, [] { PlayTileMatch(Events::NEW_LEVEL_ADS); });
                    }),
         WhileAlive(*this, [this] { RaycastBtns(true); }));

@@ -3,6 +3,8 @@
 #include "core/config/helper_item_config.h"
 #include "core/core.h"
 #include "features/daily_challenge/chosen_day.h"
+#include "modes/colour_sort/board/good_sort_group.h"
+#include "modes/colour_sort/screens/screen_in_game_good_sort.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/screens/screen_in_game_stuff_mode.h"
 #include "modes/goods_sort/tracking/goods_sort_events.h"
@@ -30,7 +32,11 @@ void PopupOutOfSlots::OnContinueEvent(bool isAds) {
         Services().PushEvent(TrackingEvent::reward_ads_general{isDaily ? "dailychallenge" : "continue"});
         if (isDaily) ChosenDay::Current().ReportAd("continue");
     }
-    // TODO(good-sort): in GoodSort, block that screen's buttons and call GoodSortGroup().ResumeGameUnlockShelf()
+    if (Game().gameMode == GameMode::GoodSort) {
+        Pool::Require<ScreenInGameGoodSort>().SetActiveBlockAll(true);
+        Shared::GoodSortGroup().ResumeGameUnlockShelf();
+        return;
+    }
     if (!Game().IsStuffGame()) return;
     ReportContinue(HelperType::StuffHint, isAds);
     MakeRoom();

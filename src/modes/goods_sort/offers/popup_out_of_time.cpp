@@ -1,7 +1,9 @@
 #include "modes/goods_sort/offers/popup_out_of_time.h"
 
+#include "core/config/good_sort_config.h"
 #include "core/core.h"
 #include "features/daily_challenge/chosen_day.h"
+#include "modes/colour_sort/board/good_sort_group.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "modes/goods_sort/tracking/goods_sort_events.h"
@@ -12,12 +14,12 @@ namespace Qelv {
 
 void PopupOutOfTime::Show() {
     PopupCountTime::Show();
-    textHelperContinue->text =
-        fmt::format("Add {} minutes and continue?", Config().stuffModeConfig->outOfTimeAddTime / 60);
+    const bool isGoodSort = Game().gameMode == GameMode::GoodSort;
+    const float seconds = isGoodSort ? Config().goodSortConfig->addTime : Config().stuffModeConfig->outOfTimeAddTime;
+    textHelperContinue->text = fmt::format("Add {} minutes and continue?", seconds / 60);
 }
 
 void PopupOutOfTime::OnContinueEvent(bool isAds) {
-    // TODO(good-sort): in GoodSort, call GoodSortGroup().ResumeGameAddTime()
     if (Game().gameMode == GameMode::Stuff) {
         // A continue bought with gold saw no ad.
         if (isAds) Services().PushEvent(TrackingEvent::reward_ads_general{"continue"});
@@ -26,6 +28,7 @@ void PopupOutOfTime::OnContinueEvent(bool isAds) {
         ChosenDay::Current().ReportAd("continue");
         Services().PushEvent(TrackingEvent::reward_ads_general{"dailychallenge"});
     }
+    if (Game().gameMode == GameMode::GoodSort) Shared::GoodSortGroup().ResumeGameAddTime();
     if (!Game().IsStuffGame()) return;
     // The clock shows whole seconds, rounded down.
     StuffMode::Board().UseHelperAddTime(Config().stuffModeConfig->outOfTimeAddTime + 1);

@@ -61,26 +61,6 @@ void AddHelperBar(ScreenInGameStuffMode& screen, const kit::Box& root) {
     std::tie(screen.btnRocketv1, screen.btnRocketv3) = add("btnRocket", HelperType::StuffRocket, "helper_rocket");
 }
 
-void AddSnow(ScreenInGameStuffMode& screen, const kit::Box& root) {
-    constexpr std::pair<std::string_view, Spread> kFlakes[] = {
-        {"helper_freeze", {40, 76}}, {"sparkle", {30, 56}}, {"dot", {18, 32}}, {"dot", {10, 18}}};
-    for (const auto& [picture, size] : kFlakes) {
-        screen.snowEffect.push_back(root.Group("snow", Vec2(1))
-                                        .At(anchor::Top)
-                                        .Add<Particles>(ParticleStyle{
-                                            .sprites = {Sprite(picture)},
-                                            .colors = {Color::White().WithAlpha(0.85f)},
-                                            .loop = true,
-                                            .life = {4, 6},
-                                            .speed = {180, 340},
-                                            .size = size,
-                                            .direction = {258, 282},
-                                            .spin = {-70, 70},
-                                            .area = {kDesignSize.x, 0},
-                                        }));
-    }
-}
-
 void AddAlarm(ScreenInGameStuffMode& screen, const kit::Box& root) {
     const auto alarm = root.Picture("level_alarm").Named("m_imgTimeOut").Fill().Hidden();
     alarm.Get<Image>().preserveAspect = false;
@@ -143,7 +123,7 @@ void AddHelperEffects(ScreenInGameStuffMode& screen, const kit::Box& root) {
 void BuildView(ScreenInGameStuffMode& screen) {
     const auto root = kit::Screen(screen);
     AddAlarm(screen, root);
-    AddSnow(screen, root);
+    screen.snowEffect = AddFreezeSnow(root);
     AddStatus(screen, root);
     AddHelperBar(screen, root);
     AddFirstLevelTip(screen, root);
