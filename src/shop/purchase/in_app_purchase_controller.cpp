@@ -194,6 +194,8 @@ void InAppPurchaseController::GrantPass(const Result& result) {
 bool InAppPurchaseController::IsPassProduct(const std::string& id) {
     const ShopConfig& catalogue = Config().shopConfig();
     return id == catalogue.passGiftPack.inappID || id == catalogue.passGiftPremiumPack.inappID;
+}
+
 /// The chain pays its own step, in this purchase's save. A late delivery comes as a restore, and is paid the same.
 void InAppPurchaseController::GrantEndlessPack(const Result& result) {
     auto& endless = Controllers::Get<Qelv::EndlessTreasureController>();
