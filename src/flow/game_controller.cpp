@@ -7,6 +7,9 @@
 #include "features/daily_challenge/chosen_day.h"
 #include "features/daily_challenge/daily_challenge_controller.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
+#include "features/lucky_wheel/lucky_wheel_config.h"
+#include "features/lucky_wheel/lucky_wheel_group.h"
+#include "features/lucky_wheel/popup_lucky_wheel.h"
 #include "flow/common/popup_loading.h"
 #include "flow/end_screens/win_reward.h"
 #include "flow/home/screen_decoration.h"
@@ -119,6 +122,21 @@ void ShowFirstScreen() {
     }
 }
 
+/// Once the wheel is open, it shows by itself at the first start of a day while the day's turns last.
+void OpenLuckyWheelOfTheDay() {
+    const LuckyWheelConfig* config = Shared::Config().luckyWheelConfig.get();
+    PlayerSecret& player = Shared::PlayerData();
+    if (!Shared::Game().isHaveLuckyWheel || !config || player.sagaMapLevel < config->unlockLevel) return;
+    // The map's entry gives the turns back at a new day; this start may come before it has been shown.
+    LuckyWheelGroup::CheckLuckyWheel();
+    const DateTime now = Time::Now();
+    if (DateTime::Clamped(player.lastTimeOpenGame).Date() < now.Date() && player.luckyWheelInDay > 0) {
+        Shared::UI().popups->PopupLuckyWheel().Show();
+    }
+    player.lastTimeOpenGame = now.Ticks();
+    RaiseEvent(EventList::SAVE_DATA);
+}
+
 /// Nothing can be tapped while the store is at work. A store that falls silent mustn't hold the game for good, and its
 /// answer is still taken whenever it comes.
 void SetWaitingForStore(bool isWaiting) {
@@ -143,7 +161,7 @@ void GameController::BehaviourStart() {
     PlayerData().sagaMapLevel = std::max(PlayerData().sagaMapLevel, PlayerData().levelStuff + 1);
     WinRewards::PayLeftOwed();
     ShowFirstScreen();
-    // TODO(lucky-wheel): once unlocked, show the wheel at a day's first start with spins left; stamp lastTimeOpenGame
+    OpenLuckyWheelOfTheDay();
     InAppPurchaseController().ApplyOwnedNoAds();
     AddClickSounds();
     UI().BehaviourStart();

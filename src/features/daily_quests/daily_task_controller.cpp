@@ -284,12 +284,13 @@ DailyTaskConfig DailyTaskController::RefreshTasks(const DailyTaskConfig& current
 }
 
 void DailyTaskController::UpdateUIHome() {
-    DailyTaskButton* button = NotifDailyBtn();
-    if (!button) return;
-    if (!IsOn() || !m_Data || !isUnlock()) return button->SetActive(false);
-    button->SetActive(true);
-    const int waiting = IsHaveTaskNeedClaim();
-    button->UpdateStatus(!m_Data->isOpenToday, waiting > 0, std::to_string(waiting));
+    // Home has the button, and so has the level map, which stands in for home's icons while it is on.
+    const bool isShown = IsOn() && m_Data && isUnlock();
+    const int waiting = isShown ? IsHaveTaskNeedClaim() : 0;
+    for (const auto& button : Scene::FindAll<DailyTaskButton>(Search::IncludeInactive)) {
+        button->SetActive(isShown);
+        if (isShown) button->UpdateStatus(!m_Data->isOpenToday, waiting > 0, std::to_string(waiting));
+    }
 }
 
 }  // namespace Qelv::DailyTask

@@ -57,15 +57,10 @@ void FakeLeaderboardCellView::LoadData(const FakeLeaderboardUserData* data, bool
     m_txtName->text = data->name;
     m_txtScore->text = std::to_string(isBestLevel ? data->bestLevel : isWinStrak ? data->winStreak : data->star);
     m_txtName->color = isMy ? Color::White() : theme::Ink;
-    m_txtPosition->color = isMy ? Color::White() : theme::Ink;
     const int place = useTopIndex ? data->indexTop : data->index;
     if (m_imgScore) m_imgScore->sprite = Sprite(isBestLevel ? "lb_level" : isWinStrak ? "flame" : "trophy");
-    m_txtPosition->text = PlaceText(place, isMy, isAll);
-
-    const bool isTop = place >= 1 && place <= kTopPlaces;
-    m_panelRankTop->SetActive(isTop);
-    m_panelRankNormal->SetActive(!isTop);
-    if (isTop) m_imgRankTop->sprite = Sprite(Controller().dataConfig().m_sprRanks.at(place - 1));
+    RowPlace{m_panelRankTop, m_panelRankNormal, m_imgRankTop, m_imgRank, m_txtPosition}.Show(
+        place, PlaceText(place, isMy, isAll), isMy);
 
     const LeaderboardReward* found = Controller().dataConfig().GetRewardByRank(place);
     reward = found ? std::optional(*found) : std::nullopt;
@@ -91,6 +86,15 @@ void FakeLeaderboardCellView::SetEventOnClickEdit(Action onClickEvent) {
     if (!m_btnEditname) return;
     m_btnEditname->onClick.Clear();
     m_btnEditname->onClick.Add(*this, std::move(onClickEvent));
+}
+
+void RowPlace::Show(int place, const std::string& text, bool isMy) const {
+    number->text = text;
+    number->color = isMy ? Color::White() : theme::Ink;
+    const bool isTop = place >= 1 && place <= kTopPlaces;
+    top->SetActive(isTop);
+    normal->SetActive(!isTop);
+    if (isTop) badge->sprite = Sprite(Controller().dataConfig().m_sprRanks.at(place - 1));
 }
 
 // --- A board

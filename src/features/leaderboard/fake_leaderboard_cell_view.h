@@ -132,6 +132,18 @@ protected:
 };
 
 Template LeaderboardCellTemplate(bool useTopIndex, bool isBestLevel);
+
+/// The place of a row: its number, or for the first three the badge in its place.
+struct RowPlace {
+    Ref<Node> top, normal;
+    Ref<Image> badge, plate;
+    Ref<Text> number;
+
+    /// Shows `text` as the number, in the player's colour when `isMy`.
+    void Show(int place, const std::string& text, bool isMy) const;
+};
+/// Builds a row's place `x` design pixels in from its left edge, `size` square.
+RowPlace AddRowPlace(NodeArg row, float x, float size, float numberSize);
 void BuildView(EventPicture& picture);
 
 }  // namespace Qelv::FakeLeaderboard

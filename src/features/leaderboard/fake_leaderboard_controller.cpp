@@ -50,7 +50,9 @@ void GrantRewardItems(const LeaderboardReward& reward, bool isRA) {
                                                 {reward.rocket, RewardType::RocketStuff},
                                                 {reward.x2gold, RewardType::Boosterx2Gold},
                                                 {reward.addTime, RewardType::BoosterAddTime},
-                                                {reward.superWand, RewardType::BoosterSuperwand}};
+                                                {reward.superWand, RewardType::BoosterSuperwand},
+                                                // Owed until the albums draw them, so a game closed first keeps them.
+                                                {reward.card, RewardType::Card}};
     for (const auto& [amount, type] : items) {
         if (amount != 0) player.AddItem(amount, type, kAction, isRA);
     }

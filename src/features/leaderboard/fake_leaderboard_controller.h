@@ -59,7 +59,8 @@ public:
 
 private:
     void Update() override;
-    /// Closes the season and pays its gold and items in the same save; the cards wait for the result popup's claim.
+    /// Closes the season and pays its gold and items in the same save; its cards are owed there and drawn at the result
+    /// popup's claim, or at the next start.
     void EndSeason();
     void UpdateHomeButton();
     void ShowResult();

@@ -322,6 +322,26 @@ std::optional<std::vector<FakeLeaderboardUserData*>> FakeLeaderboardDataSave::Pl
     return view;
 }
 
+Rows FakeLeaderboardDataSave::WeeklyViewWithStars(int playerStar) const {
+    if (!weeklyPlayers || weeklyPlayers->empty() || !userData) return {};
+    Rows view = *weeklyPlayers;
+    FakeLeaderboardUserData mine = *userData;
+    mine.star = playerStar;
+    mine.isMyUser = true;
+    // As in the record's own view: directly above the first rival from the top who has no more trophies.
+    auto at = view.begin();
+    for (auto it = view.end(); it != view.begin(); --it) {
+        if ((it - 1)->star <= playerStar) {
+            at = it;
+            break;
+        }
+    }
+    view.insert(at, mine);
+    const int count = static_cast<int>(view.size());
+    for (int i = 0; i < count; ++i) view[static_cast<std::size_t>(i)].index = count - i;
+    return view;
+}
+
 std::optional<Rows> FakeLeaderboardDataSave::PlayersTopContainPlayer() {
     if (!topPlayers || topPlayers->empty() || !userData) return std::nullopt;
     return ViewWithPlayer(*topPlayers, *userData, &FakeLeaderboardUserData::star);

@@ -159,6 +159,9 @@ public:
     int AddStar(int starAdd);
 
     std::optional<std::vector<FakeLeaderboardUserData*>> PlayersWeeklyContainPlayer();
+    /// Copies of the weekly view, from the last place to the first, as it stands with the player holding
+    /// `playerStar` trophies. The record is left as it is; empty without a season.
+    std::vector<FakeLeaderboardUserData> WeeklyViewWithStars(int playerStar) const;
     std::optional<std::vector<FakeLeaderboardUserData>> PlayersTopContainPlayer();
     std::optional<std::vector<FakeLeaderboardUserData>> PlayersTopWinStreakContainPlayer();
     int CurrentRank();

@@ -201,10 +201,36 @@ void PopupFakeLeaderboard::SelectTab(const Ref<Button>& tab) {
     }
 }
 
+void PopupFakeLeaderboardUserInfor::Load() {
+    FakeLeaderboardDataSave& save = *Controller().dataSave;
+    if (!save.userData) return;
+    FakeLeaderboardUserData mine = *save.userData;
+    mine.isMyUser = true;
+    if (save.PlayersWeeklyContainPlayer()) mine.index = save.CurrentRank();
+    m_userCell->LoadData(&mine, false, true, false, false);
+    const bool isTop = mine.index >= 1 && mine.index <= 3;
+    img_myRank->node().SetActive(isTop);
+    if (isTop) img_myRank->sprite = Sprite(Controller().dataConfig().m_sprRanks.at(mine.index - 1));
+    txt_myRank->text = mine.index > 0 ? "#" + std::to_string(mine.index) : std::string("-");
+}
+
+void PopupFakeLeaderboardEndgame::HideAllPanel() {
+    m_panelWinTrophy->SetActive(false);
+}
+
+void PopupFakeLeaderboardEndgame::ShowWinTrophy(int trophyEarn) {
+    HideAllPanel();
+    node().SetActive(true);
+    m_txtWintrophy->text = "You get x" + std::to_string(trophyEarn);
+    m_txtWintrophy2->text = trophyEarn == 1 ? "Trophy!" : "Trophies!";
+    m_panelWinTrophy->SetActive(true);
+}
+
 void PopupFakeLeaderboard::SetPopupType(PopupType popupType) {
     m_popupType = popupType;
     const auto showBoard = [this](bool weekly, bool all, bool streak) {
         m_panelUsernameEdit->node().SetActive(false);
+        m_panelUserInfor->node().SetActive(false);
         m_panelWeeklyUser->node().SetActive(weekly);
         m_panelAllUser->node().SetActive(all);
         m_panelUserWinStreak->node().SetActive(streak);
@@ -224,6 +250,8 @@ void PopupFakeLeaderboard::SetPopupType(PopupType popupType) {
             m_panelUsernameEdit->node().SetActive(true);
             break;
         case PopupType::UserInfor:
+            m_panelUserInfor->Load();
+            m_panelUserInfor->node().SetActive(true);
             break;
         case PopupType::UserWinStreak:
             showBoard(false, false, true);

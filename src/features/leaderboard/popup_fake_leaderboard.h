@@ -72,6 +72,29 @@ private:
 
 /// The trophy leaderboard: this season's board with the month's weekly pictures, the all-time board and the win
 /// streaks, with the player's row, the name editor, the introduction and the chest of each place.
+/// The player's own place over the boards: the player's row with the badge or number of the place. Nothing in the
+/// game asks for it yet.
+class PopupFakeLeaderboardUserInfor : public _BaseBehaviour {
+public:
+    Ref<FakeLeaderboardCellView> m_userCell;
+    Ref<Image> img_myRank;
+    Ref<Text> txt_myRank;
+
+    /// Loads the player's weekly row.
+    void Load();
+};
+
+/// The trophies a win brought, over the boards. Nothing in the game opens it yet.
+class PopupFakeLeaderboardEndgame : public _BaseBehaviour {
+public:
+    Ref<Node> m_panelWinTrophy;
+    Ref<Text> m_txtWintrophy, m_txtWintrophy2;
+
+    void HideAllPanel();
+    void ShowWinTrophy(int trophyEarn);
+    void GetUserIndex() {}
+};
+
 class PopupFakeLeaderboard : public BasePopup, public ILeaderboardPopupHost {
 public:
     Ref<Button> m_btnTut, m_btnWeeklyUser, m_btnAllUser, m_btnUserWinStreak;
@@ -79,6 +102,8 @@ public:
     Ref<PanelFakeLeaderboardAllUser> m_panelAllUser;
     Ref<FakeLeaderboardUserWinstreak> m_panelUserWinStreak;
     Ref<PopupFakeLeaderboardUserNameEdit> m_panelUsernameEdit;
+    Ref<PopupFakeLeaderboardUserInfor> m_panelUserInfor;
+    Ref<PopupFakeLeaderboardEndgame> m_panelEndgame;
     Ref<PanelFakeLeaderboardTut> m_panelTut;
     Ref<PopupFindingUsers> m_panelFindingUsers;
     Ref<Node> m_panelGiftDetail, panelTimeTournament;

@@ -2,6 +2,7 @@
 
 #include "ads/ads_controller.h"
 #include "core/core.h"
+#include "features/albums/collection_controller.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
 #include "features/leaderboard/popup_fake_leaderboard.h"
 #include "services/hub/services_controller.h"
@@ -157,9 +158,8 @@ void PopupFakeLeaderboardResult::PlayAnimClaimItem(Action OnDoneAction) {
     if (!m_itemsAnim.empty()) m_itemsAnim.front()->SetActive(false);
     const int cards = m_currentLeaderboardReward ? m_currentLeaderboardReward->card : 0;
     Action afterCoins = WhileAlive(*this, [this, cards, done = std::move(OnDoneAction)] {
-        if (cards > 0) {
-            // TODO(albums): CollectionController().CollectNewCards(m_isX2 ? 2 * cards : cards, done, "leaderboard")
-        }
+        // The cards were owed with the rest of the row; drawing them here settles that.
+        if (cards > 0) return CollectionController().CollectNewCards(m_isX2 ? 2 * cards : cards, done, "leaderboard");
         Invoke(done);
     });
     if (m_goldAdd <= 0) return Invoke(afterCoins);

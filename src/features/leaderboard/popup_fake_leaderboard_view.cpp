@@ -18,13 +18,12 @@ void BuildCell(Node& root, bool useTopIndex, bool isBestLevel) {
     cell.isBestLevel = isBestLevel;
     const kit::Box row(root);
     cell.m_imgPanel = row.Picture("lb_row_other", Vec2{100, 100}).Fill({12, 4, 12, 4});
-    const auto top = row.Group("m_panelRankTop", Vec2{140, 140}).At(anchor::Left, {90, 0});
-    cell.m_panelRankTop = top;
-    cell.m_imgRankTop = top.Picture("lb_rank_1", 116);
-    const auto normal = row.Group("m_panelRankNormal", Vec2{140, 140}).At(anchor::Left, {90, 0});
-    cell.m_panelRankNormal = normal;
-    cell.m_imgRank = normal.Picture("", 10);
-    cell.m_txtPosition = normal.Label("0", theme::Value.Sized(50)).Size(140, 80);
+    const RowPlace place = AddRowPlace(root, 90, 140, 50);
+    cell.m_panelRankTop = place.top;
+    cell.m_imgRankTop = place.badge;
+    cell.m_panelRankNormal = place.normal;
+    cell.m_imgRank = place.plate;
+    cell.m_txtPosition = place.number;
     cell.m_imgAvatar = row.Picture("avatar_0", 116).At(anchor::Left, {235, 0});
     cell.m_txtName = row.Label("", kName).Size(300, 80).At(anchor::Left, {455, 0});
     cell.m_btnEditname = row.IconButton("m_btnEditname", theme::Blue, "lb_pencil", 84).At(anchor::Left, {640, 0});
@@ -132,6 +131,14 @@ void BuildTutorial(PopupFakeLeaderboard& popup, const kit::Box& screen) {
 
 }  // namespace
 
+RowPlace AddRowPlace(NodeArg parent, float x, float size, float numberSize) {
+    const kit::Box row(parent);
+    const auto top = row.Group("m_panelRankTop", Vec2(size)).At(anchor::Left, {x, 0});
+    const auto normal = row.Group("m_panelRankNormal", Vec2(size)).At(anchor::Left, {x, 0});
+    return {top, normal, top.Picture("lb_rank_1", size * 0.83f), normal.Picture("", 10),
+            normal.Label("0", theme::Value.Sized(numberSize)).Size(size, 80)};
+}
+
 Template LeaderboardCellTemplate(bool useTopIndex, bool isBestLevel) {
     return Template(fmt::format("LeaderboardCell{}{}", useTopIndex ? "Top" : "", isBestLevel ? "Level" : ""),
                     [useTopIndex, isBestLevel](Node& root) { BuildCell(root, useTopIndex, isBestLevel); });
@@ -186,6 +193,38 @@ kit::Box BuildLeaderboardBody(PopupFakeLeaderboard& popup, const kit::Box& page,
 
 namespace {
 
+void BuildUserInfor(PopupFakeLeaderboard& popup, const kit::Box& screen) {
+    const auto box = screen.Group("m_panelUserInfor").Hidden();
+    box.Backdrop();
+    auto& info = box.Add<PopupFakeLeaderboardUserInfor>();
+    const auto dialog = kit::Dialog(box.node(), "Your place", {.close = false});
+    const auto place = dialog.Group("place", Vec2{300, 220});
+    info.img_myRank = place.Picture("lb_rank_1", 200).Hidden();
+    info.txt_myRank = place.Label("#1", theme::Display.Sized(120));
+    Node& row = dialog.Group("m_userCell", Vec2{900, kRowHeight + 10}).node();
+    BuildCell(row, false, false);
+    info.m_userCell = row.Get<FakeLeaderboardCellView>();
+    dialog.Button("m_btnCloseUserInfor", theme::Green, "OK")->Get<Button>().onClick.Add(box.node(), [&info] {
+        info.node().SetActive(false);
+    });
+    popup.m_panelUserInfor = info;
+}
+
+void BuildEndgame(PopupFakeLeaderboard& popup, const kit::Box& screen) {
+    const auto box = screen.Group("m_panelEndgame").Hidden();
+    box.Backdrop();
+    auto& endgame = box.Add<PopupFakeLeaderboardEndgame>();
+    const auto trophy = box.Column().Named("m_panelWinTrophy").At(anchor::Centre).Hidden();
+    trophy.Showcase("trophy", 320);
+    endgame.m_txtWintrophy = trophy.Label("You get x1", theme::Display.Sized(100));
+    endgame.m_txtWintrophy2 = trophy.Label("Trophy!", theme::Display.Sized(120));
+    trophy.Button("m_btnCloseEndgame", theme::Green, "OK")->Get<Button>().onClick.Add(box.node(), [&endgame] {
+        endgame.node().SetActive(false);
+    });
+    endgame.m_panelWinTrophy = trophy;
+    popup.m_panelEndgame = endgame;
+}
+
 /// What lies over the boards: the name editor, the introduction, the count of players found and the gift balloon.
 void BuildOverlays(PopupFakeLeaderboard& popup, const kit::Box& screen) {
     const auto edit = screen.Group("m_panelUsernameEdit").Hidden();
@@ -193,6 +232,8 @@ void BuildOverlays(PopupFakeLeaderboard& popup, const kit::Box& screen) {
     auto& editor = edit.Add<PopupFakeLeaderboardUserNameEdit>();
     BuildNameEdit(editor, kit::Dialog(edit.node(), "Your name", {.close = false}));
     popup.m_panelUsernameEdit = editor;
+    BuildUserInfor(popup, screen);
+    BuildEndgame(popup, screen);
     BuildTutorial(popup, screen);
     BuildFinding(popup, screen);
     BuildGiftDetail(popup, screen);

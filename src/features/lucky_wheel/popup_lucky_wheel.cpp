@@ -6,6 +6,7 @@
 #include "core/config/game_config.h"
 #include "core/core.h"
 #include "features/lucky_wheel/lucky_wheel_config.h"
+#include "features/lucky_wheel/lucky_wheel_group.h"
 #include "features/lucky_wheel/lucky_wheel_home_button.h"
 #include "features/lucky_wheel/lucky_wheel_item.h"
 #include "flow/rewards/popup_get_reward.h"
@@ -96,7 +97,7 @@ void PopupLuckyWheel::UpdateState() {
     LoadRewards(false);
     UpdateButtonState();
     counterObj->SetActive(false);
-    // TODO(saga-map): the map's luckyWheelGroup CheckState()
+    if (auto* entry = Scene::Find<LuckyWheelGroup>(Search::IncludeInactive)) entry->CheckState();
 }
 
 int PopupLuckyWheel::CurrentReward() const {
@@ -186,6 +187,7 @@ void PopupLuckyWheel::PayPrize() {
                  .isHavex2 = true,
                  .isBigLayout = true,
                  .isLuckyWheel = true});
+    if (auto* entry = Scene::Find<LuckyWheelGroup>(Search::IncludeInactive)) entry->CheckState();
     if (auto* button = Scene::Find<LuckyWheelHomeButton>(Search::IncludeInactive)) button->UpdateUI();
 }
 

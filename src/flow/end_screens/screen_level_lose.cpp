@@ -45,8 +45,9 @@ void ScreenLevelLose::Show() {
     UI().PanelHeader().SetActiveSettingPanel(false);
     UI().PanelHeader().SetColor(Color::Black());
     UI().UpdateGold();
-    // TODO(daily-challenge): iconNotiDaily shows with Game().isNeedShowDailyNotif(). In its mode the level text is
-    // "Day N" and Continue stays hidden; Retry and Map come after an interstitial with no placement.
+    iconNotiDaily->SetActive(Game().isNeedShowDailyNotif());
+    // TODO(daily-challenge): in its mode the level text is "Day N" and Continue stays hidden; Retry and Map come after
+    // an interstitial with no placement.
     SetActive(btnHome, !Game().isHaveSagaMap);
     SetActive(btnMap, Game().isHaveSagaMap);
 

@@ -9,6 +9,7 @@
 #include "features/daily_quests/daily_tasks_config.h"
 #include "features/endless_treasure/endless_treasure_controller.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
+#include "features/leaderboard/panel_end_game_leaderboard.h"
 #include "features/pass/master_pass_controller.h"
 #include "features/race/race_controller.h"
 #include "flow/common/figures.h"
@@ -247,7 +248,8 @@ void ScreenLevelWin::ArrangeButtons() {
     SetActive(btnNextNormal, false);
     SetActive(btnMapDecor, IsGoodsSort() && Game().isHaveSagaMap);
     RaycastBtns(true);
-    // TODO(daily-challenge): iconNotiDaily and iconNotiDailyDecor show with Game().isNeedShowDailyNotif()
+    iconNotiDaily->SetActive(Game().isNeedShowDailyNotif());
+    iconNotiDailyDecor->SetActive(Game().isNeedShowDailyNotif());
 
     // Enabling the bar starts it, with this level's gold.
     endGameReward->SetActive(false);
@@ -286,8 +288,29 @@ void ScreenLevelWin::ArrangeRewards() {
     objRewardDaily->SetActive(isDaily);
     hammerReward->SetActive(!isDaily && Game().isHaveDecoration);
     if (isDaily) levelTxt->text = DayText(Time::Now());
-    // TODO(leaderboard): with its end-game strip, the taller layout: a smaller hammer, with textClaimHammer, in the
-    // reward row, and in V2 the smaller mascot and no level text
+    ArrangeLeaderboardStrip();
+}
+
+FakeLeaderboard::PanelEndGameLeaderboard& ScreenLevelWin::PanelEndGameLeaderboard() const {
+    return Game().isHaveEndGameLeaderboardV2 ? *panelEndGameLeaderboardV2 : *panelEndGameLeaderboard;
+}
+
+/// With the weekly strip the board stands between the mascot and the rewards, and flies the win's trophy, which the
+/// win itself has already saved.
+void ScreenLevelWin::ArrangeLeaderboardStrip() {
+    const bool hasStrip = IsGoodsSort() && Game().isHaveLeaderboard && Game().isHaveEndGameLeaderboard &&
+                          PlayerData().levelStuff >= FakeLeaderboardController().UnlockLevel() &&
+                          FakeLeaderboardController().dataSave && FakeLeaderboardController().dataSave->weeklyPlayers;
+    panelEndGameLeaderboard->node().SetActive(false);
+    panelEndGameLeaderboardV2->node().SetActive(false);
+    objShibaNormal->SetActive(!hasStrip);
+    objShibaSmaller->SetActive(hasStrip);
+    // Over the smaller mascot there is room for the level's ribbon or for the words, which the second strip prefers.
+    const bool isV2 = Game().isHaveEndGameLeaderboardV2;
+    m_objLevelRibbon->SetActive(!hasStrip || !isV2);
+    m_objCompleteWords->SetActive(!hasStrip || isV2);
+    m_objCompleteWords->SetAnchoredPosition({0, hasStrip ? kStripWordsHeight : kWordsHeight});
+    if (hasStrip) PanelEndGameLeaderboard().ShowWithTrophyToLand(true);
 }
 
 void ScreenLevelWin::ShowRewards() {

@@ -6,6 +6,9 @@
 namespace Qelv {
 
 class EndGameReward;
+namespace FakeLeaderboard {
+class PanelEndGameLeaderboard;
+}
 class PiggyBankHomeButton;
 class SkeletonChangeSprite;
 
@@ -32,7 +35,15 @@ public:
     Ref<SkeletonChangeSprite> PanelWinStreakAnimation;
     /// What plays "start" and then "idle" with the main phase.
     std::vector<Ref<ClipPlayer>> m_Figures;
-    // TODO(leaderboard): panelEndGameLeaderboard and its V2, PanelEndGameLeaderboard(), parentReward, objShibaSmaller
+    /// The weekly board's strip, and the second one used while isHaveEndGameLeaderboardV2 is on. With a strip the
+    /// mascot is the smaller one.
+    Ref<FakeLeaderboard::PanelEndGameLeaderboard> panelEndGameLeaderboard, panelEndGameLeaderboardV2;
+    Ref<Node> objShibaSmaller;
+    /// The words over the mascot, which stand higher over the smaller one, and the ribbon that holds levelTxt.
+    Ref<Node> m_objCompleteWords, m_objLevelRibbon;
+
+    FakeLeaderboard::PanelEndGameLeaderboard& PanelEndGameLeaderboard() const;
+    static constexpr float kWordsHeight = 676, kStripWordsHeight = 840;
 
     void Show() override;
     void Hide() override;
@@ -70,6 +81,7 @@ private:
     bool ShowNextPrice();
     void CheckTutorial();
     void ArrangeRewards();
+    void ArrangeLeaderboardStrip();
     void ShowRewards();
     void RaycastBtns(bool value);
     void SetSeeThrough(bool isSeeThrough);

@@ -1,5 +1,6 @@
 #include "engine/animation/clip_player.h"
 #include "engine/render/particles.h"
+#include "features/leaderboard/panel_end_game_leaderboard.h"
 #include "flow/end_screens/end_game_reward.h"
 #include "flow/end_screens/screen_level_win.h"
 #include "shop/piggy_bank/piggy_bank_home_button.h"
@@ -16,6 +17,8 @@ namespace {
 using enum Clip::Channel;
 
 constexpr Vec2 kLightPlace{0, 270};
+/// The middle of the weekly strip, between the smaller mascot and the rewards.
+constexpr float kStripHeight = 270;
 // Four fit on the counter: the level's gold, a hammer, a trophy and the piggy bank's coins.
 constexpr Vec2 kRewardSize{205, 270};
 
@@ -176,9 +179,20 @@ void AddMainPhase(ScreenLevelWin& screen, const kit::Box& content) {
     AddConfettiDrift(phase);
     const auto goods = AddGoodsRing(phase, {420, 250}).At(anchor::Centre, kLightPlace);
     const auto mascot = AddMascot(phase, Mood::Cheering, 660).At(anchor::Centre, {0, 262});
-    const auto words = AddDancingWords(phase, "COMPLETE!", 132).At(anchor::Centre, {0, 676});
+    const auto words = AddDancingWords(phase, "COMPLETE!", 132).At(anchor::Centre, {0, ScreenLevelWin::kWordsHeight});
+    screen.m_objCompleteWords = words;
     screen.objShibaNormal = mascot;
-    screen.m_Figures = {goods, mascot, words};
+    // With the weekly strip: a smaller mascot over it.
+    const auto smaller = AddMascot(phase, Mood::Cheering, 330).At(anchor::Centre, {0, 620}).Hidden();
+    screen.objShibaSmaller = smaller;
+    screen.m_Figures = {goods, mascot, smaller, words};
+    for (auto* strip : {&screen.panelEndGameLeaderboard, &screen.panelEndGameLeaderboardV2}) {
+        const std::string name =
+            strip == &screen.panelEndGameLeaderboard ? "panelEndGameLeaderboard" : "panelEndGameLeaderboardV2";
+        auto& panel = FakeLeaderboard::AddPanelEndGameLeaderboard(phase, name, 920);
+        kit::Box(panel).At(anchor::Centre, {0, kStripHeight});
+        *strip = panel;
+    }
     AddRewards(screen, phase);
     AddButtons(screen, phase);
 }
@@ -192,7 +206,9 @@ void BuildView(ScreenLevelWin& screen) {
     screen.canvasContent = content.Add<CanvasGroup>();
     AddStreakPhase(screen, content);
     AddMainPhase(screen, content);
-    screen.levelTxt = content.Ribbon("", theme::Red, 700).At(anchor::Centre, {0, 836});
+    const auto ribbon = content.Ribbon("", theme::Red, 700).At(anchor::Centre, {0, 836});
+    screen.levelTxt = ribbon;
+    screen.m_objLevelRibbon = ribbon;
 }
 
 }  // namespace Qelv

@@ -3,7 +3,11 @@
 #include "ads/ads_controller.h"
 #include "core/config/decoration_config.h"
 #include "core/core.h"
+#include "core/player/player_secret_daily_challenge.h"
+#include "features/daily_challenge/popup_daily_challenge.h"
+#include "features/daily_quests/daily_task_controller.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
+#include "features/lucky_wheel/lucky_wheel_group.h"
 #include "flow/end_screens/screen_level_lose.h"
 #include "flow/home/screen_decoration.h"
 #include "flow/saga_map/saga_path.h"
@@ -13,6 +17,7 @@
 #include "modes/goods_sort/tracking/goods_sort_events.h"
 #include "services/hub/services_controller.h"
 #include "tracking/contest_events.h"
+#include "tracking/daily_events.h"
 #include "tracking/home_events.h"
 #include "tracking/level_events.h"
 #include "ui/effects/popup_transition.h"
@@ -43,6 +48,11 @@ void ScreenMapSaga::Awake() {
         RaiseEvent(Events::STUFF_NEW_GAME_POPUP, {this, {}, false});
     });
     SetEvent(btnUnlockStuff, [] { AdsController().ShowRewardAds(OnUnlockStuffPaid); });
+    SetEvent(btnDailyChallenge, [] {
+        RaiseEvent(Events::ON_CLICK_BUTTON);
+        Services().PushEvent(TrackingEvent::ClickBtnDaily{});
+        UI().popups->PopupDailyChallenge().Show();
+    });
 }
 
 void ScreenMapSaga::Show() {
@@ -60,10 +70,12 @@ void ScreenMapSaga::Show() {
     chooseLevel = player.sagaMapLevel;
     scroller->InitScroller();
     UpdateBtnPlay();
-    // TODO(daily-challenge): btnDailyChallenge, usable from level 3, with a badge until today's is done
+    UpdatebtnDailyChallenge();
     UpdateStuffEntry();
     ShowLeaderboardButton();
-    // TODO(lucky-wheel): luckyWheelGroup
+    luckyWheelGroup->SetActive(Game().isHaveLuckyWheel);
+    if (Game().isHaveLuckyWheel) luckyWheelGroup->CheckState();
+    if (auto* quests = Controllers::Find<DailyTask::DailyTaskController>()) quests->UpdateUIHome();
     SetStateDecor();
     RestartPlayHint();
 }
@@ -88,6 +100,16 @@ void ScreenMapSaga::UpdateLeaderboard() {
     const bool isOpen = PlayerData().bestLevelV2 >= kLeaderboardBestLevel;
     const bool isNewWeek = FakeLeaderboard::FakeLeaderboardExtenstion::WeekIndex(Time::Now()) < 5;
     m_leaderboardNewEvent->SetActive(isOpen && FakeLeaderboardController().dataSave->isHaveNewEvent && isNewWeek);
+}
+
+void ScreenMapSaga::UpdatebtnDailyChallenge() {
+    btnDailyChallenge->node().SetActive(Game().isHaveDailyChallenge);
+    const bool isOpen = PlayerData().sagaMapLevel >= 3;
+    btnDailyChallenge->interactable = isOpen;
+    const auto* calendar = Pool::Find<PlayerSecretDailyChallenge>();
+    const DateTime today = Time::Now();
+    iconNotiBtnDailyChallenge->SetActive(isOpen && Game().isHaveDailyChallenge &&
+                                         (!calendar || !calendar->IsCompletedDay(today.Month(), today.Day())));
 }
 
 void ScreenMapSaga::OnClickLeaderboard() {

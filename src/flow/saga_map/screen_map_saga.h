@@ -4,6 +4,7 @@
 
 namespace Qelv {
 
+class LuckyWheelGroup;
 class SagaMapScroller;
 
 /// The level map, which is the hub between levels when the saga map is on. Any level reached so far can be chosen
@@ -25,6 +26,11 @@ public:
     Ref<Button> leaderboardBtn;
     Ref<Node> m_leaderboardLock, m_leaderboardUnlock, m_leaderboardTut, m_leaderboardHintUnlock, m_leaderboardNewEvent;
 
+    // The daily-challenge calendar, open from level 3, with a badge until today's level is won
+    Ref<Button> btnDailyChallenge;
+    Ref<Node> iconNotiBtnDailyChallenge;
+    Ref<LuckyWheelGroup> luckyWheelGroup;
+
     // The way to the decoration
     Ref<Button> btnBuild;
     Ref<Text> textUnlockDecor, textNumCanBuild;
@@ -36,6 +42,7 @@ public:
     void SetChooseLevel(int level);
     void UpdateBtnPlay();
     void SetStateDecor();
+    void UpdatebtnDailyChallenge();
     /// The badge of a new season.
     void UpdateLeaderboard();
 

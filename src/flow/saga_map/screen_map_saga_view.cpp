@@ -1,3 +1,5 @@
+#include "features/daily_quests/daily_task_button.h"
+#include "features/lucky_wheel/lucky_wheel_group.h"
 #include "flow/saga_map/saga_path.h"
 #include "flow/saga_map/screen_map_saga.h"
 #include "services/ads/banner_ads_ui.h"
@@ -65,6 +67,20 @@ void AddLeaderboardEntry(ScreenMapSaga& screen, const kit::Box& controls) {
                                          .Hidden();
 }
 
+/// The day's own ways in, under the ranks. Built first, so that the ranks' hint covers them.
+void AddDailyEntries(ScreenMapSaga& screen, const kit::Box& controls) {
+    constexpr float kBelowRanks = 150 + 216 + theme::SmallGap;
+    const auto column = controls.Column(theme::SmallGap)
+                            .Size(200, 0)
+                            .Dock(anchor::TopRight, {-theme::SmallGap, -theme::HeaderHeight - kBelowRanks});
+    const auto calendar = column.SideIcon("btnDailyChallenge", theme::Purple, "calendar_icon", "Daily").Hidden();
+    screen.btnDailyChallenge = calendar;
+    screen.iconNotiBtnDailyChallenge = calendar.badge;
+    screen.luckyWheelGroup = AddLuckyWheelGroup(column);
+    screen.luckyWheelGroup->SetActive(false);
+    DailyTask::AddDailyTaskButton(column);
+}
+
 }  // namespace
 
 void BuildView(ScreenMapSaga& screen) {
@@ -75,6 +91,7 @@ void BuildView(ScreenMapSaga& screen) {
     controls.Add<Canvas>(kControlsOrder);
     screen.settingBtn = controls.IconButton("settingBtn", theme::Blue, "icon_gear").At(anchor::TopRight, {-90, -140});
     AddGoodsSortEntry(screen, controls);
+    AddDailyEntries(screen, controls);
     AddLeaderboardEntry(screen, controls);
 
     const auto row = controls.Group("bottomRow", {theme::ContentWidth, theme::LargeButton.y});

@@ -46,7 +46,8 @@ void PopupSettingSmall::Show() {
     ActiveRaycast(true);
     m_isClick = false;
     txtTitle->text = "SETTINGS";
-    // TODO(daily-challenge): iconNotiDaily shows with Game().isNeedShowDailyNotif()
+    // The way out to the map carries the calendar's badge while today's challenge is still to play.
+    iconNotiDaily->SetActive(Game().isNeedShowDailyNotif());
     SetLevelPaused(true);
     objMapSaga->SetActive(Game().isHaveSagaMap);
     objMapHome->SetActive(!Game().isHaveSagaMap);

@@ -1,7 +1,13 @@
 #include "core/config/game_config.h"
 #include "features/lucky_wheel/lucky_wheel_config.h"
+#include "features/lucky_wheel/lucky_wheel_group.h"
 #include "features/lucky_wheel/lucky_wheel_item.h"
 #include "features/lucky_wheel/popup_lucky_wheel.h"
+#include "features/lucky_wheel/popup_unlock_lucky_wheel.h"
+#include "flow/saga_map/screen_map_saga.h"
+#include "modes/game_play_group.h"
+#include "modes/tile_match/drive/tile_match_bot.h"
+#include "modes/tile_match/play/tile_match_group.h"
 #include "play/level_flow/level_flow_test.h"
 
 namespace Qelv {
@@ -117,6 +123,124 @@ TEST_F(LuckyWheelTest, AGameEndedMidSpinKeepsThePointsAndOneEndedAfterKeepsThePr
     game->KillAndRestart();
     EXPECT_EQ(PlayerData().luckyWheelItemEatCount, 0);
     EXPECT_EQ(PlayerData().gold, gold + 100 + segment);
+}
+
+/// The wheel's own variant, in which it is on from the first moment of every start.
+class LuckyWheelDayTest : public LevelFlowTest {
+protected:
+    void SetUp() override {
+        LevelFlowTest::SetUp();
+        StartAtHome(12);
+        game->Run("variant AB_20241104_v3");
+        ASSERT_TRUE(Game().isHaveLuckyWheel);
+        game->Wait(1);
+        m_isShownAtStart = Wheel().IsShow;
+        Wheel().Hide();
+        game->Wait(0.5f);
+    }
+    PopupLuckyWheel& Wheel() { return UI().popups->PopupLuckyWheel(); }
+    static ScreenMapSaga& Map() { return Pool::Require<ScreenMapSaga>(); }
+    LuckyWheelGroup& Entry() { return *Map().luckyWheelGroup; }
+    void Restart() {
+        game->Restart();
+        game->Wait(1);
+    }
+    /// Wins tile-match level `level` by real taps and leaves its win screen by Next.
+    void WinTiles(int level) {
+        PlayerData().level = level;
+        PlayerData().countPlayLevel = 1;
+        RaiseEvent(EventList::GamePlay::NEW_GAME);
+        ASSERT_TRUE(game->WaitUntil([] { return IsTileLevelShown() && Pool::Require<TileMatchGroup>().isPlaying; }, 5));
+        ASSERT_THAT(game->Run("solve"), testing::HasSubstr(R"("won":true)"));
+        ASSERT_TRUE(Offers("btnNext"));
+        game->Tap("btnNext");
+    }
+    /// Below the wheel's level, with the map's own level that can't be lower than the next goods-sort level.
+    static void BelowTheWheel() {
+        PlayerData().levelStuff = 3;
+        PlayerData().sagaMapLevel = 4;
+    }
+
+    bool m_isShownAtStart = false;
+};
+
+TEST_F(LuckyWheelDayTest, TheWheelOpensByItselfAtTheFirstStartOfEachDayOnceItIsOpen) {
+    EXPECT_TRUE(m_isShownAtStart) << "the first start with the wheel on";
+    Restart();
+    EXPECT_FALSE(Wheel().IsShow) << "a second start on the same day";
+
+    game->Away(12 * 3600.0);
+    Restart();
+    EXPECT_TRUE(Wheel().IsShow) << "the next day";
+    EXPECT_EQ(PlayerData().luckyWheelInDay, Config().luckyWheelConfig->TotalTurn());
+    Wheel().Hide();
+
+    BelowTheWheel();
+    PlayerData().lastTimeOpenGame = 0;
+    Restart();
+    EXPECT_FALSE(Wheel().IsShow) << "below the wheel's level";
+}
+
+TEST_F(LuckyWheelDayTest, TheMapsEntryIsLockedBelowItsLevelAndItsTurnsComeBackAtMidnight) {
+    Game().isHaveSagaMap = true;
+    const LuckyWheelConfig& config = *Config().luckyWheelConfig;
+    BelowTheWheel();
+    RaiseEvent(EventList::GamePlay::SHOW_SAGA_MAP);
+    game->Wait(1);
+    ASSERT_TRUE(Entry().node().ActiveInHierarchy());
+    EXPECT_TRUE(Entry().lockPanel->ActiveSelf());
+    EXPECT_FALSE(game->CanReach("luckyWheelGroup"));
+    EXPECT_THAT(game->Texts(), Contains(fmt::format("Level {}", config.unlockLevel)));
+
+    // Open, with the day's turns used: the time panel counts down to midnight.
+    PlayerData().levelStuff = PlayerData().sagaMapLevel = config.unlockLevel;
+    PlayerData().luckyWheelInDay = 0;
+    Map().Show();
+    game->Wait(1);
+    EXPECT_FALSE(Entry().lockPanel->ActiveSelf());
+    EXPECT_TRUE(Entry().timePanel->ActiveSelf());
+    EXPECT_FALSE(Entry().freePanel->ActiveSelf());
+    EXPECT_TRUE(Entry().iconObj->ActiveSelf());
+    EXPECT_TRUE(Entry().handObj->ActiveSelf()) << "the first time it opens";
+    EXPECT_THAT(Entry().textTime->text, testing::StartsWith("08:59:5"));
+
+    game->Wait(9 * 3600.0f / 60);  // the game left running
+    game->Away(9 * 3600.0 - 9 * 60);
+    game->Frame();
+    EXPECT_EQ(PlayerData().luckyWheelInDay, config.TotalTurn());
+    EXPECT_TRUE(Entry().freePanel->ActiveSelf());
+    EXPECT_TRUE(Entry().iconAnimationObj->ActiveSelf());
+
+    game->Tap("luckyWheelGroup");
+    EXPECT_TRUE(game->WaitUntil([&] { return Wheel().IsShow; }, 2));
+    EXPECT_FALSE(Entry().handObj->ActiveSelf());
+}
+
+TEST_F(LuckyWheelDayTest, TheTileWinThatOpensTheWheelOffersItOnceAndTryLeadsToIt) {
+    const LuckyWheelConfig& config = *Config().luckyWheelConfig;
+    for (const bool hasMap : {false, true}) {
+        SCOPED_TRACE(hasMap ? "with the map" : "without the map");
+        Game().isHaveSagaMap = hasMap;
+        WinTiles(config.unlockLevel - 1);
+        ASSERT_TRUE(Reaches("PopupUnlockLuckyWheel"));
+        game->TapWhenReady("buttonTry");
+        if (hasMap) {
+            ASSERT_TRUE(Reaches("ScreenMapSaga"));
+            game->TapWhenReady("luckyWheelGroup");
+        }
+        EXPECT_TRUE(game->WaitUntil([&] { return Wheel().IsShow; }, 3));
+        Wheel().Hide();
+        game->Wait(1);
+        PlayerData().stepUnlockLuckyWheel = 0;
+    }
+    // Later leads on as Next would have, and once the wheel has been spun the offer is over.
+    WinTiles(config.unlockLevel - 1);
+    game->TapWhenReady("buttonLater");
+    EXPECT_TRUE(game->WaitUntil([] { return IsTileLevelShown(); }, 8)) << "the next tile level";
+    PlayerData().stepUnlockLuckyWheel = 3;
+    WinTiles(config.unlockLevel - 1);
+    game->Wait(3);
+    EXPECT_FALSE(game->IsShowing("PopupUnlockLuckyWheel"));
 }
 
 }  // namespace

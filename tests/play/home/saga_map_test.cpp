@@ -1,4 +1,5 @@
 #include "core/config/game_theme_config.h"
+#include "features/daily_quests/popup_daily_task_main_view.h"
 #include "flow/saga_map/saga_path.h"
 #include "flow/saga_map/screen_map_saga.h"
 #include "play/level_flow/level_flow_test.h"
@@ -106,6 +107,21 @@ TEST_F(SagaMapTest, ASegmentUsedAgainShowsItsObjectsAgain) {
     EXPECT_FALSE(segment.objects->node().ActiveSelf());
     segment.SetData(4);
     EXPECT_TRUE(segment.objects->node().ActiveSelf());
+}
+
+TEST_F(SagaMapTest, TheMapCarriesTheQuestsAndTheCalendarThatHomeWouldShow) {
+    StartAtHome(20);
+    Game().isHaveDailyQuest = Game().isHaveDailyChallenge = true;
+    OpenMap(20);
+    ASSERT_TRUE(Offers("btnDailyQuest"));
+    game->Tap("btnDailyQuest");
+    ASSERT_TRUE(Reaches("PopupDailyTaskMainView"));
+    UI().popups->PopupDailyTaskMainView().Hide();
+    game->Wait(1);
+    EXPECT_TRUE(Map().iconNotiBtnDailyChallenge->ActiveSelf()) << "today's challenge is still to play";
+    game->TapWhenReady("btnDailyChallenge");
+    EXPECT_TRUE(Reaches("PopupDailyChallenge"));
+    EXPECT_EQ(Pushed("click_btn_daily"), 1);
 }
 
 }  // namespace

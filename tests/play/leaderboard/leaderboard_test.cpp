@@ -1,6 +1,8 @@
 #include "debug_panel_bot.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
+#include "features/leaderboard/panel_end_game_leaderboard.h"
 #include "features/leaderboard/popup_fake_leaderboard.h"
+#include "flow/end_screens/screen_level_win.h"
 #include "play/level_flow/level_flow_test.h"
 
 namespace Qelv {
@@ -125,6 +127,57 @@ TEST_F(LeaderboardTest, TheWinAtTheUnlockLevelLeadsIntoTheBoard) {
     ASSERT_TRUE(Reaches("PopupPlayLeaderboard"));
     game->TapWhenReady("btnPlay");
     ASSERT_TRUE(Reaches("PopupFakeLeaderboard"));
+}
+
+TEST_F(LeaderboardTest, TheWinScreensStripFliesTheSavedTrophyOnceAndClimbsToTheNewPlace) {
+    struct Case {
+        const char* name;
+        int stars;
+        bool isNextAtOnce;
+        int climb;
+    };
+    const Case cases[] = {{"three rivals passed", 30, false, 3},
+                          {"Next tapped at once", 30, true, 3},
+                          {"at the top already", 1000, false, 0}};
+    StartAtHome(20);
+    OpenBoard();
+    game->Tap("m_btnHome");
+    game->Wait(1);
+    Game().isHaveEndGameLeaderboard = Game().isHaveEndGameLeaderboardV2 = true;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        // Rivals in threes on each count, so that one trophy passes three of them.
+        auto& rivals = *Save().weeklyPlayers;
+        for (std::size_t i = 0; i < rivals.size(); ++i) rivals[i].star = static_cast<int>(i / 3);
+        Me().star = test.stars;
+        Win(100);
+        ASSERT_TRUE(Reaches("ScreenLevelWin"));
+        EXPECT_EQ(Me().star, test.stars + 1) << "saved with the win";
+        auto& strip = Pool::Require<ScreenLevelWin>().PanelEndGameLeaderboard();
+        ASSERT_TRUE(game->WaitUntil([&] { return strip.node().ActiveInHierarchy(); }, 5));
+        const int before = strip.CurrentRank();
+        EXPECT_EQ(strip.m_userCell->m_txtScore->text, std::to_string(test.stars)) << "before the cup lands";
+        if (test.isNextAtOnce) {
+            game->TapWhenReady("btnNext");
+            game->Wait(3);
+            EXPECT_EQ(Me().star, test.stars + 1);
+            continue;
+        }
+        game->Wait(3);
+        EXPECT_EQ(Me().star, test.stars + 1) << "the cup only shows it";
+        EXPECT_EQ(strip.m_userCell->m_txtScore->text, std::to_string(test.stars + 1));
+        EXPECT_EQ(strip.CurrentRank(), std::max(before - test.climb, 1));
+        EXPECT_TRUE(strip.HasShowedAnim);
+        // The floating row stands over the player's own row of the list.
+        const int count = static_cast<int>(strip.m_datas.size());
+        ListCell* mine = strip.m_listScroller->CellAt(strip.CurrentRank() - 1);
+        ASSERT_NE(mine, nullptr);
+        EXPECT_EQ(mine->dataIndex, strip.CurrentRank() - 1);
+        EXPECT_NEAR(mine->node().Position().y, strip.m_userCell->node().Position().y, 2.0f);
+        EXPECT_LE(strip.CurrentRank(), count);
+        game->TapWhenReady("btnNext");
+        game->Wait(3);
+    }
 }
 
 TEST_F(LeaderboardTest, NamesOfThreeToTwelveUnitsPassAndOneWithTheOnlineBoards) {

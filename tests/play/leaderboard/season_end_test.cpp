@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/player/owed_payments.h"
+#include "features/albums/collection_controller.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
 #include "play/level_flow/level_flow_test.h"
 
@@ -39,9 +41,12 @@ protected:
         LevelFlowTest::TearDown();
         fs::remove_all(dataDir + "-kept");
     }
-    /// A player at the top of a joined season, with the price of first place known.
-    LeaderboardReward JoinAtTheTop() {
+    /// A player at the top of a joined season, with the price of first place known. The albums' variant decides
+    /// whether the places pay cards.
+    LeaderboardReward JoinAtTheTop(bool withAlbums = false) {
         StartAtHome(20);
+        game->Run(withAlbums ? "variant AB_20241118_v2" : "variant AB_20241118_v1");
+        EXPECT_EQ(Game().isHaveCollection, withAlbums);
         // The ad break on return pays gold of its own.
         Game().isHaveAdsBreak = false;
         game->Tap("m_btnLeaderboard");
@@ -92,6 +97,15 @@ protected:
         game->Wait(1);
     }
 
+    /// Every card is in the albums, new or a duplicate worth its gold, or still owed. `gold` is what the player had
+    /// besides the duplicates' gold.
+    static int CardsAccounted(int gold) {
+        const int duplicateGold = PlayerData().gold - gold + OwedPayments().cardDuplicateGold;
+        EXPECT_EQ(duplicateGold % CollectionController::GOLD_PER_DUPLICATE, 0);
+        return static_cast<int>(Shared::CollectionController().DataSave().claimedPicture.size()) +
+               duplicateGold / CollectionController::GOLD_PER_DUPLICATE + OwedPayments().cardsToDraw;
+    }
+
     std::vector<fs::path> m_Kept;
 
 private:
@@ -128,6 +142,40 @@ TEST_F(SeasonEndTest, TheResultShowsTheFinalPlaceAndPaysItsRowOnceAtAnyKill) {
     }
 }
 
+TEST_F(SeasonEndTest, ThePlacesCardsAreOwedWithTheRowAndDrawnOnceAtAnyKill) {
+    const LeaderboardReward first = JoinAtTheTop(true);
+    ASSERT_GT(first.card, 0);
+    const int goldBefore = PlayerData().gold;
+    const auto cardsAccounted = [&] { return CardsAccounted(goldBefore + first.gold); };
+    ASSERT_EQ(Shared::CollectionController().DataSave().claimedPicture.size(), 0u);
+    Keep();
+    game->Away(kPastTheSeason);
+    const DateTime later = Time::Now();
+    ASSERT_TRUE(Reaches("PopupFakeLeaderboardResult"));
+    EXPECT_EQ(OwedPayments().cardsToDraw, first.card) << "owed in the season end's save";
+
+    TapKeeping("m_btnConfirmResultWeek");
+    TapKeeping("m_btnConfirmChestOpen");
+    for (int frame = 0; frame < 60 * 10 && !game->IsShowing("PopupCollectionCardOpen"); ++frame) FramesKeeping(1);
+    ASSERT_TRUE(game->IsShowing("PopupCollectionCardOpen"));
+    EXPECT_EQ(OwedPayments().cardsToDraw, 0);
+    FramesKeeping(60 * 5);
+    TapKeeping("m_btnNext");
+    for (int frame = 0; frame < 60 * 5 && !game->IsShowing("PopupFakeLeaderboard"); ++frame) FramesKeeping(1);
+    ASSERT_TRUE(game->IsShowing("PopupFakeLeaderboard"));
+    EXPECT_EQ(cardsAccounted(), first.card);
+
+    for (std::size_t index = 0; index < m_Kept.size(); ++index) {
+        SCOPED_TRACE(fmt::format("the {}th state of {}", index, m_Kept.size()));
+        StartOn(m_Kept[index], later);
+        game->Wait(1);
+        EXPECT_EQ(cardsAccounted(), first.card);
+        if (!game->IsShowing("PopupFakeLeaderboardResult")) {
+            EXPECT_EQ(OwedPayments().cardsToDraw, 0) << "drawn at start";
+        }
+    }
+}
+
 TEST_F(SeasonEndTest, TheAdPaysTheRowASecondTimeAndSavesIt) {
     const LeaderboardReward first = JoinAtTheTop();
     const Paid before = Paid::Now();
@@ -141,6 +189,21 @@ TEST_F(SeasonEndTest, TheAdPaysTheRowASecondTimeAndSavesIt) {
     game->KillAndRestart();
     game->Wait(1);
     EXPECT_EQ(Paid::Now(), before.Plus(first, 2));
+}
+
+TEST_F(SeasonEndTest, TheAdOwesThePlacesCardsASecondTime) {
+    const LeaderboardReward first = JoinAtTheTop(true);
+    const int goldBefore = PlayerData().gold;
+    game->Away(kPastTheSeason);
+    ASSERT_TRUE(Reaches("PopupFakeLeaderboardResult"));
+    game->TapWhenReady("m_btnConfirmResultWeek");
+    game->TapWhenReady("m_btnGetX2");
+    game->Frame();
+    EXPECT_EQ(OwedPayments().cardsToDraw, 2 * first.card);
+    game->KillAndRestart();
+    game->Wait(1);
+    EXPECT_EQ(CardsAccounted(goldBefore + 2 * first.gold), 2 * first.card);
+    EXPECT_EQ(OwedPayments().cardsToDraw, 0);
 }
 
 }  // namespace

@@ -100,6 +100,16 @@ void AddHomePictures(Gallery& gallery) {
 
     gallery.Add("ScreenMapSaga", [](Driver& driver) { ShowMap(driver, 29); });
     gallery.Add("ScreenMapSaga_start", [](Driver& driver) { ShowMap(driver, 2); });
+    // With the calendar's button and the wheel's entry.
+    for (const auto& [name, level] :
+         {std::pair{"ScreenMapSaga_daily", 29}, std::pair{"ScreenMapSaga_daily_locked", 5}}) {
+        gallery.Add(name, [level](Driver& driver) {
+            driver.SkipToLevel(level);
+            Shared::Game().isHaveLuckyWheel = Shared::Game().isHaveDailyChallenge = true;
+            Shared::Game().isHaveSagaMap = true;
+            RaiseEvent(EventList::GamePlay::SHOW_SAGA_MAP);
+        });
+    }
     gallery.Add("ScreenMapSaga_border", [](Driver& driver) { ShowMap(driver, 62); });
 
     gallery.Add("PopupOutOfLive", [](Driver&) {

@@ -1,9 +1,12 @@
 #include "core/core.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
+#include "features/leaderboard/panel_end_game_leaderboard.h"
 #include "features/leaderboard/popup_fake_leaderboard.h"
 #include "features/leaderboard/popup_fake_leaderboard_result.h"
 #include "features/leaderboard/popup_fake_leaderboard_user_profile.h"
+#include "flow/end_screens/screen_level_win.h"
 #include "gallery/gallery.h"
+#include "level_bot.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {
@@ -47,6 +50,25 @@ void ShowResult(int rank, int star) {
     popup.Show();
 }
 
+/// A won goods-sort level with the weekly strip on the win screen. The rivals stand in threes on each count of
+/// trophies, so that the win's trophy lifts the player past three of them.
+void WinWithStrip(Driver& driver, float seconds) {
+    Shared::Game().isHaveEndGameLeaderboard = Shared::Game().isHaveEndGameLeaderboardV2 = true;
+    JoinSeason();
+    FakeLeaderboardDataSave& save = *Controller().dataSave;
+    auto& rivals = *save.weeklyPlayers;
+    for (std::size_t i = 0; i < rivals.size(); ++i) rivals[i].star = static_cast<int>(i / 3);
+    save.userData->star = 30;
+    StartLevel(driver);
+    ModeOfGame().SetGoldEarned(48);
+    Shared::PlayerData().winStreak = 0;
+    RaiseEvent(EventList::GamePlay::LEVEL_WIN);
+    // After the streak's badge, once the strip shows.
+    auto* strip = &Pool::Require<ScreenLevelWin>().PanelEndGameLeaderboard();
+    driver.WaitUntil([&] { return strip->node().ActiveInHierarchy(); });
+    driver.Wait(seconds);
+}
+
 PopupFakeLeaderboardUserProfile& Profile() {
     return dynamic_cast<PopupFakeLeaderboardUserProfile&>(*Shared::UI().FindScreen("PopupFakeLeaderboardUserProfile"));
 }
@@ -72,6 +94,17 @@ void AddLeaderboardPictures(Gallery& gallery) {
     gallery.Add("PopupFakeLeaderboard_finding", [](Driver& driver) {
         driver.Tap("m_btnLeaderboard");
         driver.Wait(1.2f);
+    });
+    gallery.Add("ScreenLevelWin_leaderboard", [](Driver& driver) { WinWithStrip(driver, 5); });
+    gallery.Add("PopupFakeLeaderboard_place", [](Driver& driver) {
+        OpenBoard(driver);
+        driver.Wait(1);
+        Controller().PopupMain().SetPopupType(PopupType::UserInfor);
+    });
+    gallery.Add("PopupFakeLeaderboard_trophies", [](Driver& driver) {
+        OpenBoard(driver);
+        driver.Wait(1);
+        Controller().PopupMain().m_panelEndgame->ShowWinTrophy(3);
     });
     gallery.Add("PopupFakeLeaderboardResult", [](Driver&) { ShowResult(2, 41); });
     gallery.Add("PopupFakeLeaderboardResult_later", [](Driver&) { ShowResult(87, 6); });
