@@ -80,6 +80,7 @@ void RankItemUI::UpdateProgress() {
 
 void PopupLevelRace::Awake() {
     BasePopup::Awake();
+    raceBtn->interactable = false;
     SetEvent(m_btnIntroStart, [this] {
         ShowStep(1);
         RaceSaveData& race = Record();

@@ -45,6 +45,8 @@ public:
     std::vector<Ref<RewardItem>> rewardsView;
     std::vector<Ref<Image>> imgFinishs;
     Ref<Button> noThanks;
+    /// Kept hidden and untappable: the race has nothing for it to do.
+    Ref<Button> raceBtn;
     std::vector<std::string> listSprAvatar;
     std::vector<Ref<Button>> m_btnRanks;
     Ref<Node> m_panelTooltip;

@@ -73,6 +73,7 @@ void AddRace(PopupLevelRace& popup, const kit::Box& on) {
     strip.Picture("race_flag", 80);
     for (int i = 0; i < kRows; ++i) popup.imgFinishs.push_back(strip.Picture("island_avatar_1", 84).Hidden());
     popup.noThanks = on.Button("noThanks", theme::Green, "Continue");
+    popup.raceBtn = on.Button("raceBtn", theme::Green, "Race").Hidden();
 }
 
 void AddTooltip(PopupLevelRace& popup, const kit::Box& root) {

@@ -30,10 +30,6 @@ bool IsAtHome() {
     return Shared::UI().IsShowing<ScreenDecoration>();
 }
 
-TimeSpan Deadline() {
-    return TimeSpan::FromHours(RaceController::TIME_DEADLINE);
-}
-
 }  // namespace
 
 const RaceConfig& RaceController::Config() {
@@ -78,7 +74,7 @@ void RaceController::BehaviourLateUpdate(float /*deltaTime*/) {
         }
         race.isPlayerUpdated = false;
     }
-    if (race.isRaceOn && Time::Now() - race.timeStartRace >= Deadline()) CheckEndRace();
+    if (race.isRaceOn && IsOutOfTime()) CheckEndRace();
 }
 
 void RaceController::BehaviourPauseApp(bool isPause) {
@@ -163,7 +159,7 @@ void RaceController::CheckEndRace() {
     if (!raceSaveData || !raceSaveData->isRaceOn) return;
     UpdateProgressBot();
     RaceSaveData& race = *raceSaveData;
-    const bool isOutOfTime = Time::Now() - race.timeStartRace >= Deadline();
+    const bool isOutOfTime = IsOutOfTime();
     if (!isOutOfTime && !race.IsAllCandicateFinished() && !race.IsPlayerFinished()) return;
     race.loseType = isOutOfTime ? "time" : "rank";
     UI().popups->PopupLevelRace().Hide();
@@ -171,6 +167,10 @@ void RaceController::CheckEndRace() {
     Save();
     if (IsAtHome()) QueueResultAtHome();
     UpdateHomeUI();
+}
+
+bool RaceController::IsOutOfTime() const {
+    return Time::Now() - raceSaveData->timeStartRace >= totalTimeRace;
 }
 
 /// The result stays owed in the record until it is paid; queueing it only shows it.
@@ -189,7 +189,7 @@ void RaceController::AddPlayerProgress(int amount) {
 
 std::string RaceController::GetDeadlineTime() const {
     if (!raceSaveData || !raceSaveData->isRaceOn) return "";
-    const TimeSpan remain = raceSaveData->timeStartRace + Deadline() - Time::Now();
+    const TimeSpan remain = raceSaveData->timeStartRace + totalTimeRace - Time::Now();
     return BaseGameModuleUtilities::GetDeadlineTime(std::max(remain, TimeSpan{}));
 }
 

@@ -51,8 +51,11 @@ public:
 
 private:
     void CountTowardsOffer();
+    bool IsOutOfTime() const;
     void QueueResultAtHome();
     Tween m_endCheck;
+    /// How long a race lasts from its start.
+    TimeSpan totalTimeRace = TimeSpan::FromHours(TIME_DEADLINE);
 };
 
 }  // namespace Qelv::Race

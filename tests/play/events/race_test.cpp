@@ -2,8 +2,10 @@
 #include "features/race/popup_race_finished.h"
 #include "features/race/race_config.h"
 #include "features/race/race_controller.h"
+#include "features/race/race_end_game.h"
 #include "flow/home/screen_decoration.h"
 #include "play/level_flow/level_flow_test.h"
+#include "ui/framework/ui_group.h"
 
 namespace Qelv {
 namespace {
@@ -172,6 +174,46 @@ TEST_F(RaceTest, ANewDayDuringARaceOpensItsPopupOverALevelThatWaits) {
     ASSERT_TRUE(Reaches("PopupLevelRace"));
     game->Wait(3);
     EXPECT_NEAR(StuffMode::Board().m_timePlay, clock, 1.5f);
+}
+
+TEST_F(RaceTest, TheLanesPlaceEachRunnerByItsLevelsAndDriveOnToWhereItStandsNow) {
+    StartWithBots(10);
+    const std::vector<int> levels{3, 0, 4, 10, 7};
+    for (std::size_t i = 0; i < levels.size(); ++i) Record().candicates.at(i).progress = levels[i];
+    RaceEndGame& lanes = AddRaceEndGame(UI().ScreenDecoration().node());
+    game->Wait(0.1f);
+    const auto markers = [&lanes] {
+        std::vector<float> x;
+        for (const Ref<PlayerRace>& lane : lanes.playerRaces) x.push_back(lane->boder->node().AnchoredPosition().x);
+        return x;
+    };
+    const std::vector<float> placed{201, 0, 268, 670, 469};
+
+    lanes.SetupRace();
+    EXPECT_THAT(markers(), testing::Pointwise(testing::FloatEq(), placed));
+    EXPECT_FLOAT_EQ(lanes.slider->fillAmount, 0.4f);
+    const std::vector<std::string>& avatars = UI().popups->PopupLevelRace().listSprAvatar;
+    for (int i : {0, 1, 3, 4}) {
+        const PlayerRace& lane = *lanes.playerRaces[i];
+        EXPECT_FALSE(lane.playerObj->ActiveSelf()) << i;
+        EXPECT_EQ(lane.imgIcon->sprite, Sprite(avatars.at(Record().candicates[i].index))) << i;
+    }
+    EXPECT_TRUE(lanes.playerRaces[2]->playerObj->ActiveSelf());
+    EXPECT_EQ(lanes.playerRaces[2]->imgIcon->sprite, Sprite(Table().sprPlayer));
+
+    // Both steps measure the lane alike, so an update with nothing new moves nobody.
+    lanes.UpdateRace();
+    game->Wait(1.1f);
+    EXPECT_THAT(markers(), testing::Pointwise(testing::FloatEq(), placed));
+
+    PlayerEntry().progress = 5;
+    lanes.UpdateRace();
+    game->Wait(0.5f);
+    EXPECT_GT(markers()[2], 268);
+    EXPECT_LT(markers()[2], 335);
+    game->Wait(0.6f);
+    EXPECT_FLOAT_EQ(markers()[2], 335);
+    EXPECT_FLOAT_EQ(lanes.slider->fillAmount, 0.5f);
 }
 
 }  // namespace

@@ -1,18 +1,20 @@
 #include "core/core.h"
 #include "core/player/race_save_data.h"
+#include "features/endless_treasure/endless_treasure_controller.h"
+#include "features/endless_treasure/popup_endless_treasure.h"
 #include "features/pass/master_pass_controller.h"
 #include "features/pass/master_pass_data_save.h"
 #include "features/pass/popup_master_pass.h"
 #include "features/pass/popup_master_pass_purchase.h"
-#include "features/endless_treasure/endless_treasure_controller.h"
-#include "features/endless_treasure/popup_endless_treasure.h"
 #include "features/race/popup_level_race.h"
 #include "features/race/popup_race_finished.h"
 #include "features/race/race_controller.h"
+#include "features/race/race_end_game.h"
 #include "features/treasure_island/popup_island.h"
 #include "features/treasure_island/treasure_island_controller.h"
 #include "gallery/gallery.h"
 #include "ui/framework/ui_group.h"
+#include "ui/kit/kit.h"
 
 namespace Qelv {
 namespace {
@@ -35,6 +37,25 @@ void RunRace(double minutes, int progress) {
     race.raceSaveData->timeStartRace = Time::Now().AddMinutes(-minutes);
     race.raceSaveData->AddPlayerProgress(progress);
     race.UpdateProgressBot();
+}
+
+/// The race's lanes on a screen of their own, over the home screen: the player a level on from where it stood.
+void ShowRaceLanes(Driver& driver) {
+    RunRace(95, 5);
+    constexpr int kLayer = 30;
+    Camera& camera = Canvas::CreateCamera("lanesCamera", 1000, kLayer);
+    Node& canvas = Scene::Create("lanes");
+    canvas.Add<Canvas>(camera);
+    const kit::Box stage = kit::Screen(canvas.AddChild("stage"));
+    stage.Background();
+    const kit::Dialog dialog(stage.Group("popup").node(), "Level Race",
+                             {.close = false, .frame = theme::Green, .ribbon = theme::Yellow, .width = 960});
+    RaceEndGame& lanes = AddRaceEndGame(dialog);
+    driver.Wait(0.1f);
+    lanes.SetupRace();
+    Shared::RaceController().AddPlayerProgress(1);
+    lanes.UpdateRace();
+    driver.Wait(1.2f);
 }
 
 /// A pass some days in, at that level, with the first level's rewards taken.
@@ -122,6 +143,7 @@ void AddEventsPictures(Gallery& gallery) {
         Shared::UI().popups->PopupLevelRace().Show();
         driver.Wait(1.2f);
     });
+    gallery.Add("RaceEndGame", ShowRaceLanes);
     gallery.Add("PopupRaceFinished_first", [](Driver&) {
         RunRace(20, 10);
         Shared::RaceController().raceSaveData->CheckPlayerFinished();
