@@ -1,4 +1,5 @@
 #include "core/player/race_save_data.h"
+#include "features/race/popup_level_race.h"
 #include "features/race/popup_race_finished.h"
 #include "features/race/race_config.h"
 #include "features/race/race_controller.h"

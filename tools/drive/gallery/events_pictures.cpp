@@ -42,13 +42,7 @@ void RunRace(double minutes, int progress) {
 /// The race's lanes on a screen of their own, over the home screen: the player a level on from where it stood.
 void ShowRaceLanes(Driver& driver) {
     RunRace(95, 5);
-    constexpr int kLayer = 30;
-    Camera& camera = Canvas::CreateCamera("lanesCamera", 1000, kLayer);
-    Node& canvas = Scene::Create("lanes");
-    canvas.Add<Canvas>(camera);
-    const kit::Box stage = kit::Screen(canvas.AddChild("stage"));
-    stage.Background();
-    const kit::Dialog dialog(stage.Group("popup").node(), "Level Race",
+    const kit::Dialog dialog(Stage().Group("popup").node(), "Level Race",
                              {.close = false, .frame = theme::Green, .ribbon = theme::Yellow, .width = 960});
     RaceEndGame& lanes = AddRaceEndGame(dialog);
     driver.Wait(0.1f);

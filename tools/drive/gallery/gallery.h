@@ -4,6 +4,10 @@
 
 namespace Qelv {
 
+namespace kit {
+class Box;
+}
+
 /// Pictures of every screen and popup. Each entry gets a game of its own, as a returning player at the home screen
 /// of level 27, arranges what it wants to show, and is photographed after its animations have had a moment.
 class Gallery {
@@ -26,6 +30,9 @@ private:
 
     std::vector<std::pair<std::string, Arrange>> m_Entries;
 };
+
+/// A screen of its own, above whatever the game shows, for a view that stands on none.
+kit::Box Stage();
 
 // One for each file of this folder. Each mode adds its own pictures, through its ModeDrive.
 void AddKitPictures(Gallery& gallery);

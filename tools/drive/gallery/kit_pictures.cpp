@@ -4,9 +4,7 @@
 #include "ui/kit/kit.h"
 
 namespace Qelv {
-namespace {
 
-/// A screen of its own, above whatever the game shows.
 kit::Box Stage() {
     constexpr int kLayer = 30;
     Camera& camera = Canvas::CreateCamera("samplerCamera", 1000, kLayer);
@@ -16,6 +14,8 @@ kit::Box Stage() {
     stage.Background();
     return stage;
 }
+
+namespace {
 
 void ShowWidgets(Driver&) {
     const auto page = Stage().Column();
