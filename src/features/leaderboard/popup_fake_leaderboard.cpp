@@ -167,6 +167,8 @@ void PopupFakeLeaderboard::Show() {
     m_isOnSetup = true;
     m_panelGiftDetail->SetActive(false);
     if (Save().userData) Save().userData->winStreak = PlayerData().winStreakBest;
+    // The tab bar takes the close away when it opens the board; opened from anywhere else, the board needs it.
+    if (btnClose) btnClose->node().SetActive(true);
     BasePopup::Show();
     LoadData();
     SetPopupType(PopupType::UserWeeklyRank);
