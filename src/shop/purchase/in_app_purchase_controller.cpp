@@ -2,9 +2,9 @@
 
 #include "core/core.h"
 #include "core/level/level_in_play.h"
+#include "features/endless_treasure/endless_treasure_controller.h"
 #include "features/pass/master_pass_controller.h"
 #include "features/pass/master_pass_data_save.h"
-#include "features/endless_treasure/endless_treasure_controller.h"
 #include "services/ads/banner_ads_ui.h"
 #include "services/hub/services_controller.h"
 #include "services/store/iap_store_module.h"
