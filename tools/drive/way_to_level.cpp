@@ -19,7 +19,7 @@ constexpr std::string_view kFreeButtons[] = {
     "btnExit",    "btnGiveUp",        "btnGotit",        "buttonClaim",   "buttonHideTut",  "buttonNext", "btnClaim",
     "collectBtn", "btnNext",          "btnNextNormal",   "btnSkip",       "btnReplay",      "m_btnPlay",  "btnPlay",
     "playBtn",    "btnNoThanks",      "btnClose",        "m_btnTutClose", "btnCloseBuild",  "btnHome",    "m_btnHome",
-    "btnMap",     "btnBuild",         "m_btnLose",       "m_btnWinNext",
+    "btnMap",     "btnBuild",         "m_btnLose",       "m_btnWinNext",  "btnOK",
 };
 /// A tutorial may insist on one of these.
 constexpr std::string_view kTaughtButtons[] = {

@@ -169,6 +169,8 @@ void PopupFakeLeaderboard::Show() {
     // The tab bar hides the close button when it opens this page; opened from the map, the close is the way out.
     if (btnClose) btnClose->node().SetActive(true);
     if (Save().userData) Save().userData->winStreak = PlayerData().winStreakBest;
+    // The tab bar takes the close away when it opens the board; opened from anywhere else, the board needs it.
+    if (btnClose) btnClose->node().SetActive(true);
     BasePopup::Show();
     LoadData();
     SetPopupType(PopupType::UserWeeklyRank);

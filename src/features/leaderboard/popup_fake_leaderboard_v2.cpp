@@ -52,6 +52,7 @@ void PopupFakeLeaderboardV2::HideBoards() {
 
 void PopupFakeLeaderboardV2::Show() {
     if (m_btnTut) m_btnTut->node().SetActive(false);
+    if (btnClose) btnClose->node().SetActive(true);
     BasePopup::Show();
     m_panelGiftDetail->SetActive(false);
     // Whatever the panel, the popup can be closed: a lock or a wait that never ends must not trap the player.

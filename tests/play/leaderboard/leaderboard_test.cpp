@@ -233,6 +233,23 @@ TEST_F(LeaderboardTest, AReturnCatchesUpOnlyTheDaysOfTheCurrentWeekBlock) {
     EXPECT_LE(Total(*Save().topWinstreakPlayers, &FakeLeaderboardUserData::winStreak), 50);
 }
 
+TEST_F(LeaderboardTest, TheBoardKeepsItsCloseWhereverTheTabBarIsOutOfReach) {
+    StartAtHome(20);
+    OpenBoard();
+    EXPECT_FALSE(game->CanReach("btnClose")) << "the tab bar is the way out";
+    game->TapWhenReady("m_btnHome");
+    game->Wait(1);
+    // The map's own button opens the board once the best level is past its lock.
+    Game().isHaveSagaMap = Game().isHaveLeaderboard = true;
+    PlayerData().bestLevelV2 = 20;
+    RaiseEvent(EventList::GamePlay::SHOW_SAGA_MAP);
+    game->TapWhenReady("leaderboardBtn");
+    ASSERT_TRUE(Reaches("PopupFakeLeaderboard"));
+    game->TapWhenReady("btnClose");
+    game->Wait(1);
+    EXPECT_FALSE(UI().IsShowing<PopupFakeLeaderboard>());
+}
+
 TEST_F(LeaderboardTest, TheTwoCheatRowsAddAndSetTrophies) {
     Start({.developer = true, .scripts = {{"ads", "watched"}}}).SkipToLevel(20);
     Me().star = 4;
