@@ -36,6 +36,11 @@ const std::pair<const char*, const char*> kAssets[] = {
      "\"marketingEventUrl\": \"https://sheets.test/spreadsheets/d/MKT/edit#gid=4\"},\n  \"listData\": [\n"
      "    {\"gameEvent\": \"old_row\", \"param\": {\"adjustEventId\": \"aaaaaa\"}}\n  ]\n}\n"},
     {"levels/tile_match/draw_data.json", R"({"levelStartApply":5,"levelSortData":[],"googleDocLevelSortsUrl":""})"},
+    {"config/DailyTasksConfig.json",
+     R"({"levelUnlock": 3, "inputDailyTaskUrlConfig": "", "taskDiffConfig": [)"
+     R"({"taskDiff": "One", "missionPerDay": 1, "rewards": [{"type": "Gold", "quantity": 40}]},)"
+     R"({"taskDiff": "Complete", "rewards": [{"type": "Gold", "quantity": 300}]}],)"
+     R"("tasksConfig": [{"id": "all", "taskType": "Complete"}]})"},
     {"config/shop_normal.json", R"({"goldPack": [{"inappID": "gold_1", "price": 1.99}, {"inappID": "free"}]})"},
     {"config/shop_segment.json", R"({"goldPack": [{"inappID": "gold_1", "price": 1.99}]})"},
 };
@@ -53,6 +58,9 @@ const std::tuple<const char*, const char*, const char*> kSheets[] = {
     {"level-sort", "SRT", R"([["Index","Difficulty"],["1","2"],["2","0"]])"},
     {"shelf-layout:main", "SHL",
      R"([["Normal And Locked Shelf","Type1"],["6","1,0,1,0,1,0,1,0,1,0,1,0,0,0,0,0,0,0"]])"},
+    {"daily-tasks", "QST",
+     R"([["ID","Task Type","Desc","One","Two","Three","Rewards"],["win","Win Level","Win {0} levels","2","4","","x"],)"
+     R"(["all","complete","Finish every quest","","","",""]])"},
 };
 
 class SheetImportTool : public Test {
@@ -128,6 +136,11 @@ TEST_F(SheetImportTool, FillsEachTableFromItsSheetAndAgainChangesNothing) {
     EXPECT_EQ(set["levelMakerDatas"][1], Json::parse(R"({"index": 2, "itemsTripleGroup": 20, "normalShelf": 11,
                                                           "time": 150, "isHard": true, "movingShelf": "1,2"})"));
     EXPECT_EQ(set["shelfLayoutData"][0]["normalAndLockedShelf"], 6);
+    // A quest's reward comes from its tier when it is drawn, so the pool keeps none of its own.
+    const Json quests = FileJson("config/DailyTasksConfig.json");
+    EXPECT_EQ(quests["tasksConfig"], Json::parse(R"([{"id": "win", "desc": "Win {0} levels", "one": 2, "two": 4},
+        {"id": "all", "taskType": "Complete", "desc": "Finish every quest"}])"));
+    EXPECT_EQ(quests["taskDiffConfig"][1]["rewards"][0]["quantity"], 300);
     EXPECT_EQ(*platform::ReadFile(assets.File("levels/tile_match/draw_data.json")),
               R"({"levelStartApply":5,"levelSortData":[{"Index": 1, "Difficulty": 2}, {"Index": 2}],)"
               R"("googleDocLevelSortsUrl":""})");
@@ -183,6 +196,8 @@ TEST_F(SheetImportTool, EndsEveryFailureWithOneLineAndLeavesTheFiles) {
         {"a link to no spreadsheet", [] {}, "level-gold", "https://sheets.test/document/d/GLD"},
         {"a missing CSV file", [] {}, "level-gold", "/nowhere/gold.csv"},
         {"an unknown table", [] {}, "prices"},
+        {"a quest pool without its complete-all quest", [&] { proxy.AnswerWhen("/d/QST", R"([["ID"],["win"]])"); },
+         "daily-tasks", Link("QST")},
         {"an event sheet that fails", [&] { proxy.AnswerWhen("/d/MKT", "<html>"); }, "events", ""},
     };
     const auto before = Files();

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "engine/base/log.h"
+#include "features/daily_quests/daily_tasks_config.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "modes/tile_match/levels/level_config.h"
 #include "platform/device/files.h"
@@ -29,6 +30,12 @@ constexpr const char* kShopFiles[] = {"config/shop_normal.json", "config/shop_se
 /// The purchase events name a product by its id after this, as "iap_com_tarnwick_gold_1".
 constexpr const char* kStoreIdPrefix = "com.tarnwick.";
 constexpr const char* kLevelSets[] = {"main", "still", "covered", "daily"};
+/// The three quest files, by the table name that imports each one's pool.
+constexpr std::pair<const char*, const char*> kQuestFiles[] = {
+    {"daily-tasks", "config/DailyTasksConfig.json"},
+    {"daily-tasks:v2", "config/DailyTasksConfigV2.json"},
+    {"daily-tasks:v3", "config/DailyTasksConfigV3.json"},
+};
 
 std::string LevelSetPath(const std::string& set) {
     return fmt::format("levels/goods_sort/set_{}.json", set);
@@ -44,6 +51,9 @@ std::map<std::string, std::function<SheetTable()>> SheetTables() {
     for (const std::string set : kLevelSets) {
         tables["level-maker:" + set] = [set] { return StuffLevelMakerConfig::LevelMakerSheet(LevelSetPath(set)); };
         tables["shelf-layout:" + set] = [set] { return StuffLevelMakerConfig::ShelfLayoutSheet(LevelSetPath(set)); };
+    }
+    for (const auto& [name, path] : kQuestFiles) {
+        tables[name] = [path] { return DailyTask::DailyTasksConfig::TasksSheet(path); };
     }
     return tables;
 }

@@ -5,6 +5,7 @@
 
 #include "core/registry/shared.h"
 #include "core/state/game.h"
+#include "services/sheets/google_sheet_utility.h"
 
 namespace Qelv::DailyTask {
 namespace {
@@ -84,6 +85,21 @@ DailyTaskConfig* DailyTasksConfig::GetTaskByID(const std::string& id) {
 void DailyTasksConfig::Fields(FieldTable& table) {
     RECORD_FIELDS(table, levelUnlock, inputDailyTaskUrlConfig, taskDiffConfig, tasksConfig);
     table.Limit(levelUnlock, AtLeast(0));
+}
+
+void DailyTasksConfig::LoadDataConfig(const std::string& path) const {
+    LoadGoogleSheetConfig(inputDailyTaskUrlConfig, TasksSheet(path));
+}
+
+void DailyTasksConfig::LoadGoogleSheetConfig(const std::string& url, SheetTable table) {
+    GoogleSheetUtility::ParseGoogleDocToConfigAsset(
+        url, table.asset, [](bool) {}, table.list);
+}
+
+SheetTable DailyTasksConfig::TasksSheet(const std::string& path) {
+    // The whole file is checked as the game loads it, so a sheet that loses the complete-all quest is refused.
+    const auto check = [](const std::string& text) { FromJson<DailyTasksConfig>(text, ReadMode::Strict); };
+    return {{"DailyTasksConfig", path, {}, check}, SheetList::Of<DailyTaskConfig>("tasksConfig")};
 }
 
 void DailyTasksConfig::Validate() const {

@@ -6,6 +6,10 @@
 #include "core/config/base_config.h"
 #include "core/player/reward.h"
 
+namespace Qelv {
+struct SheetTable;
+}  // namespace Qelv
+
 namespace Qelv::DailyTask {
 
 /// What counts as a step of a quest. Gameplay raises DailyTasksEventList::UPDATE_TASK with one of these.
@@ -73,6 +77,14 @@ public:
     DailyTaskDiffConfig* GetTaskDiff(DailyTaskDifficult taskDiff);
     DailyTaskConfig* GetTaskByType(DailyTaskType type);
     DailyTaskConfig* GetTaskByID(const std::string& id);
+
+    /// Edit time only: imports the pool of the file at path (one of the three quest files below assets) from the
+    /// sheet at inputDailyTaskUrlConfig. In the game it only logs.
+    void LoadDataConfig(const std::string& path) const;
+    /// The same import from the given sheet into the given file and list.
+    static void LoadGoogleSheetConfig(const std::string& url, SheetTable table);
+    /// The pool of the quest file at path, as the import fills it.
+    static SheetTable TasksSheet(const std::string& path);
 
     void Fields(FieldTable& table);
     /// A pool without its complete-all quest or tier, or a tier that pays nothing, would leave a day that can't be

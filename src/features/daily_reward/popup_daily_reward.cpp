@@ -325,4 +325,29 @@ void PopupDailyReward::HandleOpenAnimation() {
     }
 }
 
+void DailyRewardHomeButton::CheckState() {
+    objHandTut->SetActive(false);
+    PopupDailyReward& popup = UI().popups->PopupDailyReward();
+    const bool isShown = Game().isHaveDailyReward && !Game().isHaveDailyRewardV2 &&
+                         PlayerData().levelStuff >= Config().DailyRewardConfig().levelUnlock;
+    node().SetActive(isShown);
+    popup.ActiveTutIdle(false);
+    CheckIconNoti();
+    if (!isShown || PlayerData().isShowDailyRewardTutorial) return;
+    objHandTut->SetActive(true);
+    popup.ActiveTutIdle(true);
+    PlayerData().isShowDailyRewardTutorial = true;
+    RaiseEvent(EventList::SAVE_DATA);
+}
+
+void DailyRewardHomeButton::CheckIconNoti() {
+    if (!IsActive()) return;
+    const DateTime last = DateTime::Clamped(PlayerData().lastTimeClaimDailyReward);
+    objNoti->SetActive(last.Date() != Time::Today());
+}
+
+void DailyRewardHomeButton::HideHand() {
+    objHandTut->SetActive(false);
+}
+
 }  // namespace Qelv

@@ -73,6 +73,26 @@ private:
     bool m_isGlowing = false;
 };
 
+/// The first daily reward's side button, the same on home and on the map: shown from the reward's unlock level
+/// while the second reward is off, with its badge on a day not yet claimed and its hand the first time it shows.
+class DailyRewardHomeButton : public _BaseBehaviour {
+public:
+    Ref<Button> button;
+    Ref<Node> objNoti, objHandTut;
+
+    bool IsActive() const { return node().ActiveSelf(); }
+    bool IsShowHand() const { return objHandTut->ActiveInHierarchy(); }
+    void CheckState();
+    void CheckIconNoti();
+    void HideHand();
+
+protected:
+    /// A claim, or midnight, turns the badge while the button shows.
+    void Update() override { CheckIconNoti(); }
+};
+
+/// Hidden until CheckState. A tap does what the screen sets on its button.
+DailyRewardHomeButton& AddDailyRewardHomeButton(NodeArg parent);
 void BuildView(PopupDailyReward& popup);
 
 }  // namespace Qelv

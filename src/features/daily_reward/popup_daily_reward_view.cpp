@@ -52,4 +52,13 @@ void BuildView(PopupDailyReward& popup) {
     AddRemindPanel(popup, dialog.screen);
 }
 
+DailyRewardHomeButton& AddDailyRewardHomeButton(NodeArg parent) {
+    const auto icon = kit::Box(parent).SideIcon("btnDailyReward", theme::Yellow, "gift", "Daily");
+    auto& button = icon.Hidden().Add<DailyRewardHomeButton>();
+    button.button = icon;
+    button.objNoti = icon.badge;
+    button.objHandTut = icon.Hand().At(anchor::Centre, {-40, -40}).Hidden();
+    return button;
+}
+
 }  // namespace Qelv

@@ -188,24 +188,11 @@ void ScreenDecoration::OnClickDailyReward() {
 }
 
 void ScreenDecoration::RefreshDailyReward() {
-    if (!btnDailyReward) return;
-    m_panelTutDailyReward->SetActive(false);
-    PopupDailyReward& popup = UI().popups->PopupDailyReward();
-    const bool isShown = Game().isHaveDailyReward && !Game().isHaveDailyRewardV2 &&
-                         PlayerData().levelStuff >= Config().DailyRewardConfig().levelUnlock;
-    btnDailyReward->node().SetActive(isShown);
-    popup.ActiveTutIdle(false);
-    if (!isShown || PlayerData().isShowDailyRewardTutorial) return;
-    m_panelTutDailyReward->SetActive(true);
-    popup.ActiveTutIdle(true);
-    PlayerData().isShowDailyRewardTutorial = true;
-    RaiseEvent(EventList::SAVE_DATA);
+    if (dailyRewardButton) dailyRewardButton->CheckState();
 }
 
 void ScreenDecoration::CheckDailyRewardNoti() {
-    if (!Game().isHaveDailyReward || !btnDailyReward || !btnDailyReward->node().ActiveSelf()) return;
-    const DateTime last = DateTime::Clamped(PlayerData().lastTimeClaimDailyReward);
-    objDailyRewardNoti->SetActive(last.Date() != Time::Today());
+    if (Game().isHaveDailyReward && dailyRewardButton) dailyRewardButton->CheckIconNoti();
 }
 
 const std::vector<Ref<ButtonIAPHome>>& ScreenDecoration::BtnsIAPHome() {

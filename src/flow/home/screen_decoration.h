@@ -9,6 +9,7 @@ namespace Qelv {
 class BaseDecorationGroup;
 class ButtonLevelRace;
 class ButtonIAPHome;
+class DailyRewardHomeButton;
 class DailyRewardV2HomeButton;
 class DecorationRewardProgress;
 class EndlessTreasureHomeButton;
@@ -52,6 +53,7 @@ public:
     Ref<DailyTask::DailyTaskButton> dailyTaskButton;
     Ref<Button> btnDailyReward;
     Ref<Node> objDailyRewardNoti, m_panelTutDailyReward;
+    Ref<DailyRewardHomeButton> dailyRewardButton;
     Ref<DailyRewardV2HomeButton> dailyRewardV2HomeButton;
     Ref<FakeLeaderboard::LeaderboardHomeButton> leaderboardHomeButton;
     Ref<LuckyWheelHomeButton> luckyWheelHomeButton;

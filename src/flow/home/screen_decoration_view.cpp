@@ -1,4 +1,5 @@
 #include "features/daily_quests/daily_task_button.h"
+#include "features/daily_reward/popup_daily_reward.h"
 #include "features/daily_reward/popup_daily_reward_v2.h"
 #include "features/decoration/decoration_group.h"
 #include "features/decoration/decoration_object.h"
@@ -46,10 +47,11 @@ void AddIconColumns(ScreenDecoration& screen, const kit::Box& home) {
     panel.panelRight = right->Parent();
     screen.panelHome = panel;
     screen.m_trans_panelRight = right;
-    const auto daily = right.SideIcon("btnDailyReward", theme::Yellow, "gift", "Daily").Hidden();
-    screen.btnDailyReward = daily;
-    screen.objDailyRewardNoti = daily.badge;
-    screen.m_panelTutDailyReward = daily.Hand().At(anchor::Centre, {-40, -40}).Hidden();
+    auto& daily = AddDailyRewardHomeButton(right);
+    screen.dailyRewardButton = daily;
+    screen.btnDailyReward = daily.button;
+    screen.objDailyRewardNoti = daily.objNoti;
+    screen.m_panelTutDailyReward = daily.objHandTut;
     screen.dailyRewardV2HomeButton = AddDailyRewardV2HomeButton(right);
     screen.m_trans_IAPButtonsParent = right.Column(theme::SmallGap).Named("m_trans_IAPButtonsParent");
     AddWinStreakBadge(left, true);

@@ -6,6 +6,8 @@
 #include "core/player/player_secret_daily_challenge.h"
 #include "features/daily_challenge/popup_daily_challenge.h"
 #include "features/daily_quests/daily_task_controller.h"
+#include "features/daily_reward/popup_daily_reward.h"
+#include "features/daily_reward/popup_daily_reward_v2.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
 #include "features/lucky_wheel/lucky_wheel_group.h"
 #include "flow/end_screens/screen_level_lose.h"
@@ -53,6 +55,11 @@ void ScreenMapSaga::Awake() {
         Services().PushEvent(TrackingEvent::ClickBtnDaily{});
         UI().popups->PopupDailyChallenge().Show();
     });
+    SetEvent(btnDailyReward->button, [this] {
+        btnDailyReward->HideHand();
+        UI().popups->PopupDailyReward().Show();
+        Services().PushEvent(TrackingEvent::DailyRewardOpen{});
+    });
 }
 
 void ScreenMapSaga::Show() {
@@ -76,6 +83,7 @@ void ScreenMapSaga::Show() {
     luckyWheelGroup->SetActive(Game().isHaveLuckyWheel);
     if (Game().isHaveLuckyWheel) luckyWheelGroup->CheckState();
     if (auto* quests = Controllers::Find<DailyTask::DailyTaskController>()) quests->UpdateUIHome();
+    UpdateDailyReward();
     SetStateDecor();
     RestartPlayHint();
 }
@@ -110,6 +118,11 @@ void ScreenMapSaga::UpdatebtnDailyChallenge() {
     const DateTime today = Time::Now();
     iconNotiBtnDailyChallenge->SetActive(isOpen && Game().isHaveDailyChallenge &&
                                          (!calendar || !calendar->IsCompletedDay(today.Month(), today.Day())));
+}
+
+void ScreenMapSaga::UpdateDailyReward() {
+    btnDailyReward->CheckState();
+    dailyRewardV2HomeButton->CheckState();
 }
 
 void ScreenMapSaga::OnClickLeaderboard() {

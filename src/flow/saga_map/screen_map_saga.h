@@ -4,6 +4,8 @@
 
 namespace Qelv {
 
+class DailyRewardHomeButton;
+class DailyRewardV2HomeButton;
 class LuckyWheelGroup;
 class SagaMapScroller;
 
@@ -30,6 +32,9 @@ public:
     Ref<Button> btnDailyChallenge;
     Ref<Node> iconNotiBtnDailyChallenge;
     Ref<LuckyWheelGroup> luckyWheelGroup;
+    // The daily reward, the first or (in its variant) the second, as on home
+    Ref<DailyRewardHomeButton> btnDailyReward;
+    Ref<DailyRewardV2HomeButton> dailyRewardV2HomeButton;
 
     // The way to the decoration
     Ref<Button> btnBuild;
@@ -51,6 +56,7 @@ protected:
 
 private:
     void OnClickPlay();
+    void UpdateDailyReward();
     void OnClickSettings();
     void OnClickBuild();
     static void OnUnlockStuffPaid();

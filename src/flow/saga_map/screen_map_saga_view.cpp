@@ -1,4 +1,6 @@
 #include "features/daily_quests/daily_task_button.h"
+#include "features/daily_reward/popup_daily_reward.h"
+#include "features/daily_reward/popup_daily_reward_v2.h"
 #include "features/lucky_wheel/lucky_wheel_group.h"
 #include "flow/saga_map/saga_path.h"
 #include "flow/saga_map/screen_map_saga.h"
@@ -79,6 +81,8 @@ void AddDailyEntries(ScreenMapSaga& screen, const kit::Box& controls) {
     screen.luckyWheelGroup = AddLuckyWheelGroup(column);
     screen.luckyWheelGroup->SetActive(false);
     DailyTask::AddDailyTaskButton(column);
+    screen.btnDailyReward = AddDailyRewardHomeButton(column);
+    screen.dailyRewardV2HomeButton = AddDailyRewardV2HomeButton(column);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/config/game_theme_config.h"
 #include "features/daily_quests/popup_daily_task_main_view.h"
+#include "features/daily_reward/popup_daily_reward.h"
 #include "flow/saga_map/saga_path.h"
 #include "flow/saga_map/screen_map_saga.h"
 #include "play/level_flow/level_flow_test.h"
@@ -122,6 +123,32 @@ TEST_F(SagaMapTest, TheMapCarriesTheQuestsAndTheCalendarThatHomeWouldShow) {
     game->TapWhenReady("btnDailyChallenge");
     EXPECT_TRUE(Reaches("PopupDailyChallenge"));
     EXPECT_EQ(Pushed("click_btn_daily"), 1);
+}
+
+TEST_F(SagaMapTest, TheMapCarriesTheDailyRewardOfEitherVariant) {
+    StartAtHome(4);
+    Game().isHaveDailyReward = true;
+    Game().isHaveDailyRewardV2 = false;
+    OpenMap(4);
+    EXPECT_FALSE(game->CanReach("btnDailyReward")) << "the reward opens at level 5";
+
+    OpenMap(6);
+    ASSERT_TRUE(Offers("btnDailyReward"));
+    EXPECT_TRUE(Map().btnDailyReward->objNoti->ActiveSelf());
+    game->Tap("btnDailyReward");
+    ASSERT_TRUE(Reaches("PopupDailyReward"));
+    game->TapWhenReady("btnCard4");
+    game->TapWhenReady("btnClaim");
+    game->Wait(2);
+    EXPECT_FALSE(Map().btnDailyReward->objNoti->ActiveSelf()) << "today's card is taken";
+    UI().popups->PopupDailyReward().Hide();
+
+    Game().isHaveDailyRewardV2 = true;
+    OpenMap(6);
+    EXPECT_FALSE(game->CanReach("btnDailyReward"));
+    ASSERT_TRUE(Offers("dailyRewardV2HomeButton"));
+    game->Tap("dailyRewardV2HomeButton");
+    EXPECT_TRUE(Reaches("PopupDailyRewardV2"));
 }
 
 }  // namespace
