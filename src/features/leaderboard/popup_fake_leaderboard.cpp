@@ -166,8 +166,6 @@ void PopupFakeLeaderboard::Awake() {
 void PopupFakeLeaderboard::Show() {
     m_isOnSetup = true;
     m_panelGiftDetail->SetActive(false);
-    // The tab bar hides the close button when it opens this page; opened from the map, the close is the way out.
-    if (btnClose) btnClose->node().SetActive(true);
     if (Save().userData) Save().userData->winStreak = PlayerData().winStreakBest;
     // The tab bar takes the close away when it opens the board; opened from anywhere else, the board needs it.
     if (btnClose) btnClose->node().SetActive(true);
