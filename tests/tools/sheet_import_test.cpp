@@ -41,6 +41,11 @@ const std::pair<const char*, const char*> kAssets[] = {
      R"({"taskDiff": "One", "missionPerDay": 1, "rewards": [{"type": "Gold", "quantity": 40}]},)"
      R"({"taskDiff": "Complete", "rewards": [{"type": "Gold", "quantity": 300}]}],)"
      R"("tasksConfig": [{"id": "all", "taskType": "Complete"}]})"},
+    {"config/treasure_island.json",
+     R"({"docDataV2Config": "", "dataV2Config": [{"winTime": 0, "totalRewardAmount": 1}], "levelUnlock": 12,)"
+     R"( "islandTimers": [{"level": 0, "timeAdd": 60}]})"},
+    {"config/balloon_timer.json",
+     R"({"googleDocUrl": "", "timerLevelConfigs": [], "timerLevel100Div3Remainder": [{}, {}, {}]})"},
     {"config/shop_normal.json", R"({"goldPack": [{"inappID": "gold_1", "price": 1.99}, {"inappID": "free"}]})"},
     {"config/shop_segment.json", R"({"goldPack": [{"inappID": "gold_1", "price": 1.99}]})"},
 };
@@ -58,6 +63,10 @@ const std::tuple<const char*, const char*, const char*> kSheets[] = {
     {"level-sort", "SRT", R"([["Index","Difficulty"],["1","2"],["2","0"]])"},
     {"shelf-layout:main", "SHL",
      R"([["Normal And Locked Shelf","Type1"],["6","1,0,1,0,1,0,1,0,1,0,1,0,0,0,0,0,0,0"]])"},
+    {"island-v2", "ISL",
+     R"([["Win Time","Total Reward Amount","Total Player Last Round Min","Total Player Last Round Max"],)"
+     R"(["0","10000","16","20"],["1","12000","15","19"]])"},
+    {"balloon-timer", "TMR", R"([["Level","Time Limit"],["1","90"],["2","110.5"]])"},
     {"daily-tasks", "QST",
      R"([["ID","Task Type","Desc","One","Two","Three","Rewards"],["win","Win Level","Win {0} levels","2","4","","x"],)"
      R"(["all","complete","Finish every quest","","","",""]])"},
@@ -144,6 +153,13 @@ TEST_F(SheetImportTool, FillsEachTableFromItsSheetAndAgainChangesNothing) {
     EXPECT_EQ(*platform::ReadFile(assets.File("levels/tile_match/draw_data.json")),
               R"({"levelStartApply":5,"levelSortData":[{"Index": 1, "Difficulty": 2}, {"Index": 2}],)"
               R"("googleDocLevelSortsUrl":""})");
+    const Json island = FileJson("config/treasure_island.json");
+    EXPECT_EQ(island["dataV2Config"], Json::parse(R"([
+        {"totalRewardAmount": 10000, "totalPlayerLastRoundMin": 16, "totalPlayerLastRoundMax": 20},
+        {"winTime": 1, "totalRewardAmount": 12000, "totalPlayerLastRoundMin": 15, "totalPlayerLastRoundMax": 19}])"));
+    EXPECT_EQ(island["islandTimers"][0]["timeAdd"], 60);
+    EXPECT_EQ(FileJson("config/balloon_timer.json")["timerLevelConfigs"],
+              Json::parse(R"([{"level": 1, "timeLimit": 90.0}, {"level": 2, "timeLimit": 110.5}])"));
     // A row of the marketing sheet takes all its settings from there; every default row goes to analytics.
     EXPECT_EQ(FileJson("config/event_table.json")["listData"], Json::parse(R"([
         {"gameEvent": "play_level_5", "param": {"adjustEventId": "dddddd", "isPushEventFirebase": true}},
@@ -198,6 +214,9 @@ TEST_F(SheetImportTool, EndsEveryFailureWithOneLineAndLeavesTheFiles) {
         {"an unknown table", [] {}, "prices"},
         {"a quest pool without its complete-all quest", [&] { proxy.AnswerWhen("/d/QST", R"([["ID"],["win"]])"); },
          "daily-tasks", Link("QST")},
+        {"an island row that no player shares",
+         [&] { proxy.AnswerWhen("/d/ISL", R"([["Win Time","Total Player Last Round Min"],["0","0"]])"); }, "island-v2",
+         Link("ISL")},
         {"an event sheet that fails", [&] { proxy.AnswerWhen("/d/MKT", "<html>"); }, "events", ""},
     };
     const auto before = Files();

@@ -9,6 +9,8 @@
 
 #include "engine/base/log.h"
 #include "features/daily_quests/daily_tasks_config.h"
+#include "features/treasure_island/treasure_island_config.h"
+#include "modes/balloon/levels/timer_config.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "modes/tile_match/levels/level_config.h"
 #include "platform/device/files.h"
@@ -48,6 +50,8 @@ std::map<std::string, std::function<SheetTable()>> SheetTables() {
         {"level-gold", &StuffModeConfig::LevelGoldSheet},
         {"level-sort", &LevelDrawDataConfig::LevelSortSheet},
     };
+    tables["island-v2"] = &TreasureIslandConfig::DataV2Sheet;
+    tables["balloon-timer"] = &MatchBalloon::TimerConfig::TimerSheet;
     for (const std::string set : kLevelSets) {
         tables["level-maker:" + set] = [set] { return StuffLevelMakerConfig::LevelMakerSheet(LevelSetPath(set)); };
         tables["shelf-layout:" + set] = [set] { return StuffLevelMakerConfig::ShelfLayoutSheet(LevelSetPath(set)); };
