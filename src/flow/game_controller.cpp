@@ -23,6 +23,9 @@
 #include "tracking/level_events.h"
 #include "tracking/side_mode_events.h"
 #include "ui/effects/confetti_group.h"
+#include "ui/effects/popup_transition.h"
+#include "ui/framework/popups.h"
+#include "ui/framework/screen_accessor.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 #include "ui/sound/sound_controller.h"
@@ -270,6 +273,11 @@ void GameController::OnNewGameBlindMode(int level) {
     GamePlay().idLevelTracking = day.choosingDay + (day.choosingMonth % 2 == 1 ? 100 : 200);
     Random::Seed(day.Seed());
     StartGoodsSortBoard(GameMode::BlindMode, level);
+}
+
+void GameController::OnClickPlayDailyChallenge() {
+    UI().popups->PopupTransition().Show([] { Shared::UI().ShowScreen(ScreenOfClass(ClassNameOf<ScreenInGame>())); },
+                                        [] { RaiseEvent(Events::END_LEVEL_ADS_DAILY_CHALLENGE); });
 }
 
 void GameController::PushPlayLevelEvent() {
