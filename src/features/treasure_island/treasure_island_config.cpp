@@ -21,16 +21,13 @@ int TreasureIslandConfig::TotalRewardAmount(int winTime) const {
 }
 
 void TreasureIslandConfig::GetDataV2Datas() const {
-    SheetTable table = DataV2Sheet();
-    GoogleSheetUtility::ParseGoogleDocToConfigAsset(
-        docDataV2Config, table.asset, [](bool) {}, table.list);
+    GoogleSheetUtility::ImportAtEditTime(docDataV2Config, DataV2Sheet());
 }
 
 SheetTable TreasureIslandConfig::DataV2Sheet() {
     // The whole file is checked as the game loads it, so a sheet that leaves no row is refused.
-    const auto check = [](const std::string& text) { FromJson<TreasureIslandConfig>(text, ReadMode::Strict); };
-    return {{"TreasureIslandConfig", "config/treasure_island.json", {}, check},
-            SheetList::Of<IslandDataV2Config>("dataV2Config")};
+    return SheetTable::Checked<TreasureIslandConfig, IslandDataV2Config>("TreasureIslandConfig",
+                                                                         "config/treasure_island.json", "dataV2Config");
 }
 
 }  // namespace Qelv

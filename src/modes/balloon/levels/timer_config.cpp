@@ -13,15 +13,12 @@ float TimerConfig::GetTimerByLevel(int level) const {
 }
 
 void TimerConfig::SetDataFromGoogleDoc() const {
-    SheetTable table = TimerSheet();
-    GoogleSheetUtility::ParseGoogleDocToConfigAsset(
-        googleDocUrl, table.asset, [](bool) {}, table.list);
+    GoogleSheetUtility::ImportAtEditTime(googleDocUrl, TimerSheet());
 }
 
 SheetTable TimerConfig::TimerSheet() {
-    const auto check = [](const std::string& text) { FromJson<TimerConfig>(text, ReadMode::Strict); };
-    return {{"TimerConfig", "config/balloon_timer.json", {}, check},
-            SheetList::Of<TimerLevelConfig>("timerLevelConfigs")};
+    return SheetTable::Checked<TimerConfig, TimerLevelConfig>("TimerConfig", "config/balloon_timer.json",
+                                                              "timerLevelConfigs");
 }
 
 }  // namespace Qelv::MatchBalloon

@@ -1,10 +1,10 @@
 // The fullest good-sort board, played by drags while held items follow the finger and dropped ones fly home.
 
+#include "core/config/good_sort_config.h"
 #include "core/core.h"
 #include "engine/render/screenshot.h"
 #include "game/measurements.h"
 #include "measure.h"
-#include "core/config/good_sort_config.h"
 #include "modes/colour_sort/board/good_sort_group.h"
 #include "modes/colour_sort/board/good_sort_pieces.h"
 #include "modes/colour_sort/drive/good_sort_drive.h"
