@@ -35,10 +35,14 @@ const Measurement kPrepare{"game", "prepare", 1};
 const Measurement kList{"game", "list", 1};
 const Measurement kBuilds{"builds", "builds", 1};
 const Measurement kMeasurements[] = {
-    {"bare", "bare", kTimingRounds}, {"engine", "sprites", kTimingRounds},
-    {"game", "start", kTimingRounds}, {"game", "save", kTimingRounds},
-    {"game", "screens", 1},           {"game", "growth", 1},
-    {"game", "minimised", 1},         {"game", "idle", 1},
+    {"bare", "bare", kTimingRounds},
+    {"engine", "sprites", kTimingRounds},
+    {"game", "start", kTimingRounds},
+    {"game", "save", kTimingRounds},
+    {"game", "screens", 1},
+    {"game", "growth", 1},
+    {"game", "minimised", 1},
+    {"game", "idle", 1},
     {"game", "size", 1},
 };
 
@@ -126,9 +130,8 @@ std::vector<Budget> AllBudgets() {
     std::vector<Budget> budgets(std::begin(kBudgets), std::end(kBudgets));
     for (const Mode& mode : kModes) {
         for (const ModeBudget& row : kModeBudgets) {
-            budgets.push_back({fmt::format("{}: {}", mode.title, row.title),
-                               std::string(mode.measurement) + row.suffix, row.figure, row.unit, row.bareFigure,
-                               row.limit});
+            budgets.push_back({fmt::format("{}: {}", mode.title, row.title), std::string(mode.measurement) + row.suffix,
+                               row.figure, row.unit, row.bareFigure, row.limit});
         }
     }
     return budgets;
@@ -137,8 +140,7 @@ std::vector<Budget> AllBudgets() {
 /// Empty when the program fails, so that the other rows still get printed.
 std::string OutputOf(const Measurement& measurement, const fs::path& folder) {
     // Paths go through the environment, so that the shell never reads them as commands.
-    const fs::path program =
-        fs::canonical("/proc/self/exe").replace_filename("tarnwick-bench-" + measurement.program);
+    const fs::path program = fs::canonical("/proc/self/exe").replace_filename("tarnwick-bench-" + measurement.program);
     setenv("PROGRAM", program.c_str(), 1);
     setenv("FOLDER", folder.c_str(), 1);
     FILE* pipe = popen(fmt::format(R"(exec "$PROGRAM" {} "$FOLDER")", measurement.name).c_str(), "r");

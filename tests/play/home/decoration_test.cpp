@@ -1,6 +1,8 @@
 #include "core/config/decoration_config.h"
 #include "core/config/game_config.h"
 #include "core/config/win_streak_config.h"
+#include "core/player/owed_payments.h"
+#include "features/albums/collection_controller.h"
 #include "features/decoration/decoration_group.h"
 #include "features/decoration/decoration_object.h"
 #include "features/decoration/decoration_point.h"
@@ -67,6 +69,27 @@ TEST_F(DecorationTest, AllFiveScenesAreBuiltPaidAndLooped) {
     EXPECT_EQ(PlayerData().countDecorLoop, 1);
     EXPECT_EQ(PlayerData().currentDecorationScene, Desert);
     EXPECT_EQ(Home().node().FindAllBelow<HammerAnimation>(Search::IncludeInactive).size(), 5u);
+}
+
+TEST_F(DecorationTest, ASceneOfTheSecondRoundPutsItsCardsInTheAlbumsOnlyWhenTheyAreOn) {
+    StartAtHome(30);
+    for (const bool isHaveCollection : {true, false}) {
+        SCOPED_TRACE(isHaveCollection);
+        game->SkipToLevel(30);
+        Game().isHaveCollection = isHaveCollection;
+        PlayerData().countDecorLoop = 1;
+        NearlyFinish(Beach);
+        const auto payout = Table().GetPayout(Beach, 1);
+        EXPECT_EQ(std::ranges::count(payout, RewardType::Card, &Reward::type), isHaveCollection);
+        const std::size_t cards = Shared::CollectionController().DataSave().claimedPicture.size();
+        EnterBuildView(10);
+        game->Tap("btnBuild" + EnumName(Table().GetListDecors(Beach).back()));
+        game->Wait(2);
+        Claim();
+        EXPECT_EQ(game->IsShowing("PopupCollectionCardOpen"), isHaveCollection);
+        EXPECT_EQ(Shared::CollectionController().DataSave().claimedPicture.size() > cards, isHaveCollection);
+        EXPECT_EQ(OwedPayments().cardsToDraw, 0);
+    }
 }
 
 class QuitWhileFinishingTest : public DecorationTest, public testing::WithParamInterface<std::string> {};
