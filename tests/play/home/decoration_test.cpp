@@ -27,6 +27,14 @@ protected:
         const auto payout = Table().GetPayout(scene, PlayerData().countDecorLoop);
         return std::ranges::find(payout, RewardType::Gold, &Reward::type)->quantity;
     }
+    static int CardsOf(DecorationScene scene) {
+        const auto payout = Table().GetPayout(scene, PlayerData().countDecorLoop);
+        const auto cards = std::ranges::find(payout, RewardType::Card, &Reward::type);
+        return cards == payout.end() ? 0 : cards->quantity;
+    }
+    static int PicturesCollected() {
+        return static_cast<int>(Shared::CollectionController().DataSave().claimedPicture.size());
+    }
     void EnterBuildView(int hammers) {
         PlayerData().currentHammer = hammers;
         RaiseEvent(EventList::GamePlay::SHOW_DECO);
@@ -99,6 +107,7 @@ TEST_P(QuitWhileFinishingTest, TheRewardIsPaidOnce) {
     NearlyFinish(Japan);
     EnterBuildView(3);
     const int gold = PlayerData().gold + GoldOf(Japan);
+    const int cards = CardsOf(Japan), pictures = PicturesCollected();
     const std::string& moment = GetParam();
 
     game->Tap("btnBuildShiba");
@@ -116,7 +125,9 @@ TEST_P(QuitWhileFinishingTest, TheRewardIsPaidOnce) {
     game->Restart();
     game->Wait(2);
     EXPECT_TRUE(game->CanReach("btnPlay"));
-    EXPECT_EQ(PlayerData().gold, gold);
+    // The scene's cards go into the albums, and each one drawn again pays its gold.
+    const int duplicates = cards - (PicturesCollected() - pictures);
+    EXPECT_EQ(PlayerData().gold, gold + duplicates * CollectionController::GOLD_PER_DUPLICATE);
     EXPECT_EQ(PlayerData().currentHammer, 0);
     EXPECT_EQ(PlayerData().currentDecorationScene, Beach);
     EXPECT_EQ(PlayerData().countDecorLoop, 1);
