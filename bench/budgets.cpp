@@ -82,17 +82,8 @@ constexpr double kHeapSlack = 256;
 /// Effects are not held to the budget of a screen at rest; this only says when they have grown out of hand.
 constexpr double kLayersWithEffects = 4;
 
-/// The rows of a full level, for each mode. The measurement's name is the mode's, followed by this suffix.
-struct ModeBudget {
-    const char* title;
-    const char* suffix;
-    const char* figure;
-    const char* unit;
-    const char* bareFigure;
-    double limit;
-};
-
-constexpr ModeBudget kModeBudgets[] = {
+/// The rows of a full level, for each mode. A row's measurement is the suffix of the mode's own name.
+const Budget kModeBudgets[] = {
     {"peak memory in a full level", "Memory", "memory", "MB", "memory", 2},
     {"own work in a frame with effects, 99th pct.", "", "work", "ms", "frame", 0.6},
     {"worst frame of own work in a full level", "", "worstWork", "ms", "frame", 0.6},
@@ -129,9 +120,10 @@ const Budget kBudgets[] = {
 std::vector<Budget> AllBudgets() {
     std::vector<Budget> budgets(std::begin(kBudgets), std::end(kBudgets));
     for (const Mode& mode : kModes) {
-        for (const ModeBudget& row : kModeBudgets) {
-            budgets.push_back({fmt::format("{}: {}", mode.title, row.title), std::string(mode.measurement) + row.suffix,
-                               row.figure, row.unit, row.bareFigure, row.limit});
+        for (Budget row : kModeBudgets) {
+            row.title = fmt::format("{}: {}", mode.title, row.title);
+            row.measurement = mode.measurement + row.measurement;
+            budgets.push_back(std::move(row));
         }
     }
     return budgets;
