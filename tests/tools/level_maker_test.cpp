@@ -210,6 +210,7 @@ TEST_F(LevelMakerTest, AMadeLevelGoesIntoTheSetAndTheListFile) {
     maker.filePath = folder.File("made.json");
     WriteLevelFile(maker);
     EXPECT_EQ(maker.m_fileOutputName, maker.filePath);
+    EXPECT_EQ(maker.LevelTextCurrent().dataTxtFile, maker.filePath);
     Qelv::LevelConfig set;
     set.textLevelData = platform::ReadFile(maker.filePath).value();
     SetLevelData(set);

@@ -83,7 +83,7 @@ public:
     int levelIndex = 0;
     std::string filePath;
     std::shared_ptr<LevelConfig> levelConfigToApply;
-    /// A level list that the maker starts from.
+    /// The tile list that the buttons are placed from.
     std::string levelSampleText;
     /// The level being edited.
     LevelDataConfig levelTextInput;
@@ -92,7 +92,9 @@ public:
     int m_index = 0;
     /// Limits that a made level's layers keep to.
     std::vector<LevelLayerConfig> levelLayerConfigs;
+    /// The game's configuration, when the maker runs beside the game; the tool goes without.
     std::shared_ptr<GameConfig> Config;
+    /// The set that levels are loaded from for editing.
     std::shared_ptr<LevelConfig> levelConfig;
     /// The faces that the buttons show.
     std::shared_ptr<ItemConfig> itemConfig;
@@ -105,7 +107,7 @@ public:
     /// Buttons placed so far, which also orders them front to back.
     int m_counter = 0;
     std::vector<Ref<Node>> m_tiles, m_layers;
-    /// The panel shows every layer at once.
+    /// The panel shows every layer at once. The tool's picture always does.
     bool m_isZoomOut = false;
     /// The layers of the level last loaded, -1 before one is.
     int m_tempLayerCount = -1;

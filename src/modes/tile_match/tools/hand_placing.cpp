@@ -253,7 +253,10 @@ void ApplyLevel(TripleTileLevelMaker& maker, const LevelInfo& level) {
 void WriteLevelFile(TripleTileLevelMaker& maker) {
     if (!maker.isCreateJSONFiles || maker.filePath.empty()) return;
     Qelv::LevelList list;
-    for (const Qelv::LevelDataConfig& made : maker.allLevelsText) list.push_back(made.levelInfo);
+    for (Qelv::LevelDataConfig& made : maker.allLevelsText) {
+        list.push_back(made.levelInfo);
+        made.dataTxtFile = maker.filePath;
+    }
     std::ofstream file(maker.filePath);
     file << engine::ToJson(list) << "\n" << std::flush;
     if (!file) engine::Fail("can't write " + maker.filePath);

@@ -186,7 +186,8 @@ int Place(const std::vector<std::string>& arguments) {
     if (at && setPath.empty()) engine::Fail("--at needs --into");
 
     Qelv::TripleTileLevelMaker& maker = CreateMaker(isDrawn, nullptr);
-    for (const TileLine& tile : ReadTileList(ReadFile(tilesPath))) PlaceTile(maker, tile);
+    maker.levelSampleText = ReadFile(tilesPath);
+    for (const TileLine& tile : ReadTileList(maker.levelSampleText)) PlaceTile(maker, tile);
     if (!setPath.empty()) {
         maker.levelConfigToApply = std::make_shared<LevelConfig>(LoadForEdit(setPath));
         maker.levelIndex = at ? *at - 1 : maker.levelConfigToApply->TotalLevel();
@@ -212,11 +213,12 @@ int Place(const std::vector<std::string>& arguments) {
 
 /// The tiles of a level of a set, as a list that `place` reads back.
 int Tiles(const std::string& setPath, const std::string& position) {
-    const LevelConfig set = LoadForEdit(setPath);
+    const auto set = std::make_shared<LevelConfig>(LoadForEdit(setPath));
     const int index = Position(position) - 1;
-    if (index >= set.TotalLevel()) engine::Fail(fmt::format("{} has {} levels", setPath, set.TotalLevel()));
-    const Qelv::LevelInfo& level = set.levelConfigs[index];
+    if (index >= set->TotalLevel()) engine::Fail(fmt::format("{} has {} levels", setPath, set->TotalLevel()));
+    const Qelv::LevelInfo& level = set->levelConfigs[index];
     Qelv::TripleTileLevelMaker& maker = CreateMaker(level.data.IsDrawn(), nullptr);
+    maker.levelConfig = set;
     LoadLevel(maker, level);
     fmt::print("{}", WriteTileList(maker));
     return 0;
