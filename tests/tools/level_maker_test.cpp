@@ -109,11 +109,13 @@ TEST_F(LevelMakerTest, PlacedTilesMakeALevel) {
 
     // A drawn level spreads its tiles over the faces asked for.
     TripleTileLevelMaker& drawn = Maker(true);
-    Place(drawn, "0 0\n1 0\n2 0\n3 0\n4 0\n5 0\n");
-    EXPECT_THROW(MakeLevel(drawn, 0), std::exception);
+    Place(drawn, "0 0\n1 0\n2 0\n3 0 -\n4 0\n5 0\n");
+    EXPECT_THROW(MakeLevel(drawn, 0), std::exception) << "tiles without faces";
     const LevelInfo drawnLevel = MakeLevel(drawn, 2);
     EXPECT_TRUE(drawnLevel.data.IsDrawn());
     EXPECT_EQ(drawnLevel.data.tt, (std::vector<int>{3, 3}));
+    EXPECT_THAT(Picture(drawn), testing::EndsWith("# # # # # # . .\n"));
+    EXPECT_THAT(WriteTileList(drawn), testing::HasSubstr("\n3 0 - 0\n"));
 }
 
 TEST_F(LevelMakerTest, TilesThatCantStandWhereTheyArePutAreRefused) {

@@ -25,6 +25,8 @@ constexpr float kButtonStep = 0.01f;
 constexpr Vec2 kButtonSize{0.9f, 0.9f};
 /// Far more than any level has.
 constexpr int kMostFacesAndLayers = 100;
+/// The face of a button placed without one.
+constexpr int kNoFace = -1;
 
 bool IsWhole(float value) {
     return std::abs(value - std::round(value)) < 1e-3f;
@@ -99,7 +101,7 @@ std::vector<TileLine> ReadTileList(const std::string& text) {
             engine::Fail(fmt::format("line {}: a tile is \"x y\", \"x y face\" or \"x y face layer\"", lineNumber));
         }
         TileLine tile{{Read<float>(parts[0], lineNumber), Read<float>(parts[1], lineNumber)}, {}, {}};
-        if (parts.size() > 2) tile.face = Read<int>(parts[2], lineNumber);
+        if (parts.size() > 2 && parts[2] != "-") tile.face = Read<int>(parts[2], lineNumber);
         if (parts.size() > 3) tile.layer = Read<int>(parts[3], lineNumber);
         for (const std::optional<int>& value : {tile.face, tile.layer}) {
             if (value && (*value < 0 || *value >= kMostFacesAndLayers)) {
@@ -125,9 +127,8 @@ TripleTileEditorObject& PlaceTile(TripleTileLevelMaker& maker, const TileLine& t
     Qelv::Node& node = maker.tileButtonTemplate.Instantiate(maker.panelTiles.Get());
     auto& button = node.Get<TripleTileEditorObject>();
     button.isDrawnMode = maker.isDrawnMode;
-    const int face = tile.face.value_or(0);
-    button.OnInit(maker.itemConfig ? maker.itemConfig->GetSpriteById(face) : Qelv::Sprite());
-    button.info.id = face;
+    button.OnInit(maker.itemConfig && tile.face ? maker.itemConfig->GetSpriteById(*tile.face) : Qelv::Sprite());
+    button.info.id = tile.face.value_or(kNoFace);
     button.info.data = {tile.position.x, tile.position.y, -kButtonStep * static_cast<float>(maker.m_counter + 1)};
     node.SetPosition(button.info.data);
 
@@ -209,8 +210,9 @@ LevelInfo MakeLevel(TripleTileLevelMaker& maker, int faces) {
     if (faces > 0) {
         if (tiles % 3 != 0) engine::Fail(fmt::format("{} tiles are not whole triples", tiles));
         level.tt = FaceCounts(tiles, faces);
-    } else if (maker.isDrawnMode) {
-        engine::Fail("a drawn level's tiles show no faces: give the number of faces");
+    } else if (faceCounts.contains(kNoFace)) {
+        engine::Fail(
+            fmt::format("{} tiles have no face: give them one, or give the number of faces", faceCounts[kNoFace]));
     } else {
         level.tt.assign(faceCounts.rbegin()->first + 1, 0);
         for (const auto& [face, count] : faceCounts) {
@@ -271,7 +273,9 @@ std::string WriteTileList(const TripleTileLevelMaker& maker) {
             layer = button->info.layerIndex;
             text += fmt::format("# layer {}\n", layer);
         }
-        text += fmt::format("{} {} {} {}\n", button->info.data.x, button->info.data.y, button->info.id, layer);
+        const int face = button->info.id;
+        text += fmt::format("{} {} {} {}\n", button->info.data.x, button->info.data.y,
+                            face == kNoFace ? "-" : std::to_string(face), layer);
     }
     return text;
 }
@@ -285,7 +289,7 @@ std::string Picture(const TripleTileLevelMaker& maker) {
         const int k = button->info.layerIndex;
         const Qelv::DrawPos pos(Vec2(button->info.data));
         layers[k][pos.y * LevelData::ColumnsOfLayer(k) + pos.x] =
-            maker.isDrawnMode ? '#' : static_cast<char>('a' + button->info.id % 26);
+            maker.isDrawnMode || button->info.id == kNoFace ? '#' : static_cast<char>('a' + button->info.id % 26);
     }
     std::string text;
     for (int k = maker.TotalLayer() - 1; k >= 0; --k) {

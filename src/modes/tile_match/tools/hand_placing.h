@@ -14,8 +14,8 @@ namespace tiles {
 // A position is the tile's column and row, row 0 at the bottom: wide layers (the first, the third...) at whole cells,
 // narrow ones at half cells, so that (0.5, 0.5) straddles the four wide cells around it. Later buttons stand in front.
 
-/// One line of a tile list: "x y", "x y face" or "x y face layer". A given layer keeps the tile there, whatever it
-/// overlaps.
+/// One line of a tile list: "x y", "x y face" or "x y face layer", with "-" for no face. A given layer keeps the tile
+/// there, whatever it overlaps.
 struct TileLine {
     Qelv::Vec2 position{};
     std::optional<int> face;
@@ -36,8 +36,8 @@ Qelv::TripleTileEditorObject& PlaceTile(Qelv::TripleTileLevelMaker& maker, const
 void LoadLevel(Qelv::TripleTileLevelMaker& maker, const Qelv::LevelInfo& level);
 
 /// The level that the placed buttons make, which is added to `allLevelsText`. Its face counts are those of the
-/// buttons, or `faces` faces sharing the tiles when it is above 0 (a drawn level has no faces of its own). Throws
-/// when the game would refuse the level or when it breaks the maker's limits.
+/// buttons, which must then all have one, or `faces` faces sharing the tiles when it is above 0. Throws when the game
+/// would refuse the level or when it breaks the maker's limits.
 Qelv::LevelInfo MakeLevel(Qelv::TripleTileLevelMaker& maker, int faces);
 
 /// Puts a made level into `levelConfigToApply` at `levelIndex`: in place of the one there, or after the last.
@@ -50,7 +50,7 @@ void WriteLevelFile(Qelv::TripleTileLevelMaker& maker);
 std::string WriteTileList(const Qelv::TripleTileLevelMaker& maker);
 
 /// The placed buttons, layer by layer from the top, each row from the top: a face's letter (a for face 0), or '#' on a
-/// drawn level, and '.' for an empty cell. Narrow layers are set in by half a cell.
+/// drawn level or for no face, and '.' for an empty cell. Narrow layers are set in by half a cell.
 std::string Picture(const Qelv::TripleTileLevelMaker& maker);
 
 }  // namespace tiles
