@@ -89,7 +89,7 @@ TEST_F(LevelMakerTest, PlacedTilesMakeALevel) {
         0 1 1
         1 1 1
         0.5 0.5 1   # straddles the four
-        0 0 0)");
+        -0.0004 0.9996 0)");  // written with a rounding error
     EXPECT_EQ(maker.TotalLayer(), 3);
     EXPECT_EQ(maker.m_counter, 6);
     const LevelInfo level = MakeLevel(maker, 0);
@@ -101,7 +101,7 @@ TEST_F(LevelMakerTest, PlacedTilesMakeALevel) {
     EXPECT_EQ(std::vector<int>(wide.begin(), wide.begin() + 10), (std::vector<int>{1, 1, 0, 0, 0, 0, 0, 0, 1, 1}));
     EXPECT_EQ(level.data.ls[1].TotalTiles(), 1);
     EXPECT_EQ(Qelv::LevelHelper::ConvertLayerData(level.data.ls[1])[0], 1);
-    EXPECT_EQ(Qelv::LevelHelper::ConvertLayerData(level.data.ls[2])[0], 1);
+    EXPECT_EQ(Qelv::LevelHelper::ConvertLayerData(level.data.ls[2])[8], 1);
     EXPECT_EQ(maker.dataItem, level.data.tt);
     EXPECT_EQ(maker.LevelTextCurrent().levelInfo.data.ls.size(), 3u);
     EXPECT_THAT(Picture(maker), testing::HasSubstr("layer 1\n . . . . . . .\n"));

@@ -136,14 +136,19 @@ TripleTileEditorObject& PlaceTile(TripleTileLevelMaker& maker, const TileLine& t
     button.CheckOverTile(&placed, true);
     if (tile.layer) button.info.layerIndex = *tile.layer;
     const int layerIndex = button.info.layerIndex;
-    if (!CellOf(tile.position, layerIndex)) {
+    const std::optional<Qelv::DrawPos> cell = CellOf(tile.position, layerIndex);
+    const float inset = layerIndex % 2 == 0 ? 0 : 0.5f;
+    if (!cell) {
         node.Destroy();
-        const bool isWide = layerIndex % 2 == 0;
-        engine::Fail(fmt::format("a tile at ({}, {}) goes onto layer {}, whose cells lie at {} from (0, 0) to ({}, {})",
-                                 tile.position.x, tile.position.y, layerIndex, isWide ? "whole cells" : "half cells",
-                                 LevelData::ColumnsOfLayer(layerIndex) - (isWide ? 1 : 0.5f),
-                                 LevelData::RowsOfLayer(layerIndex) - (isWide ? 1 : 0.5f)));
+        engine::Fail(fmt::format(
+            "a tile at ({}, {}) goes onto layer {}, whose cells lie at {} from ({}, {}) to ({}, {})", tile.position.x,
+            tile.position.y, layerIndex, inset == 0 ? "whole cells" : "half cells", inset, inset,
+            LevelData::ColumnsOfLayer(layerIndex) - 1 + inset, LevelData::RowsOfLayer(layerIndex) - 1 + inset));
     }
+    // Exactly on its cell, which a position written with a rounding error is close to.
+    button.info.data.x = static_cast<float>(cell->x) + inset;
+    button.info.data.y = static_cast<float>(cell->y) + inset;
+    node.SetPosition(button.info.data);
     node.SetParent(&LayerNode(maker, layerIndex));
     button.SetActive(true);
     maker.m_tiles.emplace_back(&node);
