@@ -59,6 +59,10 @@ std::map<std::string, PiecesOfPicture, std::less<>>& AllPieces() {
 }  // namespace
 
 void Painter::SetPieces(std::string_view picture, Pieces pieces) {
+    if (pieces.empty()) {
+        if (const auto found = AllPieces().find(picture); found != AllPieces().end()) AllPieces().erase(found);
+        return;
+    }
     PiecesOfPicture entry;
     double twiceArea = 0;
     for (const auto& piece : pieces) {
