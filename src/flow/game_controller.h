@@ -27,8 +27,7 @@ public:
     void OnNewGame();
     void OnNewGameStuff();
     void OnNewGameBlindMode(int level);
-    /// For a control that plays the daily challenge's level after its ad: shows the tile-match screen behind the
-    /// transition, then asks for the ad. No control of the game is wired to it.
+    /// Takes a tile-match daily challenge to its end-of-level ad. No control of the game calls it.
     void OnClickPlayDailyChallenge();
     /// Counts and reports the start of a level; the board calls it when it builds one.
     void PushPlayLevelEvent();

@@ -2,8 +2,7 @@
 
 #include "core/config/good_sort_config.h"
 #include "core/core.h"
-#include "engine/render/screenshot.h"
-#include "game/measurements.h"
+#include "game/boards.h"
 #include "measure.h"
 #include "modes/colour_sort/board/good_sort_group.h"
 #include "modes/colour_sort/board/good_sort_pieces.h"
@@ -34,48 +33,39 @@ Day FullestDay() {
     return fullest;
 }
 
-void MeasureGoodSortLevel(const std::string& folder) {
-    constexpr int kStartFrames = 90, kDrags = 8, kDragFrames = 12, kSettleFrames = 20;
-    Driver driver({.dataDir = folder, .durableSaves = true});
-    driver.SkipToLevel(160);
+/// The board is built as the level starts; its shelves and items settle in the frames after.
+double StartFullestBoard(Driver& driver) {
+    constexpr int kStartFrames = 90;
     const Day fullest = FullestDay();
-    // The board is built as the level starts; its shelves and items settle in the frames after.
     std::vector<double> start{Timed([&] {
         RaiseEvent(EventList::GamePlay::GOOD_SORT_NEW_GAME, {nullptr, fullest.month, fullest.day});
     })};
     for (int frame = 0; frame < kStartFrames; ++frame) start.push_back(Timed([&] { driver.Frame(); }));
     driver.WaitUntil([] { return IsGoodSortRunning(); }, 5);
+    return Percentile(start, 100);
+}
 
-    std::vector<double> frames;
-    int drawCalls = CountDrawCalls();
+/// Items carried from shelf to shelf under the finger, each then flying onto its shelf.
+void DragItems(Driver& driver, const Action& frame) {
+    constexpr int kDrags = 8, kDragFrames = 12, kSettleFrames = 20;
     int drags = 0;
     for (; drags < kDrags && IsGoodSortRunning(); ++drags) {
         const GoodSortMove move = NextGoodSortMove();
         if (!move.from) break;
         const Vec2 from = GoodSortPixel(move.from->node()), to = GoodSortPixel(move.to->node());
         driver.Press(from);
-        for (int frame = 1; frame <= kDragFrames; ++frame) {
-            frames.push_back(Timed([&] {
-                driver.MoveTo(from + (to - from) * (static_cast<float>(frame) / kDragFrames));
-                driver.Frame();
-            }));
-            drawCalls = std::max(drawCalls, CountDrawCalls());
+        for (int step = 1; step <= kDragFrames; ++step) {
+            driver.MoveTo(from + (to - from) * (static_cast<float>(step) / kDragFrames));
+            frame();
         }
         driver.Release(to);
-        for (int frame = 0; frame < kSettleFrames; ++frame) {
-            frames.push_back(Timed([&] { driver.Frame(); }));
-            drawCalls = std::max(drawCalls, CountDrawCalls());
-        }
+        for (int step = 0; step < kSettleFrames; ++step) frame();
     }
     if (drags < kDrags) engine::Fail("the fullest good-sort board took only " + std::to_string(drags) + " drags");
-    Report("goodSortShelves", fullest.shelves);
-    Report("goodSortWork", Percentile(frames, 99));
-    Report("goodSortBuild", Percentile(start, 100));
-    Report("goodSortDrawCalls", drawCalls);
 }
 
 }  // namespace
 
-const ModeMeasurement kGoodSortRow("goodsort", MeasureGoodSortLevel);
+const ModeBoards kGoodSortBoards("goodSort", {.homeLevel = 160, .start = StartFullestBoard, .play = DragItems});
 
 }  // namespace bench
