@@ -9,6 +9,7 @@
 #include "tracking/ad_events.h"
 #include "tracking/contest_events.h"
 #include "ui/effects/confetti_group.h"
+#include "ui/framework/popup_stack.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv::FakeLeaderboard {
@@ -167,6 +168,8 @@ void PopupFakeLeaderboardResult::PlayAnimClaimItem(Action OnDoneAction) {
 }
 
 void PopupFakeLeaderboardResult::ShowLeaderboard() {
+    // The ranks follow the result at once; the home's queue waits for both.
+    const PopupStack::Hold handOver(UI().popups->PopupStack());
     Hide();
     RewardData.reset();
     Controller().RewardData.reset();

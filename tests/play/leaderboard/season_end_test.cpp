@@ -5,6 +5,7 @@
 #include "features/albums/collection_controller.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
 #include "play/level_flow/level_flow_test.h"
+#include "ui/framework/popup_stack.h"
 
 namespace Qelv {
 namespace {
@@ -204,6 +205,28 @@ TEST_F(SeasonEndTest, TheAdOwesThePlacesCardsASecondTime) {
     game->Wait(1);
     EXPECT_EQ(CardsAccounted(goldBefore + 2 * first.gold), 2 * first.card);
     EXPECT_EQ(OwedPayments().cardsToDraw, 0);
+}
+
+TEST_F(SeasonEndTest, AResultAtStartAndTheRanksItLeadsToComeBeforeTheDaysOffers) {
+    JoinAtTheTop();
+    Save().startTournamentTime = Time::Now().AddDays(-8);
+    // The next start is the day's first, with the shop's offers queued.
+    PlayerData().loginDays.reset();
+    RaiseEvent(EventList::SAVE_DATA);
+    game->Restart();
+    ASSERT_TRUE(Reaches("PopupFakeLeaderboardResult"));
+    const PopupStack& queue = UI().popups->PopupStack();
+    ASSERT_FALSE(queue.popupStacks.empty());
+    EXPECT_EQ(game->Showing().back(), "PopupFakeLeaderboardResult");
+
+    game->TapWhenReady("m_btnConfirmResultWeek");
+    game->TapWhenReady("m_btnConfirmChestOpen");
+    ASSERT_TRUE(Reaches("PopupFakeLeaderboard"));
+    EXPECT_EQ(game->Showing().back(), "PopupFakeLeaderboard");
+    EXPECT_FALSE(queue.isShow);
+
+    game->TapWhenReady("btnClose");
+    ASSERT_TRUE(game->WaitUntil([&] { return queue.isShow; }, 3)) << "then the queue goes on";
 }
 
 }  // namespace
