@@ -82,6 +82,11 @@ private:
         }
         if (m_Driver.IsShowing("PopupOutOfLive") && Shared::PlayerData().lives <= 0) m_Driver.Away(kSecondsForALife);
         const std::vector<Driver::Reachable> buttons = m_Driver.Buttons();
+        // A page of tips that goes away at a tap anywhere has no button at all.
+        if (buttons.empty() && !m_Driver.Showing().empty()) {
+            m_LastTapped = "anywhere";
+            return m_Driver.TapAt(Screen::WindowSize() * 0.5f);
+        }
         // A tutorial that insists brings the free buttons round again and again.
         if (IsGoingInCircles(buttons) && TapLeastTried(buttons, kTaughtButtons)) return;
         if (TapLeastTried(buttons, kFreeButtons)) return;
