@@ -124,8 +124,7 @@ void PlayerSecret::SetWinStreak(int value) {
 
 void PlayerSecret::AddLevel() {
     ++level;
-    // Where goods sort is on the map, a win of another mode opens none of its levels.
-    if (!Shared::Game().isHaveStuffMode) sagaMapLevel = std::max(sagaMapLevel, level);
+    sagaMapLevel = std::max(sagaMapLevel, level);
 }
 
 void PlayerSecret::CompleteTutorial() {

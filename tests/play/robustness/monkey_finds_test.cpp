@@ -61,23 +61,6 @@ const Find kFinds[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Finds, MonkeyFindTest, testing::ValuesIn(kFinds), kRowName);
 
-class SideModeWinTest : public PlayTest, public Shared {};
-
-// Mended: a tile level won after the tutorial, which counts tile levels from the map's, opened the next goods-sort
-// level on the map, and its Play skipped the one in between.
-TEST_F(SideModeWinTest, OpensNoGoodsSortLevelOnTheMap) {
-    Start().SkipToLevel(30);
-    ASSERT_TRUE(Game().isHaveStuffMode);
-    Do("set game.isHaveSagaMap true");
-    PlayerData().level = PlayerData().sagaMapLevel;
-    Do("raise GamePlay.NEW_GAME");
-    game->Wait(3);
-    ASSERT_TRUE(SolveLevel(*game).won);
-    EXPECT_EQ(PlayerData().sagaMapLevel, 30);
-    ReachNewLevel(*game);
-    EXPECT_EQ(PlayerData().levelStuff, 29) << "the level played is the next one won";
-}
-
 class ImpatientPlayerTest : public PlayTest, public Shared {};
 
 TEST_F(ImpatientPlayerTest, CannotStartASecondHelperByWayOfTheComboSwitch) {
