@@ -276,6 +276,8 @@ void PanelHeader::ShowGoldOnly() {
     SetActiveGroupLeft(false);
     SetActiveGroupGold(true);
     SetActiveGroupIAP(false);
+    // On top of the popups, it would cover their close buttons.
+    SetActiveGroupAvatar(false);
 }
 
 void PanelHeader::ForceUpdateNoAds() {
@@ -333,7 +335,8 @@ void PanelHeader::SaveStatus() {
                .isShowTime = m_PanelTimeObj->ActiveSelf(),
                .isActiveIAP = !m_panelIAP.empty() && m_panelIAP.back()->ActiveSelf(),
                .isActiveLive = m_panelLive->ActiveSelf(),
-               .lastSorting = m_isOnTop};
+               .lastSorting = m_isOnTop,
+               .isShowAvatar = m_panelAvatar->ActiveSelf()};
 }
 
 void PanelHeader::LoadStatus() {
@@ -345,6 +348,7 @@ void PanelHeader::LoadStatus() {
     SetCanvasTop(m_Saved.lastSorting);
     SetActiveGroupLive(m_Saved.isActiveLive);
     SetActiveGroupIAP(m_Saved.isActiveIAP);
+    if (m_Saved.isShowAvatar) SetActiveGroupAvatar(true);
 }
 
 }  // namespace Qelv

@@ -135,7 +135,7 @@ protected:
 private:
     struct Status {
         bool isShowGold = false, isShowHammer = false, isShowSetting = false, isShowGoldSpace = false;
-        bool isShowTime = false, isActiveIAP = false, isActiveLive = false, lastSorting = false;
+        bool isShowTime = false, isActiveIAP = false, isActiveLive = false, lastSorting = false, isShowAvatar = false;
     };
 
     void OnGoldClick();
