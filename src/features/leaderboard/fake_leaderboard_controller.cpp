@@ -21,6 +21,13 @@ using Rows = std::vector<FakeLeaderboardUserData>;
 
 constexpr int kOnlineBoardCap = 1000;
 constexpr int kAvatarCount = 12;
+constexpr int kFrameCount = 6;
+
+const std::string& Clamped(const std::vector<std::string>& pictures, int index) {
+    static const std::string kNone;
+    if (pictures.empty()) return kNone;
+    return pictures[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(pictures.size()) - 1))];
+}
 
 FakeLeaderboardController& Controller() {
     return Controllers::Get<FakeLeaderboardController>();
@@ -84,9 +91,20 @@ PopupFakeLeaderboard& FakeLeaderboardController::PopupMain() const {
 }
 
 const std::string& FakeLeaderboardController::AvatarOf(int avatar) const {
-    static const std::string kNone;
-    if (sprAvatars.empty()) return kNone;
-    return sprAvatars[static_cast<std::size_t>(std::clamp(avatar, 0, static_cast<int>(sprAvatars.size()) - 1))];
+    return Clamped(sprAvatars, avatar);
+}
+
+const std::string& FakeLeaderboardController::FrameOf(int frame) const {
+    return Clamped(sprFrames, frame);
+}
+
+int FakeLeaderboardController::PlayerFrame() const {
+    if (!profileSave || sprFrames.empty()) return 0;
+    return std::clamp(profileSave->frame, 0, static_cast<int>(sprFrames.size()) - 1);
+}
+
+std::string FakeLeaderboardController::FramePicture() const {
+    return FrameOf(PlayerFrame());
 }
 
 int FakeLeaderboardController::Trophies() const {
@@ -105,6 +123,8 @@ void FakeLeaderboardController::BehaviourAwake() {
     Pool::SetAs<ILeaderboardBadge>(*this);
     Pool::SetAs<IBackendProfileOwner>(*this);
     for (int i = 0; i < kAvatarCount; ++i) sprAvatars.push_back(fmt::format("avatar_{}", i));
+    sprFrames.emplace_back();
+    for (int i = 1; i < kFrameCount; ++i) sprFrames.push_back(fmt::format("frame_{}", i));
     LoadShared(m_Config, "config/FakeLeaderboardDataConfig.json");
     LoadShared(m_ConfigV2, "config/FakeLeaderboardDataConfigV2.json");
     m_Config->Check();
@@ -116,6 +136,8 @@ void FakeLeaderboardController::InitDataOnStartApp() {
     auto& data = Controllers::Get<DataController>();
     dataSave = data.LoadData<FakeLeaderboardDataSave>(FakeLeaderboardConstants::FAKE_LB_DATA_SAVE);
     data.SetAutoSaveObject(FakeLeaderboardConstants::FAKE_LB_DATA_SAVE, dataSave);
+    profileSave = data.LoadData<FakeLeaderboardProfileSave>(FakeLeaderboardProfileSave::KEY);
+    data.SetAutoSaveObject(FakeLeaderboardProfileSave::KEY, profileSave);
     if (!dataSave->userData) dataSave->userData = FakeLeaderboardDataSave::NewPlayerRow();
     dataSave->TopPlayersInit();
     dataSave->WeeklyPlayersInit(false);

@@ -151,6 +151,10 @@ void FakeLeaderboardDataSave::Fields(FieldTable& table) {
                   lastTimeUpdateTopPlayer, lastTimeUpdateTopWinStreakPlayer, isEditName, pictures);
 }
 
+void FakeLeaderboardProfileSave::Fields(FieldTable& table) {
+    RECORD_FIELDS(table, frame);
+}
+
 FakeLeaderboardUserData FakeLeaderboardDataSave::NewPlayerRow() {
     return {.isMyUser = true, .name = "Player" + RandomUtils::RandomID(6)};
 }

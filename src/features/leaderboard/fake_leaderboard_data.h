@@ -179,6 +179,17 @@ private:
     std::vector<FakeLeaderboardUserData> NewRivals(int count, const std::vector<FakeLeaderboardUserData>* against);
 };
 
+/// The frame the player chose for the avatar. Saved under a key of its own, in the same write as the board's record,
+/// so that the board's record keeps its members as they were.
+class FakeLeaderboardProfileSave : public IData {
+public:
+    static constexpr const char* KEY = "FakeLeaderboardController.FAKE_LB_PROFILE_SAVE";
+    /// 0 is no frame.
+    int frame = 0;
+
+    void Fields(FieldTable& table);
+};
+
 /// The settings in force; the controller supplies them.
 const FakeLeaderboardDataConfig& ActiveSettings();
 

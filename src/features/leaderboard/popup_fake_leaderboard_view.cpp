@@ -25,10 +25,14 @@ void BuildCell(Node& root, bool useTopIndex, bool isBestLevel) {
     cell.m_imgRank = place.plate;
     cell.m_txtPosition = place.number;
     cell.m_imgAvatar = row.Picture("avatar_0", 116).At(anchor::Left, {235, 0});
+    cell.m_imgFrame = row.Picture("frame_1", 140).At(anchor::Left, {235, 0}).Hidden();
     cell.m_txtName = row.Label("", kName).Size(300, 80).At(anchor::Left, {455, 0});
     cell.m_btnEditname = row.IconButton("m_btnEditname", theme::Blue, "lb_pencil", 84).At(anchor::Left, {640, 0});
-    cell.m_imgScore = row.Picture("trophy", 72).At(anchor::Right, {-300, 0});
-    cell.m_txtScore = row.Label("0", theme::Value.Sized(50).Left()).Size(130, 80).At(anchor::Right, {-195, 0});
+    const auto score = row.Picture("lb_score_other", Vec2{230, 84}).At(anchor::Right, {-250, 0});
+    cell.m_imgScore = score;
+    cell.m_imgScoreIcon = score.Picture("trophy", 68).At(anchor::Left, {38, 0});
+    cell.m_imgWinStreak = score.Picture("flame", 76).At(anchor::Left, {38, 0}).Hidden();
+    cell.m_txtScore = score.Label("0", theme::Value.Sized(48).Left()).Size(140, 80).At(anchor::Left, {150, 0});
     const auto gift = row.Picture("lb_chest_wood_closed", 120).At(anchor::Right, {-70, 0}).Tappable("m_imgGift");
     cell.m_imgGift = gift;
 }
@@ -135,7 +139,7 @@ RowPlace AddRowPlace(NodeArg parent, float x, float size, float numberSize) {
     const kit::Box row(parent);
     const auto top = row.Group("m_panelRankTop", Vec2(size)).At(anchor::Left, {x, 0});
     const auto normal = row.Group("m_panelRankNormal", Vec2(size)).At(anchor::Left, {x, 0});
-    return {top, normal, top.Picture("lb_rank_1", size * 0.83f), normal.Picture("", 10),
+    return {top, normal, top.Picture("lb_rank_1", size * 0.83f), normal.Picture("lb_place_other", size * 0.72f),
             normal.Label("0", theme::Value.Sized(numberSize)).Size(size, 80)};
 }
 

@@ -4,6 +4,7 @@
 #include "features/leaderboard/popup_fake_leaderboard.h"
 #include "flow/end_screens/screen_level_win.h"
 #include "play/level_flow/level_flow_test.h"
+#include "ui/header/panel_header.h"
 
 namespace Qelv {
 namespace {
@@ -248,6 +249,41 @@ TEST_F(LeaderboardTest, TheBoardKeepsItsCloseWhereverTheTabBarIsOutOfReach) {
     game->TapWhenReady("btnClose");
     game->Wait(1);
     EXPECT_FALSE(UI().IsShowing<PopupFakeLeaderboard>());
+}
+
+TEST_F(LeaderboardTest, TheChosenFrameIsSavedAndWornByTheHeaderAndThePlayersRows) {
+    StartAtHome(20);
+    OpenBoard();
+    game->TapWhenReady("m_btnHome");
+    game->Wait(1);
+    Game().isHaveLeaderboardV3 = true;
+    UI().PanelHeader().SetActiveGroupAvatar(true);
+    game->TapWhenReady("m_btnAvatar");
+    ASSERT_TRUE(Reaches("PopupFakeLeaderboardUserProfile"));
+    EXPECT_FALSE(game->CanReach("m_imgFrame3")) << "the avatars' tab first";
+    game->TapWhenReady("m_toggleFrame");
+    EXPECT_FALSE(game->CanReach("m_imgAvatar3"));
+    game->TapWhenReady("m_imgFrame3");
+    game->Frame();
+    game->TapWhenReady("btnClose");
+    game->Wait(1);
+    const Image& worn = *UI().PanelHeader().m_imgAvatarFrame;
+    EXPECT_TRUE(worn.node().ActiveInHierarchy());
+    EXPECT_EQ(worn.sprite, Sprite("frame_3"));
+    game->KillAndRestart();
+    game->Wait(1);
+    EXPECT_EQ(FakeLeaderboardController().profileSave->frame, 3);
+    EXPECT_EQ(FakeLeaderboardController().FramePicture(), "frame_3");
+    Game().isHaveLeaderboardV3 = false;
+    OpenBoard();
+    const FakeLeaderboardCellView& pinned = *Popup().m_panelWeeklyUser->m_cellMy;
+    ASSERT_TRUE(pinned.m_imgFrame->node().ActiveSelf());
+    EXPECT_EQ(pinned.m_imgFrame->sprite, Sprite("frame_3"));
+    // Frame 0 is none, and a stored number past the list wears the last.
+    for (const auto& [stored, picture] : {std::pair{0, ""}, std::pair{40, "frame_5"}}) {
+        FakeLeaderboardController().profileSave->frame = stored;
+        EXPECT_EQ(FakeLeaderboardController().FramePicture(), picture);
+    }
 }
 
 TEST_F(LeaderboardTest, TheTwoCheatRowsAddAndSetTrophies) {
