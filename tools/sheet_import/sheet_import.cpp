@@ -64,7 +64,9 @@ std::map<std::string, std::function<SheetTable()>> SheetTables() {
     }
     using FakeLeaderboard::FakeLeaderboardDataConfig;
     for (const auto& [suffix, path] : kLeaderboardFiles) {
-        tables[std::string("leaderboard-names") + suffix] = [path] { return FakeLeaderboardDataConfig::NameSheet(path); };
+        tables[std::string("leaderboard-names") + suffix] = [path] {
+            return FakeLeaderboardDataConfig::NameSheet(path);
+        };
         tables[std::string("leaderboard-rewards") + suffix] = [path] {
             return FakeLeaderboardDataConfig::RewardSheet(path);
         };

@@ -78,7 +78,8 @@ void FakeLeaderboardCellView::LoadData(const FakeLeaderboardUserData* data, bool
     }
     if (m_imgWinStreak) {
         m_imgWinStreak->node().SetActive(hasStreakBadge);
-        if (hasStreakBadge) m_imgWinStreak->sprite = Shared::Config().winStreakConfig->GetSpriteByIndex(data->winStreak, true);
+        if (hasStreakBadge)
+            m_imgWinStreak->sprite = Shared::Config().winStreakConfig->GetSpriteByIndex(data->winStreak, true);
     }
     RowPlace{m_panelRankTop, m_panelRankNormal, m_imgRankTop, m_imgRank, m_txtPosition}.Show(
         place, PlaceText(place, isMy, isAll), isMy, *this);
@@ -253,21 +254,27 @@ void PanelFakeLeaderboardWeeklyUser::AfterInit() {
 // --- A weekly picture
 
 void EventPicture::SetPass(bool isPass) {
-    m_isPass = isPass;
     imgTick->sprite = Sprite(isPass ? sprImgPass : sprImgFail);
-    imgMainPicture->color = isPass ? Color::White() : theme::Dimmed;
+    colorEffect.isOn = !isPass;
+    ApplyColorEffect();
 }
 
 void EventPicture::SetStatus(int status) {
     m_status = status;
-    txtTitle->color = status <= 0 ? theme::Gold : Color::White();
+    txtTitle->color = status <= 0 ? colorStart : Color::White();
     txtTime->node().SetActive(status == 0);
     txtTitle->node().SetActive(status <= 0);
     txtTitle2->node().SetActive(status > 0);
     imgTick->node().SetActive(status < 0);
-    // Weeks to come are faded out; a week that was passed up is greyed.
-    imgMainPicture->color = status > 0 ? Color::White().WithAlpha(0.3f) : m_isPass ? Color::White() : theme::Dimmed;
-    if (status == 0) imgMainPicture->color = Color::White();
+    // Weeks to come are faded out.
+    colorEffect.factor = status > 0 ? 0.7f : 0;
+    ApplyColorEffect();
+}
+
+void EventPicture::ApplyColorEffect() {
+    // This week's picture is still to be won, and shows in full.
+    const bool isGreyed = colorEffect.isOn && m_status != 0;
+    imgMainPicture->color = isGreyed ? theme::Dimmed.WithAlpha(1 - colorEffect.factor) : Color::White();
 }
 
 void EventPicture::SetTextWeek(const std::string& txt) {

@@ -123,9 +123,18 @@ protected:
 /// One of the month's four weekly pictures: past, this week (with its countdown) or to come.
 class EventPicture : public _BaseBehaviour {
 public:
+    /// Greys a picture that was not won, and fades it the more by `factor`, from 0 to 1.
+    struct ColorEffect {
+        bool isOn = false;
+        float factor = 0;
+    };
+
     Ref<Image> imgMainPicture, imgTick;
     Ref<Text> txtTitle, txtTime, txtTitle2;
     std::string sprImgPass = "icon_tick", sprImgFail = "icon_close";
+    ColorEffect colorEffect;
+    /// The title's colour from this week back.
+    Color colorStart = theme::Gold;
     int m_status = 0;
 
     void SetPass(bool isPass);
@@ -136,7 +145,7 @@ public:
 
 private:
     void Update() override;
-    bool m_isPass = false;
+    void ApplyColorEffect();
 };
 
 /// This season's 200 places, under the month's four weekly pictures.

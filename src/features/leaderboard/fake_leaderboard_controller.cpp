@@ -20,6 +20,8 @@ namespace {
 using Rows = std::vector<FakeLeaderboardUserData>;
 
 constexpr int kOnlineBoardCap = 1000;
+constexpr const char* kConfigPath = "Config/FakeLeaderboardDataConfig";
+constexpr const char* kConfigPathV2 = "Config/FakeLeaderboardDataConfigV2";
 constexpr int kAvatarCount = 12;
 constexpr int kFrameCount = 6;
 
@@ -68,7 +70,8 @@ void GrantRewardItems(const LeaderboardReward& reward, bool isRA) {
 }
 
 const FakeLeaderboardDataConfig& FakeLeaderboardController::dataConfig() const {
-    return Game().isHaveCollection ? *m_ConfigV2 : *m_Config;
+    _dataConfig = m_Configs.at(Game().isHaveCollection ? kConfigPathV2 : kConfigPath);
+    return *_dataConfig;
 }
 
 DateTime FakeLeaderboardController::EndTime() const {
@@ -125,10 +128,12 @@ void FakeLeaderboardController::BehaviourAwake() {
     for (int i = 0; i < kAvatarCount; ++i) sprAvatars.push_back(fmt::format("avatar_{}", i));
     sprFrames.emplace_back();
     for (int i = 1; i < kFrameCount; ++i) sprFrames.push_back(fmt::format("frame_{}", i));
-    LoadShared(m_Config, "config/FakeLeaderboardDataConfig.json");
-    LoadShared(m_ConfigV2, "config/FakeLeaderboardDataConfigV2.json");
-    m_Config->Check();
-    m_ConfigV2->Check();
+    for (const std::string path : {kConfigPath, kConfigPathV2}) {
+        // "Config/FakeLeaderboardDataConfig" is the file config/FakeLeaderboardDataConfig.json of the assets.
+        auto& settings = m_Configs[path];
+        LoadShared(settings, "config" + path.substr(path.find('/')) + ".json");
+        settings->Check();
+    }
     InitDataOnStartApp();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -75,7 +76,10 @@ private:
     std::vector<FakeLeaderboardUserData> OnlineBoard(const char* statistic, int FakeLeaderboardUserData::*score,
                                                      bool getLocal);
 
-    std::shared_ptr<FakeLeaderboardDataConfig> m_Config, m_ConfigV2;
+    /// The settings by the path they are asked for.
+    std::map<std::string, std::shared_ptr<FakeLeaderboardDataConfig>> m_Configs;
+    /// The settings that the last read gave.
+    mutable std::shared_ptr<FakeLeaderboardDataConfig> _dataConfig;
 };
 
 /// Pays a reward row's gold and items, the goods-sort helpers and boosters, through the player's record.

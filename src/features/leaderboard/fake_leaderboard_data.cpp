@@ -93,8 +93,7 @@ SheetTable FakeLeaderboardDataConfig::NameSheet(const std::string& path) {
 }
 
 SheetTable FakeLeaderboardDataConfig::RewardSheet(const std::string& path) {
-    return {{"FakeLeaderboardDataConfig", path, {}, CheckSettingsText},
-            SheetList::Of<LeaderboardReward>("rewardData")};
+    return {{"FakeLeaderboardDataConfig", path, {}, CheckSettingsText}, SheetList::Of<LeaderboardReward>("rewardData")};
 }
 
 void FakeLeaderboardDataConfig::SetNameDatasFromGoogleDoc(const std::string& path) const {
@@ -123,8 +122,8 @@ void FakeLeaderboardDataConfig::SetRewardDatasFromGoogleDoc1(const std::string& 
         row.index = static_cast<int>(i);
         rows[i] = ToJson(row);
     }
-    const std::string text =
-        GoogleSheetUtility::WriteList(table.asset.text, table.list.member, rows, GoogleSheetUtility::DefaultRow(table.list));
+    const std::string text = GoogleSheetUtility::WriteList(table.asset.text, table.list.member, rows,
+                                                           GoogleSheetUtility::DefaultRow(table.list));
     try {
         CheckSettingsText(text);
     } catch (const JsonError& error) {

@@ -51,6 +51,7 @@ bool PopupFakeLeaderboardUserNameEdit::isNeedShowLBHint() const {
 }
 
 void PopupFakeLeaderboardUserNameEdit::Awake() {
+    m_posWarning = m_panelWarning->LocalPosition();
     m_btnButtonOK->onClick.Add(*this, [this] { OnClickOKEvent(); });
     if (m_btnButtonExit) {
         m_btnButtonExit->onClick.Add(*this, [this] { node().SetActive(false); });
@@ -91,10 +92,13 @@ void PopupFakeLeaderboardUserNameEdit::OnClickOKEvent() {
     const std::string name = m_inputName->Value();
     if (StringHelper::IsBlank(name)) return;
     m_txtHelpCharacter->color = m_colorCorrect;
+    tween::KillTarget(*m_panelWarning);
+    m_panelWarning->SetLocalPosition(m_posWarning);
     if (!IsLengthAllowed(LengthOf(name))) {
         SetHelpColour(true);
         m_textWarnings->text = m_txtHelpLength->text;
         m_panelWarning->SetActive(true);
+        tween::Punch(*m_panelWarning, tween::Property::Position, Vec3(18, 0, 0), 0.4f, 8);
         return;
     }
     SetHelpColour(false);
@@ -118,7 +122,14 @@ void PanelFakeLeaderboardTut::Awake() {
 void PanelFakeLeaderboardTut::Show(Action onNext) {
     m_index = 0;
     m_OnNext = std::move(onNext);
+    ShowPage();
     node().SetActive(true);
+}
+
+void PanelFakeLeaderboardTut::ShowPage() {
+    const auto page = static_cast<std::size_t>(m_index);
+    if (page < m_sprList.size()) m_imgTutView->sprite = Sprite(m_sprList[page]);
+    if (page < m_stringList.size()) m_txtTutContent->text = m_stringList[page];
 }
 
 // --- Finding players
@@ -128,9 +139,15 @@ void PopupFindingUsers::Show(Action onComplete) {
     txtFindingUsers->text = "Finding users...";
     txtCount->text = fmt::format("0/{}", kFoundPlayers);
     m_Count.Kill();
-    m_Count = tween::Value(*this, 0.0f, static_cast<float>(kFoundPlayers), kFindingSeconds, [this](float value) {
-                  txtCount->text = fmt::format("{}/{}", static_cast<int>(value), kFoundPlayers);
-              }).OnComplete(std::move(onComplete));
+    m_Count = DONumber(txtCount, 0, kFoundPlayers, kFindingSeconds, fmt::format("{{0}}/{}", kFoundPlayers))
+                  .OnComplete(std::move(onComplete));
+}
+
+Tween PopupFindingUsers::DONumber(Ref<Text> text, float from, float to, float duration, std::string format) {
+    text->text = fmt::format(fmt::runtime(format), static_cast<int>(from));
+    return tween::Value(*this, from, to, duration, [text, format = std::move(format)](float value) {
+        if (text) text->text = fmt::format(fmt::runtime(format), static_cast<int>(value));
+    });
 }
 
 void PopupFindingUsers::Close() {

@@ -21,6 +21,8 @@ public:
     Ref<Button> m_btnButtonOK, m_btnButtonExit;
     Ref<Node> m_panelWarning;
     Ref<Text> m_textWarnings;
+    /// Where the warning rests; it shakes away from there.
+    Vec3 m_posWarning{};
     Color m_colorCorrect = Color::Rgb(0x3f9c1a), m_colorWrong = Color::Rgb(0xe9303f);
     /// Runs whenever the panel goes away.
     Action OnHideEvent;
@@ -46,6 +48,10 @@ private:
 class PanelFakeLeaderboardTut : public _BaseBehaviour {
 public:
     Ref<Button> m_btnNext;
+    Ref<Image> m_imgTutView;
+    Ref<Text> m_txtTutContent, m_txtTutOK;
+    /// The pages: a picture and a text each. Next closes the introduction after the first.
+    std::vector<std::string> m_sprList, m_stringList;
     int m_index = 0;
 
     void Show(Action onNext = {});
@@ -55,6 +61,7 @@ protected:
     void Awake() override;
 
 private:
+    void ShowPage();
     Action m_OnNext;
 };
 
@@ -65,6 +72,8 @@ public:
 
     void Show(Action onComplete);
     void Close();
+    /// Counts `text` from `from` to `to`, writing the whole part of the number into `format` at its "{0}".
+    Tween DONumber(Ref<Text> text, float from, float to, float duration, std::string format);
 
 private:
     Tween m_Count;
@@ -97,6 +106,7 @@ public:
 
 class PopupFakeLeaderboard : public BasePopup, public ILeaderboardPopupHost {
 public:
+    Ref<Node> m_panelHeader;
     Ref<Button> m_btnTut, m_btnWeeklyUser, m_btnAllUser, m_btnUserWinStreak;
     Ref<PanelFakeLeaderboardWeeklyUser> m_panelWeeklyUser;
     Ref<PanelFakeLeaderboardAllUser> m_panelAllUser;

@@ -83,9 +83,9 @@ void PopupFakeLeaderboardResult::LoadReward(const std::optional<LeaderboardRewar
     Log::Error(fmt::format("Leaderboard reward {}", reward ? reward->rank : std::string("none")));
     if (!reward) return;
     const std::pair<const Ref<Node>*, int> views[] = {
-        {&m_rwWand, reward->wand},           {&m_rwClean, reward->clean},     {&m_rwFreeze, reward->freeze},
-        {&m_rwRocket, reward->rocket},       {&m_rwX2Gold, reward->x2gold},   {&m_rwAddTime, reward->addTime},
-        {&m_rwSuperWand, reward->superWand}, {&m_rwCard, reward->card},       {&m_rwGold, reward->gold}};
+        {&m_rwWand, reward->wand},           {&m_rwClean, reward->clean},   {&m_rwFreeze, reward->freeze},
+        {&m_rwRocket, reward->rocket},       {&m_rwX2Gold, reward->x2gold}, {&m_rwAddTime, reward->addTime},
+        {&m_rwSuperWand, reward->superWand}, {&m_rwCard, reward->card},     {&m_rwGold, reward->gold}};
     for (const auto& [view, count] : views) {
         (*view)->SetActive(count > 0);
         if (Text* amount = (*view)->FindBelow<Text>(Search::IncludeInactive)) amount->text = fmt::format("x{}", count);

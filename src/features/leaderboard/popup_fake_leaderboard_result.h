@@ -8,7 +8,7 @@
 namespace engine {
 class ClipPlayer;
 class Layout;
-}
+}  // namespace engine
 
 namespace Qelv::FakeLeaderboard {
 

@@ -14,8 +14,8 @@ constexpr float kBurst = 1.55f;
 
 /// The chest rattles, swells and bursts open.
 Clip Opening() {
-    const Curve rattle{{0.2f, 0}, {0.3f, 5},   {0.4f, -5}, {0.5f, 0},  {0.75f, 0},  {0.83f, 8},
-                       {0.91f, -8}, {0.99f, 9}, {1.07f, -9}, {1.15f, 0}, {1.3f, 0}, {1.36f, 4}, {1.42f, -4}, {1.5f, 0}};
+    const Curve rattle{{0.2f, 0},  {0.3f, 5},   {0.4f, -5}, {0.5f, 0}, {0.75f, 0}, {0.83f, 8},  {0.91f, -8},
+                       {0.99f, 9}, {1.07f, -9}, {1.15f, 0}, {1.3f, 0}, {1.36f, 4}, {1.42f, -4}, {1.5f, 0}};
     return {1.9f,
             {{"closed", Angle, rattle},
              {"closed", ScaleY, {{1.2f, 1}, {kBurst, 0.82f}}},

@@ -126,10 +126,14 @@ void BuildTutorial(PopupFakeLeaderboard& popup, const kit::Box& screen) {
     box.Backdrop();
     auto dialog = kit::Dialog(box.node(), "Weekly ranks", {.close = false});
     auto& tut = box.Add<PanelFakeLeaderboardTut>();
-    dialog.Showcase("trophy", 240);
-    dialog.Label("Win levels to earn trophies. Each week you race 199 players for the top places.");
+    tut.m_sprList = {"trophy"};
+    tut.m_stringList = {"Win levels to earn trophies. Each week you race 199 players for the top places."};
+    tut.m_imgTutView = dialog.Showcase("trophy", 240).icon;
+    tut.m_txtTutContent = dialog.Label(tut.m_stringList.front());
     dialog.Label("When the week ends, the better your place, the bigger your chest!", theme::Note);
-    tut.m_btnNext = dialog.Button("m_btnNext", theme::Green, "Got it");
+    const auto next = dialog.Button("m_btnNext", theme::Green, "Got it");
+    tut.m_btnNext = next;
+    tut.m_txtTutOK = next.label;
     popup.m_panelTut = tut;
 }
 
@@ -248,6 +252,7 @@ void BuildOverlays(PopupFakeLeaderboard& popup, const kit::Box& screen) {
 void BuildView(PopupFakeLeaderboard& popup) {
     auto page = kit::Page(popup, "Leaderboard", {.bottom = 0});
     popup.isBehindNavigation = true;
+    popup.m_panelHeader = page.banner;
     popup.m_btnTut =
         page.banner.IconButton("m_btnTut", theme::Blue, "icon_question", 110).At(anchor::TopLeft, {100, -136});
     BuildLeaderboardBody(popup, page, false);
@@ -258,6 +263,7 @@ void BuildView(PopupFakeLeaderboard& popup) {
 void BuildView(PopupFakeLeaderboardV2& popup) {
     auto page = kit::Page(popup, "Leaderboard", {.bottom = 0});
     popup.isBehindNavigation = true;
+    popup.m_panelHeader = page.banner;
     const auto boards = BuildLeaderboardBody(popup, page, true);
     popup.m_panelAllUserLocal = BuildTopBoard<PanelFakeLeaderboardAllUser>(boards, "m_panelAllUserLocal", true, true,
                                                                            false, 120 + theme::SmallGap);
@@ -266,6 +272,7 @@ void BuildView(PopupFakeLeaderboardV2& popup) {
     const auto scopes = boards.Row(theme::SmallGap).Dock(anchor::Top);
     popup.m_btnWorld = scopes.Tab("m_btnWorld", "lb_world", "World", {340, 110});
     popup.m_btnlocal = scopes.Tab("m_btnlocal", "lb_pin", "Local", {340, 110});
+    popup.m_panelRefresh = {scopes, popup.m_btnWeeklyUser->node().Parent()};
     popup.m_panelLock = BuildNotice(boards, "m_panelLock", "lock", "Win more levels to open the world leaderboard!");
     popup.m_panelLoadingPlayfab =
         BuildNotice(boards, "m_panelLoadingPlayfab", "lb_world", "Fetching the world's best players...");
