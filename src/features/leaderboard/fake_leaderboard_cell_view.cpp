@@ -83,7 +83,11 @@ void FakeLeaderboardCellView::LoadData(const FakeLeaderboardUserData* data, bool
     }
     RowPlace{m_panelRankTop, m_panelRankNormal, m_imgRankTop, m_imgRank, m_txtPosition}.Show(
         place, PlaceText(place, isMy, isAll), isMy, *this);
-    if (const std::string* panel = OfTop(m_sprFrameRankTops, place)) m_imgPanel->sprite = Sprite(*panel);
+    if (const std::string* panel = OfTop(m_sprFrameRankTops, place)) {
+        m_imgPanel->sprite = Sprite(*panel);
+        // A medal's panel is light, whoever holds the place.
+        m_txtName->color = m_colorOther;
+    }
     if (m_imgScore) {
         const std::string* frame = OfTop(m_sprFrameScores, place);
         m_imgScore->sprite = Sprite(frame ? *frame : isMy ? kScoreFramePlayer : kScoreFrameOther);

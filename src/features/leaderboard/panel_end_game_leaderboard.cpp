@@ -77,7 +77,11 @@ void FakeLeaderboardCellViewEndGame::LoadData(const FakeLeaderboardUserData* dat
     const int place = useTopIndex ? data->indexTop : data->index;
     RowPlace{m_panelRankTop, m_panelRankNormal, m_imgRankTop, m_imgRank, m_txtPosition}.Show(
         place, std::to_string(place), isMy, *this);
-    if (const std::string* panel = OfTop(m_sprFrameRankTops, place)) m_imgPanel->sprite = Sprite(*panel);
+    if (const std::string* panel = OfTop(m_sprFrameRankTops, place)) {
+        m_imgPanel->sprite = Sprite(*panel);
+        // A medal's panel is light, whoever holds the place.
+        m_txtName->color = m_colorOther;
+    }
 
     canvasGroup->alpha = isMy && !isUpdate ? 0 : 1;
     if (isMy && isUpdate) tween::Delay(*this, kCupDelay, [this] { ShowAnim(); });

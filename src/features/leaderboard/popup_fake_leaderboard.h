@@ -93,14 +93,27 @@ public:
     void Load();
 };
 
-/// The trophies a win brought, over the boards. Nothing in the game opens it yet.
+/// What a win did to the player's place, over the boards: the trophies it brought, the place among the rivals around
+/// it, or a climb past rivals. Nothing in the game opens it yet.
 class PopupFakeLeaderboardEndgame : public _BaseBehaviour {
 public:
-    Ref<Node> m_panelWinTrophy;
+    Ref<Node> m_panelWinTrophy, m_panelRank, m_panelRankup;
     Ref<Text> m_txtWintrophy, m_txtWintrophy2;
+    /// The place: its number, or the badge of the first three.
+    Ref<Text> m_myRank, m_myRankOnRankup, m_myRankPromote;
+    Ref<Image> m_imgRank, m_imgRankOnRankup;
+    /// The rivals above and below the player, and the one the climb passed.
+    std::vector<Ref<FakeLeaderboardCellView>> m_otherUserRankCellViews;
+    Ref<FakeLeaderboardCellView> m_myRankCellView, m_rankupCellView;
+    /// The rows around the player; the player's row in the climb, which rises from where it was to its new slot.
+    Ref<Node> m_transMyRankAllView, m_transMyRankParent, m_transNewRankParent;
 
     void HideAllPanel();
     void ShowWinTrophy(int trophyEarn);
+    /// The player's weekly place between the rivals just above and below.
+    void ShowRank();
+    /// The player has climbed from `beforeRank` to the weekly place now.
+    void ShowRankup(int beforeRank);
     void GetUserIndex() {}
 };
 

@@ -218,6 +218,59 @@ void BuildUserInfor(PopupFakeLeaderboard& popup, const kit::Box& screen) {
     popup.m_panelUserInfor = info;
 }
 
+constexpr Vec2 kPlaceRow{900, kRowHeight + 10};
+
+/// A row of the player's place, in a slot of its own.
+Ref<FakeLeaderboardCellView> AddPlaceRow(const kit::Box& parent, const std::string& name) {
+    Node& row = parent.Group(name, kPlaceRow).node();
+    BuildCell(row, false, false);
+    return row.Get<FakeLeaderboardCellView>();
+}
+
+/// The number of a place, or the badge of the first three in its stead.
+std::pair<Ref<Text>, Ref<Image>> AddPlace(const kit::Box& parent, bool hasRays = false) {
+    const auto place = parent.Group("place", Vec2{300, 220});
+    if (hasRays) place.Rays(420);
+    return {place.Label("#1", theme::Display.Sized(120)), place.Picture("lb_rank_1", 200).Hidden()};
+}
+
+void BuildEndgameRank(PopupFakeLeaderboardEndgame& endgame, const kit::Box& box) {
+    const auto panel = box.Group("m_panelRank").Fill().Hidden();
+    endgame.m_panelRank = panel;
+    const auto rank = kit::Dialog(panel.node(), "Your place", {.close = false, .width = 1040});
+    // The panel's own backdrop dims the boards once.
+    rank.blackPanel->SetActive(false);
+    std::tie(endgame.m_myRank, endgame.m_imgRank) = AddPlace(rank);
+    const auto rows = rank.Column(theme::SmallGap).Named("m_transMyRankAllView");
+    endgame.m_transMyRankAllView = rows;
+    endgame.m_otherUserRankCellViews.push_back(AddPlaceRow(rows, "above"));
+    endgame.m_myRankCellView = AddPlaceRow(rows, "m_myRankCellView");
+    endgame.m_otherUserRankCellViews.push_back(AddPlaceRow(rows, "below"));
+    rank.Button("m_btnCloseRank", theme::Green, "OK")->Get<Button>().onClick.Add(box.node(), [&endgame] {
+        endgame.node().SetActive(false);
+    });
+}
+
+void BuildEndgameRankup(PopupFakeLeaderboardEndgame& endgame, const kit::Box& box) {
+    const auto panel = box.Group("m_panelRankup").Fill().Hidden();
+    endgame.m_panelRankup = panel;
+    const auto rankup = kit::Dialog(panel.node(), "Rank up!", {.close = false, .width = 1040});
+    rankup.blackPanel->SetActive(false);
+    std::tie(endgame.m_myRankOnRankup, endgame.m_imgRankOnRankup) = AddPlace(rankup, true);
+    endgame.m_myRankPromote = rankup.Label("Up 1 place!", theme::Heading);
+    // The player's row rises into the upper slot as the rival it passed drops into the lower one.
+    const auto slots = rankup.Column(theme::SmallGap).Named("slots");
+    const auto upper = slots.Group("m_transNewRankParent", kPlaceRow);
+    endgame.m_transNewRankParent = upper;
+    const auto mine = upper.Group("m_transMyRankParent", kPlaceRow);
+    endgame.m_transMyRankParent = mine;
+    endgame.m_rankupCellView = AddPlaceRow(mine, "m_rankupCellView");
+    endgame.m_otherUserRankCellViews.push_back(AddPlaceRow(slots.Group("lower", kPlaceRow), "passedRow"));
+    rankup.Button("m_btnCloseRankup", theme::Green, "OK")->Get<Button>().onClick.Add(box.node(), [&endgame] {
+        endgame.node().SetActive(false);
+    });
+}
+
 void BuildEndgame(PopupFakeLeaderboard& popup, const kit::Box& screen) {
     const auto box = screen.Group("m_panelEndgame").Hidden();
     box.Backdrop();
@@ -230,6 +283,8 @@ void BuildEndgame(PopupFakeLeaderboard& popup, const kit::Box& screen) {
         endgame.node().SetActive(false);
     });
     endgame.m_panelWinTrophy = trophy;
+    BuildEndgameRank(endgame, box);
+    BuildEndgameRankup(endgame, box);
     popup.m_panelEndgame = endgame;
 }
 

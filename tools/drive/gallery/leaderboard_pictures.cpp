@@ -119,6 +119,19 @@ void AddLeaderboardPictures(Gallery& gallery) {
         driver.Wait(1);
         Controller().PopupMain().m_panelEndgame->ShowWinTrophy(3);
     });
+    gallery.Add("PopupFakeLeaderboard_rank", [](Driver& driver) {
+        OpenBoard(driver);
+        driver.Wait(1);
+        Controller().PopupMain().m_panelEndgame->ShowRank();
+    });
+    gallery.Add("PopupFakeLeaderboard_rankup", [](Driver& driver) {
+        OpenBoard(driver);
+        driver.Wait(1);
+        const int before = Controller().dataSave->CurrentRank();
+        Controller().dataSave->userData->star += 3;
+        Controller().PopupMain().m_panelEndgame->ShowRankup(before);
+        driver.Wait(1.5f);
+    });
     gallery.Add("PopupFakeLeaderboardResult", [](Driver&) { ShowResult(2, 41); });
     gallery.Add("PopupFakeLeaderboardResult_later", [](Driver&) { ShowResult(87, 6); });
     gallery.Add("PopupFakeLeaderboardResult_chest", [](Driver& driver) {
