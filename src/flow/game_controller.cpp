@@ -24,6 +24,7 @@
 #include "tracking/side_mode_events.h"
 #include "ui/effects/confetti_group.h"
 #include "ui/effects/popup_transition.h"
+#include "ui/framework/popup_stack.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 #include "ui/sound/sound_controller.h"
@@ -160,8 +161,12 @@ void GameController::BehaviourStart() {
     LoadReportedLevels();
     PlayerData().sagaMapLevel = std::max(PlayerData().sagaMapLevel, PlayerData().levelStuff + 1);
     WinRewards::PayLeftOwed();
-    ShowFirstScreen();
-    OpenLuckyWheelOfTheDay();
+    {
+        // The day's queued offers wait for the wheel of the day.
+        const PopupStack::Hold greeting(UI().popups->PopupStack());
+        ShowFirstScreen();
+        OpenLuckyWheelOfTheDay();
+    }
     InAppPurchaseController().ApplyOwnedNoAds();
     AddClickSounds();
     UI().BehaviourStart();

@@ -46,6 +46,9 @@ const std::pair<const char*, const char*> kAssets[] = {
      R"( "islandTimers": [{"level": 0, "timeAdd": 60}]})"},
     {"config/balloon_timer.json",
      R"({"googleDocUrl": "", "timerLevelConfigs": [], "timerLevel100Div3Remainder": [{}, {}, {}]})"},
+    {"config/FakeLeaderboardDataConfig.json",
+     R"({"m_sprRanks": ["a", "b", "c"], "eventsPictures": [{}, {}, {}, {}], "eventsPicturesReward": [{}, {}, {}, {}],)"
+     "\n  \"nameData\": [{\"name\": \"Old\"}],\n  \"rewardData\": []\n}\n"},
     {"config/shop_normal.json", R"({"goldPack": [{"inappID": "gold_1", "price": 1.99}, {"inappID": "free"}]})"},
     {"config/shop_segment.json", R"({"goldPack": [{"inappID": "gold_1", "price": 1.99}]})"},
 };
@@ -70,6 +73,10 @@ const std::tuple<const char*, const char*, const char*> kSheets[] = {
     {"daily-tasks", "QST",
      R"([["ID","Task Type","Desc","One","Two","Three","Rewards"],["win","Win Level","Win {0} levels","2","4","","x"],)"
      R"(["all","complete","Finish every quest","","","",""]])"},
+    {"leaderboard-names", "LBN", R"([["Name","Mix","Number"],["Sun ","ny","07"],["Max","Bee",""]])"},
+    {"leaderboard-rewards", "LBR",
+     R"([["Index","Rank","Gold","Wand","Card"],["5","1-1","3000","3",""],["5","2-10","500","",""],)"
+     R"(["","0-0","1000","1","3"]])"},
 };
 
 class SheetImportTool : public Test {
@@ -150,6 +157,9 @@ TEST_F(SheetImportTool, FillsEachTableFromItsSheetAndAgainChangesNothing) {
     EXPECT_EQ(quests["tasksConfig"], Json::parse(R"([{"id": "win", "desc": "Win {0} levels", "one": 2, "two": 4},
         {"id": "all", "taskType": "Complete", "desc": "Finish every quest"}])"));
     EXPECT_EQ(quests["taskDiffConfig"][1]["rewards"][0]["quantity"], 300);
+    // Names are kept untrimmed; the game trims them as it joins them.
+    EXPECT_EQ(FileJson("config/FakeLeaderboardDataConfig.json")["nameData"],
+              Json::parse(R"([{"name": "Sun ", "mix": "ny", "number": "07"}, {"name": "Max", "mix": "Bee"}])"));
     EXPECT_EQ(*platform::ReadFile(assets.File("levels/tile_match/draw_data.json")),
               R"({"levelStartApply":5,"levelSortData":[{"Index": 1, "Difficulty": 2}, {"Index": 2}],)"
               R"("googleDocLevelSortsUrl":""})");
@@ -174,6 +184,24 @@ TEST_F(SheetImportTool, FillsEachTableFromItsSheetAndAgainChangesNothing) {
     EXPECT_EQ(Files(), imported);
     EXPECT_EQ(std::ranges::count_if(log, [](const std::string& line) { return line.ends_with("Change Count: 0"); }),
               std::size(kSheets) + 1);
+}
+
+TEST_F(SheetImportTool, NumbersTheLeaderboardsRewardRowsAndRefusesANameListLeftEmpty) {
+    ASSERT_EQ(Run("leaderboard-rewards", Link("LBR")), 0) << errors;
+    ASSERT_EQ(Run("leaderboard-index"), 0) << errors;
+    const Json settings = FileJson("config/FakeLeaderboardDataConfig.json");
+    EXPECT_EQ(settings["rewardData"], Json::parse(R"([{"rank": "1-1", "gold": 3000, "wand": 3},
+        {"index": 1, "rank": "2-10", "gold": 500}, {"index": 2, "rank": "0-0", "gold": 1000, "wand": 1, "card": 3}])"));
+    EXPECT_EQ(settings["m_sprRanks"].size(), 3u) << "the rest of the file as it was";
+    const auto numbered = Files();
+    EXPECT_EQ(Run("leaderboard-index"), 0) << errors;
+    EXPECT_EQ(Files(), numbered);
+    EXPECT_EQ(Run("leaderboard-index", Link("LBR")), 1);
+
+    proxy.AnswerWhen("/d/NONE", R"([["Name","Mix","Number"]])");
+    EXPECT_EQ(Run("leaderboard-names", Link("NONE")), 1);
+    EXPECT_THAT(errors, HasSubstr("nameData has no rows"));
+    EXPECT_EQ(Files(), numbered);
 }
 
 TEST_F(SheetImportTool, ReadsACsvFileAsASheet) {

@@ -15,11 +15,13 @@ constexpr double kSecondsForALife = 31 * 60;
 
 /// The buttons that cost nothing, the likeliest first.
 constexpr std::string_view kFreeButtons[] = {
-    "btnAccept",  "m_btnCloseRemind", "btnContinueNoti", "btnCloseAd",    "btnStoreCancel", "btnLetPlay", "m_btnNext",
-    "btnExit",    "btnGiveUp",        "btnGotit",        "buttonClaim",   "buttonHideTut",  "buttonNext", "btnClaim",
-    "collectBtn", "btnNext",          "btnNextNormal",   "btnSkip",       "btnReplay",      "m_btnPlay",  "btnPlay",
-    "playBtn",    "btnNoThanks",      "btnClose",        "m_btnTutClose", "btnCloseBuild",  "btnHome",    "m_btnHome",
-    "btnMap",     "btnBuild",         "m_btnLose",       "m_btnWinNext",  "btnOK",
+    "btnAccept",       "m_btnCloseRemind", "btnContinueNoti", "btnCloseAd", "btnStoreCancel", "btnLetPlay",
+    "m_btnNext",       "btnExit",          "btnGiveUp",       "btnGotit",   "buttonClaim",    "buttonHideTut",
+    "buttonNext",      "btnClaim",         "collectBtn",      "btnNext",    "btnNextNormal",  "btnSkip",
+    "btnReplay",       "m_btnPlay",        "btnPlay",         "playBtn",    "btnNoThanks",    "btnClose",
+    "m_btnTutClose",   "btnCloseBuild",    "btnHome",         "m_btnHome",  "btnMap",         "btnBuild",
+    "m_btnLose",       "m_btnWinNext",     "btnOK",           "m_BtnMap",   "btnMapDecor",    "m_btnConfirmResultWeek",
+    "m_btnButtonExit",
 };
 /// A tutorial may insist on one of these.
 constexpr std::string_view kTaughtButtons[] = {
@@ -82,6 +84,11 @@ private:
         }
         if (m_Driver.IsShowing("PopupOutOfLive") && Shared::PlayerData().lives <= 0) m_Driver.Away(kSecondsForALife);
         const std::vector<Driver::Reachable> buttons = m_Driver.Buttons();
+        // A page of tips that goes away at a tap anywhere has no button at all.
+        if (buttons.empty() && !m_Driver.Showing().empty()) {
+            m_LastTapped = "anywhere";
+            return m_Driver.TapAt(Screen::WindowSize() * 0.5f);
+        }
         // A tutorial that insists brings the free buttons round again and again.
         if (IsGoingInCircles(buttons) && TapLeastTried(buttons, kTaughtButtons)) return;
         if (TapLeastTried(buttons, kFreeButtons)) return;

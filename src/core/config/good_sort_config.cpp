@@ -63,6 +63,8 @@ void GoodSortConfig::Fields(FieldTable& table) {
                   goodSortItemConfigs, levelConfig);
     table.Limit(playGold, AtLeast(0)).Limit(unlockLevel, AtLeast(0));
     table.Limit(helperFreezeTime, AtLeast(0)).Limit(addTime, AtLeast(0));
+    // A price below nothing would pay the player for buying.
+    table.Limit(unlockShelfGold, AtLeast(0)).Limit(addTimeGold, AtLeast(0));
 }
 
 void GoodSortConfig::Validate() const {

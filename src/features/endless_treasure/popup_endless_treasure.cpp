@@ -282,6 +282,10 @@ void PopUpEndlessTreasure::LoadArrow() {
     for (std::size_t k = 0; k < listObjArrow.size(); ++k) {
         listObjArrow[k]->SetActive(static_cast<std::int64_t>(k) < shown - 1);
     }
+    // The place after the last step says that the chain ends there, instead of standing empty.
+    const bool isEndInView = shown > 0 && shown < MAX_DISPLAY_ITEM;
+    m_pathEnd->SetActive(isEndInView);
+    if (isEndInView) m_pathEnd->SetAnchoredPosition(rewardPanelPosition.at(static_cast<std::size_t>(shown)));
 }
 
 void PopUpEndlessTreasure::ClaimFromIAP(const EndlessTreasureData& paid) {

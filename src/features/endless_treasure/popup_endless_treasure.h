@@ -69,6 +69,8 @@ public:
     /// The time left and the line under it, for as long as steps remain.
     Ref<Node> panelDeadline;
     Ref<Node> imgBundleFlow;
+    /// Marks where the chain stops, once fewer steps are left than the path has places.
+    Ref<Node> m_pathEnd;
     Ref<Node> txtGrantAllReward;
 
     void Show() override;

@@ -85,6 +85,10 @@ void BuildView(PopUpEndlessTreasure& popup) {
     for (const Arrow& arrow : kArrows) {
         popup.listObjArrow.push_back(flow.Picture(arrow.picture, 96).At(anchor::Centre, arrow.place).Tint(theme::Gold));
     }
+    const auto end = flow.Column(theme::SmallGap).Named("pathEnd").At(anchor::Centre).Hidden();
+    popup.m_pathEnd = end;
+    end.Picture("race_flag", 150);
+    end.Label("The last treasures", theme::Note).Size(kCard.x, 0);
     const auto done = area.Column().Named("txtGrantAllReward").Hidden();
     popup.txtGrantAllReward = done;
     done.Showcase("chest_opened", 360);

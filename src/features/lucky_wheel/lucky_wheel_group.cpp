@@ -105,7 +105,9 @@ LuckyWheelGroup& AddLuckyWheelGroup(NodeArg parent) {
     const auto lock = entry.Group("lockPanel").Fill();
     lock.Picture("disc_grey").Dock(anchor::Top).Picture("lock", 96).At(anchor::Centre, {0, 8});
     const auto level = lock.Tag("Level 7", theme::Grey).Size(184, 60).Dock(anchor::Bottom);
-    const auto hand = entry.Hand().At(anchor::Centre, {30, -20}).Hidden();
+    // The column stands against the screen's right edge, so the hand reaches in from the left, clear of the tag.
+    const auto hand = entry.Hand().At(anchor::Centre, {-20, 55}).Hidden();
+    hand->SetLocalScale(Vec3{-1, 1, 1});
 
     auto& group = entry.Add<LuckyWheelGroup>();
     group.button = entry;

@@ -65,7 +65,7 @@ void AddButtons(PopupLuckyWheel& popup, const kit::Box& column) {
     popup.handObj = spin.Hand().At(anchor::Right, {-90, 0}).Hidden();
     popup.btnAds = place.AdButton("btnAds", "Spin").Hidden();
     popup.btnClaim = place.Button("btnClaim", theme::Green, "Claim").Hidden();
-    popup.outOfSpinObj = place.Label("Clear wheel goods in levels: 30 buy a spin!", theme::Message)
+    popup.outOfSpinObj = place.Label("Clear wheel goods in your levels: every 30 buy a spin!", theme::Message)
                              .Size(880, 0)
                              .Named("outOfSpinObj")
                              .Hidden();

@@ -108,6 +108,7 @@ void PopupIsland::Hide() {
     BasePopup::Hide();
     UI().PanelHeader().UpdateGoldAdd();
     UI().PanelHeader().SetOverridePanel(HeaderType::Gold, false, 1);
+    m_title->SetActive(true);
 }
 
 void PopupIsland::OnDisable() {
@@ -189,6 +190,7 @@ void PopupIsland::PayShare() {
     header.SaveStatus();
     header.SetActiveSettingPanel(false);
     header.SetOverridePanel(HeaderType::Gold, true, 1);
+    m_title->SetActive(false);
     player.AddGold(m_goldEarn, "event_island");
     ++player.islandWinEventCount;
     RaiseEvent(EventList::GamePlay::FAKE_EFFECT_ADD_GOLD, {this, m_goldEarn});

@@ -16,6 +16,8 @@ class PopupIsland : public BasePopup {
 public:
     // Intro
     Ref<Node> m_panelIntro;
+    /// The banner's title, which gives way to the gold counter while the treasure's gold flies in.
+    Ref<Node> m_title;
     Ref<Button> m_btnIntroStart, m_btnCloseIntro;
     Ref<Text> m_textIntroPrize;
     // Matching and map

@@ -143,6 +143,7 @@ void AddTutorial(PopupIsland& popup, const kit::Box& page) {
 
 void BuildView(PopupIsland& popup) {
     auto page = kit::Page(popup, "Treasure Island", {.banner = theme::Blue, .wall = "wall"});
+    popup.m_title = page.title;
     AddBars(popup, page);
     const auto holder = page.Group("m_panelMatchingAndIsland").Hidden();
     popup.m_panelMatchingAndIsland = holder;

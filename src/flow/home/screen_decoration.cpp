@@ -365,10 +365,13 @@ void ScreenDecoration::Unschedule(std::string_view name) {
 }
 
 void ScreenDecoration::CheckDailyChallengeNoti() {
-    const bool hasButton = (Game().isHaveGoodSortMode && btnOpenGoodSort->node().ActiveSelf()) ||
-                           (Game().isHaveBlindMode && btnBlindMode->node().ActiveSelf());
+    const bool hasGoodSort = Game().isHaveGoodSortMode && btnOpenGoodSort->node().ActiveSelf();
+    const bool hasBlind = Game().isHaveBlindMode && btnBlindMode->node().ActiveSelf();
     const DateTime today = Time::Now();
-    objDailyChallengeNoti->SetActive(hasButton && !DailyChallenge().IsCompletedDay(today.Month(), today.Day()));
+    const bool isDue = !DailyChallenge().IsCompletedDay(today.Month(), today.Day());
+    // One badge for the one calendar, on whichever of its buttons shows.
+    objDailyChallengeNoti->SetActive((hasGoodSort || hasBlind) && isDue);
+    m_goodSortNoti->SetActive(hasGoodSort && !hasBlind && isDue);
 }
 
 }  // namespace Qelv

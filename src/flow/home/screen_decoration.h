@@ -61,6 +61,8 @@ public:
     /// Opens the same calendar, for the players who have the good-sort puzzle.
     Ref<Button> btnOpenGoodSort;
     Ref<Node> objDailyChallengeNoti;
+    /// The same badge on good sort's button, for when the blind days' button isn't there to carry it.
+    Ref<Node> m_goodSortNoti;
     Ref<IslandHomeIcon> islandHomeIcon;
     Ref<ButtonLevelRace> btnLevelRace;
     Ref<MasterPassHomeButton> btnMasterPass;

@@ -1,3 +1,4 @@
+#include "engine/canvas/layout.h"
 #include "features/daily_quests/daily_task_button.h"
 #include "features/daily_reward/popup_daily_reward.h"
 #include "features/daily_reward/popup_daily_reward_v2.h"
@@ -24,6 +25,18 @@ namespace Qelv {
 namespace {
 
 constexpr float kColumnWidth = 190;
+/// Under the header, and above the play row and the tab bar.
+constexpr float kColumnTop = theme::HeaderHeight + theme::SmallGap;
+constexpr float kColumnRoom = kColumnTop + theme::TabBarHeight + 70 + theme::LargeButton.y + theme::SmallGap;
+
+/// Shrinks a column of icons, from its docked corner, while it would reach down into the play row: with many
+/// features on, a squarer screen has no room for all of them at full size.
+class FitAbovePlayRow : public engine::Layout {
+    void Arrange() override {
+        const float room = node().Parent()->Size().y - kColumnRoom;
+        node().SetLocalScale(std::clamp(room / std::max(1.0f, node().Size().y), 0.5f, 1.0f));
+    }
+};
 /// The height of the line on which the build view's buttons are centred: clear of the banner ad.
 constexpr float kBuildLine = 270;
 
@@ -35,7 +48,8 @@ void AddIconColumns(ScreenDecoration& screen, const kit::Box& home) {
     const auto icons = home.Group("panelHome");
     const auto column = [&](std::string name, Vec2 corner, float inset) {
         const auto box = icons.Group(std::move(name)).Column(theme::SmallGap).Size(kColumnWidth, 0);
-        return box.Dock(corner, {inset, -theme::HeaderHeight - theme::SmallGap});
+        box.Add<FitAbovePlayRow>();
+        return box.Dock(corner, {inset, -kColumnTop});
     };
     const auto left = column("panelLeft", anchor::TopLeft, theme::SmallGap);
     const auto right = column("panelRight", anchor::TopRight, -theme::SmallGap);
@@ -63,7 +77,9 @@ void AddIconColumns(ScreenDecoration& screen, const kit::Box& home) {
     screen.luckyWheelHomeButton = &AddLuckyWheelHomeButton(left);
     const auto calendar = left.SideIcon("btnBlindMode", theme::Purple, "calendar_icon", "Daily");
     screen.btnBlindMode = calendar;
-    screen.btnOpenGoodSort = left.SideIcon("btnOpenGoodSort", theme::Purple, "calendar_icon", "Daily").Hidden();
+    const auto goodSort = left.SideIcon("btnOpenGoodSort", theme::Purple, "calendar_icon", "Daily").Hidden();
+    screen.btnOpenGoodSort = goodSort;
+    screen.m_goodSortNoti = goodSort.badge;
     screen.objDailyChallengeNoti = calendar.badge;
     panel.AddIdleClip(*screen.piggyBankHomeButton->node().FindChild("piggy_small"));
     screen.islandHomeIcon = AddIslandHomeIcon(left);

@@ -63,7 +63,9 @@ void AddLeaderboardEntry(ScreenMapSaga& screen, const kit::Box& controls) {
     screen.m_leaderboardUnlock = button.icon;
     screen.m_leaderboardLock = button.Picture("lock", 110).At(anchor::Top, {0, -92}).Hidden();
     screen.m_leaderboardNewEvent = button.badge;
-    screen.m_leaderboardTut = button.Hand().At(anchor::Centre, {30, -20}).Hidden();
+    // Against the right edge: the hand reaches in from the left.
+    screen.m_leaderboardTut = button.Hand().At(anchor::Centre, {-20, 55}).Hidden();
+    screen.m_leaderboardTut->SetLocalScale(Vec3{-1, 1, 1});
     screen.m_leaderboardHintUnlock = button.Tooltip("Reach level 16 to join the weekly ranks", 480, anchor::Top)
                                          .At(anchor::Bottom, {-150, -20})
                                          .Hidden();

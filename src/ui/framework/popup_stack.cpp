@@ -14,6 +14,8 @@ class PopupMasterPassPurchase;
 
 namespace {
 
+constexpr std::string_view kGreeters[] = {"PopupLuckyWheel", "PopupFakeLeaderboardResult", "PopupFakeLeaderboard"};
+
 int PriorityOf(const BasePopup& popup) {
     constexpr std::pair<std::string_view, int> kPriorities[] = {
         {"PopupFakeLeaderboardResult", -1},
@@ -70,7 +72,11 @@ void PopupStack::ShowPopup() {
 }
 
 void PopupStack::OnHide(BasePopup& popup) {
-    if (currentPopup.popup == &popup) ShowPopup();
+    if (currentPopup.popup == &popup) {
+        ShowPopup();
+    } else {
+        Resume();
+    }
 }
 
 void PopupStack::RemovaPopup(BasePopup& popup) {
@@ -83,7 +89,13 @@ void PopupStack::ClearPopup() {
 }
 
 bool PopupStack::IsHeldBack() const {
-    return m_Holds > 0 || Shared::UI().IsShowing<PopupPurchased>();
+    // The wheel of the day and the season's result (with the ranks it leads to) greet the player by themselves; the
+    // queue comes after them.
+    UIGroup& ui = Shared::UI();
+    const bool isGreeting = std::ranges::any_of(kGreeters, [&](std::string_view name) {
+        return ui.IsShowing(name) && currentPopup.popup.Get() != ui.FindScreen(name);
+    });
+    return m_Holds > 0 || ui.IsShowing<PopupPurchased>() || isGreeting;
 }
 
 void PopupStack::Resume() {

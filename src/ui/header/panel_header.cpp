@@ -228,6 +228,9 @@ void PanelHeader::LoadAvatar() {
     if (!badge) return;
     const std::string picture = badge->AvatarPicture();
     if (!picture.empty()) m_imgAvatar->sprite = Sprite(picture);
+    const std::string frame = badge->FramePicture();
+    m_imgAvatarFrame->node().SetActive(!frame.empty());
+    if (!frame.empty()) m_imgAvatarFrame->sprite = Sprite(frame);
 }
 
 void PanelHeader::SetActiveSettingPanel(bool isShow) {
@@ -276,6 +279,8 @@ void PanelHeader::ShowGoldOnly() {
     SetActiveGroupLeft(false);
     SetActiveGroupGold(true);
     SetActiveGroupIAP(false);
+    // On top of the popups, it would cover their close buttons.
+    SetActiveGroupAvatar(false);
 }
 
 void PanelHeader::ForceUpdateNoAds() {
@@ -333,7 +338,8 @@ void PanelHeader::SaveStatus() {
                .isShowTime = m_PanelTimeObj->ActiveSelf(),
                .isActiveIAP = !m_panelIAP.empty() && m_panelIAP.back()->ActiveSelf(),
                .isActiveLive = m_panelLive->ActiveSelf(),
-               .lastSorting = m_isOnTop};
+               .lastSorting = m_isOnTop,
+               .isShowAvatar = m_panelAvatar->ActiveSelf()};
 }
 
 void PanelHeader::LoadStatus() {
@@ -345,6 +351,7 @@ void PanelHeader::LoadStatus() {
     SetCanvasTop(m_Saved.lastSorting);
     SetActiveGroupLive(m_Saved.isActiveLive);
     SetActiveGroupIAP(m_Saved.isActiveIAP);
+    if (m_Saved.isShowAvatar) SetActiveGroupAvatar(true);
 }
 
 }  // namespace Qelv

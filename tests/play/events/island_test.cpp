@@ -179,6 +179,20 @@ TEST_F(IslandTest, ASeventhWinIsPaidOnceWhateverClosesThePopupOrEndsTheDayBefore
     }
 }
 
+TEST_F(IslandTest, TheGoldCounterTakesTheTitlesPlaceWhileTheTreasuresGoldFlies) {
+    JoinWithWins(7);
+    PlayerData().islandIsUpdate = true;
+    PlayerData().islandLastGameResult = false;
+    game->TapWhenReady("btnTreasureIsland");
+    ASSERT_TRUE(Offers("m_btnWinNext", 6));
+    const auto texts = game->Texts();
+    EXPECT_EQ(std::ranges::count(texts, "Treasure Island"), 0) << "the lifted gold counter stands where it was";
+    game->Tap("m_btnWinNext");
+    game->TapWhenReady("btnTreasureIsland");
+    ASSERT_TRUE(Offers("m_btnIntroStart", 3));
+    EXPECT_GT(std::ranges::count(game->Texts(), "Treasure Island"), 0);
+}
+
 TEST_F(IslandTest, TheAdPaysTheShareASecondTime) {
     JoinWithWins(7);
     PlayerData().islandIsUpdate = true;

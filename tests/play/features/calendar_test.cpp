@@ -3,6 +3,7 @@
 #include "features/daily_challenge/daily_challenge_controller.h"
 #include "features/daily_challenge/day_challenge.h"
 #include "features/daily_challenge/popup_daily_challenge.h"
+#include "flow/home/screen_decoration.h"
 #include "modes/game_play_group.h"
 #include "play/level_flow/level_flow_test.h"
 
@@ -119,6 +120,35 @@ TEST_F(CalendarTest, AfterMidnightTheNewDayIsFreeAndANewYearStartsAfresh) {
     game->Wait(0.1f);
     EXPECT_EQ(DataDailyChallenge().currentYear, 2026);
     EXPECT_FALSE(IsDone(1));
+}
+
+TEST_F(CalendarTest, TheDaysBadgeShowsOnWhicheverCalendarButtonIsThere) {
+    struct Case {
+        bool hasBlind, hasGoodSort;
+        const char* badgeOn;
+    };
+    for (const auto& [hasBlind, hasGoodSort, badgeOn] :
+         {Case{true, false, "btnBlindMode"}, Case{false, true, "btnOpenGoodSort"}, Case{true, true, "btnBlindMode"}}) {
+        Game().isHaveBlindMode = hasBlind;
+        Game().isHaveGoodSortMode = hasGoodSort;
+        RaiseEvent(EventList::GamePlay::SHOW_DECO);
+        game->Wait(1);
+        ScreenDecoration& home = UI().ScreenDecoration();
+        const Node* shown = home.objDailyChallengeNoti->ActiveInHierarchy() ? &home.btnBlindMode->node()
+                            : home.m_goodSortNoti->ActiveInHierarchy()      ? &home.btnOpenGoodSort->node()
+                                                                            : nullptr;
+        ASSERT_NE(shown, nullptr) << badgeOn;
+        EXPECT_EQ(shown->name, badgeOn);
+        EXPECT_FALSE(home.objDailyChallengeNoti->ActiveInHierarchy() && home.m_goodSortNoti->ActiveInHierarchy())
+            << "one badge for the one calendar";
+    }
+
+    Game().isHaveBlindMode = false;
+    DataDailyChallenge().months[kMarch].days[kToday] = PlayerSecretDailyChallenge::kCompleted;
+    ASSERT_TRUE(IsDone(kToday));
+    RaiseEvent(EventList::GamePlay::SHOW_DECO);
+    game->Wait(1);
+    EXPECT_FALSE(UI().ScreenDecoration().m_goodSortNoti->ActiveInHierarchy()) << "today is done";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "modes/tile_match/drive/tile_match_bot.h"
 #include "modes/tile_match/play/tile_match_group.h"
 #include "play/level_flow/level_flow_test.h"
+#include "ui/framework/popup_stack.h"
 
 namespace Qelv {
 namespace {
@@ -179,6 +180,20 @@ TEST_F(LuckyWheelDayTest, TheWheelOpensByItselfAtTheFirstStartOfEachDayOnceItIsO
     PlayerData().lastTimeOpenGame = 0;
     Restart();
     EXPECT_FALSE(Wheel().IsShow) << "below the wheel's level";
+}
+
+TEST_F(LuckyWheelDayTest, TheDaysQueuedOffersWaitUntilTheWheelIsClosed) {
+    game->Away(12 * 3600.0);
+    Restart();
+    ASSERT_TRUE(Wheel().IsShow);
+    const PopupStack& queue = UI().popups->PopupStack();
+    ASSERT_FALSE(queue.popupStacks.empty()) << "a new day queues the shop's offers";
+    EXPECT_FALSE(queue.isShow);
+    EXPECT_EQ(game->Showing().back(), "PopupLuckyWheel");
+
+    game->TapWhenReady("btnClose");
+    ASSERT_TRUE(game->WaitUntil([&] { return queue.isShow; }, 3)) << "then the queue goes on";
+    EXPECT_FALSE(Wheel().IsShow);
 }
 
 TEST_F(LuckyWheelDayTest, TheMapsEntryIsLockedBelowItsLevelAndItsTurnsComeBackAtMidnight) {

@@ -47,6 +47,7 @@ TEST_F(OffersTest, EachContinueCostsMoreAndRestartsTheClock) {
         Player().gold = price;
         RunOutOfTime();
         EXPECT_TRUE(Reads(std::to_string(price)));
+        EXPECT_TRUE(Reads("Add 1 minute and continue?"));
         TapAndWait("btnContinueGold");
         EXPECT_EQ(Player().gold, 0);
         EXPECT_TRUE(IsRunning() && !IsOffering());

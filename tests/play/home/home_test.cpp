@@ -124,5 +124,25 @@ TEST_F(HomeTest, TheIconsWiggleOneAtATimeDownTheLeftAndUpTheRight) {
     EXPECT_EQ(order, "ABCDA");
 }
 
+TEST_F(HomeTest, EveryIconAtOnceStaysClearOfThePlayRow) {
+    for (const Vec2 size : {Vec2{540, 1170}, Vec2{768, 1024}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        game.reset();
+        Start({.size = size}).SkipToLevel(40);
+        const PanelHome& panel = *Home().panelHome;
+        for (const Node* column : {panel.tranLeft.Get(), panel.tranRight.Get()}) {
+            for (const Ref<Node>& icon : column->Children()) icon->SetActive(true);
+        }
+        game->Wait(0.5f);
+        const Rect play = Home().btnPlay->node().WorldRect();
+        const Rect build = Home().btnBuild->node().WorldRect();
+        for (const Node* column : {panel.tranLeft.Get(), panel.tranRight.Get()}) {
+            const Rect icons = column->WorldRect();
+            EXPECT_FALSE(icons.Overlaps(play) || icons.Overlaps(build)) << column->Parent()->name;
+            EXPECT_GT(column->WorldScale().x, 0.5f * Home().node().WorldScale().x) << "still a size to tap";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Qelv

@@ -143,6 +143,14 @@ constexpr OutOfRange kOutOfRange[] = {
     {"config/lucky_wheel.json", "spinTime", "0"},
     {"config/lucky_wheel.json", "rate", "-20"},
     {"config/good_sort.json", "playGold", "-300"},
+    {"config/good_sort.json", "addTimeGold", "-600"},
+    {"config/good_sort.json", "unlockShelfGold", "-900"},
+    {"config/race.json", "unlockLevel", "0"},
+    {"config/race.json", "minPerLevel", "0"},
+    {"config/master_pass.json", "unlockLevel", "0"},
+    {"config/master_pass.json", "quantity", "-100"},
+    {"config/FakeLeaderboardDataConfig.json", "gold", "-1000"},
+    {"config/match_balloon.json", "btnTweenDuration", "-0.2"},
 };
 
 TEST_F(BrokenAssetsTest, ANumberOutsideItsFieldsRangeIsRefusedAtStart) {

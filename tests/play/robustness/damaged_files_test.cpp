@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "platform/device/files.h"
 #include "platform/device/preference_store.h"
@@ -47,6 +48,36 @@ void MistypeFields(std::string& record, Generator& chance) {
         RecordWith([&](std::string value) { return chance.Range(0, 60) == 0 ? kValues[chance.Range(0, 8)] : value; });
 }
 
+/// Each member of a feature's record, at every depth, is left out now and then.
+void LoseMembers(nlohmann::json& value, Generator& chance) {
+    if (value.is_object()) {
+        for (auto member = value.begin(); member != value.end();) {
+            chance.Range(0, 4) == 0 ? member = value.erase(member) : (LoseMembers(*member, chance), ++member);
+        }
+    } else if (value.is_array()) {
+        for (nlohmann::json& item : value) LoseMembers(item, chance);
+    }
+}
+
+/// Or given a value of the wrong type.
+void MistypeMembers(nlohmann::json& value, Generator& chance) {
+    static constexpr const char* kValues[] = {"null", "\"text\"", "[[]]", "{}", "true", "1.5", "1e40", "-1"};
+    for (nlohmann::json& member : value) {
+        if (chance.Range(0, 12) == 0) {
+            member = nlohmann::json::parse(kValues[chance.Range(0, 8)]);
+        } else if (member.is_structured()) {
+            MistypeMembers(member, chance);
+        }
+    }
+}
+
+template <void (*Spoil)(nlohmann::json&, Generator&)>
+void SpoilRecord(std::string& record, Generator& chance) {
+    nlohmann::json parsed = nlohmann::json::parse(record);
+    Spoil(parsed, chance);
+    record = parsed.dump();
+}
+
 void Garble(std::string& value, Generator& chance) {
     static constexpr const char* kValues[] = {"", "x", "-1", "9223372036854775807", "-9223372036854775808", "{}"};
     value = kValues[chance.Range(0, 6)];
@@ -54,7 +85,7 @@ void Garble(std::string& value, Generator& chance) {
 
 struct Damage {
     const char* name;
-    enum Where { kSaveFile, kOtherFiles, kPlayerRecord, kEntries } where;
+    enum Where { kSaveFile, kOtherFiles, kPlayerRecord, kFeatureRecords, kEntries } where;
     void (*spoil)(std::string&, Generator&);
 };
 
@@ -62,17 +93,29 @@ class DamagedSaveTest : public RobustnessTest<Damage> {
 protected:
     /// A save with something in most of its parts.
     void PlayAWhile() {
-        Start().SkipToLevel(12);
+        Start().SkipToLevel(Level());
         PlayerData().currentHammer = 9;
         game->TapWhenReady("btnBuild");
         game->TapWhenReady("btnBuildSunbed");
+        // Far enough on, and with every feature, for each to have a record of its own.
+        if (GetParam().where == Damage::kFeatureRecords) {
+            for (const char* feature : {"isHaveLevelRace", "isHaveMasterPass", "isHaveTreasureIsland",
+                                        "isHaveEndlessTreasure", "isHaveLeaderboard", "isHaveDailyQuest",
+                                        "isHaveLuckyWheel", "isHaveCollection", "isHaveDailyRewardV2"}) {
+                Do(fmt::format("set game.{} true", feature));
+            }
+            Do("raise GamePlay.SHOW_DECO");
+        }
         ExpectPlayable();
         game.reset();
     }
 
+    int Level() const { return GetParam().where == Damage::kFeatureRecords ? 30 : 12; }
+
     void Spoil() {
         const Damage::Where where = GetParam().where;
         if (where == Damage::kPlayerRecord) return SpoilRecord();
+        if (where == Damage::kFeatureRecords) return SpoilFeatureRecords();
         if (where == Damage::kEntries) return SpoilEntries();
         for (const fs::path& file : fs::directory_iterator(dataDir)) {
             // Without its keys a save can't be read, and the game says so rather than start over it.
@@ -93,6 +136,25 @@ private:
         Services().DataSecure().SetString(DataController::PLAYER_DATA_KEY, Spoilt(ToJson(PlayerData())));
         Services().DataSecure().Save();
         // Or quitting would put the sound record back.
+        Game().isDebugReset = true;
+        game.reset();
+    }
+
+    /// Every record but the player's, each still passing its check.
+    void SpoilFeatureRecords() {
+        Start();
+        const DataController& data = Controllers::Get<DataController>();
+        int changed = 0;
+        for (const std::string& key : data.AutoSaveKeys()) {
+            if (key == DataController::PLAYER_DATA_KEY) continue;
+            if (const std::optional<std::string> record = data.RecordJson(key)) {
+                const std::string spoilt = Spoilt(*record);
+                changed += spoilt != *record;
+                Services().DataSecure().SetString(key, spoilt);
+            }
+        }
+        EXPECT_GE(changed, 5) << "hardly a record was damaged";
+        Services().DataSecure().Save();
         Game().isDebugReset = true;
         game.reset();
     }
@@ -121,8 +183,8 @@ TEST_P(DamagedSaveTest, StillStartsTheGame) {
         fs::copy(sound.Path(), dataDir);
         Spoil();
         ReachLevel(Start());
-        if (GetParam().where == Damage::kOtherFiles) {
-            EXPECT_EQ(PlayerData().levelStuff, 12);
+        if (GetParam().where == Damage::kOtherFiles || GetParam().where == Damage::kFeatureRecords) {
+            EXPECT_EQ(PlayerData().levelStuff, Level());
         }
 
         // What is played from here on is kept again.
@@ -140,6 +202,8 @@ const Damage kDamages[] = {
     {"TheOtherFilesCutShort", Damage::kOtherFiles, CutShort},
     {"FieldsMissing", Damage::kPlayerRecord, LoseFields},
     {"FieldsOfTheWrongType", Damage::kPlayerRecord, MistypeFields},
+    {"FeatureRecordMembersMissing", Damage::kFeatureRecords, SpoilRecord<LoseMembers>},
+    {"FeatureRecordMembersOfTheWrongType", Damage::kFeatureRecords, SpoilRecord<MistypeMembers>},
     {"EntriesOfTheWrongType", Damage::kEntries, Garble},
 };
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedSaveTest, testing::ValuesIn(kDamages), kRowName);

@@ -53,6 +53,11 @@ const Find kFinds[] = {
      {"m_btnShop", "wait 2", "raise GamePlay.STUFF_NEW_GAME_FROM_STARTPOPUP", "wait 2", "m_btnSetting"},
      "m_btnSetting",
      false},
+    {"TheShopOverTheBuildViewUnderTheOnlineBoards",
+     {"set game.isHaveSagaMap true", "set game.isHaveLeaderboardV3 true", "raise GamePlay.SHOW_DECO", "wait 2",
+      "btnClose", "m_btnSetting", "btnShop"},
+     "btnClose",
+     true},
 };
 INSTANTIATE_TEST_SUITE_P(Finds, MonkeyFindTest, testing::ValuesIn(kFinds), kRowName);
 

@@ -41,6 +41,13 @@ TEST_P(MonkeyTest, BreaksNothingAndLeavesAWayToTheNextLevel) {
     EXPECT_GE(screens.size(), 6u) << "the monkey has hardly got anywhere";
 }
 
+const std::vector<std::string> kEveryFeature = {
+    "isHaveLevelRace",      "isHaveMasterPass",  "isHaveTreasureIsland", "isHaveEndlessTreasure",
+    "isHaveLeaderboard",    "isHaveDailyQuest",  "isHaveLuckyWheel",     "isHaveCollection",
+    "isHaveDailyReward",    "isHaveBalloonMode", "isHaveGoodSortMode",   "isHaveBlindMode",
+    "isHaveDailyChallenge", "isHaveLive",
+};
+
 const Outing kOutings[] = {
     {"NewPlayer", 1, 1},
     {"Level30", 2, 30},
@@ -58,6 +65,14 @@ const Outing kOutings[] = {
      {"isNewAnim", "isHaveUnlockItem", "isHaveDailyBundles", "isTestTimeOut", "isHelperV3"}},
     {"SagaMapWithTheShippedFlags", 11, 30, "", {"isHaveSagaMap", "isTestPopupMidgame", "isHavePopupMidegameSegment"}},
     {"NoShopAndNoTabBar", 12, 30, "", {"!isHaveIAPShop", "!isHaveNavigation", "!isHaveEndGameReward"}},
+    // Every mode and feature at once, so that their popups meet one another.
+    {"EveryFeatureAtLevel30", 13, 30, "", kEveryFeature},
+    {"EveryFeatureAtLevel300", 14, 300, "", kEveryFeature},
+    {"TheOtherVariantsOfTheFeatures",
+     15,
+     300,
+     "",
+     {"isHaveDailyRewardV2", "isHaveTreasureIslandV2", "isHaveLeaderboardV3", "isHaveSagaMap", "isHaveCollection"}},
 };
 INSTANTIATE_TEST_SUITE_P(Outings, MonkeyTest, testing::ValuesIn(kOutings), kRowName);
 

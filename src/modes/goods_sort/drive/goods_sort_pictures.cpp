@@ -82,11 +82,15 @@ struct Pictures : Shared {
 
     void AddOffers() const {
         InLevel("PopupOutOfSlots", [](Driver&) { Popups().PopupOutOfSlots().Show(); });
-        const char* pages[] = {"", "_life", "_streak", "_island"};
+        // Each close shows the next loss it warns of: the island's run, then a life, then the streak.
+        const char* pages[] = {"", "_island", "_life", "_streak"};
         for (int presses = 0; presses < std::ssize(pages); ++presses) {
             InLevel(fmt::format("PopupOutOfTime{}", pages[presses]), [presses](Driver&) {
                 Game().isHaveTreasureIsland = PlayerData().islandIsJoinedEvent = true;
                 PlayerData().islandWinCount = 3;
+                // A run that is still on: an ended one brings the island's own page up over the level.
+                PlayerData().islandTimeEndEvent = Time::Now().AddHours(24);
+                PlayerData().islandIsUpdate = PlayerData().islandIsPendingQuitEvent = false;
                 Popups().PopupOutOfTime().Show();
                 for (int i = 0; i < presses; ++i) Popups().PopupOutOfTime().OnHideClick();
             });

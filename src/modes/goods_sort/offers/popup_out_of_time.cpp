@@ -16,7 +16,8 @@ void PopupOutOfTime::Show() {
     PopupCountTime::Show();
     const bool isGoodSort = Game().gameMode == GameMode::GoodSort;
     const float seconds = isGoodSort ? Config().goodSortConfig->addTime : Config().stuffModeConfig->outOfTimeAddTime;
-    textHelperContinue->text = fmt::format("Add {} minutes and continue?", seconds / 60);
+    const float minutes = seconds / 60;
+    textHelperContinue->text = fmt::format("Add {} {} and continue?", minutes, minutes == 1 ? "minute" : "minutes");
 }
 
 void PopupOutOfTime::OnContinueEvent(bool isAds) {

@@ -1,0 +1,298 @@
+// A game that ends at any frame of a payout has paid it once or not at all, and a payout not made is still on offer.
+
+#include <filesystem>
+
+#include "core/player/race_save_data.h"
+#include "features/albums/collection_controller.h"
+#include "features/albums/collection_data_save.h"
+#include "features/daily_quests/daily_task_controller.h"
+#include "features/daily_reward/daily_reward_v2_controller.h"
+#include "features/leaderboard/fake_leaderboard_controller.h"
+#include "features/lucky_wheel/popup_lucky_wheel.h"
+#include "features/race/race_controller.h"
+#include "play/robustness/robustness_test.h"
+#include "ui/framework/ui_group.h"
+
+namespace Qelv {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Everything the player owns that a payout can add to.
+using Holdings = std::map<std::string, int>;
+
+Holdings Now() {
+    const PlayerSecret& player = Shared::PlayerData();
+    return {{"gold", player.gold},
+            {"hammers", player.currentHammer},
+            {"lives", player.lives},
+            {"hints", player.numHintStuff},
+            {"freezes", player.numFreezeStuff},
+            {"brooms", player.numCleanUpStuff},
+            {"rockets", player.numRocketStuff},
+            {"doublers", player.numBoosterX2GoldStuff},
+            {"clocks", player.numBoosterAddTimeStuff},
+            {"wands", player.numBoosterSuperWand},
+            {"no ads", player.isNoAds},
+            {"unlimited lives", player.liveUnlimitTime > Time::Now().Ticks()},
+            {"albums", static_cast<int>(Shared::CollectionController().DataSave().claimedAlbum.size())}};
+}
+
+/// What grew or shrank from `before` to `after`.
+Holdings Change(const Holdings& before, const Holdings& after) {
+    Holdings change;
+    for (const auto& [what, count] : after) {
+        if (count != before.at(what)) change[what] = count - before.at(what);
+    }
+    return change;
+}
+
+struct Payout {
+    const char* name;
+    int level;
+    /// The flags and the situation; the flags are given again at every start, as a variant would.
+    void (*flags)();
+    void (*arrange)(Driver&);
+    /// From home to the payout's first button, by taps; a step with a space in it is a command.
+    std::vector<std::string> open;
+    /// The first starts the payout; each of the others is tapped once it can be reached.
+    std::vector<std::string> claim;
+    /// A wheel pays what it draws, so only that it paid is compared.
+    bool isPrizeDrawn = false;
+    /// Brings up what has no button of its own at home.
+    void (*show)() = nullptr;
+};
+
+constexpr int kShares = 3;
+
+class PayoutEndTest : public PlayTest, public Shared, public testing::WithParamInterface<std::tuple<Payout, int>> {
+protected:
+    const Payout& Row() const { return std::get<0>(GetParam()); }
+
+    void Launch() {
+        Start({.seed = 3, .scripts = {{"ads", "watched"}}});
+        Row().flags();
+    }
+
+    /// The situation just before the payout, saved and kept aside.
+    void Arrange() {
+        Start({.seed = 3, .scripts = {{"ads", "watched"}}}).SkipToLevel(Row().level);
+        Row().flags();
+        PlayerData().hasRated = true;
+        Row().arrange(*game);
+        game->Wait(1);
+        game.reset();
+        fs::copy(dataDir, m_Kept.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+
+    void BackToTheKeptSave() {
+        game.reset();
+        fs::remove_all(dataDir);
+        fs::copy(m_Kept.Path(), dataDir, fs::copy_options::recursive);
+        Launch();
+        game->Wait(1);
+    }
+
+    void Open() {
+        if (Row().show) Row().show();
+        for (const std::string& step : Row().open) {
+            if (step.find(' ') != std::string::npos) {
+                Do(step);
+            } else if (!game->CanReach(Row().claim.front())) {
+                // Unless the popup has come up by itself.
+                game->TapWhenReady(step);
+            }
+        }
+        ASSERT_TRUE(game->WaitUntil([&] { return game->CanReach(Row().claim.front()); }, 10))
+            << Row().claim.front() << " is not on offer";
+        // A popup takes no taps while it opens.
+        game->Wait(1);
+    }
+
+    /// Taps through the payout to its end: what it had paid since `before` by each of its buttons and in all, and how
+    /// long it took. Some pay as they come up, as a season's result does.
+    std::pair<std::vector<Holdings>, float> PayInFull(const Holdings& before) {
+        Open();
+        const double start = Time::RealSinceStart();
+        std::vector<Holdings> paid{Change(before, Now())};
+        game->TapWhenReady(Row().claim.front());
+        for (auto next = Row().claim.begin() + 1; next != Row().claim.end(); ++next) {
+            if (!game->WaitUntil([&] { return game->CanReach(*next); }, 6)) continue;
+            paid.push_back(Change(before, Now()));
+            game->TapWhenReady(*next);
+        }
+        game->Wait(3);
+        const auto seconds = static_cast<float>(Time::RealSinceStart() - start);
+        game->Restart();
+        Row().flags();
+        game->Wait(1);
+        paid.push_back(Change(before, Now()));
+        return {paid, seconds};
+    }
+
+    /// Taps the payout's buttons as they come, and ends the game at a random frame of this test's share of it.
+    void EndPartWay(float seconds) {
+        const float share = (static_cast<float>(std::get<1>(GetParam())) + game->Chance().Value()) / kShares;
+        game->Tap(Row().claim.front());
+        const double end = Time::RealSinceStart() + seconds * share * share;
+        for (auto next = Row().claim.begin() + 1; Time::RealSinceStart() < end;) {
+            if (next != Row().claim.end() && game->CanReach(*next)) {
+                game->Tap(*next++);
+            } else {
+                game->Frame();
+            }
+        }
+        game->KillAndRestart();
+        Row().flags();
+        game->Wait(2);
+    }
+
+private:
+    TemporaryFolder m_Kept;
+};
+
+TEST_P(PayoutEndTest, PaysOnceOrLeavesItOnOffer) {
+    Arrange();
+    BackToTheKeptSave();
+    const auto [paid, seconds] = PayInFull(Now());
+    ASSERT_FALSE(paid.back().empty()) << "the payout paid nothing";
+
+    BackToTheKeptSave();
+    const Holdings before = Now();
+    Open();
+    EndPartWay(seconds);
+    const Holdings after = Now();
+    const Holdings change = Change(before, after);
+    if (change.empty()) {
+        // Nothing was paid, so the payout is still there to be taken.
+        Open();
+        game->KillAndRestart();
+        Row().flags();
+    } else if (Row().isPrizeDrawn) {
+        for (const auto& [what, count] : change) EXPECT_GT(count, 0) << what << " was lost";
+    } else {
+        // In full, or as far as one of its buttons had got.
+        EXPECT_THAT(paid, testing::Contains(change));
+    }
+    // And the next start pays nothing again.
+    game->KillAndRestart();
+    Row().flags();
+    game->Wait(2);
+    EXPECT_EQ(Now(), after);
+    ReachLevel(*game);
+}
+
+void ShippedFlags() {}
+
+const Payout kPayouts[] = {
+    {"DailyReward",
+     30,
+     [] { Shared::Game().isHaveDailyReward = true, Shared::Game().isHaveDailyRewardV2 = false; },
+     [](Driver&) {
+         Shared::PlayerData().timeClaimDailyReward = 3;
+         Shared::PlayerData().isShowDailyRewardRemindTutorial = true;
+     },
+     {"btnDailyReward", "wait 2"},
+     {"btnCard0", "btnClaim", "m_btnNext"},
+     true},
+    {"DailyRewardInItsSecondVariant",
+     30,
+     [] { Shared::Game().isHaveDailyRewardV2 = true; },
+     [](Driver&) {
+         Shared::DailyRewardV2Controller().Data().isShowNotificationPopup = true;
+         Shared::DailyRewardV2Controller().Data().tutStep = 2;
+     },
+     {"raise GamePlay.SHOW_DECO", "dailyRewardV2HomeButton", "wait 1"},
+     {"btnClaim"}},
+    {"Quest",
+     30,
+     [] { Shared::Game().isHaveDailyQuest = true; },
+     [](Driver&) {
+         using namespace DailyTask;
+         DailyTasksConfig& pool = Shared::DailyTaskController().DataConfig();
+         pool.taskDiffConfig = {{DailyTaskDifficult::One, 4, {{RewardType::Gold, 25}}},
+                                {DailyTaskDifficult::Complete, 0, {{RewardType::Gold, 300}}}};
+         pool.tasksConfig = {{.id = "win", .taskType = DailyTaskType::WinLevel, .desc = "Win {0}", .one = 1},
+                             {.id = "helper", .taskType = DailyTaskType::UseHelper, .desc = "Use {0}", .one = 1},
+                             {.id = "play", .taskType = DailyTaskType::PlayLevel, .desc = "Play {0}", .one = 1},
+                             {.id = "boost", .taskType = DailyTaskType::UseBooster, .desc = "Boost {0}", .one = 1}};
+         pool.tasksConfig.push_back({.id = "all", .taskType = DailyTaskType::Complete, .desc = "Claim {0}"});
+         Shared::DailyTaskController().ResetTasks();
+         RaiseEvent(DailyTasksEventList::UPDATE_TASK, {nullptr, DailyTaskType::WinLevel});
+     },
+     {"wait 1", "btnDailyQuest"},
+     {"m_btn_claim", "btnClaim"}},
+    {"WheelSpin",
+     30,
+     [] { Shared::Game().isHaveLuckyWheel = true; },
+     [](Driver&) { Shared::PlayerData().luckyWheelItemEatCount = 30; },
+     {"wait 1"},
+     {"btnFree", "btnClaim"},
+     true,
+     [] { Shared::UI().popups->PopupLuckyWheel().Show(); }},
+    {"FullAlbum",
+     30,
+     [] { Shared::Game().isHaveCollection = true; },
+     [](Driver&) {
+         for (int picture = 0; picture < CollectionController::PICTURE_PER_ALBUM; ++picture)
+             Shared::CollectionController().DataSave().ClaimPicture(1, picture);
+     },
+     {"raise GamePlay.SHOW_DECO", "wait 1", "m_btnCollection", "m_btn", "wait 0.5"},
+     {"m_btn_ClaimAlbumView", "btnClaim"}},
+    {"LeaderboardSeason",
+     30,
+     // The ad break on return pays gold of its own.
+     [] { Shared::Game().isHaveAdsBreak = false; },
+     [](Driver& game) {
+         game.Run("variant AB_20241118_v1");
+         Shared::Game().isHaveAdsBreak = false;
+         game.TapWhenReady("m_btnLeaderboard");
+         game.WaitUntil([] { return Shared::FakeLeaderboardController().dataSave->isJoinedTournament; }, 5);
+         game.Wait(0.5f);
+         game.TapWhenReady("m_btnHome");
+         game.Wait(1);
+         Shared::FakeLeaderboardController().dataSave->userData->star = 5000;
+     },
+     {"away 691200"},
+     {"m_btnConfirmResultWeek", "m_btnGetX2"}},
+    {"EndlessTreasureStep",
+     30,
+     [] { Shared::Game().isHaveEndlessTreasure = true; },
+     [](Driver&) {},
+     {"btnEndlessTreasure", "wait 1"},
+     {"btnGrantReward", "btnStoreBuy", "btnClaim"}},
+    {"Pass",
+     30,
+     [] { Shared::Game().isHaveMasterPass = true; },
+     [](Driver&) {},
+     {"btnMasterPass"},
+     {"m_btn_claimFree"}},
+    {"RaceResult",
+     30,
+     [] { Shared::Game().isHaveLevelRace = true; },
+     [](Driver& game) {
+         Race::RaceController& race = Shared::RaceController();
+         race.StartRace();
+         for (CandidateSave& entry : race.raceSaveData->candicates) {
+             if (entry.isBot) entry.id = 10;
+             if (!entry.isBot) entry.progress = 9;
+         }
+         race.OnWinGame();
+         game.Wait(2);
+     },
+     {},
+     {"btnOK", "btnClaim"}},
+    {"GoldFromTheShop", 30, ShippedFlags, [](Driver&) {}, {"m_btnShop", "m_btnBuys"}, {"btnStoreBuy", "btnClose"}},
+    {"NoAds", 30, ShippedFlags, [](Driver&) {}, {"btnOfferNoAds"}, {"btnNoAds", "btnStoreBuy", "btnClose"}},
+    {"StarterPack", 30, ShippedFlags, [](Driver&) {}, {"btnOfferStarter"}, {"m_btnBuys", "btnStoreBuy", "btnClose"}},
+    {"Bundle", 30, ShippedFlags, [](Driver&) {}, {"btnOfferBundle"}, {"m_btnBuys", "btnStoreBuy", "btnClose"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Payouts, PayoutEndTest,
+                         testing::Combine(testing::ValuesIn(kPayouts), testing::Range(0, kShares)),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}", std::get<0>(info.param).name, std::get<1>(info.param));
+                         });
+
+}  // namespace
+}  // namespace Qelv
