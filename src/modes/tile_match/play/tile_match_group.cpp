@@ -9,6 +9,7 @@
 #include "modes/tile_match/levels/item_config.h"
 #include "modes/tile_match/play/base_tile.h"
 #include "modes/tile_match/play/extra_slot.h"
+#include "modes/tile_match/play/tutorial_sprite.h"
 #include "modes/tile_match/screens/screen_in_game.h"
 #include "services/hub/services_controller.h"
 #include "shop/midgame/popup_mid_game.h"
@@ -122,8 +123,22 @@ ScreenInGame* TileMatchGroup::Screen() const {
 }
 
 int TileMatchGroup::TutorialTile() const {
-    if (!Game().isTutorial || m_tutorialStep < 0 || m_tutorialStep >= std::ssize(m_tutorialSteps)) return -1;
-    return m_tutorialSteps[m_tutorialStep];
+    return Game().isTutorial ? m_activeTile : -1;
+}
+
+void TileMatchGroup::SetActiveTile(int row, int col, int layer) {
+    m_activeTile = -1;
+    if (m_board) {
+        for (int tile : m_board->Board()) {
+            const PlacedTile& placed = m_board->TileAt(tile).placed;
+            if (placed.row == row && placed.col == col && placed.layer == layer) {
+                m_activeTile = tile;
+                break;
+            }
+        }
+    }
+    if (m_activeTile < 0) Log::Warning("stuck at tile is null");
+    UpdateAllTileStatus();
 }
 
 bool TileMatchGroup::IsTappable(int tile) const {
@@ -229,8 +244,7 @@ void TileMatchGroup::OnResetAll() {
     m_plan = {};
     totalTile = 0;
     isPlaying = isIntro = false;
-    m_tutorialSteps.clear();
-    m_tutorialStep = -1;
+    m_activeTile = -1;
     isTutorialVer2 = false;
     m_isWarningPending = false;
     isDelayShowHint = false;
@@ -238,7 +252,7 @@ void TileMatchGroup::OnResetAll() {
     PlayerData().numAddSlot = 0;
     Game().numTileReturn = Game().numUseContinue = 0;
     warningEffect->SetActive(false);
-    hand->SetActive(false);
+    tutorial->StopTutorial();
     if (ScreenInGame* screen = Screen()) screen->HideTutorialText();
 }
 
@@ -508,28 +522,33 @@ void TileMatchGroup::StartTutorial() {
             m_board->Tap(tile);
             FlyToTray(tile, slot, false, {});
         }
-    } else if (ScreenInGame* screen = Screen()) {
-        screen->ShowTutorialText("Tap 3 of the same tiles to clear");
+    } else {
+        if (ScreenInGame* screen = Screen()) screen->ShowTutorialText("Tap 3 of the same tiles to clear");
         isTutorialVer2 = true;
     }
     Game().isTutorial = true;
     const std::vector<int>& board = m_board->Board();
     if (board.empty()) return;
+    // The steps are this deal's: the tile at the open position, then the order that clears the board with it.
     const int first = board[std::min<int>(kTutorialOpenPosition, static_cast<int>(board.size()) - 1)];
-    m_tutorialSteps = TutorialOrder(*m_board, first);
-    m_tutorialStep = 0;
-    Game().tutorialStep = 1;
-    UpdateAllTileStatus();
+    std::vector<TutorialLevel::StepPlace> steps;
+    for (int tile : TutorialOrder(*m_board, first)) {
+        const TileBoard::Tile& rules = m_board->TileAt(tile);
+        steps.push_back({rules.placed.row, rules.placed.col, rules.placed.layer, rules.position});
+    }
+    tutorial->listTutorial.at(variant - 1)->SetSteps(steps);
+    tutorial->StartTutorial(variant, 0, [this, serial = m_serial] {
+        if (serial == m_serial) OnDoneTutorial();
+    });
 }
 
-void TileMatchGroup::StopTutorial() {
-    m_tutorialStep = -1;
-    m_tutorialSteps.clear();
-    Game().tutorialStep = 0;
-    Game().isTutorial = false;
+void TileMatchGroup::OnDoneTutorial() {
+    m_activeTile = -1;
     PlayerData().isFinishTutorial = true;
     RaiseEvent(EventList::SAVE_DATA);
-    hand->SetActive(false);
+    Game().isTutorial = false;
+    UpdateAllTileStatus();
+    tutorial->node().SetActive(false);
     gamePlay->background->color = Color::White();
     if (ScreenInGame* screen = Screen()) {
         screen->btnSettings->interactable = true;
@@ -562,17 +581,16 @@ void TileMatchGroup::MoveTileToResult(BaseTile& tile) {
     FlyToTray(index, slot, isCleared, clearedWith);
     (void)fromBoard;
 
-    if (Game().isTutorial && m_tutorialStep >= 0) {
+    if (Game().isTutorial && m_activeTile >= 0) {
         Services().PushEvent(TrackingEvent::CompleteStepTutorial{});
-        ++m_tutorialStep;
-        Game().tutorialStep = m_tutorialStep + 1;
         if (isTutorialVer2 && isCleared) {
             isTutorialVer2 = false;
             if (ScreenInGame* screen = Screen()) {
                 screen->ShowTutorialText("Great! Continue collecting 3 of each tile to clear the board!");
             }
         }
-        if (m_tutorialStep >= std::ssize(m_tutorialSteps)) StopTutorial();
+        m_activeTile = -1;
+        tutorial->IncreaseTutorialStep();
     }
     // Counted here, where the move is made, so that a flight cut short still counts once.
     ++gamePlay->MoveCount;
@@ -656,13 +674,6 @@ void TileMatchGroup::UpdateAllTileStatus() {
         view->EnableCollider(true);
         view->SetGlow(false);
     }
-    const int pointed = TutorialTile();
-    if (BaseTile* view = TileView(pointed); view && Game().isTutorial) {
-        hand->SetActive(true);
-        hand->SetPosition(view->node().Position() + Vec3{0.35f, -0.45f, -60});
-    } else {
-        hand->SetActive(false);
-    }
 }
 
 // --- Ends
@@ -716,7 +727,7 @@ void TileMatchGroup::ContinuePlay() {
 
 void TileMatchGroup::OnGameOver(bool) {
     isPlaying = false;
-    hand->SetActive(false);
+    tutorial->StopTut();
 }
 
 void TileMatchGroup::Abandon() {
@@ -898,11 +909,7 @@ TileMatchGroup& BuildTileMatchBoard(GamePlayGroup& gamePlay) {
     Node& returnArea = slots.AddChild("returnArea").SetLocalPosition({0, 1.2f, 2}).SetActive(false);
     returnArea.Add<SpriteRenderer>(Sprite("tile_return_area"), -10).size = {3.4f, 1.7f};
     board.returnAreaObj = returnArea;
-    Node& hand = node.AddChild("hand").SetActive(false);
-    Node& finger = hand.AddChild("TutorialHand");
-    finger.Add<SpriteRenderer>(Sprite("hand"), 9000).size = {1.1f, 1.1f};
-    tween::MoveLocalY(finger, 0.3f, 0.5f).SetLoops(Tween::kEndless, LoopType::Yoyo);
-    board.hand = hand;
+    board.tutorial = BuildTutorialSprite(node);
     board.LocateGroup();
     return board;
 }

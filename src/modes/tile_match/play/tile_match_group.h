@@ -14,6 +14,7 @@ class BaseTile;
 class ExtraSlot;
 class GamePlayGroup;
 class ScreenInGame;
+class TutorialSprite;
 
 /// The tile-match board on screen. Its rules are a `TileMatch::TileBoard`, which completes every move at once; this
 /// shows the tiles, flies them to the tray and back, runs the helpers and the first-level tutorial, and ends the
@@ -30,7 +31,9 @@ public:
     static constexpr float kTrayY = -6.6f;
 
     Ref<GamePlayGroup> gamePlay;
-    Ref<Node> slotsParent, warningEffect, returnAreaObj, hand;
+    Ref<Node> slotsParent, warningEffect, returnAreaObj;
+    /// The first-level tutorial's driver.
+    Ref<TutorialSprite> tutorial;
     /// The tray slots in use, left to right; the first anchors the tray.
     std::vector<Ref<Node>> slotTrans;
     /// The seven slots every tray has, of which the level's default count is used.
@@ -60,6 +63,8 @@ public:
     bool IsTappable(int tile) const;
     /// The tile that the tutorial points at, or -1.
     int TutorialTile() const;
+    /// During the tutorial, lets the first board tile at this place, and no other, take a tap.
+    void SetActiveTile(int row, int col, int layer);
     BaseTile* TileView(int tile) const;
     Vec3 SlotPosition(int slot) const;
 
@@ -159,7 +164,8 @@ private:
     Routine PlayIntro(int serial);
     void ShowHiddenTilesTutorial();
     void StartTutorial();
-    void StopTutorial();
+    /// What the tutorial's last step brings: the board is the player's.
+    void OnDoneTutorial();
     void UpdateAllTileStatus();
     void UpdatePositionResultGroup(float seconds);
     void FlyToTray(int tile, int slot, bool isCleared, std::vector<int> clearedWith);
@@ -176,8 +182,8 @@ private:
     int m_level = 0;
     float m_timeStart = 0;
     float m_timeEnd = -1;
-    std::vector<int> m_tutorialSteps;
-    int m_tutorialStep = -1;
+    /// The one tile that takes a tap during the tutorial, or -1.
+    int m_activeTile = -1;
     bool isTutorialVer2 = false;
     bool m_isWarningPending = false;
     Ref<SpriteRenderer> m_trayBacking, m_warningGlow;
