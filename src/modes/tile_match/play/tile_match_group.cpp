@@ -5,12 +5,16 @@
 #include "core/scene/template_helper.h"
 #include "engine/render/sprite_renderer.h"
 #include "modes/game_play_group.h"
+#include "modes/hint_group.h"
 #include "modes/tile_match/board/level_rules.h"
 #include "modes/tile_match/levels/item_config.h"
 #include "modes/tile_match/play/base_tile.h"
 #include "modes/tile_match/play/extra_slot.h"
 #include "modes/tile_match/play/tutorial_sprite.h"
 #include "modes/tile_match/screens/screen_in_game.h"
+#include "platform/device/vibrator.h"
+#include "platform/platform.h"
+#include "services/analytics/event_table.h"
 #include "services/hub/services_controller.h"
 #include "shop/midgame/popup_mid_game.h"
 #include "tracking/level_events.h"
@@ -181,9 +185,9 @@ void TileMatchGroup::SetScreenRatioResult() {
 }
 
 Vec3 TileMatchGroup::ReturnPosition(int tile) const {
-    const auto cell = m_board->Return().Find(tile);
+    const auto cell = m_board->Return().isTileOnTemp(tile);
     if (!cell) return SlotPosition(0);
-    return ReturnArea::Position(*cell, SlotPosition(0)) + Vec3{0, 0, ReturnArea::LocalZ(*cell)};
+    return ReturnArea::GetTempPosition(*cell, SlotPosition(0)) + Vec3{0, 0, ReturnArea::LocalZ(*cell)};
 }
 
 void TileMatchGroup::Later(float seconds, Action action) {
@@ -198,6 +202,9 @@ void TileMatchGroup::SetNewLevel(int level) {
     Log::Warning(fmt::format("Set new Level {},numAddSlotLastTime {}", level, Game().numAddSlotLastTime));
     Game().currentLevel = level;
     gamePlay->MoveCount = 0;
+    if (m_ListUseUndoAdjust.empty()) m_ListUseUndoAdjust = AdjustController::GetListTimeUseUndo();
+    if (m_ListUseHintAdjust.empty()) m_ListUseHintAdjust = AdjustController::GetListTimeUseHint();
+    if (m_ListUseShuffleAdjust.empty()) m_ListUseShuffleAdjust = AdjustController::GetListTimeUseShuffle();
     m_level = level;
     // The tray has the level's default slots; those past it are off.
     const int defaultSlot = DefaultSlotCount();
@@ -249,9 +256,13 @@ void TileMatchGroup::OnResetAll() {
     m_isWarningPending = false;
     isDelayShowHint = false;
     hintsUsed = 0;
+    hintGroup->Cancel();
+    if (std::exchange(m_isHinting, false)) {
+        if (ScreenInGame* screen = Screen()) screen->LockAllBtn(true);
+    }
     PlayerData().numAddSlot = 0;
     Game().numTileReturn = Game().numUseContinue = 0;
-    warningEffect->SetActive(false);
+    SetWarningEffect(false);
     tutorial->StopTutorial();
     if (ScreenInGame* screen = Screen()) screen->HideTutorialText();
 }
@@ -561,7 +572,7 @@ void TileMatchGroup::OnDoneTutorial() {
 bool TileMatchGroup::OnTilePressed(BaseTile& tile) {
     if (!m_board || tile.index < 0) return false;
     const TileBoard::Tile& rules = m_board->TileAt(tile.index);
-    if (rules.place == TileBoard::Place::Board && rules.lockLevel > 0 && !m_board->IsCovered(tile.index)) {
+    if (rules.place == TileBoard::Place::Board && rules.lockLevel > 0 && !m_board->CheckLockByPhysics(tile.index)) {
         tile.Shake();
     }
     return IsTappable(tile.index);
@@ -594,7 +605,9 @@ void TileMatchGroup::MoveTileToResult(BaseTile& tile) {
     }
     // Counted here, where the move is made, so that a flight cut short still counts once.
     ++gamePlay->MoveCount;
-    AfterMove();
+    UpdateAllTileStatus();
+    if (ScreenInGame* screen = Screen()) screen->UpdateAllButtons();
+    CheckCompleteTile(isCleared);
     // The level's first tile in the tray may bring an unlock popup for undo or return tiles.
     if (gamePlay->MoveCount == 1 && isPlaying) {
         if (ScreenInGame* screen = Screen()) screen->CheckHelperTutorial();
@@ -621,14 +634,19 @@ void TileMatchGroup::FlyToTray(int tile, int slot, bool isCleared, std::vector<i
     }
     view->MoveTo(SlotPosition(slot), kMoveTime, [this, serial, tile, clearedWith] {
         if (serial != m_serial) return;
-        for (int each : clearedWith) {
-            if (BaseTile* other = TileView(each)) other->Disappear(kDisappearTime);
-        }
-        if (BaseTile* self = TileView(tile)) self->Disappear(kDisappearTime);
-        Later(kDisappearTime, [this] {
-            SoundController().PlaySound(Config().soundConfig->tripeTileMatch);
-            UpdatePositionResultGroup(kMoveTime);
-        });
+        std::vector<int> triple = clearedWith;
+        triple.push_back(tile);
+        RemoveListTile(triple);
+    });
+}
+
+void TileMatchGroup::RemoveListTile(const std::vector<int>& tiles) {
+    for (int each : tiles) {
+        if (BaseTile* view = TileView(each)) view->Disappear(kDisappearTime);
+    }
+    Later(kDisappearTime, [this] {
+        SoundController().PlaySound(Config().soundConfig->tripeTileMatch);
+        UpdatePositionResultGroup(kMoveTime);
     });
 }
 
@@ -640,23 +658,27 @@ void TileMatchGroup::UpdatePositionResultGroup(float seconds) {
     }
 }
 
-void TileMatchGroup::AfterMove() {
-    UpdateAllTileStatus();
-    if (ScreenInGame* screen = Screen()) screen->UpdateAllButtons();
-    if (!Game().isTutorial && !isShowedPopupMidGame) {
-        const MidGameCheck check{Game().isHavePopupMidGame,
-                                 Game().isHaveBlindLevel,
-                                 PlayerData().levelTracking,
-                                 isShowedPopupMidGame,
-                                 static_cast<int>(m_board->Board().size()),
-                                 totalTile};
-        if (IsMidGamePopupDue(check)) {
-            // Considered once a level: when no advert may follow now, it is skipped for the rest of it.
-            isShowedPopupMidGame = true;
-            if (Services().IsCanShowFullAdsWithTime(Game().timeDelayFullAds)) UI().popups->PopupMidGame().Show();
-        }
+void TileMatchGroup::CheckCompleteTile(bool isCleared) {
+    CheckShowPopupMidGame();
+    if (isCleared) {
+        if (PlayerData().isVibrateOn) platform::Platform::Current().Vibration().Vibrate(100, 50 / 255.0f);
     }
+    // The rules have settled the move already, a triple included, so the end is judged now.
     CheckGameOver();
+}
+
+void TileMatchGroup::CheckShowPopupMidGame() {
+    if (Game().isTutorial || isShowedPopupMidGame || !m_board) return;
+    const MidGameCheck check{Game().isHavePopupMidGame,
+                             Game().isHaveBlindLevel,
+                             PlayerData().levelTracking,
+                             isShowedPopupMidGame,
+                             static_cast<int>(m_board->Board().size()),
+                             totalTile};
+    if (!IsMidGamePopupDue(check)) return;
+    // Considered once a level: when no advert may follow now, it is skipped for the rest of it.
+    isShowedPopupMidGame = true;
+    if (Services().IsCanShowFullAdsWithTime(Game().timeDelayFullAds)) UI().popups->PopupMidGame().Show();
 }
 
 void TileMatchGroup::UpdateAllTileStatus() {
@@ -666,7 +688,7 @@ void TileMatchGroup::UpdateAllTileStatus() {
         BaseTile* view = TileView(tile);
         if (!view) continue;
         const TileBoard::Tile& rules = m_board->TileAt(tile);
-        const bool isCovered = m_board->IsCovered(tile);
+        const bool isCovered = m_board->CheckLockByPhysics(tile);
         // In the tutorial every tile but the one pointed at is dimmed.
         const bool isDimmed = isCovered || (Game().isTutorial && tile != TutorialTile());
         // A hidden face shows from the first time its tile lies open, and then for good.
@@ -674,13 +696,26 @@ void TileMatchGroup::UpdateAllTileStatus() {
         view->EnableCollider(true);
         view->SetGlow(false);
     }
+    TempTileReOrder();
+}
+
+void TileMatchGroup::TempTileReOrder() {
+    const ReturnArea& area = m_board->Return();
+    for (int tile : area.Tiles()) {
+        BaseTile* view = TileView(tile);
+        if (!view) continue;
+        const ReturnArea::Cell cell = *area.isTileOnTemp(tile);
+        // A tile of the next row over it darkens it, as a tile in front does on the board.
+        view->ShowState(area.IsCovered(cell), 0, false);
+        view->node().name = ReturnArea::Name(cell);
+    }
 }
 
 // --- Ends
 
 void TileMatchGroup::CheckWaring() {
     const int trayTiles = m_board ? static_cast<int>(m_board->Tray().size()) : 0;
-    warningEffect->SetActive(trayTiles > kWarningShownAbove);
+    SetWarningEffect(trayTiles > kWarningShownAbove);
     if (trayTiles < kWarningPulseFrom || std::exchange(m_isWarningPending, true)) return;
     for (int tile : m_board->Tray()) {
         if (BaseTile* view = TileView(tile)) {
@@ -692,6 +727,10 @@ void TileMatchGroup::CheckWaring() {
         m_isWarningPending = false;
         CheckWaring();
     });
+}
+
+void TileMatchGroup::SetWarningEffect(bool isShow) {
+    warningEffect->SetActive(isShow);
 }
 
 void TileMatchGroup::CheckGameOver() {
@@ -741,8 +780,33 @@ void TileMatchGroup::ForceQuit() {
 
 // --- Helpers
 
+bool TileMatchGroup::IsCanUseUndo() const {
+    if (m_board && m_board->IsCanUseUndo()) return true;
+    Log::Info("count <= 0 ");
+    return false;
+}
+
+bool TileMatchGroup::IsCanUseTileReturn() const {
+    if (!m_board) return false;
+    if (m_board->Tray().empty()) {
+        Log::Info("count <= 0 ");
+        return false;
+    }
+    if (m_board->Return().IsTempTilesFull()) {
+        Log::Info("temp full ");
+        return false;
+    }
+    return true;
+}
+
+void TileMatchGroup::PushHelperUse(const std::vector<int>& reported, std::string_view name, int used) {
+    if (std::ranges::find(reported, used) == reported.end()) return;
+    Services().PushEvent(fmt::format("{}{}", name, used));
+}
+
 bool TileMatchGroup::TryUndo() {
     if (!isPlaying || !m_board || m_board->History().empty()) return false;
+    PushHelperUse(m_ListUseUndoAdjust, "use_undo_", PlayerData().undoUsed);
     const int tile = m_board->History().back().tile;
     if (!m_board->TryUndo()) return false;
     if (BaseTile* view = TileView(tile)) {
@@ -760,7 +824,9 @@ bool TileMatchGroup::TryUndo() {
 }
 
 bool TileMatchGroup::Shuffle() {
-    return CanShuffle() && ShuffleBoard();
+    if (!CanShuffle()) return false;
+    PushHelperUse(m_ListUseShuffleAdjust, "use_shuffle_", PlayerData().shuffleUsed);
+    return ShuffleBoard();
 }
 
 bool TileMatchGroup::ShuffleBoard() {
@@ -801,13 +867,7 @@ void TileMatchGroup::Revive() {
     UpdateAllTileStatus();
     // A frame later the last tray tiles fly home, and once they are there the board is shuffled and play goes on.
     Later(0, [this, back = revived.backToBoard] {
-        for (int tile : back) {
-            BaseTile* view = TileView(tile);
-            if (!view) continue;
-            view->MoveTo(m_board->TileAt(tile).position, kMoveTime, [this, serial = m_serial] {
-                if (serial == m_serial) UpdateAllTileStatus();
-            });
-        }
+        for (int tile : back) RevertTile(tile);
         UpdatePositionResultGroup(kMoveTime);
         Later(kMoveTime, [this] {
             ShuffleBoard();
@@ -817,6 +877,15 @@ void TileMatchGroup::Revive() {
             UpdateAllTileStatus();
             if (ScreenInGame* screen = Screen()) screen->UpdateAllButtons();
         });
+    });
+}
+
+void TileMatchGroup::RevertTile(int tile) {
+    BaseTile* view = TileView(tile);
+    if (!view) return;
+    view->EnableCollider(true);
+    view->MoveTo(m_board->TileAt(tile).position, kMoveTime, [this, serial = m_serial] {
+        if (serial == m_serial) UpdateAllTileStatus();
     });
 }
 
@@ -833,28 +902,78 @@ void TileMatchGroup::PlayAddSlotEffect() {
 }
 
 bool TileMatchGroup::Hint() {
-    if (!isPlaying || !m_board) return false;
+    if (!isPlaying || !m_board || m_isHinting) return false;
     const auto chosen = m_board->GetHintTile(
         [](const std::vector<int>& faces) { return faces.at(Random::Range(0, static_cast<int>(faces.size()))); });
     if (!chosen) return false;
     ++hintsUsed;
-    m_board->ClearHinted(*chosen);
-    const Vec3 meet{0, SlotPosition(0).y + 2.5f, Config().RESULT_Z - 1};
-    for (int k = 0; k < 3; ++k) {
-        BaseTile* view = TileView((*chosen)[k]);
-        if (!view) continue;
-        view->EnableCollider(false);
-        view->SetGlow(true);
-        view->MoveTo(meet + Vec3{static_cast<float>(k - 1) * 1.1f, 0, 0}, 0.35f, [this, serial = m_serial, k, chosen] {
-            if (serial != m_serial) return;
-            if (BaseTile* self = TileView((*chosen)[k])) self->DisappearHint();
-        });
-    }
+    // Counted here, where the hint is sure to go ahead; a hint that finds nothing spends nothing.
+    ++PlayerData().hintUsed;
+    PushHelperUse(m_ListUseHintAdjust, "use_hint_", PlayerData().hintUsed);
+    // Nothing moves while the wand plays: the tiles and the buttons wait for the hint.
+    m_isHinting = true;
+    isPlaying = false;
+    if (ScreenInGame* screen = Screen()) screen->LockAllBtn(false);
+    // The three gather just above the tray.
+    hintGroup->node().SetPosition({0, SlotPosition(0).y + 2.7f, Config().RESULT_Z + 2});
+    hintGroup->HandleWandAnimation([this, serial = m_serial, tiles = *chosen] {
+        if (serial == m_serial) HandleHint(tiles);
+    });
+    return true;
+}
+
+void TileMatchGroup::HandleHint(const std::array<int, 3>& tiles) {
+    m_board->ClearHinted(tiles);
+    hintGroup->PlayLineGlows(kHintToPoint, kHintToMeet, kHintEnd);
+    for (int k = 0; k < 3; ++k) MoveTileToHintPos(tiles[k], k);
     UpdatePositionResultGroup(kMoveTime);
     UpdateAllTileStatus();
-    if (ScreenInGame* screen = Screen()) screen->UpdateAllButtons();
+    Later(kHintEnd, [this] { EndHint(); });
+}
+
+void TileMatchGroup::MoveTileToHintPos(int tile, int index) {
+    BaseTile* view = TileView(tile);
+    if (!view) return;
+    Node& node = view->node();
+    view->EnableCollider(false);
+    // Off its layer, which may still be sliding in, and in front of the tray.
+    node.SetParent(&*gamePlay->transTileParent);
+    const Vec3 target = hintGroup->hintPos.at(index)->Position();
+    const Vec3 meet = hintGroup->hintMatchPoint->Position();
+    const Vec3 apart = target - meet;
+    const float length = std::sqrt(apart.x * apart.x + apart.y * apart.y + apart.z * apart.z);
+    const Vec3 outward = length > 1e-5f ? apart * (1 / length) : Vec3{};
+    // The two side tiles lean in toward the middle one.
+    const float side = index == 0 ? 0.0f : target.x < meet.x ? 1.0f : -1.0f;
+    const float lean = 20 * side;
+    view->SetDepth(target.z);
+    tween::Kill(view->MoveId());
+    Sequence(node)
+        .Append(tween::Move(node, target, kHintToPoint))
+        .AppendCallback([view] { view->SetGlow(true); })
+        .Append(tween::Scale(node, 1.15f, 0.3f))
+        .Join(tween::MoveLocal(node, outward * 0.5f, 0.3f).SetRelative().SetEase(Ease::OutQuad))
+        .Join(tween::RotateLocal(node, {8, 0, lean}, 0.3f))
+        .Append(tween::MoveLocal(node, {-0.1f * side, -0.1f, 0}, kHintToMeet - kHintToPoint - 0.3f).SetRelative())
+        .Append(tween::Move(node, meet, kHintEnd - kHintToMeet).SetEase(Ease::InQuad))
+        .Join(tween::RotateLocal(node, {-4, 0, -lean}, kHintEnd - kHintToMeet, RotateMode::LocalAdd)
+                  .SetEase(Ease::InQuad))
+        .Join(tween::Scale(node, 0.95f, kHintEnd - kHintToMeet).SetEase(Ease::InQuad))
+        .OnComplete([view] { view->DisappearHint(); })
+        .SetId(view->MoveId());
+}
+
+void TileMatchGroup::EndHint() {
+    m_isHinting = false;
+    isPlaying = true;
+    if (ScreenInGame* screen = Screen()) {
+        screen->LockAllBtn(true);
+        screen->UpdateAllButtons();
+    }
+    CheckShowPopupMidGame();
+    SoundController().PlaySound(Config().soundConfig->tripeTileMatch);
+    UpdatePositionResultGroup(kMoveTime);
     CheckGameOver();
-    return true;
 }
 
 bool TileMatchGroup::OnTileReturn() {
@@ -910,6 +1029,8 @@ TileMatchGroup& BuildTileMatchBoard(GamePlayGroup& gamePlay) {
     returnArea.Add<SpriteRenderer>(Sprite("tile_return_area"), -10).size = {3.4f, 1.7f};
     board.returnAreaObj = returnArea;
     board.tutorial = BuildTutorialSprite(node);
+    // Above every tile, however near it comes.
+    board.hintGroup = HintGroup::Create(node, 9500);
     board.LocateGroup();
     return board;
 }

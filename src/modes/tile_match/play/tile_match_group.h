@@ -13,6 +13,7 @@ namespace Qelv {
 class BaseTile;
 class ExtraSlot;
 class GamePlayGroup;
+class HintGroup;
 class ScreenInGame;
 class TutorialSprite;
 
@@ -27,6 +28,10 @@ public:
     static constexpr float kSpawnTime = 0.3f;
     /// A shuffle's flights, after which play goes on.
     static constexpr float kShuffleTime = 1.2f;
+    /// A hinted tile's flight after the wand: to its point, a swing out and back, and in to the others.
+    static constexpr float kHintToPoint = 0.5f;
+    static constexpr float kHintToMeet = 1.0f;
+    static constexpr float kHintEnd = 1.1f;
     /// About where the tray's middle lies in the board's world; the side stacks stand halfway to it.
     static constexpr float kTrayY = -6.6f;
 
@@ -34,6 +39,8 @@ public:
     Ref<Node> slotsParent, warningEffect, returnAreaObj;
     /// The first-level tutorial's driver.
     Ref<TutorialSprite> tutorial;
+    /// The wand that plays before a hint, and the points where the hinted tiles gather.
+    Ref<HintGroup> hintGroup;
     /// The tray slots in use, left to right; the first anchors the tray.
     std::vector<Ref<Node>> slotTrans;
     /// The seven slots every tray has, of which the level's default count is used.
@@ -74,12 +81,17 @@ public:
 
     // --- Helpers, as the in-level screen asks for them
     bool IsCanUndo() const { return m_board && !m_board->History().empty(); }
+    /// The tray holds a tile; otherwise says why not.
+    bool IsCanUseUndo() const;
     bool CanShuffle() const { return isPlaying && m_board && !m_board->Board().empty(); }
-    bool IsCanUseTileReturn() const { return m_board && m_board->IsCanUseTileReturn(); }
+    /// The tray holds a tile and the return area has room; otherwise says which is missing.
+    bool IsCanUseTileReturn() const;
     bool TryUndo();
     bool Shuffle();
-    /// False, spending nothing, when no three tiles can be chosen.
+    /// False, spending nothing, when no three tiles can be chosen. Otherwise the wand plays, and then the three tiles
+    /// gather and go (`HandleHint`); tiles and buttons wait meanwhile.
     bool Hint();
+    bool IsHinting() const { return m_isHinting; }
     bool OnTileReturn();
     /// Half the tiles still hidden on a blind level, rounded up, show their faces for good.
     void BlindModeReveal() override;
@@ -169,7 +181,21 @@ private:
     void UpdateAllTileStatus();
     void UpdatePositionResultGroup(float seconds);
     void FlyToTray(int tile, int slot, bool isCleared, std::vector<int> clearedWith);
-    void AfterMove();
+    /// A triple's tiles go, and the tray closes up behind them.
+    void RemoveListTile(const std::vector<int>& tiles);
+    /// What follows a move: the mid-game popup's check, a triple's buzz, and the end.
+    void CheckCompleteTile(bool isCleared);
+    void CheckShowPopupMidGame();
+    /// Darkens the return area's tiles that a tile of the next row covers.
+    void TempTileReOrder();
+    void HandleHint(const std::array<int, 3>& tiles);
+    void MoveTileToHintPos(int tile, int index);
+    void EndHint();
+    /// A tray tile flies back to where it rested on the board, as the revive sends it.
+    void RevertTile(int tile);
+    /// Reports the use of a helper when the analytics table names that count.
+    static void PushHelperUse(const std::vector<int>& reported, std::string_view name, int used);
+    void SetWarningEffect(bool isShow);
     void CheckWaring();
     void EndLevel(TileMatch::GameOver result);
     /// Runs `action` after this much game time, unless another level has begun by then.
@@ -186,6 +212,9 @@ private:
     int m_activeTile = -1;
     bool isTutorialVer2 = false;
     bool m_isWarningPending = false;
+    bool m_isHinting = false;
+    /// The counts of undo, hint and shuffle uses that the analytics table reports.
+    std::vector<int> m_ListUseUndoAdjust, m_ListUseHintAdjust, m_ListUseShuffleAdjust;
     Ref<SpriteRenderer> m_trayBacking, m_warningGlow;
     /// The slot that the add button lies over, or none.
     Ref<ExtraSlot> m_slotWithButton;

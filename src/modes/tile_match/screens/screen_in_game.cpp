@@ -104,6 +104,8 @@ void ScreenInGame::UpdateAllButtons() {
     if (Game().isUnlockedTileReturn() && !Game().isTutorial) {
         btnTileReturnState->SetInteractable(board->IsCanUseTileReturn() || player.numTileReturn <= 0);
     }
+    // The buttons wait for a hint that is under way.
+    if (board->IsHinting()) LockAllBtn(false);
 }
 
 void ScreenInGame::UpdateAllButtonsUnlock() {
@@ -307,7 +309,6 @@ void ScreenInGame::OnClickHint() {
     Services().PushEvent(TrackingEvent::ClickBtnHint{});
     if (!btnHintState->IsFree) --stock;
     EndFreeUse(*btnHintState);
-    ++PlayerData().hintUsed;
     UpdateAllButtons();
     tween::Delay(node(), 0.8f, [this] { Board().isDelayShowHint = false; }).SetUnscaled();
     RaiseEvent(EventList::SAVE_DATA);
