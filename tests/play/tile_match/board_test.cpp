@@ -1,5 +1,6 @@
 #include "tile_test.h"
 
+#include "engine/render/sprite_renderer.h"
 #include "modes/hint_group.h"
 #include "ui/framework/ui_group.h"
 
@@ -178,6 +179,26 @@ TEST_F(TileLevelTest, TheHintWaitsForItsWandThenTakesATripleAndReportsTheCountsT
     EXPECT_EQ(Shared::PlayerData().hintUsed, 2);
     EXPECT_EQ(reported("use_hint_1"), 1);
     EXPECT_EQ(reported("use_hint_2"), 0);
+}
+
+TEST_F(TileLevelTest, AParkedTileDarkensOnceTheNextRowLiesOverIt) {
+    PlayTiles(20);
+    Shared::Game().isHaveTileReturn = true;
+    ScreenInGame& screen = Pool::Require<ScreenInGame>();
+    FillTray(3);
+    ASSERT_TRUE(screen.OnClickTileReturn(true));
+    game->Wait(1);
+    const int first = Rules().Return().At({0, 0});
+    const BaseTile& parked = *Board().TileView(first);
+    EXPECT_EQ(parked.node().name, "0-0");
+    EXPECT_FALSE(parked.lockObj->node().ActiveSelf());
+    EXPECT_TRUE(Board().IsTappable(first));
+
+    FillTray(3);
+    ASSERT_TRUE(screen.OnClickTileReturn(true));
+    game->Wait(1);
+    EXPECT_TRUE(parked.lockObj->node().ActiveSelf()) << "the tile parked over it covers it";
+    EXPECT_FALSE(Board().IsTappable(first));
 }
 
 TEST_F(TileLevelTest, AFullTrayLosesTheLevelIntoGoodsSort) {

@@ -293,29 +293,8 @@ void TileMatchGroup::SpawnLevel(int level) {
     }
 
     // Each layer slides in from a side; play starts when the last has landed.
-    std::vector<Ref<Node>> layers;
-    const auto layerNode = [&](int layer) -> Node& {
-        const std::string name = layer > 0 ? "Layer " + std::to_string(layer) : "Stacks";
-        for (const auto& each : layers) {
-            if (each->name == name) return *each;
-        }
-        Node& node = gamePlay->transTileParent->AddChild(name);
-        layers.emplace_back(node);
-        return node;
-    };
     isIntro = true;
-    for (int k = 0; k < std::ssize(m_plan.tiles); ++k) {
-        const PlacedTile& placed = m_plan.tiles[k];
-        auto& tile = TemplateHelper::Clone<BaseTile>(TileTemplate(), layerNode(placed.layer));
-        tile.OnInit(k, placed.id, Config().itemConfig->GetSpriteById(placed.id));
-        tile.node().SetLocalPosition(placed.position);
-        tile.node().name = fmt::format("Row {} | Col {} --- Layer {}", placed.row, placed.col, placed.layer);
-        tile.SetDepth(placed.position.z);
-        tile.onClick = [this](BaseTile& clicked) { MoveTileToResult(clicked); };
-        tile.onPress = [this](BaseTile& pressed) { return OnTilePressed(pressed); };
-        tile.layer = placed.layer;
-        listTiles.emplace_back(tile);
-    }
+    const std::vector<Ref<Node>> layers = SpawnAllTiles();
     if (game.haveIntroAndEffect) StartRoutine(PlayIntro(m_serial));
     int layerNumber = 0;
     for (const auto& layer : layers) {
@@ -333,6 +312,40 @@ void TileMatchGroup::SpawnLevel(int level) {
     }
     if (layers.empty()) OnLayersLanded(m_serial);
     UpdateAllTileStatus();
+}
+
+std::vector<Ref<Node>> TileMatchGroup::SpawnAllTiles() {
+    std::vector<Ref<Node>> layers;
+    for (int k = 0; k < std::ssize(m_plan.tiles); ++k) {
+        const PlacedTile& placed = m_plan.tiles[k];
+        SpawnTile(k, SpawnLayer(placed.layer, layers));
+    }
+    return layers;
+}
+
+Node& TileMatchGroup::SpawnLayer(int layer, std::vector<Ref<Node>>& layers) {
+    // The side stacks make a layer of their own.
+    const std::string name = layer > 0 ? "Layer " + std::to_string(layer) : "Stacks";
+    for (const auto& each : layers) {
+        if (each->name == name) return *each;
+    }
+    Node& node = gamePlay->transTileParent->AddChild(name);
+    layers.emplace_back(node);
+    return node;
+}
+
+BaseTile& TileMatchGroup::SpawnTile(int index, Node& layer) {
+    const PlacedTile& placed = m_plan.tiles[index];
+    auto& tile = TemplateHelper::Clone<BaseTile>(TileTemplate(), layer);
+    tile.OnInit(index, placed.id, Config().itemConfig->GetSpriteById(placed.id));
+    tile.node().SetLocalPosition(placed.position);
+    tile.node().name = fmt::format("Row {} | Col {} --- Layer {}", placed.row, placed.col, placed.layer);
+    tile.SetDepth(placed.position.z);
+    tile.onClick = [this](BaseTile& clicked) { MoveTileToResult(clicked); };
+    tile.onPress = [this](BaseTile& pressed) { return OnTilePressed(pressed); };
+    tile.layer = placed.layer;
+    listTiles.emplace_back(tile);
+    return tile;
 }
 
 void TileMatchGroup::OnLayersLanded(int serial) {

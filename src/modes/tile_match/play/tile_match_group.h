@@ -161,6 +161,10 @@ private:
     ScreenInGame* Screen() const;
     void OnResetAll();
     void SpawnLevel(int level);
+    /// A view for every tile of the plan, each on its layer; the layers in the order first met.
+    std::vector<Ref<Node>> SpawnAllTiles();
+    Node& SpawnLayer(int layer, std::vector<Ref<Node>>& layers);
+    BaseTile& SpawnTile(int index, Node& layer);
     void OnLayersLanded(int serial);
     /// Shuffles without asking whether play is on, as the revive does.
     bool ShuffleBoard();
