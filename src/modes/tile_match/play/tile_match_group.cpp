@@ -239,11 +239,7 @@ void TileMatchGroup::OnResetAll() {
     ++m_serial;
     tween::Kill(tween::Id("TileLevel", node()));
     for (const auto& tile : listTiles) {
-        if (!tile) continue;
-        tween::KillTarget(tile->node());
-        tween::KillTarget(*tile->root);
-        tween::Kill(tile->MoveId());
-        TemplateHelper::Destroy(tile->node());
+        if (tile) tile->OnDestroyMe();
     }
     listTiles.clear();
     gamePlay->transTileParent->DestroyChildren();
@@ -994,7 +990,7 @@ bool TileMatchGroup::OnTileReturn() {
     if (!m_board || !m_board->OnTileReturn()) return false;
     for (int tile : m_board->Return().Tiles()) {
         if (BaseTile* view = TileView(tile))
-            view->MoveTo(ReturnPosition(tile), kMoveTime, [view] { view->EnableCollider(true); });
+            view->MoveTo(ReturnPosition(tile), kMoveTime, [view] { view->SetInTempPosition(); });
     }
     returnAreaObj->SetActive(true);
     UpdatePositionResultGroup(kMoveTime);
