@@ -31,6 +31,12 @@ TEST_F(TutorialTest, EachVersionTakesOnlyThePointedTileAndEndsAtTheSagaLevel) {
         EXPECT_EQ(std::ssize(Rules().Tray()), trayAtStart);
         EXPECT_EQ(Board().TutorialTile(), firstTile);
         EXPECT_EQ(Pool::Require<ScreenInGame>().tutTextActive(), showsText);
+        // Buttons that would refuse every tap step aside until the tutorial ends.
+        ScreenInGame& screen = Pool::Require<ScreenInGame>();
+        EXPECT_FALSE(screen.btnRestart->node().ActiveSelf());
+        EXPECT_FALSE(screen.btnSettings->node().ActiveSelf());
+        game->Wait(TutorialSprite::kButtonsBackDelay + 0.5f);
+        EXPECT_FALSE(screen.btnRestart->node().ActiveSelf()) << "the stop at the level's start doesn't bring it back";
 
         // Any other open tile refuses the tap.
         for (int tile : OpenTiles()) {
@@ -42,6 +48,8 @@ TEST_F(TutorialTest, EachVersionTakesOnlyThePointedTileAndEndsAtTheSagaLevel) {
         }
         EXPECT_THAT(Do("solve"), testing::HasSubstr(R"("won":true)"));
         EXPECT_TRUE(Shared::PlayerData().isFinishTutorial);
+        EXPECT_TRUE(screen.btnRestart->node().ActiveSelf());
+        EXPECT_TRUE(screen.btnSettings->node().ActiveSelf());
         game->TapWhenReady("btnNext", 10);
         ASSERT_TRUE(game->WaitUntil([] { return IsTileLevelShown() && Board().isPlaying; }, 10));
         EXPECT_EQ(Shared::Game().currentLevel, 8) << "the level the player had reached";

@@ -557,6 +557,11 @@ void TileMatchGroup::StartTutorial() {
         steps.push_back({rules.placed.row, rules.placed.col, rules.placed.layer, rules.position});
     }
     tutorial->listTutorial.at(variant - 1)->SetSteps(steps);
+    // The level's own buttons would only refuse taps meanwhile, so they step aside.
+    if (ScreenInGame* screen = Screen()) {
+        tutorial->m_buttonsToDisable = {Ref<Node>(screen->btnRestart->node()), Ref<Node>(screen->btnSettings->node())};
+    }
+    tutorial->DoActiveButtons(false);
     tutorial->StartTutorial(variant, 0, [this, serial = m_serial] {
         if (serial == m_serial) OnDoneTutorial();
     });
@@ -569,6 +574,7 @@ void TileMatchGroup::OnDoneTutorial() {
     Game().isTutorial = false;
     UpdateAllTileStatus();
     tutorial->node().SetActive(false);
+    tutorial->DoActiveButtons(true);
     gamePlay->background->color = Color::White();
     if (ScreenInGame* screen = Screen()) {
         screen->btnSettings->interactable = true;

@@ -143,10 +143,17 @@ void TutorialSprite::StopTut() {
 void TutorialSprite::ActiveButtons(bool isActive, float delay) {
     const std::string id = tween::Id("TweenActiveButton", node());
     tween::Kill(id);
-    tween::Delay(node(), delay, [this, isActive] { DoActiveButtons(isActive); }).SetUnscaled().SetId(id);
+    tween::Delay(node(), delay,
+                 [this, isActive] {
+                     for (const auto& button : m_buttonsToDisable) SetActive(button, isActive);
+                 })
+        .SetUnscaled()
+        .SetId(id);
 }
 
 void TutorialSprite::DoActiveButtons(bool isActive) {
+    // At once, in place of a call still waiting.
+    tween::Kill(tween::Id("TweenActiveButton", node()));
     for (const auto& button : m_buttonsToDisable) SetActive(button, isActive);
 }
 

@@ -56,8 +56,8 @@ public:
     std::vector<Ref<TutorialLevel>> listTutorial;
     int currentTutorialLevel = 0;
     int currentTutorialStep = 0;
-    /// Switched on again a while after the tutorial stops. The tile-match screens hide nothing during it: they only
-    /// lock their buttons, which the end of the tutorial unlocks.
+    /// The level's buttons that step aside while a tutorial runs; they come back when it ends, and a while after
+    /// any stop.
     std::vector<Ref<Node>> m_buttonsToDisable;
     Action onDoneTutorial;
 
@@ -70,6 +70,7 @@ public:
     void StopTutorial();
     /// Hides every version.
     void StopTut();
+    /// At once, in place of a call still waiting.
     void DoActiveButtons(bool isActive);
     TutorialLevel* CurrentLevel() const;
 
