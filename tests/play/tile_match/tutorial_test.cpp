@@ -35,6 +35,7 @@ TEST_F(TutorialTest, EachVersionTakesOnlyThePointedTileAndEndsAtTheSagaLevel) {
         ScreenInGame& screen = Pool::Require<ScreenInGame>();
         EXPECT_FALSE(screen.btnRestart->node().ActiveSelf());
         EXPECT_FALSE(screen.btnSettings->node().ActiveSelf());
+        EXPECT_FALSE(game->CanReach("m_btnSetting")) << "nor does the header's, which the tutorial would refuse";
         game->Wait(TutorialSprite::kButtonsBackDelay + 0.5f);
         EXPECT_FALSE(screen.btnRestart->node().ActiveSelf()) << "the stop at the level's start doesn't bring it back";
 

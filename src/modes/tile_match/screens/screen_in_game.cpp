@@ -62,6 +62,9 @@ void ScreenInGame::Show() {
     ScreenUI::Show();
     UI().PanelNavigation().Hide();
     UI().PanelHeader().SetSettingAction([this] { OpenSettings(); });
+    // The level has a pause button of its own; the header's, left from home when the tutorial starts there, would be a
+    // second one.
+    UI().PanelHeader().SetActiveSettingPanel(false);
     GamePlay().node().SetActive(true);
     background = GamePlay().background;
     const bool isTutorial = Game().isTutorial;
