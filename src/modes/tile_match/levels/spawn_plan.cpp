@@ -1,5 +1,7 @@
 #include "modes/tile_match/levels/spawn_plan.h"
 
+#include "modes/tile_match/levels/level_maker.h"
+
 namespace Qelv::TileMatch {
 namespace {
 
@@ -52,7 +54,7 @@ void SetLockModTile(SpawnPlan& plan, const LevelData& data, const std::vector<in
 SpawnPlan PlanSpawn(const LevelConfig& set, int level, const SpawnOptions& options) {
     const int levelIndex = GetLevelIndex(level, set.TotalLevel(), options.levelDifficultyVer);
     const LevelData& data = set.levelConfigs.at(levelIndex).data;
-    int seed = data.IsDrawn() ? 0 : options.replaySeed;
+    int seed = data.IsDrawn() ? TripleTileLevelMaker::SEED : options.replaySeed;
     if (options.isFirstPlay) seed = FirstPlaySeed(options.playerLevel, options.isSetV6, set.levelSeeds);
     return PlanSpawn(set, levelIndex, data, seed, options);
 }

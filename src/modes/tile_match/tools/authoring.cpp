@@ -7,6 +7,7 @@
 #include "bot.h"
 #include "core/random/seeded_generator.h"
 #include "modes/tile_match/levels/level_layout.h"
+#include "modes/tile_match/levels/level_maker.h"
 
 namespace tiles {
 namespace {
@@ -31,24 +32,6 @@ struct Plan {
 /// The search that proves a first deal can be won, and how many seeds it tries before it gives up on a layout.
 constexpr int kProofBudget = 60'000;
 constexpr int kSeedsTried = 300;
-
-LayerData Encode(const Mask& cells, int h, int w) {
-    LayerData layer;
-    layer.h = h;
-    layer.w = w;
-    int current = 0, run = 0;
-    for (int cell : cells) {
-        if (cell == current) {
-            ++run;
-            continue;
-        }
-        layer.c.push_back(run);
-        current = cell;
-        run = 1;
-    }
-    layer.c.push_back(run);
-    return layer;
-}
 
 /// A centred block of `width` columns and `height` rows from `firstRow`.
 Mask Block(int layerIndex, int width, int height, int firstRow, Style style) {
@@ -113,14 +96,6 @@ std::vector<Mask> ShapeFor(const Plan& plan, Qelv::SeededGenerator& chance) {
     return best;
 }
 
-std::vector<int> FaceCounts(int tiles, int faces) {
-    const int triples = tiles / 3;
-    faces = std::clamp(faces, 1, triples);
-    std::vector<int> tt(faces, triples / faces * 3);
-    for (int k = 0; k < triples % faces; ++k) tt[k] += 3;
-    return tt;
-}
-
 LevelData Level(const Plan& plan, int number, bool isDrawn, Qelv::SeededGenerator& chance) {
     LevelData level;
     level.v = isDrawn ? std::string(LevelData::kDrawn) : "V6";
@@ -163,6 +138,32 @@ bool Wins(const LevelData& level, int index, const Qelv::LevelConfig& set, int s
 
 }  // namespace
 
+LayerData Encode(const Mask& cells, int h, int w) {
+    LayerData layer;
+    layer.h = h;
+    layer.w = w;
+    int current = 0, run = 0;
+    for (int cell : cells) {
+        if (cell == current) {
+            ++run;
+            continue;
+        }
+        layer.c.push_back(run);
+        current = cell;
+        run = 1;
+    }
+    layer.c.push_back(run);
+    return layer;
+}
+
+std::vector<int> FaceCounts(int tiles, int faces) {
+    const int triples = tiles / 3;
+    faces = std::clamp(faces, 1, triples);
+    std::vector<int> tt(faces, triples / faces * 3);
+    for (int k = 0; k < triples % faces; ++k) tt[k] += 3;
+    return tt;
+}
+
 LevelData TutorialLevel() {
     Mask cells(LevelData::kWideRows * LevelData::kWideColumns, 0);
     for (int i = 3; i <= 5; ++i) {
@@ -191,7 +192,7 @@ Qelv::LevelConfig MakeSet(SetKind kind) {
         const int index = number - 1;
         // A drawn level comes back dealt with seed 0, so that deal must be won as it stands; a layout that can't
         // be won gets fewer faces.
-        while (kind == SetKind::Draw && !Wins(level, index, set, 0) && plan.faces > 2) {
+        while (kind == SetKind::Draw && !Wins(level, index, set, Qelv::TripleTileLevelMaker::SEED) && plan.faces > 2) {
             --plan.faces;
             level = Level(plan, number, true, chance);
         }

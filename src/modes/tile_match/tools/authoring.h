@@ -18,6 +18,12 @@ inline constexpr int kDrawStartApply = 5;
 Qelv::LevelConfig MakeSet(SetKind kind);
 Qelv::LevelDrawDataConfig MakeDrawData();
 
+/// A layer of `h` rows of `w` cells, given row by row from the bottom (1 a tile), as run lengths.
+Qelv::LayerData Encode(const std::vector<int>& cells, int h, int w);
+/// `tiles` dealt out in whole triples over `faces` faces, the first ones taking a triple more where they don't share
+/// evenly. There are no more faces than triples.
+std::vector<int> FaceCounts(int tiles, int faces);
+
 /// The first level: one layer of twelve tiles, four faces, which both tutorials play.
 Qelv::LevelData TutorialLevel();
 

@@ -1,12 +1,16 @@
 // Makes, checks and edits the tile-match level sets of assets/levels/tile_match. See docs/tile_match.md.
 
 #include <fstream>
+#include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "authoring.h"
 #include "bot.h"
 #include "core/engine.h"
+#include "hand_placing.h"
 #include "set_edits.h"
+#include "sheet_import/sheet_import.h"
 
 namespace tiles {
 namespace {
@@ -103,7 +107,7 @@ bool CheckSet(const SetFile& file, const LevelConfig& set, bool showsRates) {
         if (!Solve(Deal(level, index, set, FirstSeed(set, file.kind, number)), kProofBudget)) {
             complain(number, "the bot can't win its first deal");
         }
-        if (level.IsDrawn() && !Solve(Deal(level, index, set, 0), kProofBudget)) {
+        if (level.IsDrawn() && !Solve(Deal(level, index, set, Qelv::TripleTileLevelMaker::SEED), kProofBudget)) {
             complain(number, "the bot can't win its replay deal");
         }
         if (!showsRates || level.IsDrawn()) continue;
@@ -139,6 +143,104 @@ int EditSet(const std::string& path, Edit edit) {
     return 0;
 }
 
+/// The 1-based level position of an argument.
+int Position(const std::string& word) {
+    try {
+        std::size_t used = 0;
+        const int position = std::stoi(word, &used);
+        if (used == word.size() && position >= 1) return position;
+    } catch (const std::exception&) {
+    }
+    engine::Fail(fmt::format("\"{}\" is not a level position from 1", word));
+}
+
+/// place TILES [--drawn] [--faces N] [--into SET [--at N]] [--out LIST]
+int Place(const std::vector<std::string>& arguments) {
+    std::string tilesPath, setPath, listPath;
+    bool isDrawn = false;
+    int faces = 0;
+    std::optional<int> at;
+    for (std::size_t k = 1; k < arguments.size(); ++k) {
+        const std::string& word = arguments[k];
+        const auto value = [&]() -> const std::string& {
+            if (k + 1 == arguments.size()) engine::Fail(word + " needs a value");
+            return arguments[++k];
+        };
+        if (word == "--drawn") {
+            isDrawn = true;
+        } else if (word == "--faces") {
+            faces = Position(value());
+        } else if (word == "--into") {
+            setPath = value();
+        } else if (word == "--at") {
+            at = Position(value());
+        } else if (word == "--out") {
+            listPath = value();
+        } else if (tilesPath.empty() && !word.starts_with("--")) {
+            tilesPath = word;
+        } else {
+            engine::Fail("place doesn't take " + word);
+        }
+    }
+    if (tilesPath.empty()) engine::Fail("place needs a tile list");
+    if (at && setPath.empty()) engine::Fail("--at needs --into");
+
+    Qelv::TripleTileLevelMaker& maker = CreateMaker(isDrawn, nullptr);
+    maker.levelSampleText = ReadFile(tilesPath);
+    for (const TileLine& tile : ReadTileList(maker.levelSampleText)) PlaceTile(maker, tile);
+    if (!setPath.empty()) {
+        maker.levelConfigToApply = std::make_shared<LevelConfig>(LoadForEdit(setPath));
+        maker.levelIndex = at ? *at - 1 : maker.levelConfigToApply->TotalLevel();
+        // A level put in place of another keeps its name and the rest.
+        if (maker.levelIndex < maker.levelConfigToApply->TotalLevel()) {
+            maker.levelTextInput.levelInfo = maker.levelConfigToApply->levelConfigs[maker.levelIndex];
+        }
+    }
+    const Qelv::LevelInfo level = MakeLevel(maker, faces);
+    fmt::print("{}", Picture(maker));
+    if (!setPath.empty()) {
+        ApplyLevel(maker, level);
+        SaveSet(setPath, *maker.levelConfigToApply);
+        fmt::print("{}: level {} of {}\n", setPath, maker.levelIndex + 1, maker.levelConfigToApply->TotalLevel());
+    }
+    if (!listPath.empty()) {
+        maker.filePath = listPath;
+        WriteLevelFile(maker);
+    }
+    if (setPath.empty() && listPath.empty()) fmt::print("{}\n", engine::ToJson(level));
+    return 0;
+}
+
+/// The tiles of a level of a set, as a list that `place` reads back.
+int Tiles(const std::string& setPath, const std::string& position) {
+    const auto set = std::make_shared<LevelConfig>(LoadForEdit(setPath));
+    const int index = Position(position) - 1;
+    if (index >= set->TotalLevel()) engine::Fail(fmt::format("{} has {} levels", setPath, set->TotalLevel()));
+    const Qelv::LevelInfo& level = set->levelConfigs[index];
+    Qelv::TripleTileLevelMaker& maker = CreateMaker(level.data.IsDrawn(), nullptr);
+    maker.levelConfig = set;
+    LoadLevel(maker, level);
+    fmt::print("{}", WriteTileList(maker));
+    return 0;
+}
+
+/// Fills the drawn set's sort table from the sheet that draw_data.json names, or from the one given.
+int Sort(const std::vector<std::string>& arguments) {
+    Qelv::SheetImport::Options options;
+    options.dataDir = arguments[1];
+    options.assetsDir = arguments[2];
+    options.table = "level-sort";
+    if (arguments.size() > 3) {
+        options.source = arguments[3];
+    } else {
+        const std::string path = options.assetsDir + "/levels/tile_match/" + kDrawDataFile;
+        options.source = engine::FromJson<Qelv::LevelDrawDataConfig>(ReadFile(path)).googleDocLevelSortsUrl;
+        if (options.source.empty()) engine::Fail(path + " names no sheet in googleDocLevelSortsUrl: give one");
+    }
+    engine::Log::SetFilter(engine::LogLevel::Info);
+    return Qelv::SheetImport::Run(options, std::cerr);
+}
+
 int Run(const std::vector<std::string>& arguments) {
     const auto is = [&](std::string_view verb, std::size_t count) {
         return arguments.size() == count && arguments[0] == verb;
@@ -156,9 +258,11 @@ int Run(const std::vector<std::string>& arguments) {
     if (is("lock-mode", 2)) return EditSet(arguments[1], AddLevelLockMode);
     if (is("v6", 2)) return EditSet(arguments[1], LevelV6Generate);
     if (is("convert", 3)) {
-        const auto tree = engine::FromJson<Qelv::V3BaseObject>(ReadFile(arguments[2]), engine::ReadMode::Strict);
-        return EditSet(arguments[1], [&](LevelConfig& set) { DataConverter(set, tree); });
+        return EditSet(arguments[1], [&](LevelConfig& set) { DataConverter(set, arguments[2]); });
     }
+    if (!arguments.empty() && arguments[0] == "place") return Place(arguments);
+    if (is("tiles", 3)) return Tiles(arguments[1], arguments[2]);
+    if (is("sort", 3) || is("sort", 4)) return Sort(arguments);
     fmt::print(stderr,
                "usage: tarnwick-tiles make FOLDER          writes the shipped sets\n"
                "       tarnwick-tiles check FOLDER         checks them, and has the bot win every first deal\n"
@@ -167,7 +271,12 @@ int Run(const std::vector<std::string>& arguments) {
                "       tarnwick-tiles clear SET            removes every level\n"
                "       tarnwick-tiles lock-mode SET        gives levels 5 to 65 ice\n"
                "       tarnwick-tiles v6 SET               folds each level's last face into the others, from 37 on\n"
-               "       tarnwick-tiles convert SET TREE     appends the level of a document tree\n");
+               "       tarnwick-tiles convert SET TREE     appends the level of a document tree\n"
+               "       tarnwick-tiles place TILES [--drawn] [--faces N] [--into SET [--at N]] [--out LIST]\n"
+               "                                           makes a level from a tile list\n"
+               "       tarnwick-tiles tiles SET N          writes level N of a set as a tile list\n"
+               "       tarnwick-tiles sort DATA-DIR ASSETS [LINK-OR-CSV]\n"
+               "                                           fills the drawn set's sort table from its sheet\n");
     return 2;
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/engine.h"
+#include "platform/device/files.h"
 
 namespace tiles {
 namespace {
@@ -91,6 +92,12 @@ void DataConverter(Qelv::LevelConfig& set, const V3BaseObject& root) {
     info.type = Child(root, 1).val;
     info.number = Number(Child(root, 2));
     set.levelConfigs.push_back(info);
+}
+
+void DataConverter(Qelv::LevelConfig& set, const std::string& treePath) {
+    const std::optional<std::string> text = platform::ReadFile(treePath);
+    if (!text) engine::Fail("can't read " + treePath);
+    DataConverter(set, engine::FromJson<V3BaseObject>(*text, engine::ReadMode::Strict));
 }
 
 }  // namespace tiles

@@ -17,5 +17,7 @@ void AddLevelLockMode(Qelv::LevelConfig& set);
 void LevelV6Generate(Qelv::LevelConfig& set);
 /// Appends the level that a generic document tree describes.
 void DataConverter(Qelv::LevelConfig& set, const Qelv::V3BaseObject& root);
+/// The same, for the tree in the JSON file at `treePath`.
+void DataConverter(Qelv::LevelConfig& set, const std::string& treePath);
 
 }  // namespace tiles
