@@ -64,7 +64,7 @@ std::vector<int> TutorialOrder(const TileBoard& board, int first) {
 
 int TileMatchGroup::TileCount() const {
     if (!m_board) return 0;
-    return static_cast<int>(m_board->Board().size()) + m_board->TileCountResult() + m_board->Return().Count();
+    return static_cast<int>(m_board->Board().size()) + m_board->TileCountResult() + m_board->TileInTemp();
 }
 
 bool TileMatchGroup::IsHaveHiddenTile() const {
