@@ -1,14 +1,17 @@
 // Runs the measured programs that lie beside this one and prints how they stand against the budgets. To add a row,
-// have a measurement Report a figure and list it in kBudgets.
+// have a measurement Report a figure and list it in kBudgets; a row that every mode's board is held to goes in
+// kModeBudgets, and a mode in kModes.
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "measure.h"
 
@@ -23,34 +26,49 @@ constexpr int kTimingRounds = 5;
 
 /// One process: "tarnwick-bench-<program> <name> <folder>".
 struct Measurement {
-    const char* program;
-    const char* name;
+    std::string program;
+    std::string name;
     int rounds;
 };
 
-constexpr Measurement kPrepare{"game", "prepare", 1};
-constexpr Measurement kBuilds{"builds", "builds", 1};
-constexpr Measurement kMeasurements[] = {
+const Measurement kPrepare{"game", "prepare", 1};
+const Measurement kList{"game", "list", 1};
+const Measurement kBuilds{"builds", "builds", 1};
+const Measurement kMeasurements[] = {
     {"bare", "bare", kTimingRounds},
     {"engine", "sprites", kTimingRounds},
     {"game", "start", kTimingRounds},
-    {"game", "level", kTimingRounds},
-    {"game", "balloon", kTimingRounds},
-    {"game", "tiles", kTimingRounds},
     {"game", "save", kTimingRounds},
-    {"game", "memory", 1},
     {"game", "screens", 1},
     {"game", "growth", 1},
     {"game", "minimised", 1},
-    {"game", "frames", kTimingRounds},
     {"game", "idle", 1},
     {"game", "size", 1},
 };
 
-struct Budget {
+/// Each mode's fullest board is held to the rows of a full level. Its bench folder measures them under its name.
+struct Mode {
     const char* title;
-    /// The measurement, and the name under which it reports the figure.
     const char* measurement;
+};
+
+constexpr Mode kModes[] = {
+    {"goods sort", "goodsSort"},
+    {"tile match", "tiles"},
+    {"balloon", "balloon"},
+    {"good sort", "goodSort"},
+};
+
+/// The three processes of a mode's board, as bench/game/boards.h names them.
+std::vector<Measurement> MeasurementsOf(const Mode& mode) {
+    const std::string name = mode.measurement;
+    return {{"game", name, kTimingRounds}, {"game", name + "Frames", kTimingRounds}, {"game", name + "Memory", 1}};
+}
+
+struct Budget {
+    std::string title;
+    /// The measurement, and the name under which it reports the figure.
+    std::string measurement;
     const char* figure;
     const char* unit;
     /// A multiple of this figure of the bare program; with none, the limit itself.
@@ -64,32 +82,29 @@ constexpr double kHeapSlack = 256;
 /// Effects are not held to the budget of a screen at rest; this only says when they have grown out of hand.
 constexpr double kLayersWithEffects = 4;
 
-constexpr Budget kBudgets[] = {
+/// The rows of a full level, for each mode. A row's measurement is the suffix of the mode's own name.
+const Budget kModeBudgets[] = {
+    {"peak memory in a full level", "Memory", "memory", "MB", "memory", 2},
+    {"own work in a frame with effects, 99th pct.", "", "work", "ms", "frame", 0.6},
+    {"worst frame of own work in a full level", "", "worstWork", "ms", "frame", 0.6},
+    {"building a level", "", "build", "ms", "frame", 3},
+    {"frame of a full level at rest", "Frames", "atRest", "ms", "frame", 1.2},
+    {"frame of a full level with effects", "Frames", "withEffects", "ms", "frame", 1.2},
+    {"draw calls on a full board with effects", "", "drawCalls", "", nullptr, 40},
+    {"layers shaded: full level at rest", "", "layersAtRest", "", nullptr, 2.5},
+    {"layers shaded: full level with effects", "", "layersWithEffects", "", nullptr, kLayersWithEffects},
+};
+
+const Budget kBudgets[] = {
     {"start to first frame of home, at level 1000", "start", "start", "ms", "start", 1.5},
-    {"peak memory in a full level", "memory", "memory", "MB", "memory", 2},
     {"400 sprites as nodes, a frame", "sprites", "frame", "ms", "frame", 1.15},
-    {"own work in a frame with effects, 99th pct.", "level", "work", "ms", "frame", 0.6},
-    {"building a level", "level", "build", "ms", "frame", 3},
     {"one save at level 1000", "save", "save", "ms", "frame", 3},
     {"a save's share of its frame, at level 1000", "save", "saveInFrame", "ms", "frame", 0.2},
-    {"frame of a full level at rest", "frames", "atRest", "ms", "frame", 1.2},
-    {"frame of a full level with effects", "frames", "withEffects", "ms", "frame", 1.2},
-    {"worst frame of own work in a full level", "level", "worstWork", "ms", "frame", 0.6},
-    {"own work, fullest balloon stage, turning during a merge, 99th pct.", "balloon", "balloonWork", "ms", "frame",
-     0.6},
-    {"building the fullest balloon stage", "balloon", "balloonBuild", "ms", "frame", 3},
-    {"draw calls, fullest balloon stage turning during a merge", "balloon", "balloonDrawCalls", "", nullptr, 40},
-    {"own work, largest tile board, tiles flying and clearing, 99th pct.", "tiles", "tileWork", "ms", "frame", 0.6},
-    {"building the largest tile board", "tiles", "tileBuild", "ms", "frame", 3},
-    {"draw calls, largest tile board in play", "tiles", "tileDrawCalls", "", nullptr, 40},
     {"draw calls, most on any screen", "screens", "drawCalls", "", nullptr, 40},
-    {"draw calls on a full board with effects", "level", "drawCalls", "", nullptr, 40},
     {"level 20 to 200: more nodes", "growth", "nodes", "", nullptr, 0},
     {"level 20 to 200: more tweens", "growth", "tweens", "", nullptr, 0},
     {"level 20 to 200: more memory, beyond the save", "growth", "memory", "KB", nullptr, kHeapSlack},
     {"layers shaded: home", "screens", "layersHome", "", nullptr, 2.5},
-    {"layers shaded: full level at rest", "level", "layersAtRest", "", nullptr, 2.5},
-    {"layers shaded: full level with effects", "level", "layersWithEffects", "", nullptr, kLayersWithEffects},
     {"layers shaded: win screen", "screens", "layersWin", "", nullptr, 2.5},
     {"layers shaded: shop", "screens", "layersShop", "", nullptr, 2.5},
     {"layers shaded: most on any screen at rest", "screens", "layersMost", "", nullptr, 2.5},
@@ -101,11 +116,23 @@ constexpr Budget kBudgets[] = {
     {"rebuild after editing one .cpp", "builds", "rebuild", "s", nullptr, 10},
 };
 
+/// The rows of the whole game first, then those of each mode's board.
+std::vector<Budget> AllBudgets() {
+    std::vector<Budget> budgets(std::begin(kBudgets), std::end(kBudgets));
+    for (const Mode& mode : kModes) {
+        for (Budget row : kModeBudgets) {
+            row.title = fmt::format("{}: {}", mode.title, row.title);
+            row.measurement = mode.measurement + row.measurement;
+            budgets.push_back(std::move(row));
+        }
+    }
+    return budgets;
+}
+
 /// Empty when the program fails, so that the other rows still get printed.
 std::string OutputOf(const Measurement& measurement, const fs::path& folder) {
     // Paths go through the environment, so that the shell never reads them as commands.
-    const fs::path program =
-        fs::canonical("/proc/self/exe").replace_filename(fmt::format("tarnwick-bench-{}", measurement.program));
+    const fs::path program = fs::canonical("/proc/self/exe").replace_filename("tarnwick-bench-" + measurement.program);
     setenv("PROGRAM", program.c_str(), 1);
     setenv("FOLDER", folder.c_str(), 1);
     FILE* pipe = popen(fmt::format(R"(exec "$PROGRAM" {} "$FOLDER")", measurement.name).c_str(), "r");
@@ -130,6 +157,13 @@ public:
     void PrepareSave() {
         Run(kPrepare, m_Folder / "save");
         if (results.at(kPrepare.name).empty()) throw std::runtime_error("Cannot prepare the player's save");
+    }
+    /// The names of the measurements that the game's bench program has, as a mode's folder adds them.
+    std::vector<std::string> ListMeasurements() {
+        std::istringstream output(OutputOf(kList, m_Folder));
+        std::vector<std::string> names;
+        for (std::string name; output >> name;) names.push_back(name);
+        return names;
     }
     void Take(const Measurement& measurement) {
         fs::remove_all(m_Folder / "copy");
@@ -157,9 +191,11 @@ private:
     fs::path m_Folder;
 };
 
+constexpr int kTitleWidth = 62;
+
 void PrintRow(const Budget& budget, double value, const Figures& bare) {
     const double share = budget.bareFigure ? value / bare.at(budget.bareFigure) : value;
-    fmt::print("{:<48}{:>9.2f} {:<4}{:>10}{:>9} {:<4}{}\n", budget.title, value, budget.unit,
+    fmt::print("{:<62}{:>9.2f} {:<4}{:>10}{:>9} {:<4}{}\n", budget.title, value, budget.unit,
                budget.bareFigure ? fmt::format("{:.2f} x", share) : "", budget.limit,
                budget.bareFigure ? "x" : budget.unit, share <= budget.limit ? "ok" : "OVER");
 }
@@ -171,16 +207,20 @@ bool PrintTable(const std::map<std::string, Figures>& results) {
     fmt::print("Bare: first frame after {:.0f} ms, {:.2f} ms a frame, {:.0f} MB\n", bare.at("start"), bare.at("frame"),
                bare.at("memory"));
     fmt::print("The record at level 1000: {:.0f} KB\n\n", results.at(kPrepare.name).at("kilobytes"));
-    fmt::print("{:<48}{:>9}{:>15}{:>11}\n", "Measure", "Figure", "Against bare", "Budget");
+    fmt::print("{:<{}}{:>9}{:>15}{:>11}\n", "Measure", kTitleWidth, "Figure", "Against bare", "Budget");
     bool isComplete = true;
-    for (const Budget& budget : kBudgets) {
+    for (const Budget& budget : AllBudgets()) {
         const auto figures = results.find(budget.measurement);
-        if (figures == results.end()) {
-            fmt::print("{:<48}only with --builds\n", budget.title);
+        if (budget.measurement == kBuilds.name && figures == results.end()) {
+            fmt::print("{:<{}}only with --builds\n", budget.title, kTitleWidth);
+        } else if (figures == results.end()) {
+            fmt::print("{:<{}}not measured: the mode's bench folder has no such measurement\n", budget.title,
+                       kTitleWidth);
+            isComplete = false;
         } else if (figures->second.contains(budget.figure)) {
             PrintRow(budget, figures->second.at(budget.figure), bare);
         } else {
-            fmt::print("{:<48}FAILED\n", budget.title);
+            fmt::print("{:<{}}FAILED\n", budget.title, kTitleWidth);
             isComplete = false;
         }
     }
@@ -197,8 +237,15 @@ int main(int argc, char** argv) try {
 
     Bench bench;
     bench.PrepareSave();
+    std::vector<Measurement> measurements(std::begin(kMeasurements), std::end(kMeasurements));
+    const std::vector<std::string> present = bench.ListMeasurements();
+    for (const Mode& mode : kModes) {
+        for (const Measurement& measurement : MeasurementsOf(mode)) {
+            if (std::ranges::count(present, measurement.name)) measurements.push_back(measurement);
+        }
+    }
     for (int round = 0; round < kTimingRounds; ++round) {
-        for (const Measurement& measurement : kMeasurements) {
+        for (const Measurement& measurement : measurements) {
             if (round < measurement.rounds) bench.Take(measurement);
         }
     }

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <map>
+#include <string_view>
 
 #include "engine/base/failure.h"
 #include "engine/base/log.h"
@@ -12,6 +13,11 @@ int main(int argc, char** argv) try {
         {"screens", MeasureScreens}, {"growth", MeasureGrowth}, {"idle", MeasureIdle}, {"size", MeasureSize},
     };
     measurements.merge(ModeMeasurements());
+    // The bench asks which measurements the modes' folders have added.
+    if (argc == 3 && argv[1] == std::string_view("list")) {
+        for (const auto& [name, measure] : measurements) std::printf("%s\n", name.c_str());
+        return 0;
+    }
     if (argc != 3 || !measurements.contains(argv[1])) engine::Fail("Give a measurement and the folder of the save");
     engine::Log::SetSink([](engine::LogLevel level, const std::string& message) {
         if (level == engine::LogLevel::Failure) std::fprintf(stderr, "%s\n", message.c_str());

@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/utils/string_helper.h"
+#include "features/daily_challenge/chosen_day.h"
 #include "platform/device/device_info.h"
 #include "services/ads/banner_ads_ui.h"
 #include "services/hub/services_controller.h"
@@ -31,9 +32,9 @@ void AdsController::BehaviourStart() {
 }
 
 void AdsController::OnEventRaise(std::string_view gameEvent, const EventParam&) {
-    // TODO(daily-challenge): on END_LEVEL_ADS_DAILY_CHALLENGE, a gated interstitial and then NEW_GAME with true and
-    // the calendar's choosingMonth and choosingDay
-    if (gameEvent == Play::END_LEVEL_ADS) {
+    if (gameEvent == Play::END_LEVEL_ADS_DAILY_CHALLENGE) {
+        EndDailyChallenge();
+    } else if (gameEvent == Play::END_LEVEL_ADS) {
         EndLevel();
     } else if (gameEvent == Play::NEW_LEVEL_ADS) {
         StartNextLevel();
@@ -48,6 +49,13 @@ void AdsController::EndLevel() {
     const bool hasChest = Game().isMilestoneLevel && Game().gameMode == GameMode::Stuff && Game().isHaveSagaMap;
     if (ScreenUI* chest = hasChest ? UI().FindScreen<PopupMilestoneReward>() : nullptr) return chest->Show();
     RaiseEvent(Game().IsInDailyMode() ? Play::SHOW_LEVEL_WIN_DAILYCHALLENGE : Play::SHOW_LEVEL_WIN, {this});
+}
+
+void AdsController::EndDailyChallenge() {
+    ShowFullAdsWithTime(Game().timeDelayFullAds, [] {
+        const ChosenDay& day = ChosenDay::Current();
+        RaiseEvent(Play::NEW_GAME, {nullptr, true, day.choosingMonth, day.choosingDay});
+    });
 }
 
 void AdsController::StartNextLevel() {

@@ -45,6 +45,8 @@ public:
 
 private:
     void StartNextLevel();
+    /// After a daily challenge, a gated interstitial and then the next level, with the chosen day.
+    void EndDailyChallenge();
 };
 
 }  // namespace Qelv

@@ -23,6 +23,7 @@
 #include "tracking/level_events.h"
 #include "tracking/side_mode_events.h"
 #include "ui/effects/confetti_group.h"
+#include "ui/effects/popup_transition.h"
 #include "ui/framework/ui_group.h"
 #include "ui/header/panel_header.h"
 #include "ui/sound/sound_controller.h"
@@ -157,7 +158,6 @@ void SetWaitingForStore(bool isWaiting) {
 
 void GameController::BehaviourStart() {
     LoadReportedLevels();
-    // TODO(daily-challenge): the saga map's button raises ON_CLICK_BUTTON, pushes ClickBtnDaily and shows the calendar
     PlayerData().sagaMapLevel = std::max(PlayerData().sagaMapLevel, PlayerData().levelStuff + 1);
     WinRewards::PayLeftOwed();
     ShowFirstScreen();
@@ -230,8 +230,13 @@ void GameController::HandleLevelEvent(std::string_view gameEvent, const EventPar
         GamePlay().PutAwayBoards();
         SetState<ScreenDecoration>();
     }
-    // TODO(tile-match): OnClickPlayDailyChallenge
-    // TODO(good-sort): GOOD_SORT_NEW_GAME starts the level of month p0 and day p1 (OnNewGameGoodSort)
+}
+
+void GameController::OnClickPlayDailyChallenge() {
+    const Action showTiles = [] {
+        if (ScreenUI* tiles = UI().FindScreen<ScreenInGame>()) UI().ShowScreen(*tiles);
+    };
+    UI().popups->PopupTransition().Show(showTiles, [] { RaiseEvent(Events::END_LEVEL_ADS_DAILY_CHALLENGE); });
 }
 
 void GameController::HandleStatusEvent(std::string_view gameEvent, const EventParam& param) {

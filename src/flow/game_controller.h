@@ -27,6 +27,8 @@ public:
     void OnNewGame();
     void OnNewGameStuff();
     void OnNewGameBlindMode(int level);
+    /// Takes a tile-match daily challenge to its end-of-level ad. No control of the game calls it.
+    void OnClickPlayDailyChallenge();
     /// Counts and reports the start of a level; the board calls it when it builds one.
     void PushPlayLevelEvent();
     void PushCompleteLevelEvent();

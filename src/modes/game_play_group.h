@@ -22,7 +22,7 @@ public:
     /// The modes of the game, which built their boards beside this root.
     std::span<const GameModeEntry> modes;
     Ref<LevelInPlay> groupGoodSort;
-    // TODO(tile-match): the tiles, tray, return area, undo history, hint wand and the views over them
+    // Tile match keeps its tiles, tray, return area, undo history and hint in its own board, TileMatchGroup.
     Ref<Image> background;
     Ref<ScreenUI> GameState;
     Ref<Camera> mainCamera, uiCamera;

@@ -115,6 +115,16 @@ TEST_F(AdRules, TheEndScreenFollowsTheResultRecordedWhenTheLevelClosed) {
     EXPECT_EQ(Heard(EventList::GamePlay::SHOW_LEVEL_LOSE), 0);
 }
 
+TEST_F(AdRules, TheEndOfADailyChallengeGoesOnToTheNextLevelOnceWhetherOrNotAnInterstitialShows) {
+    for (const bool isPastTheGate : {false, true}) {
+        Restart();
+        isPastTheGate ? StartPastTheLevelGate() : Start();
+        RaiseEvent(EventList::GamePlay::END_LEVEL_ADS_DAILY_CHALLENGE);
+        Wait(4);
+        EXPECT_EQ(Heard(EventList::GamePlay::NEW_GAME), 1) << isPastTheGate;
+    }
+}
+
 TEST_F(AdRules, AnAdBreakNeedsHalfAMinuteAwayAndAMinuteOfPlay) {
     StartPastTheLevelGate();
     Shared::Game().isHaveAdsBreak = true;

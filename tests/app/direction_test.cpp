@@ -40,6 +40,8 @@ struct Exception {
 
 constexpr Exception kExceptions[] = {
     {"ads/", "shop/", "the ad rules ask the pay segment, and an ad break may end in the mid-game segment offer"},
+    {"ads/ads_controller.cpp", "features/daily_challenge/chosen_day.h",
+     "the ad after a daily challenge starts the next level with the calendar's chosen day"},
     {"features/", "flow/rewards/popup_get_reward.h",
      "an album's reward, the wheel's prize, a quest's claim and a turned card are paid by the shared reward popup, "
      "which offers to double them"},

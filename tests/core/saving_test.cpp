@@ -1,5 +1,6 @@
 #include "core/hub_scene_test.h"
 #include "core/player/owed_payments.h"
+#include "platform/device/preference_store.h"
 #include "services/modules/base_game_module_controller.h"
 #include "services/modules/empty_module.h"
 
@@ -102,6 +103,28 @@ TEST_F(SavingTest, WhatIsOwedIsKeptBesideThePlayersRecordWhereOlderSavesHadTheSc
     Launch();
     EXPECT_FALSE(OwedPayments().winReward);
     EXPECT_EQ(PlayerData().gold, 70);
+}
+
+TEST_F(SavingTest, ASaveBesideTheFrameKeepsEveryRecordAsItStoodWhenAsked) {
+    durableSaves = true;
+    Launch();
+    Data().SetAutoSaveObject("witness", witness);
+    Empty& module = ModuleSave();
+    PlayerData().gold = 40;
+    module.emptyData = 5;
+    RaiseEvent(EventList::SAVE_DATA);
+    Frames();
+    // Changed while the records are encoded: this belongs to the next save.
+    PlayerData().gold = 60;
+    module.emptyData = 7;
+    Data().FinishSaveBesideTheFrame(true);
+    EXPECT_EQ(witness->writes, 0) << "the frame encoded a copy, not the record itself";
+    ASSERT_TRUE(platform::Platform::Current().Prefs().Flush());
+
+    // A sudden end: what was asked for is on the disk, the player's record and the features' together.
+    Launch();
+    EXPECT_EQ(PlayerData().gold, 40);
+    EXPECT_EQ(ModuleSave().emptyData, 5);
 }
 
 TEST_F(SavingTest, ASaveOfTheWrongShapeIsSetAsideAndNotHalfRead) {

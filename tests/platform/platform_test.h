@@ -35,7 +35,7 @@ protected:
         if (!settingsJson.empty()) WriteFile(folder.File("settings.json"), settingsJson);
         runtime.emplace(engine::Runtime::Options{.wallClock = &clock});
         engine::Log::SetSink([this](engine::LogLevel, const std::string& line) { log.push_back(line); });
-        device.emplace(PlatformOptions{.dataDir = folder.path, .headless = true});
+        device.emplace(PlatformOptions{.dataDir = folder.path, .headless = true, .durableSaves = durableSaves});
     }
 
     void Frames(int count = 1) {
@@ -57,6 +57,8 @@ protected:
     std::optional<engine::Runtime> runtime;
     std::optional<Platform> device;
     int expectedFailures = 0;
+    /// Saves as the window does, beside the frame; set before a Restart.
+    bool durableSaves = false;
 
 private:
     void Stop() {

@@ -89,8 +89,8 @@ std::vector<DecorationReward> DecorationConfig::GetRewards(DecorationScene scene
 std::vector<Reward> DecorationConfig::GetPayout(DecorationScene scene, int loopTime) const {
     std::vector<Reward> payout;
     for (const auto& [type, quantity] : GetRewards(scene, loopTime)) {
-        // TODO(albums): pay the cards too, once there is an album to put them in
-        if (type == RewardType::Card) continue;
+        // Cards go into the albums, and without them there is nowhere to put one.
+        if (type == RewardType::Card && !Shared::Game().isHaveCollection) continue;
         payout.push_back({type, type == RewardType::Gold ? Shared::Game().GoldValueMultiply(quantity) : quantity, {}});
     }
     return payout;

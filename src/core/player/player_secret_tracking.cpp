@@ -20,8 +20,8 @@ GameType KindOfCurrentMode() {
         case GameMode::GoodSort:
             return GameType::GoodSort;
         default:
-            // TODO(daily-challenge): GameType::Daily for tile match while the calendar popup's daily-mode flag is set.
-            return GameType::TripleTile;
+            // A tile-match level played as the calendar's challenge is tracked as a daily one.
+            return Shared::Game().IsInDailyMode() ? GameType::Daily : GameType::TripleTile;
     }
 }
 

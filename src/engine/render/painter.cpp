@@ -1,6 +1,8 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "engine/canvas/canvas.h"
 
@@ -33,7 +35,44 @@ std::array<Band, 3> Bands(float from, float to, float lowBorder, float highBorde
     return {{{from, low, 0, lowPart}, {low, high, lowPart, highPart}, {high, to, highPart, 1}}};
 }
 
+double TwiceAreaOf(std::span<const Vec2> corners) {
+    double twice = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()];
+        twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    }
+    return std::abs(twice);
+}
+
+/// A picture's pieces, with the share of its rectangle that they cover and the triangles that they take.
+struct PiecesOfPicture {
+    Painter::Pieces pieces;
+    float share = 1;
+    int triangles = 0;
+};
+
+std::map<std::string, PiecesOfPicture, std::less<>>& AllPieces() {
+    static std::map<std::string, PiecesOfPicture, std::less<>> pieces;
+    return pieces;
+}
+
 }  // namespace
+
+void Painter::SetPieces(std::string_view picture, Pieces pieces) {
+    if (pieces.empty()) {
+        if (const auto found = AllPieces().find(picture); found != AllPieces().end()) AllPieces().erase(found);
+        return;
+    }
+    PiecesOfPicture entry;
+    double twiceArea = 0;
+    for (const auto& piece : pieces) {
+        twiceArea += TwiceAreaOf(piece);
+        entry.triangles += static_cast<int>(piece.size()) - 2;
+    }
+    entry.share = static_cast<float>(twiceArea / 2);
+    entry.pieces = std::move(pieces);
+    AllPieces().insert_or_assign(std::string(picture), std::move(entry));
+}
 
 Painter::Painter(DrawList& list, const Camera& camera)
     : m_List(list), m_Index(SpriteIndex::Current()), m_Projection(camera), m_Detail(DetailFor(list.Viewport().Size())) {
@@ -72,6 +111,7 @@ void Painter::PictureIn(Sprite sprite, const Rect& area, Color color, const Rect
     const SpriteIndex::Place& place = picture ? picture->places[m_Detail] : m_Plain;
     const bool isInkOpaque = !picture || picture->isOpaque || (isCentre && picture->isCentreOpaque);
     const bool isWhole = part.min == kWhole.min && part.max == kWhole.max;
+    if (picture && isWhole && DrawList::Savings::AreOn() && DrawPieces(*picture, place, area, color)) return;
     if (picture && isWhole && !picture->outline.empty() && DrawList::Savings::AreOn() &&
         IsWorthOutlining(area, picture->outline)) {
         std::array<Corner, 8> corners;
@@ -89,6 +129,26 @@ void Painter::PictureIn(Sprite sprite, const Rect& area, Color color, const Rect
                               {{area.max, 0}, part.max},
                               {{area.min.x, area.max.y, 0}, {part.min.x, part.max.y}}};
     if (Add(place, corners, color, isInkOpaque) && picture && isWhole) AddCore(area, picture->core);
+}
+
+/// Pieces pay where the pixels that they spare, against the outline or the rectangle, outweigh their triangles.
+bool Painter::DrawPieces(const SpriteIndex::Picture& picture, const SpriteIndex::Place& place, const Rect& area,
+                         Color color) {
+    const auto found = AllPieces().find(picture.name);
+    if (found == AllPieces().end()) return false;
+    const PiecesOfPicture& pieces = found->second;
+    const Vec3 a = ToWindow(m_Pose.Point(Vec3(area.min, 0))), b = ToWindow(m_Pose.Point(Vec3(area.max, 0)));
+    const float outlineShare = picture.outline.empty() ? 1 : static_cast<float>(TwiceAreaOf(picture.outline) / 2);
+    const int outlineTriangles = picture.outline.empty() ? 2 : static_cast<int>(picture.outline.size()) - 2;
+    const float spared = std::abs((b.x - a.x) * (b.y - a.y)) * (outlineShare - pieces.share);
+    if (spared < static_cast<float>(pieces.triangles - outlineTriangles) * DrawList::kPixelsPerTriangle) return false;
+    std::vector<Corner> corners;
+    for (const auto& piece : pieces.pieces) {
+        corners.clear();
+        for (const Vec2 point : piece) corners.push_back({{area.min + area.Size() * point, 0}, point});
+        Add(place, corners, color, false);
+    }
+    return true;
 }
 
 /// The core hides what is under it only where it stays an upright rectangle on the screen.

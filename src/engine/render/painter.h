@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/projection.h"
 #include "engine/render/sprite.h"
@@ -32,6 +35,12 @@ public:
     /// The same with texture coordinates for points.
     void TexturedPolygon(TextureId texture, std::span<const Corner> corners, Color color);
 
+    /// Convex pieces, in the same measure as an outline, that between them hold every pixel of the picture that shows
+    /// and overlap nowhere. A whole picture is then drawn as them where that shades fewer pixels than its outline
+    /// does, for pictures whose clear parts lie inside their outline, such as rays.
+    using Pieces = std::vector<std::vector<Vec2>>;
+    static void SetPieces(std::string_view picture, Pieces pieces);
+
     /// Mirrors whatever this drawable draws from now on.
     void MirrorX() { m_Pose.x = -m_Pose.x; }
 
@@ -52,6 +61,9 @@ private:
     bool Add(const SpriteIndex::Place& place, std::span<const Corner> corners, Color color, bool isInkOpaque);
     void AddCore(const Rect& area, const Rect& core);
     bool IsWorthOutlining(const Rect& area, std::span<const Vec2> outline) const;
+    /// True when the picture has pieces and they were worth drawing.
+    bool DrawPieces(const SpriteIndex::Picture& picture, const SpriteIndex::Place& place, const Rect& area,
+                    Color color);
     const SpriteIndex::Picture* PictureOf(Sprite sprite) const;
     void PictureIn(Sprite sprite, const Rect& area, Color color, const Rect& part, bool isCentre);
 

@@ -7,8 +7,7 @@ namespace Qelv {
 /// The calendar day whose challenge is being played. It decides a blind level's deal, layout and pictures, and names
 /// the challenge in tracking events.
 struct ChosenDay {
-    // TODO(daily-challenge): the calendar popup writes these as the player picks a day
-    /// Counted from 1; -1 until a day is chosen.
+    /// Counted from 1; -1 until a day is chosen. The calendar writes them as the player picks a day.
     int choosingMonth = -1;
     int choosingDay = -1;
 

@@ -2,6 +2,8 @@
 
 #include "ads/ads_controller.h"
 #include "core/core.h"
+#include "features/daily_challenge/chosen_day.h"
+#include "features/daily_challenge/popup_daily_challenge.h"
 #include "modes/game_play_group.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "modes/tile_match/levels/level_config.h"
@@ -13,6 +15,9 @@
 #include "ui/header/panel_header.h"
 
 namespace Qelv {
+
+class ScreenInGame;
+
 namespace {
 
 namespace Events = EventList::GamePlay;
@@ -23,12 +28,22 @@ bool IsGoodsSort() {
     return Shared::Game().gameMode == GameMode::Stuff;
 }
 
+/// A tile-match level played as the calendar's challenge.
+bool IsDailyChallenge() {
+    return Shared::UI().popups->PopupDailyChallenge().isInDailyMode;
+}
+
 void TransitionTo(std::string_view gameEvent) {
     Shared::UI().popups->PopupTransition().Show([gameEvent] { RaiseEvent(gameEvent); });
 }
 
 void AfterInterstitial(Action next) {
     Shared::AdsController().ShowFullAdsWithTime(Shared::Game().timeDelayFullAds, std::move(next), {}, "lose_screen");
+}
+
+/// The calendar's challenge has no placement of its own.
+void AfterDailyInterstitial(Action next) {
+    Shared::AdsController().ShowFullAdsWithTime(Shared::Game().timeDelayFullAds, std::move(next));
 }
 
 }  // namespace
@@ -46,18 +61,17 @@ void ScreenLevelLose::Show() {
     UI().PanelHeader().SetColor(Color::Black());
     UI().UpdateGold();
     iconNotiDaily->SetActive(Game().isNeedShowDailyNotif());
-    // TODO(daily-challenge): in its mode the level text is "Day N" and Continue stays hidden; Retry and Map come after
-    // an interstitial with no placement.
     SetActive(btnHome, !Game().isHaveSagaMap);
     SetActive(btnMap, Game().isHaveSagaMap);
 
     const int level = PlayerData().level;
     m_canContinue = std::exchange(lastLevel, level) != level;
-    SetActive(btnContinue, !IsGoodsSort() && m_canContinue && level <= kLastLevelWithContinue);
+    SetActive(btnContinue, !IsGoodsSort() && m_canContinue && level <= kLastLevelWithContinue && !IsDailyChallenge());
     m_objNextFree->SetActive(true);
     m_objNextGold->SetActive(false);
     for (Node& banner : {stuffOutTimeBanner, stuffOutSlotBanner}) banner.SetActive(false);
     IsGoodsSort() ? ShowGoodsSortLoss() : ShowTileMatchLoss();
+    if (IsDailyChallenge()) levelTxt->text = fmt::format("Day {}", ChosenDay::Current().choosingDay);
 }
 
 void ScreenLevelLose::Hide() {
@@ -111,7 +125,18 @@ void ScreenLevelLose::ShowTileMatchLoss() {
 void ScreenLevelLose::OnRetryClick() {
     Services().PushEvent(TrackingEvent::Game_over_interaction{false, "retry"});
     RaiseEvent(Events::ON_CLICK_BUTTON);
+    if (IsDailyChallenge()) return AfterDailyInterstitial(WhileAlive(*this, [this] { RetryDailyChallenge(); }));
     IsGoodsSort() ? AfterInterstitial(RetryGoodsSort) : RetryTileMatch();
+}
+
+void ScreenLevelLose::RetryDailyChallenge() {
+    --lastLevel;
+    Services().PushEvent(TrackingEvent::ClickBtnReplayLose{});
+    const Action clear = [] {
+        if (ScreenUI* tiles = UI().FindScreen<ScreenInGame>()) UI().ShowScreen(*tiles);
+        GamePlay().ClearBoard();
+    };
+    UI().popups->PopupTransition().Show(clear, [] { RaiseEvent(Events::NEW_GAME); });
 }
 
 void ScreenLevelLose::RetryGoodsSort() {
@@ -149,7 +174,11 @@ void ScreenLevelLose::OnMapClick() {
         TransitionTo(Events::SHOW_SAGA_MAP);
         --lastLevel;
     });
-    IsGoodsSort() ? AfterInterstitial(leave) : leave();
+    if (IsDailyChallenge()) {
+        AfterDailyInterstitial(leave);
+    } else {
+        IsGoodsSort() ? AfterInterstitial(leave) : leave();
+    }
     RaiseEvent(Events::ON_CLICK_BUTTON);
     if (Game().isHaveSagaMap) Services().PushEvent(TrackingEvent::ClickBtnMap{"losescr"});
 }

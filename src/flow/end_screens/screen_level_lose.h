@@ -29,6 +29,7 @@ private:
     void OnRetryClick();
     static void RetryGoodsSort();
     void RetryTileMatch();
+    void RetryDailyChallenge();
     void OnContinueClick();
     void OnHomeClick();
     void OnMapClick();

@@ -11,6 +11,8 @@
 
 namespace Qelv {
 
+class ScreenInGame;
+
 namespace Events = EventList::GamePlay;
 
 void ScreenLevelWinDailyChallenge::Awake() {
@@ -38,8 +40,10 @@ void ScreenLevelWinDailyChallenge::OnNextClick() {
     UI().popups->PopupDailyChallenge().isInDailyMode = false;
     PlayerData().level = PlayerData().sagaMapLevel;
     RaiseEvent(Events::ON_CLICK_BUTTON);
-    // TODO(tile-match): the transition first shows ScreenInGame
-    UI().popups->PopupTransition().Show({}, [] { RaiseEvent(Events::NEW_GAME); });
+    const Action showTiles = [] {
+        if (ScreenUI* tiles = UI().FindScreen<ScreenInGame>()) UI().ShowScreen(*tiles);
+    };
+    UI().popups->PopupTransition().Show(showTiles, [] { RaiseEvent(Events::NEW_GAME); });
 }
 
 }  // namespace Qelv

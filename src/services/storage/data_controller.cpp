@@ -56,7 +56,7 @@ void DataController::OnEventRaise(std::string_view gameEvent, const EventParam& 
 void DataController::LateUpdate() {
     FinishSaveBesideTheFrame(false);
     // A request while a save is under way waits for its end.
-    if (m_IsNeedSaveData && !m_EncodedPlayer.valid()) SaveBesideTheFrame();
+    if (m_IsNeedSaveData && !m_EncodedRecords.valid()) SaveBesideTheFrame();
 }
 
 void DataController::BehaviourPauseApp(bool isPause) {
@@ -86,21 +86,33 @@ void DataController::SaveBesideTheFrame() {
     m_IsNeedSaveData = false;
     if (Game().isDebugReset || !m_PlayerSecret) return;
     PlayerData().SaveLastPlayTime();
-    m_EncodedPlayer = std::async(std::launch::async, [snapshot = PlayerData().Snapshot(), encode = std::move(encode)] {
-        return encode(ToJson(snapshot));
+    // The features' records are copied here, as they stand with the player's, and encoded with it: the largest of them
+    // cost more than the rest of the frame's share of a save.
+    std::vector<std::pair<std::string, std::function<std::string()>>> records;
+    records.emplace_back(PLAYER_DATA_KEY, [snapshot = std::make_shared<const PlayerSecret>(PlayerData().Snapshot())] {
+        return ToJson(*snapshot);
     });
+    for (const auto& [key, record] : m_DictAutoSave) records.emplace_back(key, record.copy());
+    m_EncodedRecords =
+        std::async(std::launch::async, [records = std::move(records), encode = std::move(encode)]() mutable {
+            Entries entries;
+            for (const auto& [key, json] : records) entries.emplace_back(key, encode(json()));
+            // The copies go here too, not in the frame that takes the entries.
+            records.clear();
+            return entries;
+        });
     m_HeldWhileEncoding.emplace(prefs);
-    WriteFeatureRecords();
+    Store().SetObject(Qelv::OwedPayments::KEY, OwedPayments());
     Services().SaveData();
 }
 
 bool DataController::FinishSaveBesideTheFrame(bool wait) {
-    if (!m_EncodedPlayer.valid()) return false;
-    if (!wait && m_EncodedPlayer.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-    std::string entry = m_EncodedPlayer.get();
+    if (!m_EncodedRecords.valid()) return false;
+    if (!wait && m_EncodedRecords.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    Entries entries = m_EncodedRecords.get();
     m_HeldWhileEncoding.reset();
     if (Game().isDebugReset) return true;
-    Store().SetEncoded(PLAYER_DATA_KEY, std::move(entry));
+    for (auto& [key, entry] : entries) Store().SetEncoded(key, std::move(entry));
     platform::Platform::Current().Prefs().FlushInBackground();
     return true;
 }

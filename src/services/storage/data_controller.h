@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/base_behaviour.h"
 #include "core/config/game_config.h"
@@ -35,8 +37,10 @@ public:
     /// From now on every save writes this record under the key, in place of any earlier one.
     template <class T>
     void SetAutoSaveObject(const std::string& saveDataKey, std::shared_ptr<T> obj) {
-        m_DictAutoSave[saveDataKey] = {.write = [saveDataKey, obj] { Store().SetObject(saveDataKey, obj); },
-                                       .json = [obj] { return ToJson(*obj); }};
+        m_DictAutoSave[saveDataKey] = {
+            .write = [saveDataKey, obj] { Store().SetObject(saveDataKey, obj); },
+            .json = [obj] { return ToJson(*obj); },
+            .copy = [obj] { return [copy = std::make_shared<const T>(*obj)] { return ToJson(*copy); }; }};
     }
     /// The keys of the player's record and of every registered one.
     std::vector<std::string> AutoSaveKeys() const;
@@ -46,10 +50,11 @@ public:
     void LoadData();
     /// Writes everything and waits for the disk.
     void SaveData();
-    /// What the end of a frame does on SAVE_DATA: as SaveData, but the player's record is encoded on a thread of its
-    /// own and the disk is not waited for, so that a frame that saves costs little more than one that doesn't.
+    /// What the end of a frame does on SAVE_DATA: as SaveData, but the player's record and the features' are copied and
+    /// encoded on a thread of their own and the disk is not waited for, so that a frame that saves costs little more
+    /// than one that doesn't.
     void SaveBesideTheFrame();
-    /// Stores the player's record that was being encoded, waiting for it if asked, and then writes everything in one
+    /// Stores the records that were being encoded, waiting for it if asked, and then writes everything in one
     /// commit beside the frame; false while it isn't ready.
     bool FinishSaveBesideTheFrame(bool wait);
     /// Erases the stored form of every registered record.
@@ -67,8 +72,10 @@ private:
     void LateUpdate() override;
     void WriteFeatureRecords();
 
-    std::future<std::string> m_EncodedPlayer;
-    /// While the player's record is encoded, nothing is committed without it.
+    /// Keys and stored entries, the player's record first.
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+    std::future<Entries> m_EncodedRecords;
+    /// While the records are encoded, nothing is committed without them.
     std::optional<platform::PreferenceStore::HeldFlushes> m_HeldWhileEncoding;
 
     /// Null until loaded.
@@ -77,6 +84,8 @@ private:
     struct AutoSave {
         Action write;
         std::function<std::string()> json;
+        /// A copy of the record as it stands, whose JSON can then be made on any thread.
+        std::function<std::function<std::string()>()> copy;
     };
     std::map<std::string, AutoSave> m_DictAutoSave;
 };

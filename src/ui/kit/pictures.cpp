@@ -1,5 +1,8 @@
 // The widgets that only show something: pictures, texts, read-outs and decoration.
 
+#include <cmath>
+
+#include "engine/render/painter.h"
 #include "ui/kit/box.h"
 #include "ui/kit/fitting.h"
 #include "ui/kit/motion.h"
@@ -18,6 +21,37 @@ public:
         if (sprite) Image::Draw(painter);
     }
 };
+
+/// The rays picture is twelve spokes from its middle, 15 degrees wide, fading out before its edge, and is drawn as
+/// them: a twelve-sided middle where the spokes meet, and one tapering piece along each. Each keeps a margin for the
+/// blur of its edges, and they share the middle's corners, so that no pixel is blended twice.
+Painter::Pieces RaysPieces() {
+    constexpr int kSpokes = 12;
+    // In the picture's own pixels, 768 across, from its middle.
+    constexpr float kSide = 768, kEnd = kSide / 2, kMargin = 12;
+    const float halfWidth = std::tan(glm::radians(7.5f)), margin = kMargin / std::cos(glm::radians(7.5f));
+    // Where the margins of two neighbours meet, half-way between them.
+    const float inner = margin / (std::tan(glm::radians(15.0f)) - halfWidth);
+    const float between = inner / std::cos(glm::radians(15.0f));
+    const auto point = [&](Vec2 pixels) { return glm::clamp(pixels / kSide + 0.5f, Vec2(0), Vec2(1)); };
+    const auto along = [](int spoke, float degrees) {
+        const float angle = glm::radians(360.0f * static_cast<float>(spoke) / kSpokes + degrees);
+        return Vec2(std::cos(angle), std::sin(angle));
+    };
+
+    std::vector<Vec2> middle;
+    for (int spoke = 0; spoke < kSpokes; ++spoke) middle.push_back(point(between * along(spoke, 15)));
+    Painter::Pieces pieces{middle};
+    const float outerWidth = kEnd * halfWidth + margin;
+    for (int spoke = 0; spoke < kSpokes; ++spoke) {
+        const Vec2 axis = along(spoke, 0), across = along(spoke, 90);
+        pieces.push_back({middle[(spoke + kSpokes - 1) % kSpokes], point(kEnd * axis - outerWidth * across),
+                          point(kEnd * axis + outerWidth * across), middle[spoke]});
+    }
+    return pieces;
+}
+
+const bool kRaysHavePieces = (Painter::SetPieces("rays", RaysPieces()), true);
 
 /// A picture that is as wide as the text on it.
 Box Chip(const Box& parent, const std::string& picture, Vec2 leastSize, float margin) {

@@ -6,6 +6,7 @@
 #include "engine/canvas/text.h"
 #include "engine/input/input.h"
 #include "engine/render/immediate_gui.h"
+#include "engine/render/painter.h"
 #include "engine/render/scene_painter.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/sprite_renderer.h"
@@ -106,6 +107,28 @@ TEST_F(DrawingTest, WhatCannotBeSeenIsNotDrawnAndGroupsMultiplyAlpha) {
     Box(outer, 8).node().Add<CanvasGroup>().alpha = 0.5f;
     ASSERT_THAT(Order(), ElementsAre(8));
     EXPECT_EQ(Vertices().front().color.a, 64);
+}
+
+// Pieces spare the pixels outside them where that outweighs their triangles, and only while savings are on.
+TEST_F(DrawingTest, APictureWithPiecesIsDrawnAsThemWhereTheyPay) {
+    DrawList::Savings::SetOn(true);
+    Node& picture = canvas.AddChild();
+    picture.Add<Image>(Sprite("white"));
+    const auto shaded = [&](float side) {
+        picture.SetSize({side, side});
+        Frames();
+        return painter.Paint().ShadedPixels();
+    };
+    const double wholeLarge = shaded(800), wholeSmall = shaded(40);
+    // Half the square as a fan of eight: six triangles more than the square's two.
+    Painter::Pieces fan;
+    for (int i = 0; i < 8; ++i) fan.push_back({{0, 0}, {1, i / 8.0f}, {1, (i + 1) / 8.0f}});
+    Painter::SetPieces("white", fan);
+    EXPECT_NEAR(shaded(800) / wholeLarge, 0.5, 0.01);
+    EXPECT_EQ(shaded(40), wholeSmall);
+    DrawList::Savings::SetOn(false);
+    EXPECT_EQ(shaded(800), wholeLarge);
+    Painter::SetPieces("white", {});
 }
 
 TEST_F(DrawingTest, ClippingAndSideBarsCutShapes) {

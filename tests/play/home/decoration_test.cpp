@@ -1,6 +1,8 @@
 #include "core/config/decoration_config.h"
 #include "core/config/game_config.h"
 #include "core/config/win_streak_config.h"
+#include "core/player/owed_payments.h"
+#include "features/albums/collection_controller.h"
 #include "features/decoration/decoration_group.h"
 #include "features/decoration/decoration_object.h"
 #include "features/decoration/decoration_point.h"
@@ -24,6 +26,14 @@ protected:
     static int GoldOf(DecorationScene scene) {
         const auto payout = Table().GetPayout(scene, PlayerData().countDecorLoop);
         return std::ranges::find(payout, RewardType::Gold, &Reward::type)->quantity;
+    }
+    static int CardsOf(DecorationScene scene) {
+        const auto payout = Table().GetPayout(scene, PlayerData().countDecorLoop);
+        const auto cards = std::ranges::find(payout, RewardType::Card, &Reward::type);
+        return cards == payout.end() ? 0 : cards->quantity;
+    }
+    static int PicturesCollected() {
+        return static_cast<int>(Shared::CollectionController().DataSave().claimedPicture.size());
     }
     void EnterBuildView(int hammers) {
         PlayerData().currentHammer = hammers;
@@ -69,6 +79,27 @@ TEST_F(DecorationTest, AllFiveScenesAreBuiltPaidAndLooped) {
     EXPECT_EQ(Home().node().FindAllBelow<HammerAnimation>(Search::IncludeInactive).size(), 5u);
 }
 
+TEST_F(DecorationTest, ASceneOfTheSecondRoundPutsItsCardsInTheAlbumsOnlyWhenTheyAreOn) {
+    StartAtHome(30);
+    for (const bool isHaveCollection : {true, false}) {
+        SCOPED_TRACE(isHaveCollection);
+        game->SkipToLevel(30);
+        Game().isHaveCollection = isHaveCollection;
+        PlayerData().countDecorLoop = 1;
+        NearlyFinish(Beach);
+        const auto payout = Table().GetPayout(Beach, 1);
+        EXPECT_EQ(std::ranges::count(payout, RewardType::Card, &Reward::type), isHaveCollection);
+        const std::size_t cards = Shared::CollectionController().DataSave().claimedPicture.size();
+        EnterBuildView(10);
+        game->Tap("btnBuild" + EnumName(Table().GetListDecors(Beach).back()));
+        game->Wait(2);
+        Claim();
+        EXPECT_EQ(game->IsShowing("PopupCollectionCardOpen"), isHaveCollection);
+        EXPECT_EQ(Shared::CollectionController().DataSave().claimedPicture.size() > cards, isHaveCollection);
+        EXPECT_EQ(OwedPayments().cardsToDraw, 0);
+    }
+}
+
 class QuitWhileFinishingTest : public DecorationTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(QuitWhileFinishingTest, TheRewardIsPaidOnce) {
@@ -76,6 +107,7 @@ TEST_P(QuitWhileFinishingTest, TheRewardIsPaidOnce) {
     NearlyFinish(Japan);
     EnterBuildView(3);
     const int gold = PlayerData().gold + GoldOf(Japan);
+    const int cards = CardsOf(Japan), pictures = PicturesCollected();
     const std::string& moment = GetParam();
 
     game->Tap("btnBuildShiba");
@@ -93,7 +125,9 @@ TEST_P(QuitWhileFinishingTest, TheRewardIsPaidOnce) {
     game->Restart();
     game->Wait(2);
     EXPECT_TRUE(game->CanReach("btnPlay"));
-    EXPECT_EQ(PlayerData().gold, gold);
+    // The scene's cards go into the albums, and each one drawn again pays its gold.
+    const int duplicates = cards - (PicturesCollected() - pictures);
+    EXPECT_EQ(PlayerData().gold, gold + duplicates * CollectionController::GOLD_PER_DUPLICATE);
     EXPECT_EQ(PlayerData().currentHammer, 0);
     EXPECT_EQ(PlayerData().currentDecorationScene, Beach);
     EXPECT_EQ(PlayerData().countDecorLoop, 1);

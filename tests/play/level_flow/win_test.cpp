@@ -1,4 +1,6 @@
 #include "core/config/win_streak_config.h"
+#include "features/daily_challenge/chosen_day.h"
+#include "features/daily_challenge/popup_daily_challenge.h"
 #include "flow/end_screens/end_game_reward.h"
 #include "flow/end_screens/screen_level_lose.h"
 #include "flow/end_screens/screen_level_win.h"
@@ -174,6 +176,21 @@ TEST_F(WinTest, TheLoseScreenRetriesAndOffersEachTileLevelOneContinue) {
         game->Wait(0.1f);
         EXPECT_EQ(game->CanReach("btnContinue"), canContinue) << level;
     }
+}
+
+TEST_F(WinTest, InTheCalendarsDailyModeTheLoseScreenNamesTheDayAndRetriesWithNoContinue) {
+    StartAtHome(3);
+    StartLevel(*game);
+    Game().gameMode = GameMode::TripleTile;
+    PlayerData().level = 2;
+    ChosenDay::Current().choosingDay = 7;
+    UI().popups->PopupDailyChallenge().isInDailyMode = true;
+    UI().ShowScreen(UI().ScreenLevelLose());
+    game->Wait(0.1f);
+    EXPECT_EQ(UI().ScreenLevelLose().levelTxt->text, "Day 7");
+    EXPECT_FALSE(game->CanReach("btnContinue")) << "a level the continue would be offered on elsewhere";
+    game->Tap("btnRetry");
+    EXPECT_TRUE(Reaches("ScreenInGame"));
 }
 
 TEST_F(WinTest, TheHomeBadgeFollowsTheStreakAndCelebratesANewRangeMore) {

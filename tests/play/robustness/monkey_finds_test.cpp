@@ -42,7 +42,7 @@ const Find kFinds[] = {
      true},
     {"TheShopOpenedWhileARewardsCoinsFly",
      {R"(set player.builtDecoration {"Lighthouse":3,"Surfboard":3,"Bar":3,"SandCastle":3,"Sunbed":3})",
-      "raise GamePlay.SHOW_DECO", "btnNext", "btnClaim", "m_btn_gold", "wait 5", "m_btnHome", "btnPlay"},
+      "raise GamePlay.SHOW_DECO", "btnNext", "btnClaim", "m_btn_gold", "wait 5", "m_btnHome", "m_btnNext", "btnPlay"},
      "m_btnSetting",
      false},
     {"LevelTappedWhileTheStartPopupCloses",

@@ -1,5 +1,6 @@
 #include "core/config/decoration_config.h"
 #include "core/player/owed_payments.h"
+#include "features/albums/collection_controller.h"
 #include "play/robustness/robustness_test.h"
 #include "shop/catalogue/product_rules.h"
 #include "shop/catalogue/shop_config.h"
@@ -53,6 +54,10 @@ TEST_P(SuddenEndTest, InTheLastBuildOfASceneCostsAndPaysOnce) {
     const DecorationConfig& table = Config().decorationConfig();
     const auto payout = table.GetPayout(DecorationScene::Beach, 0);
     const int gold = PlayerData().gold + std::ranges::find(payout, RewardType::Gold, &Reward::type)->quantity;
+    const auto cards = std::ranges::find(payout, RewardType::Card, &Reward::type);
+    const int cardCount = cards == payout.end() ? 0 : cards->quantity;
+    const auto pictures = [] { return std::ssize(Shared::CollectionController().DataSave().claimedPicture); };
+    const auto picturesBefore = pictures();
     for (const DecorType type : table.GetListDecors(DecorationScene::Beach)) PlayerData().builtDecoration[type] = 3;
     PlayerData().builtDecoration[DecorType::Sunbed] = 2;
     PlayerData().currentHammer = table.GetRequireHammer(DecorationScene::Beach, 0);
@@ -71,7 +76,9 @@ TEST_P(SuddenEndTest, InTheLastBuildOfASceneCostsAndPaysOnce) {
     ReachLevel(*game);
     EXPECT_EQ(PlayerData().currentDecorationScene, DecorationScene::Desert);
     EXPECT_EQ(PlayerData().currentHammer, 0);
-    EXPECT_EQ(PlayerData().gold, gold);
+    // The scene's cards go into the albums, and each one drawn again pays its gold.
+    const auto duplicates = cardCount - (pictures() - picturesBefore);
+    EXPECT_EQ(PlayerData().gold, gold + duplicates * CollectionController::GOLD_PER_DUPLICATE);
 }
 
 TEST_P(SuddenEndTest, InAPurchaseDeliversTheGoodsOnce) {

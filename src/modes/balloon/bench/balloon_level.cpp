@@ -1,8 +1,7 @@
 // The fullest balloon stage, turned by a finger while three balloons merge.
 
 #include "core/core.h"
-#include "engine/render/screenshot.h"
-#include "game/measurements.h"
+#include "game/boards.h"
 #include "measure.h"
 #include "modes/balloon/board/balloon.h"
 #include "modes/balloon/board/group_balloon.h"
@@ -42,39 +41,33 @@ void StartMerge(Driver& driver) {
     }
 }
 
-void MeasureBalloonLevel(const std::string& folder) {
-    constexpr int kStartFrames = 90, kRounds = 4, kTurnFrames = 24;
-    Driver driver({.dataDir = folder, .durableSaves = true});
-    driver.SkipToLevel(160);
+/// The stage is built in one of the frames after its event.
+double StartFullestStage(Driver& driver) {
+    constexpr int kStartFrames = 90;
     RaiseEvent(EventList::GamePlay::NEW_GAME_BALLOON, {nullptr, FullestLevel()});
-
-    // The stage is built in one of these frames.
     std::vector<double> start;
     for (int frame = 0; frame < kStartFrames; ++frame) start.push_back(Timed([&] { driver.Frame(); }));
     driver.WaitUntil([] { return Board().IsTapOpen(); });
+    return Percentile(start, 100);
+}
 
-    std::vector<double> frames;
-    int drawCalls = CountDrawCalls();
+/// Four merges, the stage turned by a finger all through each.
+void TurnDuringMerges(Driver& driver, const Action& frame) {
+    constexpr int kRounds = 4, kTurnFrames = 24;
     const Vec2 middle = Screen::WindowSize() * Vec2(0.5f, 0.3f);
     for (int round = 0; round < kRounds; ++round) {
         StartMerge(driver);
         driver.Press(middle);
-        for (int frame = 0; frame < kTurnFrames; ++frame) {
-            frames.push_back(Timed([&] {
-                driver.MoveTo(middle + Vec2(6.0f * frame, 0));
-                driver.Frame();
-            }));
-            drawCalls = std::max(drawCalls, CountDrawCalls());
+        for (int turn = 0; turn < kTurnFrames; ++turn) {
+            driver.MoveTo(middle + Vec2(6.0f * turn, 0));
+            frame();
         }
         driver.Release(middle + Vec2(6.0f * kTurnFrames, 0));
     }
-    Report("balloonWork", Percentile(frames, 99));
-    Report("balloonBuild", Percentile(start, 100));
-    Report("balloonDrawCalls", drawCalls);
 }
 
 }  // namespace
 
-const ModeMeasurement kBalloonRow("balloon", MeasureBalloonLevel);
+const ModeBoards kBalloonBoards("balloon", {.homeLevel = 160, .start = StartFullestStage, .play = TurnDuringMerges});
 
 }  // namespace bench
