@@ -92,11 +92,6 @@ private:
         // A tutorial that insists brings the free buttons round again and again.
         if (IsGoingInCircles(buttons) && TapLeastTried(buttons, kTaughtButtons)) return;
         if (TapLeastTried(buttons, kFreeButtons)) return;
-        // A help sheet over a popup offers no button: a tap anywhere puts it away, as a player would find.
-        if (buttons.empty() && Shared::UI().IsShowPopups()) {
-            m_LastTapped = "the middle of the screen";
-            return m_Driver.TapAt(m_Driver.GetOptions().size * 0.5f);
-        }
         // Only when nothing else has been on offer for a while.
         if (++m_Tries["idle"] % 8 == 0) TapLeastTried(buttons, kTaughtButtons);
     }
