@@ -105,8 +105,9 @@ LuckyWheelGroup& AddLuckyWheelGroup(NodeArg parent) {
     const auto lock = entry.Group("lockPanel").Fill();
     lock.Picture("disc_grey").Dock(anchor::Top).Picture("lock", 96).At(anchor::Centre, {0, 8});
     const auto level = lock.Tag("Level 7", theme::Grey).Size(184, 60).Dock(anchor::Bottom);
-    // The column stands against the screen's right edge, so the hand reaches in from the left, clear of the tag.
-    const auto hand = entry.Hand().At(anchor::Centre, {-20, 55}).Hidden();
+    // The column stands against the screen's right edge, so the hand reaches in from the left. It points at the
+    // wheel's upper half, so even at the low end of its bob it leaves the FREE tag readable.
+    const auto hand = entry.Hand().At(anchor::Centre, {-30, 100}).Hidden();
     hand->SetLocalScale(Vec3{-1, 1, 1});
 
     auto& group = entry.Add<LuckyWheelGroup>();
