@@ -96,7 +96,8 @@ void ScreenLevelWin::SetPhase(bool isWinStreak) {
 
 void ScreenLevelWin::ShowWinStreak(Action OnDoneEvent) {
     const int streak = PlayerData().winStreak;
-    if (!Game().IsHaveWinStreak() || streak <= 0) return Invoke(OnDoneEvent);
+    // The tutorial's win adds nothing to the streak, so it does not count it up again.
+    if (!Game().IsHaveWinStreak() || streak <= 0 || WinRewards::IsTileTutorialWin()) return Invoke(OnDoneEvent);
 
     levelTxt->text = fmt::format("Level {}", PlayerData().levelStuff);
     SetPhase(true);
@@ -286,7 +287,8 @@ void ScreenLevelWin::ArrangeRewards() {
     const bool isDaily = (Game().isHaveGoodSortMode && mode == GameMode::GoodSort) ||
                          (Game().isHaveBlindMode && mode == GameMode::BlindMode);
     objRewardDaily->SetActive(isDaily);
-    hammerReward->SetActive(!isDaily && Game().isHaveDecoration);
+    // Only a hammer that was paid is shown: a tile level, the tutorial or a replay pays none.
+    hammerReward->SetActive(!isDaily && Game().isHaveDecoration && m_reward.hammers > 0);
     if (isDaily) levelTxt->text = DayText(Time::Now());
     ArrangeLeaderboardStrip();
 }
