@@ -317,6 +317,11 @@ void ScreenLevelWin::ArrangeLeaderboardStrip() {
 
 void ScreenLevelWin::ShowRewards() {
     constexpr float kSeconds = 0.8f;
+    // A win that earned nothing, such as the tutorial's, shows no empty panel.
+    const std::initializer_list<Ref<Node>> earnings{coinHolder, hammerReward, starHolder, objRewardDaily,
+                                                    piggyBankHolder};
+    m_objEarnings->SetActive(
+        std::ranges::any_of(earnings, [](const Ref<Node>& holder) { return holder->ActiveSelf(); }));
     canvasRewards->alpha = 0;
     tween::Fade(*canvasRewards, 1, kSeconds).SetEase(Ease::OutCubic);
     tween::Scale(canvasRewards->node().SetLocalScale(0.2f), 1, kSeconds).SetEase(Ease::OutBack);

@@ -55,6 +55,7 @@ TEST_F(TutorialTest, EachVersionTakesOnlyThePointedTileAndEndsAtTheSagaLevel) {
             10));
         EXPECT_FALSE(showedStreak);
         EXPECT_FALSE(win.hammerReward->ActiveInHierarchy());
+        EXPECT_FALSE(win.m_objEarnings->ActiveInHierarchy()) << "an empty counter";
         EXPECT_EQ(Shared::PlayerData().currentHammer, hammers);
         game->TapWhenReady("btnNext", 10);
         ASSERT_TRUE(game->WaitUntil([] { return IsTileLevelShown() && Board().isPlaying; }, 10));
