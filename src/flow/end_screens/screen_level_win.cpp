@@ -96,7 +96,8 @@ void ScreenLevelWin::SetPhase(bool isWinStreak) {
 
 void ScreenLevelWin::ShowWinStreak(Action OnDoneEvent) {
     const int streak = PlayerData().winStreak;
-    if (!Game().IsHaveWinStreak() || streak <= 0) return Invoke(OnDoneEvent);
+    // The tutorial's win adds nothing to the streak, so it does not count it up again.
+    if (!Game().IsHaveWinStreak() || streak <= 0 || WinRewards::IsTileTutorialWin()) return Invoke(OnDoneEvent);
 
     levelTxt->text = fmt::format("Level {}", PlayerData().levelStuff);
     SetPhase(true);
@@ -286,7 +287,8 @@ void ScreenLevelWin::ArrangeRewards() {
     const bool isDaily = (Game().isHaveGoodSortMode && mode == GameMode::GoodSort) ||
                          (Game().isHaveBlindMode && mode == GameMode::BlindMode);
     objRewardDaily->SetActive(isDaily);
-    hammerReward->SetActive(!isDaily && Game().isHaveDecoration);
+    // Only a hammer that was paid is shown: a tile level, the tutorial or a replay pays none.
+    hammerReward->SetActive(!isDaily && Game().isHaveDecoration && m_reward.hammers > 0);
     if (isDaily) levelTxt->text = DayText(Time::Now());
     ArrangeLeaderboardStrip();
 }
@@ -315,6 +317,11 @@ void ScreenLevelWin::ArrangeLeaderboardStrip() {
 
 void ScreenLevelWin::ShowRewards() {
     constexpr float kSeconds = 0.8f;
+    // A win that earned nothing, such as the tutorial's, shows no empty panel.
+    const std::initializer_list<Ref<Node>> earnings{coinHolder, hammerReward, starHolder, objRewardDaily,
+                                                    piggyBankHolder};
+    m_objEarnings->SetActive(
+        std::ranges::any_of(earnings, [](const Ref<Node>& holder) { return holder->ActiveSelf(); }));
     canvasRewards->alpha = 0;
     tween::Fade(*canvasRewards, 1, kSeconds).SetEase(Ease::OutCubic);
     tween::Scale(canvasRewards->node().SetLocalScale(0.2f), 1, kSeconds).SetEase(Ease::OutBack);

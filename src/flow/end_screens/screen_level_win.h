@@ -41,6 +41,8 @@ public:
     Ref<Node> objShibaSmaller;
     /// The words over the mascot, which stand higher over the smaller one, and the ribbon that holds levelTxt.
     Ref<Node> m_objCompleteWords, m_objLevelRibbon;
+    /// The panel that holds what the win earned.
+    Ref<Node> m_objEarnings;
 
     FakeLeaderboard::PanelEndGameLeaderboard& PanelEndGameLeaderboard() const;
     static constexpr float kWordsHeight = 676, kStripWordsHeight = 840;

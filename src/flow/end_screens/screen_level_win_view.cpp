@@ -93,6 +93,7 @@ void AddRewards(ScreenLevelWin& screen, const kit::Box& phase) {
     screen.canvasRewards = rewards.Add<CanvasGroup>();
 
     const auto counter = rewards.Picture("panel", Vec2{920, 372}).At(anchor::Centre, {0, 70});
+    screen.m_objEarnings = counter;
     const auto row = counter.Row().At(anchor::Centre, {0, -10});
     counter.Picture("counter_top").At(anchor::Top, {0, -2});
 

@@ -8,6 +8,12 @@
 
 namespace Qelv::WinRewards {
 
+bool IsTileTutorialWin() {
+    const auto* board = Pool::Find<LevelInPlay>();
+    const bool isDailyChallenge = board && board->IsDailyChallengeDay();
+    return Shared::GamePlay().isTutorialLevel && Shared::Game().gameMode != GameMode::Stuff && !isDailyChallenge;
+}
+
 WinReward OfLevelJustWon() {
     const Game& game = Shared::Game();
     const GamePlayGroup& gamePlay = Shared::GamePlay();
@@ -20,8 +26,7 @@ WinReward OfLevelJustWon() {
     // The other modes have set their gold by now.
     const int gold = isGoodsSort ? (board ? board->GoldEarn() : 0) : game.goldReward;
     const bool isActive = isGoodsSort ? gold > 0 : game.isHaveEndGameReward && Shared::PlayerData().level >= 0;
-    const bool isTileTutorial = gamePlay.isTutorialLevel && !isGoodsSort && !isDailyChallenge;
-    if (isActive && !isTileTutorial) reward.gold = gold;
+    if (isActive && !IsTileTutorialWin()) reward.gold = gold;
     reward.goldAction = isGoodsSort ? "endgame" : isDailyChallenge ? "dailychallenge" : "";
     // A replayed level builds nothing.
     if (game.isHaveDecoration && isGoodsSort && !gamePlay.hasWon) reward.hammers = 1;

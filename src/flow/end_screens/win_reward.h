@@ -9,6 +9,9 @@ namespace Qelv::WinRewards {
 /// What the level that was just won pays, from its board and the flags. Run after the win has moved the player's
 /// level on and before it is saved.
 WinReward OfLevelJustWon();
+/// Whether the level just won is the tile tutorial, which the settings replay at will and which therefore pays
+/// nothing and adds to no streak.
+bool IsTileTutorialWin();
 /// Adds it to whatever is still owed. The caller saves.
 void RecordOwed(const WinReward& reward);
 /// What is owed for won levels, which from now on is nothing. Pay it, and save, in the same frame.

@@ -47,6 +47,7 @@ TEST_F(WinTest, TheFirstWinGoesThroughIntroStreakAndWinScreenToTheFirstBuild) {
 
     ASSERT_TRUE(Offers("btnNext"));
     EXPECT_EQ(HeaderGold(), std::to_string(goldBefore));
+    EXPECT_TRUE(UI().ScreenLevelWin().hammerReward->ActiveInHierarchy()) << "the hammer this win pays";
     game->Tap("btnNext");
     EXPECT_FALSE(game->CanReach("btnNext"));
     ASSERT_TRUE(Reaches("ScreenDecoration"));

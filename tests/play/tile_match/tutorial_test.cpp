@@ -1,7 +1,9 @@
 #include "engine/render/sprite_renderer.h"
+#include "flow/end_screens/screen_level_win.h"
 #include "modes/tile_match/play/tutorial_controller.h"
 #include "modes/tile_match/play/tutorial_sprite.h"
 #include "tile_test.h"
+#include "ui/framework/ui_group.h"
 
 namespace Qelv {
 namespace {
@@ -24,6 +26,10 @@ TEST_F(TutorialTest, EachVersionTakesOnlyThePointedTileAndEndsAtTheSagaLevel) {
         int firstTile;
         bool showsText;
     } kVersions[] = {{0, 0, 6, true}, {1, 3, 9, false}, {2, 0, 6, true}};
+    // A streak and a home to build, either of which the win screen could wrongly claim the tutorial added to.
+    Shared::Game().isHaveWinStreak = Shared::Game().isHaveDecoration = true;
+    Shared::PlayerData().SetWinStreak(1);
+    const int hammers = Shared::PlayerData().currentHammer;
     for (const auto& [version, trayAtStart, firstTile, showsText] : kVersions) {
         SCOPED_TRACE(version);
         const int goldBefore = Shared::PlayerData().gold;
@@ -51,10 +57,24 @@ TEST_F(TutorialTest, EachVersionTakesOnlyThePointedTileAndEndsAtTheSagaLevel) {
         EXPECT_TRUE(Shared::PlayerData().isFinishTutorial);
         EXPECT_TRUE(screen.btnRestart->node().ActiveSelf());
         EXPECT_TRUE(screen.btnSettings->node().ActiveSelf());
+        const ScreenLevelWin& win = Shared::UI().ScreenLevelWin();
+        bool showedStreak = false;
+        ASSERT_TRUE(game->WaitUntil(
+            [&] {
+                showedStreak |= win.m_panelWinStreak->ActiveInHierarchy();
+                return win.m_panelNormal->ActiveInHierarchy();
+            },
+            10));
+        EXPECT_FALSE(showedStreak);
+        EXPECT_FALSE(win.hammerReward->ActiveInHierarchy());
+        EXPECT_FALSE(win.m_objEarnings->ActiveInHierarchy()) << "an empty counter";
+        EXPECT_EQ(Shared::PlayerData().currentHammer, hammers);
         game->TapWhenReady("btnNext", 10);
         ASSERT_TRUE(game->WaitUntil([] { return IsTileLevelShown() && Board().isPlaying; }, 10));
         EXPECT_EQ(Shared::Game().currentLevel, 8) << "the level the player had reached";
         EXPECT_EQ(Shared::PlayerData().gold, goldBefore) << "the tutorial pays nothing";
+        EXPECT_EQ(Shared::PlayerData().currentHammer, hammers);
+        EXPECT_EQ(Shared::PlayerData().winStreak, 1);
         EXPECT_FALSE(Shared::GamePlay().isTutorialLevel);
         RaiseEvent(EventList::GamePlay::SHOW_DECO);
         game->Wait(2);
