@@ -20,6 +20,7 @@
 #include "flow/game_controller.h"
 #include "flow/ui_controller.h"
 #include "modes/game_play_scene.h"
+#include "modes/tile_match/play/tutorial_controller.h"
 #include "platform/platform.h"
 #include "services/ab_test/ab_test_controller.h"
 #include "services/backend/playfab_controller.h"
@@ -87,6 +88,7 @@ void BuildControllers(const std::shared_ptr<GameConfig>& config) {
     AddController<EndlessTreasureController>(parent);
 
     AddController<GameController>(parent);
+    AddController<TutorialController>(parent);
     AddController<FakeLeaderboard::FakeLeaderboardController>(parent);
     AddController<CheatCodeController>(parent).modes = GameModes();
     AddController<TestController>(parent);

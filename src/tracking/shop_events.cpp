@@ -21,32 +21,17 @@ AnalyticEvent NoAdsPurchase::Build() const {
 
 AnalyticEvent IapInteract::Build() const {
     return Level("iap_interact")
-        .Add("purchase_id", purchase_id)
-        .Add("position", position)
-        .Add("is_success", is_success)
-        .Add("gold", gold)
-        .Add("hint", hint)
-        .Add("clean", clean)
-        .Add("freeze", freeze)
-        .Add("rocket", rocket)
-        .Add("x2gold", x2gold)
-        .Add("addtime", addtime)
-        .Add("superwand", superwand)
+        .AddAll("purchase_id, position, is_success, gold, hint, clean, freeze, rocket, x2gold, addtime, superwand",
+                purchase_id, position, is_success, gold, hint, clean, freeze, rocket, x2gold, addtime, superwand)
         .Add("purchase_times", Player().purchaseTimes)
         .Add(Segments());
 }
 
 AnalyticEvent PurchaseSuccess::Build() const {
+    // The same items as the interaction's, with the add-time key spelt as this event's table has it.
     return Level("purchase_success")
-        .Add("purchase_id", purchase_id)
-        .Add("gold", gold)
-        .Add("hint", hint)
-        .Add("clean", clean)
-        .Add("freeze", freeze)
-        .Add("rocket", rocket)
-        .Add("x2gold", x2gold)
-        .Add("addTime", addTime)
-        .Add("superwand", superwand)
+        .AddAll("purchase_id, gold, hint, clean, freeze, rocket, x2gold, addTime, superwand", purchase_id, gold, hint,
+                clean, freeze, rocket, x2gold, addTime, superwand)
         .Add("purchase_times", Player().purchaseTimes)
         .Add("in_event", Player().islandIsJoinedEvent);
 }

@@ -194,7 +194,7 @@ TEST_F(DebugPanelTest, TheTileRowsCountTheLevelInPlayWhenPressed) {
 
     Tester().Open();
     const std::pair<std::string, std::string> kRows[] = {
-        {"Layer: 0", fmt::format("Layer: {}", board.Plan().layerCount)},
+        {"Layer: 0", fmt::format("Layer: {}", board.Plan().TotalLayer)},
         {"Tile Type: 0", fmt::format("Tile Type: {}", faces.size())},
         {"Tile Level Count: 0", fmt::format("Tile Level Count: {}", board.Board()->Board().size())},
         {"Tile Stack Count: 0", "Tile Stack Count: 0"},

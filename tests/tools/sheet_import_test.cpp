@@ -41,6 +41,14 @@ const std::pair<const char*, const char*> kAssets[] = {
      R"({"taskDiff": "One", "missionPerDay": 1, "rewards": [{"type": "Gold", "quantity": 40}]},)"
      R"({"taskDiff": "Complete", "rewards": [{"type": "Gold", "quantity": 300}]}],)"
      R"("tasksConfig": [{"id": "all", "taskType": "Complete"}]})"},
+    {"config/treasure_island.json",
+     R"({"docDataV2Config": "", "dataV2Config": [{"winTime": 0, "totalRewardAmount": 1}], "levelUnlock": 12,)"
+     R"( "islandTimers": [{"level": 0, "timeAdd": 60}]})"},
+    {"config/balloon_timer.json",
+     R"({"googleDocUrl": "", "timerLevelConfigs": [], "timerLevel100Div3Remainder": [{}, {}, {}]})"},
+    {"config/FakeLeaderboardDataConfig.json",
+     R"({"m_sprRanks": ["a", "b", "c"], "eventsPictures": [{}, {}, {}, {}], "eventsPicturesReward": [{}, {}, {}, {}],)"
+     "\n  \"nameData\": [{\"name\": \"Old\"}],\n  \"rewardData\": []\n}\n"},
     {"config/shop_normal.json", R"({"goldPack": [{"inappID": "gold_1", "price": 1.99}, {"inappID": "free"}]})"},
     {"config/shop_segment.json", R"({"goldPack": [{"inappID": "gold_1", "price": 1.99}]})"},
 };
@@ -58,9 +66,17 @@ const std::tuple<const char*, const char*, const char*> kSheets[] = {
     {"level-sort", "SRT", R"([["Index","Difficulty"],["1","2"],["2","0"]])"},
     {"shelf-layout:main", "SHL",
      R"([["Normal And Locked Shelf","Type1"],["6","1,0,1,0,1,0,1,0,1,0,1,0,0,0,0,0,0,0"]])"},
+    {"island-v2", "ISL",
+     R"([["Win Time","Total Reward Amount","Total Player Last Round Min","Total Player Last Round Max"],)"
+     R"(["0","10000","16","20"],["1","12000","15","19"]])"},
+    {"balloon-timer", "TMR", R"([["Level","Time Limit"],["1","90"],["2","110.5"]])"},
     {"daily-tasks", "QST",
      R"([["ID","Task Type","Desc","One","Two","Three","Rewards"],["win","Win Level","Win {0} levels","2","4","","x"],)"
      R"(["all","complete","Finish every quest","","","",""]])"},
+    {"leaderboard-names", "LBN", R"([["Name","Mix","Number"],["Sun ","ny","07"],["Max","Bee",""]])"},
+    {"leaderboard-rewards", "LBR",
+     R"([["Index","Rank","Gold","Wand","Card"],["5","1-1","3000","3",""],["5","2-10","500","",""],)"
+     R"(["","0-0","1000","1","3"]])"},
 };
 
 class SheetImportTool : public Test {
@@ -141,9 +157,19 @@ TEST_F(SheetImportTool, FillsEachTableFromItsSheetAndAgainChangesNothing) {
     EXPECT_EQ(quests["tasksConfig"], Json::parse(R"([{"id": "win", "desc": "Win {0} levels", "one": 2, "two": 4},
         {"id": "all", "taskType": "Complete", "desc": "Finish every quest"}])"));
     EXPECT_EQ(quests["taskDiffConfig"][1]["rewards"][0]["quantity"], 300);
+    // Names are kept untrimmed; the game trims them as it joins them.
+    EXPECT_EQ(FileJson("config/FakeLeaderboardDataConfig.json")["nameData"],
+              Json::parse(R"([{"name": "Sun ", "mix": "ny", "number": "07"}, {"name": "Max", "mix": "Bee"}])"));
     EXPECT_EQ(*platform::ReadFile(assets.File("levels/tile_match/draw_data.json")),
               R"({"levelStartApply":5,"levelSortData":[{"Index": 1, "Difficulty": 2}, {"Index": 2}],)"
               R"("googleDocLevelSortsUrl":""})");
+    const Json island = FileJson("config/treasure_island.json");
+    EXPECT_EQ(island["dataV2Config"], Json::parse(R"([
+        {"totalRewardAmount": 10000, "totalPlayerLastRoundMin": 16, "totalPlayerLastRoundMax": 20},
+        {"winTime": 1, "totalRewardAmount": 12000, "totalPlayerLastRoundMin": 15, "totalPlayerLastRoundMax": 19}])"));
+    EXPECT_EQ(island["islandTimers"][0]["timeAdd"], 60);
+    EXPECT_EQ(FileJson("config/balloon_timer.json")["timerLevelConfigs"],
+              Json::parse(R"([{"level": 1, "timeLimit": 90.0}, {"level": 2, "timeLimit": 110.5}])"));
     // A row of the marketing sheet takes all its settings from there; every default row goes to analytics.
     EXPECT_EQ(FileJson("config/event_table.json")["listData"], Json::parse(R"([
         {"gameEvent": "play_level_5", "param": {"adjustEventId": "dddddd", "isPushEventFirebase": true}},
@@ -158,6 +184,24 @@ TEST_F(SheetImportTool, FillsEachTableFromItsSheetAndAgainChangesNothing) {
     EXPECT_EQ(Files(), imported);
     EXPECT_EQ(std::ranges::count_if(log, [](const std::string& line) { return line.ends_with("Change Count: 0"); }),
               std::size(kSheets) + 1);
+}
+
+TEST_F(SheetImportTool, NumbersTheLeaderboardsRewardRowsAndRefusesANameListLeftEmpty) {
+    ASSERT_EQ(Run("leaderboard-rewards", Link("LBR")), 0) << errors;
+    ASSERT_EQ(Run("leaderboard-index"), 0) << errors;
+    const Json settings = FileJson("config/FakeLeaderboardDataConfig.json");
+    EXPECT_EQ(settings["rewardData"], Json::parse(R"([{"rank": "1-1", "gold": 3000, "wand": 3},
+        {"index": 1, "rank": "2-10", "gold": 500}, {"index": 2, "rank": "0-0", "gold": 1000, "wand": 1, "card": 3}])"));
+    EXPECT_EQ(settings["m_sprRanks"].size(), 3u) << "the rest of the file as it was";
+    const auto numbered = Files();
+    EXPECT_EQ(Run("leaderboard-index"), 0) << errors;
+    EXPECT_EQ(Files(), numbered);
+    EXPECT_EQ(Run("leaderboard-index", Link("LBR")), 1);
+
+    proxy.AnswerWhen("/d/NONE", R"([["Name","Mix","Number"]])");
+    EXPECT_EQ(Run("leaderboard-names", Link("NONE")), 1);
+    EXPECT_THAT(errors, HasSubstr("nameData has no rows"));
+    EXPECT_EQ(Files(), numbered);
 }
 
 TEST_F(SheetImportTool, ReadsACsvFileAsASheet) {
@@ -198,6 +242,9 @@ TEST_F(SheetImportTool, EndsEveryFailureWithOneLineAndLeavesTheFiles) {
         {"an unknown table", [] {}, "prices"},
         {"a quest pool without its complete-all quest", [&] { proxy.AnswerWhen("/d/QST", R"([["ID"],["win"]])"); },
          "daily-tasks", Link("QST")},
+        {"an island row that no player shares",
+         [&] { proxy.AnswerWhen("/d/ISL", R"([["Win Time","Total Player Last Round Min"],["0","0"]])"); }, "island-v2",
+         Link("ISL")},
         {"an event sheet that fails", [&] { proxy.AnswerWhen("/d/MKT", "<html>"); }, "events", ""},
     };
     const auto before = Files();

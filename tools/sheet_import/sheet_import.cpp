@@ -9,6 +9,9 @@
 
 #include "engine/base/log.h"
 #include "features/daily_quests/daily_tasks_config.h"
+#include "features/leaderboard/fake_leaderboard_data.h"
+#include "features/treasure_island/treasure_island_config.h"
+#include "modes/balloon/levels/timer_config.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "modes/tile_match/levels/level_config.h"
 #include "platform/device/files.h"
@@ -37,6 +40,12 @@ constexpr std::pair<const char*, const char*> kQuestFiles[] = {
     {"daily-tasks:v3", "config/DailyTasksConfigV3.json"},
 };
 
+/// The leaderboard's two settings files, by the suffix of their tables' names.
+constexpr std::pair<const char*, const char*> kLeaderboardFiles[] = {
+    {"", "config/FakeLeaderboardDataConfig.json"},
+    {":v2", "config/FakeLeaderboardDataConfigV2.json"},
+};
+
 std::string LevelSetPath(const std::string& set) {
     return fmt::format("levels/goods_sort/set_{}.json", set);
 }
@@ -48,12 +57,23 @@ std::map<std::string, std::function<SheetTable()>> SheetTables() {
         {"level-gold", &StuffModeConfig::LevelGoldSheet},
         {"level-sort", &LevelDrawDataConfig::LevelSortSheet},
     };
+    tables["island-v2"] = &TreasureIslandConfig::DataV2Sheet;
+    tables["balloon-timer"] = &MatchBalloon::TimerConfig::TimerSheet;
     for (const std::string set : kLevelSets) {
         tables["level-maker:" + set] = [set] { return StuffLevelMakerConfig::LevelMakerSheet(LevelSetPath(set)); };
         tables["shelf-layout:" + set] = [set] { return StuffLevelMakerConfig::ShelfLayoutSheet(LevelSetPath(set)); };
     }
     for (const auto& [name, path] : kQuestFiles) {
         tables[name] = [path] { return DailyTask::DailyTasksConfig::TasksSheet(path); };
+    }
+    using FakeLeaderboard::FakeLeaderboardDataConfig;
+    for (const auto& [suffix, path] : kLeaderboardFiles) {
+        tables[std::string("leaderboard-names") + suffix] = [path] {
+            return FakeLeaderboardDataConfig::NameSheet(path);
+        };
+        tables[std::string("leaderboard-rewards") + suffix] = [path] {
+            return FakeLeaderboardDataConfig::RewardSheet(path);
+        };
     }
     return tables;
 }
@@ -159,6 +179,7 @@ std::string TableList() {
     list += "  events        the event table, from the two sheets that it links to\n";
     list += "  iap-check     the purchase rows of the event table against the shop's products\n";
     list += "  iap-names     the purchase row names that the shop's products call for\n";
+    list += "  leaderboard-index[:v2]  numbers the leaderboard's reward rows in their order\n";
     return list;
 }
 
@@ -168,7 +189,11 @@ int Run(const Options& options, std::ostream& errors) {
         const EditorToolHelper::EditTime editTime(ReadSettings(options));
         const auto tables = SheetTables();
         const bool takesSource = tables.contains(options.table);
-        const bool isCommand = options.table == "events" || options.table.starts_with("iap-");
+        const auto indexFile = std::ranges::find_if(kLeaderboardFiles, [&](const auto& file) {
+            return options.table == std::string("leaderboard-index") + file.first;
+        });
+        const bool isIndex = indexFile != std::end(kLeaderboardFiles);
+        const bool isCommand = options.table == "events" || options.table.starts_with("iap-") || isIndex;
         if (!takesSource && !isCommand) throw SheetError(fmt::format("There is no table {}", options.table));
         if (takesSource == options.source.empty()) {
             throw SheetError(takesSource ? fmt::format("{} needs a sheet's link or a CSV file", options.table)
@@ -176,6 +201,8 @@ int Run(const Options& options, std::ostream& errors) {
         }
         if (takesSource) {
             ImportTable(options, tables.at(options.table)(), lastError);
+        } else if (isIndex) {
+            FakeLeaderboard::FakeLeaderboardDataConfig::SetRewardDatasFromGoogleDoc1(indexFile->second);
         } else if (options.table == "events") {
             ImportEvents(lastError);
         } else if (options.table == "iap-check") {

@@ -1,5 +1,6 @@
 #include "features/albums/collection_config.h"
 
+#include "core/config/reward_columns.h"
 #include "core/core.h"
 #include "features/albums/collection_controller.h"
 
@@ -12,23 +13,7 @@ void CollectionAlbumRAWData::Fields(FieldTable& table) {
 }
 
 CollectionAlbumData CollectionAlbumRAWData::GetCollectionAlbumData() const {
-    CollectionAlbumData album{albumIndex, albumName, levelUnlock, {}};
-    const std::pair<int, RewardType> columns[] = {
-        {gold, RewardType::Gold},
-        {hint, RewardType::HintStuff},
-        {clean, RewardType::CleanStuff},
-        {freeze, RewardType::FreezeStuff},
-        {rocket, RewardType::RocketStuff},
-        {NoAds, RewardType::NoAds},
-        {x2gold, RewardType::Boosterx2Gold},
-        {addTime, RewardType::BoosterAddTime},
-        {superwand, RewardType::BoosterSuperwand},
-        {lives, RewardType::Live},
-    };
-    for (const auto& [quantity, type] : columns) {
-        if (quantity > 0) album.rewards.push_back({type, quantity, {}});
-    }
-    return album;
+    return {albumIndex, albumName, levelUnlock, RewardsOfColumns(*this)};
 }
 
 bool CollectionAlbumData::IsUnlock() const {

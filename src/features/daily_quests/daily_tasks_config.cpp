@@ -92,14 +92,12 @@ void DailyTasksConfig::LoadDataConfig(const std::string& path) const {
 }
 
 void DailyTasksConfig::LoadGoogleSheetConfig(const std::string& url, SheetTable table) {
-    GoogleSheetUtility::ParseGoogleDocToConfigAsset(
-        url, table.asset, [](bool) {}, table.list);
+    GoogleSheetUtility::ImportAtEditTime(url, std::move(table));
 }
 
 SheetTable DailyTasksConfig::TasksSheet(const std::string& path) {
     // The whole file is checked as the game loads it, so a sheet that loses the complete-all quest is refused.
-    const auto check = [](const std::string& text) { FromJson<DailyTasksConfig>(text, ReadMode::Strict); };
-    return {{"DailyTasksConfig", path, {}, check}, SheetList::Of<DailyTaskConfig>("tasksConfig")};
+    return SheetTable::Checked<DailyTasksConfig, DailyTaskConfig>("DailyTasksConfig", path, "tasksConfig");
 }
 
 void DailyTasksConfig::Validate() const {

@@ -346,8 +346,4 @@ void DailyRewardHomeButton::CheckIconNoti() {
     objNoti->SetActive(last.Date() != Time::Today());
 }
 
-void DailyRewardHomeButton::HideHand() {
-    objHandTut->SetActive(false);
-}
-
 }  // namespace Qelv

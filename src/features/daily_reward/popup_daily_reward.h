@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/player/reward.h"
+#include "features/daily_reward/daily_reward_side_button.h"
 #include "ui/framework/base_popup.h"
 
 namespace Qelv {
@@ -75,20 +76,10 @@ private:
 
 /// The first daily reward's side button, the same on home and on the map: shown from the reward's unlock level
 /// while the second reward is off, with its badge on a day not yet claimed and its hand the first time it shows.
-class DailyRewardHomeButton : public _BaseBehaviour {
+class DailyRewardHomeButton : public DailyRewardSideButton {
 public:
-    Ref<Button> button;
-    Ref<Node> objNoti, objHandTut;
-
-    bool IsActive() const { return node().ActiveSelf(); }
-    bool IsShowHand() const { return objHandTut->ActiveInHierarchy(); }
-    void CheckState();
-    void CheckIconNoti();
-    void HideHand();
-
-protected:
-    /// A claim, or midnight, turns the badge while the button shows.
-    void Update() override { CheckIconNoti(); }
+    void CheckState() override;
+    void CheckIconNoti() override;
 };
 
 /// Hidden until CheckState. A tap does what the screen sets on its button.

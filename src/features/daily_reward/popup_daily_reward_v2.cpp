@@ -223,10 +223,6 @@ void DailyRewardV2HomeButton::CheckState() {
     if (isShown) objHandTut->SetActive(Rewards().Data().tutStep == 0);
 }
 
-void DailyRewardV2HomeButton::HideHand() {
-    objHandTut->SetActive(false);
-}
-
 void DailyRewardV2HomeButton::CheckIconNoti() {
     objNoti->SetActive(!Rewards().IsCooldownFreeReward());
 }

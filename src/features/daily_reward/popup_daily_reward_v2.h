@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/player/reward.h"
+#include "features/daily_reward/daily_reward_side_button.h"
 #include "ui/framework/base_popup.h"
 
 namespace Qelv {
@@ -61,20 +62,13 @@ private:
 };
 
 /// The home icon of the second daily reward.
-class DailyRewardV2HomeButton : public _BaseBehaviour {
+class DailyRewardV2HomeButton : public DailyRewardSideButton {
 public:
-    Ref<Button> button;
-    Ref<Node> objNoti, objHandTut;
-
-    bool IsActive() const { return node().ActiveSelf(); }
-    bool IsShowHand() const { return objHandTut->ActiveInHierarchy(); }
-    void CheckState();
-    void HideHand();
-    void CheckIconNoti();
+    void CheckState() override;
+    void CheckIconNoti() override;
 
 protected:
     void Awake() override;
-    void Update() override { CheckIconNoti(); }
 };
 
 DailyRewardV2HomeButton& AddDailyRewardV2HomeButton(NodeArg parent);

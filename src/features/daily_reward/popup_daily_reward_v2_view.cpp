@@ -84,9 +84,7 @@ void BuildView(PopupDailyRewardV2& popup) {
 DailyRewardV2HomeButton& AddDailyRewardV2HomeButton(NodeArg parent) {
     const auto icon = kit::Box(parent).SideIcon("dailyRewardV2HomeButton", theme::Green, "gift", "Gifts");
     auto& button = icon.Hidden().Add<DailyRewardV2HomeButton>();
-    button.button = icon;
-    button.objNoti = icon.badge;
-    button.objHandTut = icon.Hand().At(anchor::Centre, {-40, -40}).Hidden();
+    button.BindSideIcon(icon);
     return button;
 }
 

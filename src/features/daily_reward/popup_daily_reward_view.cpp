@@ -55,9 +55,7 @@ void BuildView(PopupDailyReward& popup) {
 DailyRewardHomeButton& AddDailyRewardHomeButton(NodeArg parent) {
     const auto icon = kit::Box(parent).SideIcon("btnDailyReward", theme::Yellow, "gift", "Daily");
     auto& button = icon.Hidden().Add<DailyRewardHomeButton>();
-    button.button = icon;
-    button.objNoti = icon.badge;
-    button.objHandTut = icon.Hand().At(anchor::Centre, {-40, -40}).Hidden();
+    button.BindSideIcon(icon);
     return button;
 }
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/config/reward_columns.h"
 #include "core/core.h"
 
 namespace Qelv {
@@ -16,22 +17,7 @@ bool IsBlank(std::string_view text) {
 void EndlessTreasureData::LoadDatas() {
     isIAP = type == "Iap";
     isChest = isChestRaw == "Yes";
-    rewards.clear();
-    const std::pair<int, RewardType> columns[] = {
-        {gold, RewardType::Gold},
-        {hint, RewardType::HintStuff},
-        {clean, RewardType::CleanStuff},
-        {freeze, RewardType::FreezeStuff},
-        {rocket, RewardType::RocketStuff},
-        {NoAds, RewardType::NoAds},
-        {x2gold, RewardType::Boosterx2Gold},
-        {addTime, RewardType::BoosterAddTime},
-        {superwand, RewardType::BoosterSuperwand},
-        {lives, RewardType::Live},
-    };
-    for (const auto& [quantity, kind] : columns) {
-        if (quantity > 0) rewards.push_back({kind, quantity, {}});
-    }
+    rewards = RewardsOfColumns(*this);
 }
 
 void EndlessTreasureData::Fields(FieldTable& table) {

@@ -1,5 +1,7 @@
 #include "features/leaderboard/fake_leaderboard_cell_view.h"
 
+#include "core/config/game_config.h"
+#include "core/config/win_streak_config.h"
 #include "core/core.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
 #include "ui/kit/theme.h"
@@ -10,6 +12,9 @@ namespace {
 constexpr int kTopPlaces = 3;
 constexpr int kOfflineTop = 50, kOnlineTop = 1000;
 constexpr float kLayoutFrames = 3.0f / 60;
+/// The score's frame below the third place.
+constexpr const char* kScoreFrameOther = "lb_score_other";
+constexpr const char* kScoreFramePlayer = "lb_score_player";
 
 FakeLeaderboardController& Controller() {
     return Controllers::Get<FakeLeaderboardController>();
@@ -47,7 +52,14 @@ void FakeLeaderboardCellView::Awake() {
 void FakeLeaderboardCellView::LoadData(const FakeLeaderboardUserData* data, bool checkNull, bool isMy, bool isAll,
                                        bool isWinStrak) {
     if (m_imgAvatar && data) m_imgAvatar->sprite = Sprite(Controller().AvatarOf(data->avatar));
-    m_imgPanel->sprite = Sprite(isMy ? "lb_row_player" : "lb_row_other");
+    if (m_imgFrame) {
+        // Only the player chooses a frame.
+        const std::string& frame = isMy ? Controller().FrameOf(Controller().PlayerFrame()) : std::string();
+        m_imgFrame->node().SetActive(!frame.empty());
+        if (!frame.empty()) m_imgFrame->sprite = Sprite(frame);
+    }
+    m_imgPanel->sprite = Sprite(MainPanel(isMy));
+    m_imgRank->sprite = Sprite(RankPlate(isMy));
     if (checkNull) {
         node().SetActive(data != nullptr);
         if (!data) return;
@@ -56,11 +68,30 @@ void FakeLeaderboardCellView::LoadData(const FakeLeaderboardUserData* data, bool
     Data = *data;
     m_txtName->text = data->name;
     m_txtScore->text = std::to_string(isBestLevel ? data->bestLevel : isWinStrak ? data->winStreak : data->star);
-    m_txtName->color = isMy ? Color::White() : theme::Ink;
+    m_txtName->color = isMy ? m_colorMy : m_colorOther;
     const int place = useTopIndex ? data->indexTop : data->index;
-    if (m_imgScore) m_imgScore->sprite = Sprite(isBestLevel ? "lb_level" : isWinStrak ? "flame" : "trophy");
+    // A streak wears its badge in place of the score's icon.
+    const bool hasStreakBadge = isWinStrak && m_imgWinStreak;
+    if (m_imgScoreIcon) {
+        m_imgScoreIcon->sprite = Sprite(isBestLevel ? "lb_level" : isWinStrak ? "flame" : "trophy");
+        m_imgScoreIcon->node().SetActive(!hasStreakBadge);
+    }
+    if (m_imgWinStreak) {
+        m_imgWinStreak->node().SetActive(hasStreakBadge);
+        if (hasStreakBadge)
+            m_imgWinStreak->sprite = Shared::Config().winStreakConfig->GetSpriteByIndex(data->winStreak, true);
+    }
     RowPlace{m_panelRankTop, m_panelRankNormal, m_imgRankTop, m_imgRank, m_txtPosition}.Show(
-        place, PlaceText(place, isMy, isAll), isMy);
+        place, PlaceText(place, isMy, isAll), isMy, *this);
+    if (const std::string* panel = OfTop(m_sprFrameRankTops, place)) {
+        m_imgPanel->sprite = Sprite(*panel);
+        // A medal's panel is light, whoever holds the place.
+        m_txtName->color = m_colorOther;
+    }
+    if (m_imgScore) {
+        const std::string* frame = OfTop(m_sprFrameScores, place);
+        m_imgScore->sprite = Sprite(frame ? *frame : isMy ? kScoreFramePlayer : kScoreFrameOther);
+    }
 
     const LeaderboardReward* found = Controller().dataConfig().GetRewardByRank(place);
     reward = found ? std::optional(*found) : std::nullopt;
@@ -88,13 +119,18 @@ void FakeLeaderboardCellView::SetEventOnClickEdit(Action onClickEvent) {
     m_btnEditname->onClick.Add(*this, std::move(onClickEvent));
 }
 
-void RowPlace::Show(int place, const std::string& text, bool isMy) const {
+const std::string* RowLook::OfTop(const std::vector<std::string>& pictures, int place) {
+    if (place < 1 || place > kTopPlaces || place > static_cast<int>(pictures.size())) return nullptr;
+    return &pictures[static_cast<std::size_t>(place - 1)];
+}
+
+void RowPlace::Show(int place, const std::string& text, bool isMy, const RowLook& look) const {
     number->text = text;
-    number->color = isMy ? Color::White() : theme::Ink;
-    const bool isTop = place >= 1 && place <= kTopPlaces;
-    top->SetActive(isTop);
-    normal->SetActive(!isTop);
-    if (isTop) badge->sprite = Sprite(Controller().dataConfig().m_sprRanks.at(place - 1));
+    number->color = isMy ? look.m_colorMyIndex : look.m_colorOtherIndex;
+    const std::string* medal = RowLook::OfTop(look.m_sprRankTops, place);
+    top->SetActive(medal != nullptr);
+    normal->SetActive(medal == nullptr);
+    if (medal) badge->sprite = Sprite(*medal);
 }
 
 // --- A board
@@ -222,21 +258,27 @@ void PanelFakeLeaderboardWeeklyUser::AfterInit() {
 // --- A weekly picture
 
 void EventPicture::SetPass(bool isPass) {
-    m_isPass = isPass;
     imgTick->sprite = Sprite(isPass ? sprImgPass : sprImgFail);
-    imgMainPicture->color = isPass ? Color::White() : theme::Dimmed;
+    colorEffect.isOn = !isPass;
+    ApplyColorEffect();
 }
 
 void EventPicture::SetStatus(int status) {
     m_status = status;
-    txtTitle->color = status <= 0 ? theme::Gold : Color::White();
+    txtTitle->color = status <= 0 ? colorStart : Color::White();
     txtTime->node().SetActive(status == 0);
     txtTitle->node().SetActive(status <= 0);
     txtTitle2->node().SetActive(status > 0);
     imgTick->node().SetActive(status < 0);
-    // Weeks to come are faded out; a week that was passed up is greyed.
-    imgMainPicture->color = status > 0 ? Color::White().WithAlpha(0.3f) : m_isPass ? Color::White() : theme::Dimmed;
-    if (status == 0) imgMainPicture->color = Color::White();
+    // Weeks to come are faded out.
+    colorEffect.factor = status > 0 ? 0.7f : 0;
+    ApplyColorEffect();
+}
+
+void EventPicture::ApplyColorEffect() {
+    // This week's picture is still to be won, and shows in full.
+    const bool isGreyed = colorEffect.isOn && m_status != 0;
+    imgMainPicture->color = isGreyed ? theme::Dimmed.WithAlpha(1 - colorEffect.factor) : Color::White();
 }
 
 void EventPicture::SetTextWeek(const std::string& txt) {

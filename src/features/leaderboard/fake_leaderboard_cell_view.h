@@ -5,18 +5,42 @@
 
 #include "core/base_behaviour.h"
 #include "features/leaderboard/fake_leaderboard_data.h"
+#include "ui/kit/theme.h"
 #include "ui/lists/extend_scroller_delegate.h"
 
 namespace Qelv::FakeLeaderboard {
 
+/// How a row looks: the player's own row stands out from the rivals', and the first three places take their medal's
+/// badge and panel.
+struct RowLook {
+    /// The badge, the panel and the score's frame of places 1 to 3.
+    std::vector<std::string> m_sprRankTops{"lb_rank_1", "lb_rank_2", "lb_rank_3"};
+    std::vector<std::string> m_sprFrameRankTops{"lb_row_gold", "lb_row_silver", "lb_row_bronze"};
+    std::vector<std::string> m_sprFrameScores{"lb_score_gold", "lb_score_silver", "lb_score_bronze"};
+    std::string m_sprMainPanelOther = "lb_row_other", m_sprMainPanelPlayer = "lb_row_player";
+    /// The plate behind the number of a place below the third.
+    std::string m_sprRankOther = "lb_place_other", m_sprRankPlayer = "lb_place_player";
+    Color m_colorMy = Color::White(), m_colorOther = theme::Ink;
+    Color m_colorMyIndex = Color::White(), m_colorOtherIndex = theme::Ink;
+
+    const std::string& MainPanel(bool isMy) const { return isMy ? m_sprMainPanelPlayer : m_sprMainPanelOther; }
+    const std::string& RankPlate(bool isMy) const { return isMy ? m_sprRankPlayer : m_sprRankOther; }
+    /// The picture of `place` in a list of three, or none below the third.
+    static const std::string* OfTop(const std::vector<std::string>& pictures, int place);
+};
+
 /// One row of a board: place, avatar, name, score and the chest of the place. The player's own row is drawn on a
 /// brighter panel and can open the name editor.
-class FakeLeaderboardCellView : public ListCell {
+class FakeLeaderboardCellView : public ListCell, public RowLook {
 public:
     bool useTopIndex = false;
     bool isBestLevel = false;
     Ref<Node> m_panelRankTop, m_panelRankNormal;
-    Ref<Image> m_imgRankTop, m_imgAvatar, m_imgPanel, m_imgRank, m_imgScore, m_imgWinStreak;
+    Ref<Image> m_imgRankTop, m_imgAvatar, m_imgPanel, m_imgRank, m_imgWinStreak;
+    /// The frame behind the score, and the score's icon on it.
+    Ref<Image> m_imgScore, m_imgScoreIcon;
+    /// The frame over the avatar: the player's chosen one, none on the rivals'.
+    Ref<Image> m_imgFrame;
     Ref<Button> m_imgGift, m_btnEditname;
     Ref<Text> m_txtPosition, m_txtName, m_txtScore;
 
@@ -99,9 +123,18 @@ protected:
 /// One of the month's four weekly pictures: past, this week (with its countdown) or to come.
 class EventPicture : public _BaseBehaviour {
 public:
+    /// Greys a picture that was not won, and fades it the more by `factor`, from 0 to 1.
+    struct ColorEffect {
+        bool isOn = false;
+        float factor = 0;
+    };
+
     Ref<Image> imgMainPicture, imgTick;
     Ref<Text> txtTitle, txtTime, txtTitle2;
     std::string sprImgPass = "icon_tick", sprImgFail = "icon_close";
+    ColorEffect colorEffect;
+    /// The title's colour from this week back.
+    Color colorStart = theme::Gold;
     int m_status = 0;
 
     void SetPass(bool isPass);
@@ -112,7 +145,7 @@ public:
 
 private:
     void Update() override;
-    bool m_isPass = false;
+    void ApplyColorEffect();
 };
 
 /// This season's 200 places, under the month's four weekly pictures.
@@ -139,8 +172,8 @@ struct RowPlace {
     Ref<Image> badge, plate;
     Ref<Text> number;
 
-    /// Shows `text` as the number, in the player's colour when `isMy`.
-    void Show(int place, const std::string& text, bool isMy) const;
+    /// Shows `text` as the number, in the look's colour of the player's place when `isMy`.
+    void Show(int place, const std::string& text, bool isMy, const RowLook& look) const;
 };
 /// Builds a row's place `x` design pixels in from its left edge, `size` square.
 RowPlace AddRowPlace(NodeArg row, float x, float size, float numberSize);

@@ -20,7 +20,16 @@ namespace {
 using Rows = std::vector<FakeLeaderboardUserData>;
 
 constexpr int kOnlineBoardCap = 1000;
+constexpr const char* kConfigPath = "Config/FakeLeaderboardDataConfig";
+constexpr const char* kConfigPathV2 = "Config/FakeLeaderboardDataConfigV2";
 constexpr int kAvatarCount = 12;
+constexpr int kFrameCount = 6;
+
+const std::string& Clamped(const std::vector<std::string>& pictures, int index) {
+    static const std::string kNone;
+    if (pictures.empty()) return kNone;
+    return pictures[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(pictures.size()) - 1))];
+}
 
 FakeLeaderboardController& Controller() {
     return Controllers::Get<FakeLeaderboardController>();
@@ -61,7 +70,8 @@ void GrantRewardItems(const LeaderboardReward& reward, bool isRA) {
 }
 
 const FakeLeaderboardDataConfig& FakeLeaderboardController::dataConfig() const {
-    return Game().isHaveCollection ? *m_ConfigV2 : *m_Config;
+    _dataConfig = m_Configs.at(Game().isHaveCollection ? kConfigPathV2 : kConfigPath);
+    return *_dataConfig;
 }
 
 DateTime FakeLeaderboardController::EndTime() const {
@@ -84,9 +94,20 @@ PopupFakeLeaderboard& FakeLeaderboardController::PopupMain() const {
 }
 
 const std::string& FakeLeaderboardController::AvatarOf(int avatar) const {
-    static const std::string kNone;
-    if (sprAvatars.empty()) return kNone;
-    return sprAvatars[static_cast<std::size_t>(std::clamp(avatar, 0, static_cast<int>(sprAvatars.size()) - 1))];
+    return Clamped(sprAvatars, avatar);
+}
+
+const std::string& FakeLeaderboardController::FrameOf(int frame) const {
+    return Clamped(sprFrames, frame);
+}
+
+int FakeLeaderboardController::PlayerFrame() const {
+    if (!profileSave || sprFrames.empty()) return 0;
+    return std::clamp(profileSave->frame, 0, static_cast<int>(sprFrames.size()) - 1);
+}
+
+std::string FakeLeaderboardController::FramePicture() const {
+    return FrameOf(PlayerFrame());
 }
 
 int FakeLeaderboardController::Trophies() const {
@@ -105,10 +126,14 @@ void FakeLeaderboardController::BehaviourAwake() {
     Pool::SetAs<ILeaderboardBadge>(*this);
     Pool::SetAs<IBackendProfileOwner>(*this);
     for (int i = 0; i < kAvatarCount; ++i) sprAvatars.push_back(fmt::format("avatar_{}", i));
-    LoadShared(m_Config, "config/FakeLeaderboardDataConfig.json");
-    LoadShared(m_ConfigV2, "config/FakeLeaderboardDataConfigV2.json");
-    m_Config->Check();
-    m_ConfigV2->Check();
+    sprFrames.emplace_back();
+    for (int i = 1; i < kFrameCount; ++i) sprFrames.push_back(fmt::format("frame_{}", i));
+    for (const std::string path : {kConfigPath, kConfigPathV2}) {
+        // "Config/FakeLeaderboardDataConfig" is the file config/FakeLeaderboardDataConfig.json of the assets.
+        auto& settings = m_Configs[path];
+        LoadShared(settings, "config" + path.substr(path.find('/')) + ".json");
+        settings->Check();
+    }
     InitDataOnStartApp();
 }
 
@@ -116,6 +141,8 @@ void FakeLeaderboardController::InitDataOnStartApp() {
     auto& data = Controllers::Get<DataController>();
     dataSave = data.LoadData<FakeLeaderboardDataSave>(FakeLeaderboardConstants::FAKE_LB_DATA_SAVE);
     data.SetAutoSaveObject(FakeLeaderboardConstants::FAKE_LB_DATA_SAVE, dataSave);
+    profileSave = data.LoadData<FakeLeaderboardProfileSave>(FakeLeaderboardProfileSave::KEY);
+    data.SetAutoSaveObject(FakeLeaderboardProfileSave::KEY, profileSave);
     if (!dataSave->userData) dataSave->userData = FakeLeaderboardDataSave::NewPlayerRow();
     dataSave->TopPlayersInit();
     dataSave->WeeklyPlayersInit(false);

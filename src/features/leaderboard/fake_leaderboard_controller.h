@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -22,8 +23,11 @@ class FakeLeaderboardController : public BaseController<FakeLeaderboardControlle
                                   public IBackendProfileOwner {
 public:
     std::shared_ptr<FakeLeaderboardDataSave> dataSave;
+    std::shared_ptr<FakeLeaderboardProfileSave> profileSave;
     /// Pictures of the avatars; a row's `avatar` is an index into them.
     std::vector<std::string> sprAvatars;
+    /// Pictures of the frames around an avatar, by the profile's `frame`; the first is none.
+    std::vector<std::string> sprFrames;
     bool m_isNeedShowResult = false;
 
     bool IsActive() const override { return true; }
@@ -37,6 +41,10 @@ public:
     PopupFakeLeaderboard& PopupMain() const;
     /// The avatar picture of a row, clamped into the list.
     const std::string& AvatarOf(int avatar) const;
+    /// The frame picture of a choice, clamped into the list; empty for none.
+    const std::string& FrameOf(int frame) const;
+    /// The player's chosen frame, clamped into the list.
+    int PlayerFrame() const;
 
     void BehaviourAwake() override;
     void BehaviourStart() override;
@@ -56,6 +64,7 @@ public:
 
     int Trophies() const override;
     std::string AvatarPicture() const override;
+    std::string FramePicture() const override;
 
 private:
     void Update() override;
@@ -67,7 +76,10 @@ private:
     std::vector<FakeLeaderboardUserData> OnlineBoard(const char* statistic, int FakeLeaderboardUserData::*score,
                                                      bool getLocal);
 
-    std::shared_ptr<FakeLeaderboardDataConfig> m_Config, m_ConfigV2;
+    /// The settings by the path they are asked for.
+    std::map<std::string, std::shared_ptr<FakeLeaderboardDataConfig>> m_Configs;
+    /// The settings that the last read gave.
+    mutable std::shared_ptr<FakeLeaderboardDataConfig> _dataConfig;
 };
 
 /// Pays a reward row's gold and items, the goods-sort helpers and boosters, through the player's record.

@@ -1,5 +1,7 @@
 #include "features/leaderboard/fake_leaderboard_data.h"
 
+#include "services/sheets/google_sheet_utility.h"
+
 #include <algorithm>
 
 #include "core/core.h"
@@ -70,6 +72,66 @@ bool LeaderboardReward::isInRank(int place) const {
 void FakeLeaderboardDataConfig::Fields(FieldTable& table) {
     RECORD_FIELDS(table, m_sprRanks, m_chestClose, m_chestCloseReward, m_chestOpen, eventsPictures,
                   eventsPicturesReward, nameData, rewardData, googleDocnamesDatasUrl, googleDocRewardDatasUrl);
+}
+
+namespace {
+
+/// The game refuses the file as it would at start.
+void CheckSettingsText(const std::string& text) {
+    const auto settings = FromJson<FakeLeaderboardDataConfig>(text, ReadMode::Strict);
+    try {
+        settings.Check();
+    } catch (const FatalError& error) {
+        throw JsonError(error.what());
+    }
+}
+
+}  // namespace
+
+SheetTable FakeLeaderboardDataConfig::NameSheet(const std::string& path) {
+    return {{"FakeLeaderboardDataConfig", path, {}, CheckSettingsText}, SheetList::Of<LeaderboardNameData>("nameData")};
+}
+
+SheetTable FakeLeaderboardDataConfig::RewardSheet(const std::string& path) {
+    return {{"FakeLeaderboardDataConfig", path, {}, CheckSettingsText}, SheetList::Of<LeaderboardReward>("rewardData")};
+}
+
+void FakeLeaderboardDataConfig::SetNameDatasFromGoogleDoc(const std::string& path) const {
+    SheetTable table = NameSheet(path);
+    GoogleSheetUtility::ParseGoogleDocToConfigAsset(
+        googleDocnamesDatasUrl, table.asset, [](bool) {}, table.list);
+}
+
+void FakeLeaderboardDataConfig::SetRewardDatasFromGoogleDoc(const std::string& path) const {
+    SheetTable table = RewardSheet(path);
+    GoogleSheetUtility::ParseGoogleDocToConfigAsset(
+        googleDocRewardDatasUrl, table.asset,
+        [](bool isImported) {
+            if (isImported) Log::Error("Done");
+        },
+        table.list);
+}
+
+void FakeLeaderboardDataConfig::SetRewardDatasFromGoogleDoc1(const std::string& path) {
+    if (!EditorToolHelper::IsEditor()) return Log::Info(EditorToolHelper::kEditTimeOnly);
+    SheetTable table = RewardSheet(path);
+    EditorToolHelper::Open(table.asset);
+    std::vector<std::string> rows = GoogleSheetUtility::ReadList(table.asset.text, table.list);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto row = FromJson<LeaderboardReward>(rows[i], ReadMode::Stored);
+        row.index = static_cast<int>(i);
+        rows[i] = ToJson(row);
+    }
+    const std::string text = GoogleSheetUtility::WriteList(table.asset.text, table.list.member, rows,
+                                                           GoogleSheetUtility::DefaultRow(table.list));
+    try {
+        CheckSettingsText(text);
+    } catch (const JsonError& error) {
+        throw SheetError(fmt::format("The game would refuse {}: {}", path, error.what()));
+    }
+    table.asset.isDirty = text != table.asset.text;
+    table.asset.text = text;
+    EditorToolHelper::SetDirtyAndSave(table.asset);
 }
 
 void FakeLeaderboardDataConfig::Check() const {
@@ -149,6 +211,10 @@ void FakeLeaderboardDataSave::Fields(FieldTable& table) {
     RECORD_FIELDS(table, isShowTut, isHaveNewEvent, isShowClaimHome, topPlayers, weeklyPlayers, topWinstreakPlayers,
                   lastTime, startTournamentTime, isJoinedTournament, hasShowedFindingUser, userData,
                   lastTimeUpdateTopPlayer, lastTimeUpdateTopWinStreakPlayer, isEditName, pictures);
+}
+
+void FakeLeaderboardProfileSave::Fields(FieldTable& table) {
+    RECORD_FIELDS(table, frame);
 }
 
 FakeLeaderboardUserData FakeLeaderboardDataSave::NewPlayerRow() {

@@ -9,6 +9,10 @@
 #include "core/registry/shared.h"
 #include "core/state/game_enums.h"
 
+namespace Qelv {
+struct SheetTable;
+}
+
 namespace Qelv::FakeLeaderboard {
 
 struct FakeLeaderboardConstants {
@@ -106,6 +110,17 @@ public:
     const EventPictures& GetEventPicturesReward(int month) const;
     /// The sprite of a reward row's closed chest, or of the first when the row has none.
     const std::string& ChestOf(const std::vector<std::string>& chests, int index) const;
+
+    /// The settings file at `path` as the sheet import fills its names and its rewards; the whole file is checked as
+    /// the game loads it.
+    static SheetTable NameSheet(const std::string& path);
+    static SheetTable RewardSheet(const std::string& path);
+    /// Fill the names and the rewards of the file at `path` from the two sheets that the settings link to. They
+    /// run at edit time, in the sheet import tool; in the game they only log that.
+    void SetNameDatasFromGoogleDoc(const std::string& path) const;
+    void SetRewardDatasFromGoogleDoc(const std::string& path) const;
+    /// Numbers the reward rows of the file at `path` 0, 1, 2 and on, in their order. Edit time only, too.
+    static void SetRewardDatasFromGoogleDoc1(const std::string& path);
 };
 
 struct FakeLeaderboardExtenstion {
@@ -177,6 +192,17 @@ public:
 
 private:
     std::vector<FakeLeaderboardUserData> NewRivals(int count, const std::vector<FakeLeaderboardUserData>* against);
+};
+
+/// The frame the player chose for the avatar. Saved under a key of its own, in the same write as the board's record,
+/// so that the board's record keeps its members as they were.
+class FakeLeaderboardProfileSave : public IData {
+public:
+    static constexpr const char* KEY = "FakeLeaderboardController.FAKE_LB_PROFILE_SAVE";
+    /// 0 is no frame.
+    int frame = 0;
+
+    void Fields(FieldTable& table);
 };
 
 /// The settings in force; the controller supplies them.

@@ -32,7 +32,7 @@ void LeaderboardHomeButton::Awake() {
 }
 
 void LeaderboardHomeButton::CheckState() {
-    node().SetActive(!Game().isHaveNavigation && Controller().IsUnlock());
+    layoutElement->SetActive(!Game().isHaveNavigation && Controller().IsUnlock());
 }
 
 void LeaderboardHomeButton::UpdateUI() {
@@ -74,6 +74,7 @@ LeaderboardHomeButton& AddLeaderboardHomeButton(NodeArg parent) {
     button.btnLeaderboard = icon;
     button.textTime = icon.label;
     button.transCup = cup;
+    button.layoutElement = icon;
     return button;
 }
 

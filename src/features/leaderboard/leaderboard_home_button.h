@@ -11,6 +11,8 @@ public:
     Ref<Button> btnLeaderboard;
     Ref<Text> textTime;
     Ref<Node> transCup;
+    /// What takes the button's room in the home screen's column: hidden with the button, so the column closes up.
+    Ref<Node> layoutElement;
 
     /// Shown without the tab bar, from the unlock level on.
     void CheckState();

@@ -63,7 +63,8 @@ void FakeLeaderboardCellViewEndGame::LoadData(const FakeLeaderboardUserData* dat
         m_hasCupRest = true;
     }
     m_cupAnim->SetActive(false);
-    m_imgPanel->sprite = Sprite(isMy ? "lb_row_player" : "lb_row_other");
+    m_imgPanel->sprite = Sprite(MainPanel(isMy));
+    m_imgRank->sprite = Sprite(RankPlate(isMy));
     if (checkNull) {
         node().SetActive(data != nullptr);
         if (!data) return;
@@ -72,10 +73,15 @@ void FakeLeaderboardCellViewEndGame::LoadData(const FakeLeaderboardUserData* dat
     Data = *data;
     m_txtName->text = data->name;
     m_txtScore->text = std::to_string(data->star);
-    m_txtName->color = isMy ? Color::White() : theme::Ink;
+    m_txtName->color = isMy ? m_colorMy : m_colorOther;
     const int place = useTopIndex ? data->indexTop : data->index;
     RowPlace{m_panelRankTop, m_panelRankNormal, m_imgRankTop, m_imgRank, m_txtPosition}.Show(
-        place, std::to_string(place), isMy);
+        place, std::to_string(place), isMy, *this);
+    if (const std::string* panel = OfTop(m_sprFrameRankTops, place)) {
+        m_imgPanel->sprite = Sprite(*panel);
+        // A medal's panel is light, whoever holds the place.
+        m_txtName->color = m_colorOther;
+    }
 
     canvasGroup->alpha = isMy && !isUpdate ? 0 : 1;
     if (isMy && isUpdate) tween::Delay(*this, kCupDelay, [this] { ShowAnim(); });

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/base_behaviour.h"
+#include "features/leaderboard/fake_leaderboard_cell_view.h"
 #include "features/leaderboard/fake_leaderboard_data.h"
 #include "ui/lists/extend_scroller_delegate.h"
 
@@ -12,7 +13,7 @@ class PanelEndGameLeaderboard;
 
 /// One row of the win screen's weekly strip. The player's row in the list is drawn invisible: a floating row laid
 /// over the list stands for it, and flies the win's cup onto its score.
-class FakeLeaderboardCellViewEndGame : public ListCell {
+class FakeLeaderboardCellViewEndGame : public ListCell, public RowLook {
 public:
     bool useTopIndex = false;
     Ref<Node> m_panelRankTop, m_panelRankNormal;

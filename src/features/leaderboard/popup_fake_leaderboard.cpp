@@ -13,6 +13,8 @@ namespace {
 constexpr int kShortestName = 3, kShortestOnlineName = 1, kLongestName = 12;
 constexpr float kFindingSeconds = 3;
 constexpr int kFoundPlayers = 200;
+/// The climb's two rows swap slots a gap apart.
+constexpr float kSlotGap = theme::SmallGap, kClimbSeconds = 0.6f, kClimbDelay = 0.4f;
 
 FakeLeaderboardController& Controller() {
     return Controllers::Get<FakeLeaderboardController>();
@@ -51,6 +53,7 @@ bool PopupFakeLeaderboardUserNameEdit::isNeedShowLBHint() const {
 }
 
 void PopupFakeLeaderboardUserNameEdit::Awake() {
+    m_posWarning = m_panelWarning->LocalPosition();
     m_btnButtonOK->onClick.Add(*this, [this] { OnClickOKEvent(); });
     if (m_btnButtonExit) {
         m_btnButtonExit->onClick.Add(*this, [this] { node().SetActive(false); });
@@ -91,10 +94,13 @@ void PopupFakeLeaderboardUserNameEdit::OnClickOKEvent() {
     const std::string name = m_inputName->Value();
     if (StringHelper::IsBlank(name)) return;
     m_txtHelpCharacter->color = m_colorCorrect;
+    tween::KillTarget(*m_panelWarning);
+    m_panelWarning->SetLocalPosition(m_posWarning);
     if (!IsLengthAllowed(LengthOf(name))) {
         SetHelpColour(true);
         m_textWarnings->text = m_txtHelpLength->text;
         m_panelWarning->SetActive(true);
+        tween::Punch(*m_panelWarning, tween::Property::Position, Vec3(18, 0, 0), 0.4f, 8);
         return;
     }
     SetHelpColour(false);
@@ -118,7 +124,14 @@ void PanelFakeLeaderboardTut::Awake() {
 void PanelFakeLeaderboardTut::Show(Action onNext) {
     m_index = 0;
     m_OnNext = std::move(onNext);
+    ShowPage();
     node().SetActive(true);
+}
+
+void PanelFakeLeaderboardTut::ShowPage() {
+    const auto page = static_cast<std::size_t>(m_index);
+    if (page < m_sprList.size()) m_imgTutView->sprite = Sprite(m_sprList[page]);
+    if (page < m_stringList.size()) m_txtTutContent->text = m_stringList[page];
 }
 
 // --- Finding players
@@ -128,9 +141,15 @@ void PopupFindingUsers::Show(Action onComplete) {
     txtFindingUsers->text = "Finding users...";
     txtCount->text = fmt::format("0/{}", kFoundPlayers);
     m_Count.Kill();
-    m_Count = tween::Value(*this, 0.0f, static_cast<float>(kFoundPlayers), kFindingSeconds, [this](float value) {
-                  txtCount->text = fmt::format("{}/{}", static_cast<int>(value), kFoundPlayers);
-              }).OnComplete(std::move(onComplete));
+    m_Count = DONumber(txtCount, 0, kFoundPlayers, kFindingSeconds, fmt::format("{{0}}/{}", kFoundPlayers))
+                  .OnComplete(std::move(onComplete));
+}
+
+Tween PopupFindingUsers::DONumber(Ref<Text> text, float from, float to, float duration, std::string format) {
+    text->text = fmt::format(fmt::runtime(format), static_cast<int>(from));
+    return tween::Value(*this, from, to, duration, [text, format = std::move(format)](float value) {
+        if (text) text->text = fmt::format(fmt::runtime(format), static_cast<int>(value));
+    });
 }
 
 void PopupFindingUsers::Close() {
@@ -218,6 +237,8 @@ void PopupFakeLeaderboardUserInfor::Load() {
 
 void PopupFakeLeaderboardEndgame::HideAllPanel() {
     m_panelWinTrophy->SetActive(false);
+    m_panelRank->SetActive(false);
+    m_panelRankup->SetActive(false);
 }
 
 void PopupFakeLeaderboardEndgame::ShowWinTrophy(int trophyEarn) {
@@ -226,6 +247,66 @@ void PopupFakeLeaderboardEndgame::ShowWinTrophy(int trophyEarn) {
     m_txtWintrophy->text = "You get x" + std::to_string(trophyEarn);
     m_txtWintrophy2->text = trophyEarn == 1 ? "Trophy!" : "Trophies!";
     m_panelWinTrophy->SetActive(true);
+}
+
+namespace {
+
+/// The weekly rows from the player's view: the rival `offset` places above the player (below for a negative one),
+/// placed; none past either end.
+std::optional<FakeLeaderboardUserData> RowAround(int offset) {
+    const auto view = Save().PlayersWeeklyContainPlayer();
+    if (!view) return std::nullopt;
+    const auto mine = std::ranges::find_if(*view, [](const auto* row) { return row->isMyUser; });
+    const auto at = std::distance(view->begin(), mine) + offset;
+    if (mine == view->end() || at < 0 || at >= static_cast<std::ptrdiff_t>(view->size())) return std::nullopt;
+    return *(*view)[static_cast<std::size_t>(at)];
+}
+
+void LoadRow(FakeLeaderboardCellView& cell, const std::optional<FakeLeaderboardUserData>& row) {
+    cell.LoadData(row ? &*row : nullptr, true, row && row->isMyUser, false, false);
+}
+
+/// "#12", or the badge of the first three.
+void ShowPlace(Text& number, Image& badge, int place) {
+    const auto& badges = Controller().dataConfig().m_sprRanks;
+    const bool isTop = place >= 1 && place <= static_cast<int>(badges.size()) && place <= 3;
+    badge.node().SetActive(isTop);
+    number.node().SetActive(!isTop);
+    if (isTop) badge.sprite = Sprite(badges.at(static_cast<std::size_t>(place - 1)));
+    number.text = "#" + std::to_string(place);
+}
+
+}  // namespace
+
+void PopupFakeLeaderboardEndgame::ShowRank() {
+    HideAllPanel();
+    node().SetActive(true);
+    LoadRow(*m_otherUserRankCellViews.at(0), RowAround(1));
+    LoadRow(*m_myRankCellView, RowAround(0));
+    LoadRow(*m_otherUserRankCellViews.at(1), RowAround(-1));
+    ShowPlace(*m_myRank, *m_imgRank, Save().CurrentRank());
+    m_panelRank->SetActive(true);
+}
+
+void PopupFakeLeaderboardEndgame::ShowRankup(int beforeRank) {
+    HideAllPanel();
+    node().SetActive(true);
+    const int rank = Save().CurrentRank();
+    const int climb = std::max(beforeRank - rank, 0);
+    ShowPlace(*m_myRankOnRankup, *m_imgRankOnRankup, rank);
+    m_myRankPromote->text = climb == 1 ? "Up 1 place!" : fmt::format("Up {} places!", climb);
+    LoadRow(*m_rankupCellView, RowAround(0));
+    // The rival just passed now stands below the player.
+    LoadRow(*m_otherUserRankCellViews.at(2), RowAround(-1));
+    m_panelRankup->SetActive(true);
+    const float step = m_transNewRankParent->Size().y + kSlotGap;
+    const auto slide = [](Node& row, float from) {
+        tween::KillTarget(row);
+        row.SetLocalPosition({0, from, 0});
+        tween::MoveLocal(row, Vec3(0), kClimbSeconds).SetDelay(kClimbDelay).SetEase(Ease::OutBack);
+    };
+    slide(*m_transMyRankParent, -step);
+    slide(m_otherUserRankCellViews.at(2)->node(), step);
 }
 
 void PopupFakeLeaderboard::SetPopupType(PopupType popupType) {

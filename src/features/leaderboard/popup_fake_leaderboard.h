@@ -21,6 +21,8 @@ public:
     Ref<Button> m_btnButtonOK, m_btnButtonExit;
     Ref<Node> m_panelWarning;
     Ref<Text> m_textWarnings;
+    /// Where the warning rests; it shakes away from there.
+    Vec3 m_posWarning{};
     Color m_colorCorrect = Color::Rgb(0x3f9c1a), m_colorWrong = Color::Rgb(0xe9303f);
     /// Runs whenever the panel goes away.
     Action OnHideEvent;
@@ -46,6 +48,10 @@ private:
 class PanelFakeLeaderboardTut : public _BaseBehaviour {
 public:
     Ref<Button> m_btnNext;
+    Ref<Image> m_imgTutView;
+    Ref<Text> m_txtTutContent, m_txtTutOK;
+    /// The pages: a picture and a text each. Next closes the introduction after the first.
+    std::vector<std::string> m_sprList, m_stringList;
     int m_index = 0;
 
     void Show(Action onNext = {});
@@ -55,6 +61,7 @@ protected:
     void Awake() override;
 
 private:
+    void ShowPage();
     Action m_OnNext;
 };
 
@@ -65,6 +72,8 @@ public:
 
     void Show(Action onComplete);
     void Close();
+    /// Counts `text` from `from` to `to`, writing the whole part of the number into `format` at its "{0}".
+    Tween DONumber(Ref<Text> text, float from, float to, float duration, std::string format);
 
 private:
     Tween m_Count;
@@ -84,19 +93,33 @@ public:
     void Load();
 };
 
-/// The trophies a win brought, over the boards. Nothing in the game opens it yet.
+/// What a win did to the player's place, over the boards: the trophies it brought, the place among the rivals around
+/// it, or a climb past rivals. Nothing in the game opens it yet.
 class PopupFakeLeaderboardEndgame : public _BaseBehaviour {
 public:
-    Ref<Node> m_panelWinTrophy;
+    Ref<Node> m_panelWinTrophy, m_panelRank, m_panelRankup;
     Ref<Text> m_txtWintrophy, m_txtWintrophy2;
+    /// The place: its number, or the badge of the first three.
+    Ref<Text> m_myRank, m_myRankOnRankup, m_myRankPromote;
+    Ref<Image> m_imgRank, m_imgRankOnRankup;
+    /// The rivals above and below the player, and the one the climb passed.
+    std::vector<Ref<FakeLeaderboardCellView>> m_otherUserRankCellViews;
+    Ref<FakeLeaderboardCellView> m_myRankCellView, m_rankupCellView;
+    /// The rows around the player; the player's row in the climb, which rises from where it was to its new slot.
+    Ref<Node> m_transMyRankAllView, m_transMyRankParent, m_transNewRankParent;
 
     void HideAllPanel();
     void ShowWinTrophy(int trophyEarn);
+    /// The player's weekly place between the rivals just above and below.
+    void ShowRank();
+    /// The player has climbed from `beforeRank` to the weekly place now.
+    void ShowRankup(int beforeRank);
     void GetUserIndex() {}
 };
 
 class PopupFakeLeaderboard : public BasePopup, public ILeaderboardPopupHost {
 public:
+    Ref<Node> m_panelHeader;
     Ref<Button> m_btnTut, m_btnWeeklyUser, m_btnAllUser, m_btnUserWinStreak;
     Ref<PanelFakeLeaderboardWeeklyUser> m_panelWeeklyUser;
     Ref<PanelFakeLeaderboardAllUser> m_panelAllUser;

@@ -2,6 +2,8 @@
 
 #include "ads/ads_controller.h"
 #include "core/core.h"
+#include "engine/animation/clip_player.h"
+#include "engine/canvas/layout.h"
 #include "features/albums/collection_controller.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
 #include "features/leaderboard/popup_fake_leaderboard.h"
@@ -18,6 +20,9 @@ namespace {
 constexpr int kTopPlaces = 3;
 constexpr float kChestSeconds = 2;
 constexpr float kFlightSeconds = 1;
+constexpr int kMonthPictures = 4;
+/// The settings' row of place 0 is the month's prize.
+constexpr int kMonthRank = 0;
 
 FakeLeaderboardController& Controller() {
     return Controllers::Get<FakeLeaderboardController>();
@@ -34,6 +39,11 @@ void PopupFakeLeaderboardResult::Awake() {
     m_btnConfirmResultWeek->onClick.Add(*this, [this] { OnConfirmResult(); });
     m_btnConfirmChestOpen->onClick.Add(*this, [this] { OnClaim(); });
     m_btnGetX2->onClick.Add(*this, [this] { OnClaimTwice(); });
+    m_btnConfirmChallenge->onClick.Add(*this, [this] { OnConfirmChallenge(); });
+}
+
+engine::ClipPlayer& PopupFakeLeaderboardResult::ChestAnimationData() const {
+    return *m_boxAnim;
 }
 
 void PopupFakeLeaderboardResult::Show() {
@@ -42,9 +52,12 @@ void PopupFakeLeaderboardResult::Show() {
     BasePopup::Show();
     ResetUI();
     m_isClaiming = false;
+    m_isInChallenge = false;
     if (auto* confetti = Pool::Find<ConfettiGroup>()) confetti->ShowConfetti();
+    m_txtTitleWeek->text = "Week's end";
     m_panelResultWeek->SetActive(true);
     m_panelChestAll->SetActive(false);
+    m_panelChallenge->SetActive(false);
 
     const int rank = RewardData->rank;
     m_txtStar->text = std::to_string(RewardData->star);
@@ -70,21 +83,29 @@ void PopupFakeLeaderboardResult::LoadReward(const std::optional<LeaderboardRewar
     m_currentLeaderboardReward = reward;
     Log::Error(fmt::format("Leaderboard reward {}", reward ? reward->rank : std::string("none")));
     if (!reward) return;
-    const int counts[] = {reward->gold,   reward->wand,    reward->clean,     reward->freeze, reward->rocket,
-                          reward->x2gold, reward->addTime, reward->superWand, reward->card};
-    for (std::size_t i = 0; i < m_itemsAnim.size() && i < std::size(counts); ++i) {
-        m_itemsAnim[i]->SetActive(counts[i] > 0);
-        if (Text* amount = m_itemsAnim[i]->FindBelow<Text>(Search::IncludeInactive)) {
-            amount->text = fmt::format("x{}", counts[i]);
-        }
+    const std::pair<const Ref<Node>*, int> views[] = {
+        {&m_rwWand, reward->wand},           {&m_rwClean, reward->clean},   {&m_rwFreeze, reward->freeze},
+        {&m_rwRocket, reward->rocket},       {&m_rwX2Gold, reward->x2gold}, {&m_rwAddTime, reward->addTime},
+        {&m_rwSuperWand, reward->superWand}, {&m_rwCard, reward->card},     {&m_rwGold, reward->gold}};
+    for (const auto& [view, count] : views) {
+        (*view)->SetActive(count > 0);
+        if (Text* amount = (*view)->FindBelow<Text>(Search::IncludeInactive)) amount->text = fmt::format("x{}", count);
     }
     m_goldAdd = reward->gold;
     const FakeLeaderboardDataConfig& settings = Controller().dataConfig();
     m_imgChestClaim->sprite = m_imgChestClose->sprite = Sprite(settings.ChestOf(settings.m_chestClose, reward->index));
     m_imgChestOpen->sprite = Sprite(settings.ChestOf(settings.m_chestOpen, reward->index));
+    engine::ClipPlayer& chest = ChestAnimationData();
+    if (!m_boxAnim_skins.empty()) {
+        chest.SetSkin(m_boxAnim_skins.at(
+            static_cast<std::size_t>(std::clamp(reward->index, 0, static_cast<int>(m_boxAnim_skins.size()) - 1))));
+    }
+    chest.Stop();
 }
 
 void PopupFakeLeaderboardResult::ResetUI() {
+    m_itemsGold->SetActive(true);
+    m_layoutGroup->SetEnabled(true);
     if (m_itemsPos.empty()) {
         for (const Ref<Node>& item : m_itemsAnim) m_itemsPos.push_back(item->LocalPosition());
     }
@@ -108,17 +129,63 @@ void PopupFakeLeaderboardResult::OnConfirmResult() {
 
 Routine PopupFakeLeaderboardResult::IEOpenChest() {
     Log::Error("Open chest");
+    m_panelChallenge->SetActive(false);
     m_panelResultWeek->SetActive(false);
     m_panelChestOpen->SetActive(false);
     m_panelChestAll->SetActive(true);
-    m_imgChestClose->node().SetActive(true);
-    m_imgChestOpen->node().SetActive(false);
-    tween::Punch(m_imgChestClose->node(), tween::Property::Scale, Vec3(0.12f), kChestSeconds * 0.8f, 6);
+    m_imgChestPicture->node().SetActive(m_isInChallenge);
+    ChestAnimationData().Play(m_boxAnim_AnimName);
     co_await Seconds(kChestSeconds);
-    m_imgChestClose->node().SetActive(false);
-    m_imgChestOpen->node().SetActive(true);
     m_panelChestOpen->SetActive(true);
     tween::Scale(m_panelChestOpen->SetLocalScale(0.6f), 1, 0.35f).SetEase(Ease::OutBack);
+}
+
+void PopupFakeLeaderboardResult::ShowChallenge() {
+    if (!IsShow) BasePopup::Show();
+    m_isClaiming = false;
+    StopAllRoutines();
+    StartRoutine(IEOpenChallenge());
+}
+
+Routine PopupFakeLeaderboardResult::IEOpenChallenge() {
+    ResetUI();
+    co_await NextFrame();
+    m_isInChallenge = true;
+    m_picClaimed = 0;
+    const DateTime now = Time::Now();
+    FakeLeaderboardDataSave& save = *Controller().dataSave;
+    const EventPictures& pictures = Controller().dataConfig().GetEventPictures(now.Month());
+    for (int i = 1; i <= kMonthPictures && i <= static_cast<int>(m_imgPics.size()); ++i) {
+        const bool claimed = save.PictureIsClaimed(now.Month(), now.Year(), i);
+        Image& picture = *m_imgPics[static_cast<std::size_t>(i - 1)];
+        if (i <= static_cast<int>(pictures.pics.size())) picture.sprite = Sprite(pictures.pics[i - 1]);
+        picture.color = claimed ? Color::White() : Color(0.5f, 0.5f, 0.5f, 1);
+        m_imgChecks[static_cast<std::size_t>(i - 1)]->sprite = Sprite(claimed ? m_sprcheckOn : m_sprCheckOff);
+        if (claimed) ++m_picClaimed;
+    }
+    const EventPictures& prize = Controller().dataConfig().GetEventPicturesReward(now.Month());
+    if (!prize.pics.empty()) m_imgChestPicture->sprite = Sprite(prize.pics.back());
+
+    m_txtTitleWeek->text = "Monthly prize";
+    m_txtTitleChallenge->text = FakeLeaderboardExtenstion::StringMonth(now) + " pictures";
+    m_panelResultWeek->SetActive(false);
+    m_panelChestAll->SetActive(false);
+    m_panelChallenge->SetActive(true);
+    const bool isComplete = m_picClaimed == kMonthPictures;
+    m_imgTile->sprite = Sprite(isComplete ? m_imgTileSuccess : m_imgTileFail);
+    m_objChallengeRewardGot->SetActive(isComplete);
+    m_objChallengeRewardNextTime->SetActive(!isComplete);
+    m_txtBtnChallengeClaim->text = m_picClaimed > 3 ? "Claim" : "Okey";
+    if (m_picClaimed <= 3) co_return;
+    const LeaderboardReward* monthly = Controller().dataConfig().GetRewardByRank(kMonthRank);
+    LoadReward(monthly ? std::optional(*monthly) : std::nullopt);
+    // Paid as it shows, in one save with its cards owed: a game closed before the chest opens keeps it.
+    if (monthly) GrantRewardItems(*monthly, false);
+}
+
+void PopupFakeLeaderboardResult::OnConfirmChallenge() {
+    if (m_picClaimed < kMonthPictures) return Hide();
+    StartRoutine(IEOpenChest());
 }
 
 void PopupFakeLeaderboardResult::OnClaim() {
@@ -133,14 +200,14 @@ void PopupFakeLeaderboardResult::OnClaim() {
 }
 
 void PopupFakeLeaderboardResult::OnClaimTwice() {
-    if (m_isClaiming || !RewardData || !RewardData->reward) return;
+    if (m_isClaiming || !m_currentLeaderboardReward) return;
     AdsController().ShowRewardAds(WhileAlive(*this, [this] {
         if (m_isClaiming) return;
         m_isClaiming = true;
         m_isX2 = true;
         // The second payment is saved as the ad is watched, before anything flies.
-        GrantRewardItems(*RewardData->reward, true);
-        const int rank = RewardData->rank;
+        GrantRewardItems(*m_currentLeaderboardReward, true);
+        const int rank = m_isInChallenge || !RewardData ? kMonthRank : RewardData->rank;
         Services().PushEvent(TrackingEvent::reward_ads_general{.position = "leaderboard"});
         Services().PushEvent(TrackingEvent::LdbTournamentReward{.rank = rank, .is_ra = true});
         PlayAnimClaimItem([this] { ShowLeaderboard(); });
@@ -148,31 +215,35 @@ void PopupFakeLeaderboardResult::OnClaimTwice() {
 }
 
 void PopupFakeLeaderboardResult::PlayAnimClaimItem(Action OnDoneAction) {
+    m_layoutGroup->SetEnabled(false);
     const Vec3 target = m_posAnim->Position();
-    for (std::size_t i = 1; i < m_itemsAnim.size(); ++i) {
-        Node& item = *m_itemsAnim[i];
-        if (!item.ActiveSelf()) continue;
+    for (const Ref<Node>& each : m_itemsAnim) {
+        Node& item = *each;
+        if (each == m_itemsGold || !item.ActiveSelf()) continue;
         tween::KillTarget(item);
         tween::Move(item, target, kFlightSeconds);
         tween::Scale(item, 0, kFlightSeconds);
     }
-    if (!m_itemsAnim.empty()) m_itemsAnim.front()->SetActive(false);
     const int cards = m_currentLeaderboardReward ? m_currentLeaderboardReward->card : 0;
     Action afterCoins = WhileAlive(*this, [this, cards, done = std::move(OnDoneAction)] {
         // The cards were owed with the rest of the row; drawing them here settles that.
         if (cards > 0) return CollectionController().CollectNewCards(m_isX2 ? 2 * cards : cards, done, "leaderboard");
         Invoke(done);
     });
+    m_itemsGold->SetActive(false);
     if (m_goldAdd <= 0) return Invoke(afterCoins);
-    RaiseEvent(EventList::GamePlay::FAKE_EFFECT_ADD_GOLD, {this, m_goldAdd, afterCoins, m_itemsAnim.front()});
+    RaiseEvent(EventList::GamePlay::FAKE_EFFECT_ADD_GOLD, {this, m_goldAdd, afterCoins, m_itemsGold});
 }
 
 void PopupFakeLeaderboardResult::ShowLeaderboard() {
     // The ranks follow the result at once; the home's queue waits for both.
     const PopupStack::Hold handOver(UI().popups->PopupStack());
     Hide();
-    RewardData.reset();
-    Controller().RewardData.reset();
+    // The month's chest leaves a season's result that waits as it was.
+    if (!m_isInChallenge) {
+        RewardData.reset();
+        Controller().RewardData.reset();
+    }
     Controller().PopupMain().Show();
 }
 

@@ -26,6 +26,15 @@ void PopupFakeLeaderboardUserProfile::Awake() {
             RaiseEvent(EventList::SAVE_DATA);
         });
     }
+    for (int i = 0; i < static_cast<int>(m_imgFrame.size()); ++i) {
+        m_imgFrame[static_cast<std::size_t>(i)]->onClick.Add(*this, [this, i] {
+            ShowFrame(i);
+            Controller().profileSave->frame = i;
+            RaiseEvent(EventList::SAVE_DATA);
+        });
+    }
+    SetEvent(m_toggleAvatar, [this] { SetAvatarToggle(true); });
+    SetEvent(m_toggleFrame, [this] { SetAvatarToggle(false); });
     m_panelName->OnHideEvent = [this] { OnNameDone(); };
     SetEvent(m_btnName, [this] {
         m_panelProfile->SetActive(false);
@@ -37,14 +46,37 @@ void PopupFakeLeaderboardUserProfile::Refresh() {
     const auto& row = Controller().dataSave->userData;
     const int avatar = row ? row->avatar : 0;
     ShowAvatar(std::clamp(avatar, 0, static_cast<int>(m_imgAvatar.size()) - 1));
+    ShowFrame(Controller().PlayerFrame());
     m_txtUserName->text = row ? row->name : std::string();
     m_imgMyAvatar->sprite = Sprite(Controller().AvatarOf(avatar));
+    // The frame choices show the player's own face.
+    for (const Ref<Button>& choice : m_imgFrame) {
+        if (Node* face = choice->node().FindChild("face")) face->Get<Image>().sprite = m_imgMyAvatar->sprite;
+    }
+}
+
+void PopupFakeLeaderboardUserProfile::SetAvatarToggle(bool isOn) {
+    m_isAvatarOn = isOn;
+    m_panelAvatar->SetActive(isOn);
+    m_panelFrame->SetActive(!isOn);
+    m_toggleAvatar->node().Get<Image>().sprite = Sprite(isOn ? "tab_on" : "tab_off");
+    m_toggleFrame->node().Get<Image>().sprite = Sprite(isOn ? "tab_off" : "tab_on");
+}
+
+void PopupFakeLeaderboardUserProfile::ShowFrame(int index) {
+    for (std::size_t i = 0; i < m_imgFrame.size(); ++i) {
+        if (Node* mark = m_imgFrame[i]->node().FindChild("mark")) mark->SetActive(static_cast<int>(i) == index);
+    }
+    const std::string& frame = Controller().FrameOf(index);
+    m_imgMyFrame->node().SetActive(!frame.empty());
+    if (!frame.empty()) m_imgMyFrame->sprite = Sprite(frame);
 }
 
 void PopupFakeLeaderboardUserProfile::Show() {
     BasePopup::Show();
     Refresh();
     m_isShowJustName = false;
+    SetAvatarToggle(true);
     m_panelProfile->SetActive(true);
     m_panelName->node().SetActive(false);
 }

@@ -1,7 +1,9 @@
 #include "features/leaderboard/popup_fake_leaderboard_v2.h"
 
 #include "core/core.h"
+#include "engine/canvas/layout.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
+#include "features/leaderboard/popup_fake_leaderboard_user_profile.h"
 #include "services/backend/playfab_controller.h"
 #include "services/hub/services_controller.h"
 #include "tracking/contest_events.h"
@@ -29,6 +31,7 @@ bool PopupFakeLeaderboardV2::isLeaderboardUnlock() {
 
 void PopupFakeLeaderboardV2::Awake() {
     PopupFakeLeaderboard::Awake();
+    m_PopupFakeLeaderboardUserProfile = dynamic_cast<BasePopup*>(UI().FindScreen<PopupFakeLeaderboardUserProfile>());
     SetEvent(m_btnWorld, [this] {
         m_isWorld = true;
         SetPopupLocal();
@@ -91,6 +94,16 @@ void PopupFakeLeaderboardV2::ShowContent() {
     save.isHaveNewEvent = false;
     m_isOnSetup = false;
     Services().PushEvent(TrackingEvent::LeaderboardOpen{.rank = save.IndexOfPlayer(), .cup = Controller().Trophies()});
+    Layout::RebuildNow(*m_panelAllUser->node().Parent());
+    for (const Ref<Node>& root : m_panelRefresh) {
+        if (root) Layout::RebuildNow(*root);
+    }
+}
+
+void PopupFakeLeaderboardV2::ShowNameEdit() {
+    if (auto* profile = dynamic_cast<PopupFakeLeaderboardUserProfile*>(m_PopupFakeLeaderboardUserProfile.Get())) {
+        profile->ShowName();
+    }
 }
 
 void PopupFakeLeaderboardV2::LoadData() {

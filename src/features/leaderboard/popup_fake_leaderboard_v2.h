@@ -12,6 +12,9 @@ public:
     Ref<PanelFakeLeaderboardAllUser> m_panelAllUserLocal;
     Ref<FakeLeaderboardUserWinstreak> m_panelUserWinStreakLocal;
     Ref<Node> m_panelLoadingPlayfab, m_panelLock;
+    /// Laid out again as the content shows.
+    std::vector<Ref<Node>> m_panelRefresh;
+    Ref<BasePopup> m_PopupFakeLeaderboardUserProfile;
     bool m_isWorld = true;
 
     static bool isLeaderboardUnlock();
@@ -22,6 +25,8 @@ public:
     void LoadData() override;
     void SetPopupType(PopupType popupType) override;
     void SetPopupLocal();
+    /// Online, a name is asked for in the profile.
+    void ShowNameEdit() override;
 
 protected:
     void Awake() override;

@@ -25,10 +25,14 @@ void BuildCell(Node& root, bool useTopIndex, bool isBestLevel) {
     cell.m_imgRank = place.plate;
     cell.m_txtPosition = place.number;
     cell.m_imgAvatar = row.Picture("avatar_0", 116).At(anchor::Left, {235, 0});
+    cell.m_imgFrame = row.Picture("frame_1", 140).At(anchor::Left, {235, 0}).Hidden();
     cell.m_txtName = row.Label("", kName).Size(300, 80).At(anchor::Left, {455, 0});
     cell.m_btnEditname = row.IconButton("m_btnEditname", theme::Blue, "lb_pencil", 84).At(anchor::Left, {640, 0});
-    cell.m_imgScore = row.Picture("trophy", 72).At(anchor::Right, {-300, 0});
-    cell.m_txtScore = row.Label("0", theme::Value.Sized(50).Left()).Size(130, 80).At(anchor::Right, {-195, 0});
+    const auto score = row.Picture("lb_score_other", Vec2{230, 84}).At(anchor::Right, {-250, 0});
+    cell.m_imgScore = score;
+    cell.m_imgScoreIcon = score.Picture("trophy", 68).At(anchor::Left, {38, 0});
+    cell.m_imgWinStreak = score.Picture("flame", 76).At(anchor::Left, {38, 0}).Hidden();
+    cell.m_txtScore = score.Label("0", theme::Value.Sized(48).Left()).Size(140, 80).At(anchor::Left, {150, 0});
     const auto gift = row.Picture("lb_chest_wood_closed", 120).At(anchor::Right, {-70, 0}).Tappable("m_imgGift");
     cell.m_imgGift = gift;
 }
@@ -122,10 +126,14 @@ void BuildTutorial(PopupFakeLeaderboard& popup, const kit::Box& screen) {
     box.Backdrop();
     auto dialog = kit::Dialog(box.node(), "Weekly ranks", {.close = false});
     auto& tut = box.Add<PanelFakeLeaderboardTut>();
-    dialog.Showcase("trophy", 240);
-    dialog.Label("Win levels to earn trophies. Each week you race 199 players for the top places.");
+    tut.m_sprList = {"trophy"};
+    tut.m_stringList = {"Win levels to earn trophies. Each week you race 199 players for the top places."};
+    tut.m_imgTutView = dialog.Showcase("trophy", 240).icon;
+    tut.m_txtTutContent = dialog.Label(tut.m_stringList.front());
     dialog.Label("When the week ends, the better your place, the bigger your chest!", theme::Note);
-    tut.m_btnNext = dialog.Button("m_btnNext", theme::Green, "Got it");
+    const auto next = dialog.Button("m_btnNext", theme::Green, "Got it");
+    tut.m_btnNext = next;
+    tut.m_txtTutOK = next.label;
     popup.m_panelTut = tut;
 }
 
@@ -135,7 +143,7 @@ RowPlace AddRowPlace(NodeArg parent, float x, float size, float numberSize) {
     const kit::Box row(parent);
     const auto top = row.Group("m_panelRankTop", Vec2(size)).At(anchor::Left, {x, 0});
     const auto normal = row.Group("m_panelRankNormal", Vec2(size)).At(anchor::Left, {x, 0});
-    return {top, normal, top.Picture("lb_rank_1", size * 0.83f), normal.Picture("", 10),
+    return {top, normal, top.Picture("lb_rank_1", size * 0.83f), normal.Picture("lb_place_other", size * 0.72f),
             normal.Label("0", theme::Value.Sized(numberSize)).Size(size, 80)};
 }
 
@@ -210,6 +218,59 @@ void BuildUserInfor(PopupFakeLeaderboard& popup, const kit::Box& screen) {
     popup.m_panelUserInfor = info;
 }
 
+constexpr Vec2 kPlaceRow{900, kRowHeight + 10};
+
+/// A row of the player's place, in a slot of its own.
+Ref<FakeLeaderboardCellView> AddPlaceRow(const kit::Box& parent, const std::string& name) {
+    Node& row = parent.Group(name, kPlaceRow).node();
+    BuildCell(row, false, false);
+    return row.Get<FakeLeaderboardCellView>();
+}
+
+/// The number of a place, or the badge of the first three in its stead.
+std::pair<Ref<Text>, Ref<Image>> AddPlace(const kit::Box& parent, bool hasRays = false) {
+    const auto place = parent.Group("place", Vec2{300, 220});
+    if (hasRays) place.Rays(420);
+    return {place.Label("#1", theme::Display.Sized(120)), place.Picture("lb_rank_1", 200).Hidden()};
+}
+
+void BuildEndgameRank(PopupFakeLeaderboardEndgame& endgame, const kit::Box& box) {
+    const auto panel = box.Group("m_panelRank").Fill().Hidden();
+    endgame.m_panelRank = panel;
+    const auto rank = kit::Dialog(panel.node(), "Your place", {.close = false, .width = 1040});
+    // The panel's own backdrop dims the boards once.
+    rank.blackPanel->SetActive(false);
+    std::tie(endgame.m_myRank, endgame.m_imgRank) = AddPlace(rank);
+    const auto rows = rank.Column(theme::SmallGap).Named("m_transMyRankAllView");
+    endgame.m_transMyRankAllView = rows;
+    endgame.m_otherUserRankCellViews.push_back(AddPlaceRow(rows, "above"));
+    endgame.m_myRankCellView = AddPlaceRow(rows, "m_myRankCellView");
+    endgame.m_otherUserRankCellViews.push_back(AddPlaceRow(rows, "below"));
+    rank.Button("m_btnCloseRank", theme::Green, "OK")->Get<Button>().onClick.Add(box.node(), [&endgame] {
+        endgame.node().SetActive(false);
+    });
+}
+
+void BuildEndgameRankup(PopupFakeLeaderboardEndgame& endgame, const kit::Box& box) {
+    const auto panel = box.Group("m_panelRankup").Fill().Hidden();
+    endgame.m_panelRankup = panel;
+    const auto rankup = kit::Dialog(panel.node(), "Rank up!", {.close = false, .width = 1040});
+    rankup.blackPanel->SetActive(false);
+    std::tie(endgame.m_myRankOnRankup, endgame.m_imgRankOnRankup) = AddPlace(rankup, true);
+    endgame.m_myRankPromote = rankup.Label("Up 1 place!", theme::Heading);
+    // The player's row rises into the upper slot as the rival it passed drops into the lower one.
+    const auto slots = rankup.Column(theme::SmallGap).Named("slots");
+    const auto upper = slots.Group("m_transNewRankParent", kPlaceRow);
+    endgame.m_transNewRankParent = upper;
+    const auto mine = upper.Group("m_transMyRankParent", kPlaceRow);
+    endgame.m_transMyRankParent = mine;
+    endgame.m_rankupCellView = AddPlaceRow(mine, "m_rankupCellView");
+    endgame.m_otherUserRankCellViews.push_back(AddPlaceRow(slots.Group("lower", kPlaceRow), "passedRow"));
+    rankup.Button("m_btnCloseRankup", theme::Green, "OK")->Get<Button>().onClick.Add(box.node(), [&endgame] {
+        endgame.node().SetActive(false);
+    });
+}
+
 void BuildEndgame(PopupFakeLeaderboard& popup, const kit::Box& screen) {
     const auto box = screen.Group("m_panelEndgame").Hidden();
     box.Backdrop();
@@ -222,6 +283,8 @@ void BuildEndgame(PopupFakeLeaderboard& popup, const kit::Box& screen) {
         endgame.node().SetActive(false);
     });
     endgame.m_panelWinTrophy = trophy;
+    BuildEndgameRank(endgame, box);
+    BuildEndgameRankup(endgame, box);
     popup.m_panelEndgame = endgame;
 }
 
@@ -244,6 +307,7 @@ void BuildOverlays(PopupFakeLeaderboard& popup, const kit::Box& screen) {
 void BuildView(PopupFakeLeaderboard& popup) {
     auto page = kit::Page(popup, "Leaderboard", {.bottom = 0});
     popup.isBehindNavigation = true;
+    popup.m_panelHeader = page.banner;
     popup.m_btnTut =
         page.banner.IconButton("m_btnTut", theme::Blue, "icon_question", 110).At(anchor::TopLeft, {100, -136});
     BuildLeaderboardBody(popup, page, false);
@@ -254,6 +318,7 @@ void BuildView(PopupFakeLeaderboard& popup) {
 void BuildView(PopupFakeLeaderboardV2& popup) {
     auto page = kit::Page(popup, "Leaderboard", {.bottom = 0});
     popup.isBehindNavigation = true;
+    popup.m_panelHeader = page.banner;
     const auto boards = BuildLeaderboardBody(popup, page, true);
     popup.m_panelAllUserLocal = BuildTopBoard<PanelFakeLeaderboardAllUser>(boards, "m_panelAllUserLocal", true, true,
                                                                            false, 120 + theme::SmallGap);
@@ -262,6 +327,7 @@ void BuildView(PopupFakeLeaderboardV2& popup) {
     const auto scopes = boards.Row(theme::SmallGap).Dock(anchor::Top);
     popup.m_btnWorld = scopes.Tab("m_btnWorld", "lb_world", "World", {340, 110});
     popup.m_btnlocal = scopes.Tab("m_btnlocal", "lb_pin", "Local", {340, 110});
+    popup.m_panelRefresh = {scopes, popup.m_btnWeeklyUser->node().Parent()};
     popup.m_panelLock = BuildNotice(boards, "m_panelLock", "lock", "Win more levels to open the world leaderboard!");
     popup.m_panelLoadingPlayfab =
         BuildNotice(boards, "m_panelLoadingPlayfab", "lb_world", "Fetching the world's best players...");

@@ -47,9 +47,13 @@ MasterPassDataSave& MasterPassController::dataSave() {
     return *_dataSave;
 }
 
-const MasterPassDataConfig& Qelv::MasterPassController::dataConfig() {
+const MasterPassDataConfig* MasterPassController::FindDataConfig() {
     const GameConfig& config = Shared::Config();
-    const auto& table = Game().isHaveCollection ? config.masterPassDataConfigV2 : config.masterPassDataConfig;
+    return (Game().isHaveCollection ? config.masterPassDataConfigV2 : config.masterPassDataConfig).get();
+}
+
+const MasterPassDataConfig& MasterPassController::dataConfig() {
+    const MasterPassDataConfig* table = FindDataConfig();
     if (!table) Fail("The pass's table is not loaded");
     return *table;
 }
@@ -153,10 +157,19 @@ std::vector<Reward> MasterPassController::UnclaimedRewards() {
 
 std::vector<Reward> MasterPassController::ClaimAllGifts() {
     std::vector<Reward> paid;
-    try {
-        paid = UnclaimedRewards();
-    } catch (const std::exception& failure) {
-        Log::Error(failure.what());
+    if (!_dataSave || !FindDataConfig()) {
+        Log::Error("dataSave null or dataConfig null.try to load");
+        InitDataOnStartApp();
+    }
+    // Without the table nothing can be counted; the pass still closes, as after any failure here.
+    if (!FindDataConfig()) {
+        Log::Error("dataSave null or dataConfig null.cant not load");
+    } else {
+        try {
+            paid = UnclaimedRewards();
+        } catch (const std::exception& failure) {
+            Log::Error(failure.what());
+        }
     }
     for (const Reward& reward : paid) PlayerData().GetRewards(reward, kAction);
     MasterPassDataSave& save = dataSave();

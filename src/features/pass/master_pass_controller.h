@@ -24,6 +24,8 @@ public:
     MasterPassDataSave& dataSave();
     /// The album variant while the albums are on.
     static const MasterPassDataConfig& dataConfig();
+    /// The table that the flags choose, or none when it failed to load.
+    static const MasterPassDataConfig* FindDataConfig();
     bool IsUnlock();
     /// The home screen's button; null before the home screen is built.
     static MasterPassHomeButton* homeButton();

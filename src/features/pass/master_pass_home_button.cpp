@@ -5,24 +5,13 @@
 #include "features/pass/master_pass_controller.h"
 #include "features/pass/master_pass_data_save.h"
 #include "features/pass/popup_master_pass.h"
-#include "ui/framework/ui_doors.h"
 #include "ui/framework/ui_group.h"
 #include "ui/kit/kit.h"
-#include "ui/kit/motion.h"
 
 namespace Qelv {
 
-void MasterPassHomeButton::Awake() {
-    button->onClick.Add(*this, [] {
-        RaiseEvent(EventList::GamePlay::ON_CLICK_BUTTON);
-        const auto open = [] { UI().popups->PopupMasterPass().Show(); };
-        if (auto* home = Pool::Find<IHomeScreen>()) return home->HideHomeIcons(open, false);
-        open();
-    });
-}
-
-void MasterPassHomeButton::Start() {
-    m_posAddPass = m_objAddMasterPass->LocalPosition();
+std::function<void()> MasterPassHomeButton::Opener() const {
+    return [] { UI().popups->PopupMasterPass().Show(); };
 }
 
 void MasterPassHomeButton::UpdateUI() {
@@ -49,35 +38,18 @@ void MasterPassHomeButton::UpdateUI() {
     m_txtNotiNum->text = std::to_string(waiting);
 }
 
-void MasterPassHomeButton::Update() {
+std::optional<std::string> MasterPassHomeButton::TimeLeft() const {
     auto* controller = Controllers::Find<Qelv::MasterPassController>();
-    if (!controller || !controller->dataSave().isJoin) return;
-    const std::string remain = controller->GetDeadlineTime();
-    if (m_txtTime->text != remain) m_txtTime->text = remain;
-}
-
-void MasterPassHomeButton::PlayAddEffect() {
-    kit::FlyIntoButton(*this, *m_objAddMasterPass, m_posAddPass);
+    if (!controller || !controller->dataSave().isJoin) return std::nullopt;
+    return controller->GetDeadlineTime();
 }
 
 MasterPassHomeButton& AddMasterPassHomeButton(NodeArg parent) {
-    const auto view = kit::Box(parent).SideIcon("btnMasterPass", theme::Purple, "pass_ticket", "Pass");
-    const auto time = view.caption.Label("", theme::Value.Sized(32)).Named("m_objTime").Fill({14, 6, 14, 2}).Hidden();
-    view.label->SetActive(false);
-    const auto noti = view.caption.Label("Pass", theme::Value.Sized(34)).Named("m_objNoti").Fill({14, 6, 14, 2});
+    const auto parts = kit::SideEventButtonView(parent, "btnMasterPass", theme::Purple, "pass_ticket", "Pass");
+    const auto& view = parts.view;
     const auto bar = view.ProgressBar({150, 22}, theme::Green).Named("m_imgProgressBar").At(anchor::Bottom, {0, 58});
     const auto key = view.Picture("pass_key", 90).Named("m_objAddMasterPass").At(anchor::Centre, {0, -130}).Hidden();
-
-    auto& button = view.Hidden().Add<MasterPassHomeButton>();
-    button.button = view;
-    button.m_txtTime = time;
-    button.m_objTime = time;
-    button.m_objNoti = noti;
-    button.m_objNew = view.badge;
-    button.m_txtNotiNum = view.badge;
-    button.m_imgProgress = bar.fill;
-    button.m_objAddMasterPass = key;
-    return button;
+    return kit::AddSideEventButton<MasterPassHomeButton>(parts, bar.fill, key);
 }
 
 }  // namespace Qelv

@@ -27,14 +27,9 @@ ItemListView& AddRewardList(const kit::Box& bubble, const std::string& name) {
     return view;
 }
 
-struct Face {
-    kit::Box box;
-    RewardItem *single, *chest;
-};
-
 /// The free or the paid reward of a level: one reward on a tile, or a chest when there are several; a tap on it
 /// claims or explains, and the little "i" of a chest lists what is inside.
-Face AddFace(MasterPassCellView& cell, const kit::Box& row, bool isBonus) {
+kit::Box AddFace(MasterPassCellView& cell, const kit::Box& row, bool isBonus) {
     const std::string side = isBonus ? "Bonus" : "Free";
     const float x = isBonus ? kPassX : kFreeX;
     const auto face = row.Group("face" + side, Vec2{kFace, kFace}).At(anchor::Centre, {x, kFaceY});
@@ -60,24 +55,27 @@ Face AddFace(MasterPassCellView& cell, const kit::Box& row, bool isBonus) {
     const auto claim =
         row.Button("m_btn_claim" + side, theme::Green, "Claim").Size(200, 92).At(anchor::Centre, {x, kFaceY - 130});
     (isBonus ? cell.m_btn_claimBonus : cell.m_btn_claimFree) = claim;
-    return {face, &single, &chest};
+
+    (isBonus ? cell.m_passFace : cell.m_freeFace) = single;
+    (isBonus ? cell.m_passChestFace : cell.m_freeChestFace) = chest;
+    (isBonus ? cell.m_objBonusNormalReward : cell.m_objFreeNormalReward) = single.node();
+    (isBonus ? cell.m_objBonusChestReward : cell.m_objFreeChestReward) = chest.node();
+    (isBonus ? cell.m_imgPassGift : cell.m_imgFreeGift) = single.icon;
+    (isBonus ? cell.m_txtPassGift : cell.m_txtFreeGift) = single.textQuantity;
+    return face;
 }
 
 void AddTooltips(MasterPassCellView& cell, const kit::Box& row) {
-    const auto free = row.Tooltip(kCollectMore, 520, anchor::Bottom)
-                          .Named("m_panelToolTip")
-                          .At(anchor::Centre, {kFreeX, 140})
-                          .Hidden();
-    cell.m_panelToolTip = free;
-    cell.m_txtToolTipDesc = free;
-    cell.m_toolTipList = AddRewardList(free, "m_toolTipList");
-    const auto paid = row.Tooltip(kCollectMore, 520, anchor::Bottom)
-                          .Named("m_panelToolTipBonus")
-                          .At(anchor::Centre, {kPassX - 80, 140})
-                          .Hidden();
-    cell.m_panelToolTipBonus = paid;
-    cell.m_txtToolTipDescBonus = paid;
-    cell.m_toolTipListBonus = AddRewardList(paid, "m_toolTipListBonus");
+    for (const bool isBonus : {false, true}) {
+        const std::string side = isBonus ? "Bonus" : "";
+        const auto tip = row.Tooltip(kCollectMore, 520, anchor::Bottom)
+                             .Named("m_panelToolTip" + side)
+                             .At(anchor::Centre, {isBonus ? kPassX - 80 : kFreeX, 140})
+                             .Hidden();
+        (isBonus ? cell.m_panelToolTipBonus : cell.m_panelToolTip) = tip;
+        (isBonus ? cell.m_txtToolTipDescBonus : cell.m_txtToolTipDesc) = tip;
+        (isBonus ? cell.m_toolTipListBonus : cell.m_toolTipList) = AddRewardList(tip, "m_toolTipList" + side);
+    }
 }
 
 void AddLevelFace(MasterPassCellView& cell, const kit::Box& root) {
@@ -99,22 +97,9 @@ void AddLevelFace(MasterPassCellView& cell, const kit::Box& root) {
     cell.m_imgProgress = bar.fill;
     cell.m_objCurrentLevel = level.Tag("Next", theme::Yellow).At(anchor::Top, {0, -6}).Hidden();
 
-    const Face free = AddFace(cell, row, false);
-    cell.m_freeFace = *free.single;
-    cell.m_freeChestFace = *free.chest;
-    cell.m_objFreeNormalReward = free.single->node();
-    cell.m_objFreeChestReward = free.chest->node();
-    cell.m_imgFreeGift = free.single->icon;
-    cell.m_txtFreeGift = free.single->textQuantity;
-
-    const Face paid = AddFace(cell, row, true);
-    cell.m_passFace = *paid.single;
-    cell.m_passChestFace = *paid.chest;
-    cell.m_objBonusNormalReward = paid.single->node();
-    cell.m_objBonusChestReward = paid.chest->node();
-    cell.m_imgPassGift = paid.single->icon;
-    cell.m_txtPassGift = paid.single->textQuantity;
-    const auto lock = paid.box.Picture("inset_dark", Vec2{kFace, kFace}).Named("m_obj_bonusLock");
+    AddFace(cell, row, false);
+    const kit::Box paid = AddFace(cell, row, true);
+    const auto lock = paid.Picture("inset_dark", Vec2{kFace, kFace}).Named("m_obj_bonusLock");
     lock.Picture("lock", 96).At(anchor::Centre, {0, 10});
     cell.m_obj_bonusLock = lock;
     AddTooltips(cell, row);

@@ -5,30 +5,19 @@
 #include "features/race/popup_level_race.h"
 #include "features/race/popup_race_finished.h"
 #include "features/race/race_controller.h"
-#include "ui/framework/ui_doors.h"
 #include "ui/framework/ui_group.h"
 #include "ui/kit/kit.h"
-#include "ui/kit/motion.h"
 
 namespace Qelv {
 
-void ButtonLevelRace::Awake() {
-    button->onClick.Add(*this, [] {
-        RaiseEvent(EventList::GamePlay::ON_CLICK_BUTTON);
-        // A result that waits is paid before another race can start.
-        const auto* race = Pool::Find<RaceSaveData>();
-        const bool isOwed = race && race->isPendingEndEvent;
-        const auto open = [isOwed] {
-            if (isOwed) return UI().popups->PopupRaceFinished().Show();
-            UI().popups->PopupLevelRace().Show();
-        };
-        if (auto* home = Pool::Find<IHomeScreen>()) return home->HideHomeIcons(open, false);
-        open();
-    });
-}
-
-void ButtonLevelRace::Start() {
-    m_posAddPass = m_objAddMasterPass->LocalPosition();
+std::function<void()> ButtonLevelRace::Opener() const {
+    // A result that waits is paid before another race can start.
+    const auto* race = Pool::Find<RaceSaveData>();
+    const bool isOwed = race && race->isPendingEndEvent;
+    return [isOwed] {
+        if (isOwed) return UI().popups->PopupRaceFinished().Show();
+        UI().popups->PopupLevelRace().Show();
+    };
 }
 
 void ButtonLevelRace::UpdateUI() {
@@ -44,35 +33,18 @@ void ButtonLevelRace::UpdateUI() {
     m_imgProgress->fillAmount = 0;
 }
 
-void ButtonLevelRace::Update() {
+std::optional<std::string> ButtonLevelRace::TimeLeft() const {
     const auto* race = Pool::Find<RaceSaveData>();
-    if (!race || !race->isRaceOn) return;
-    const std::string remain = RaceController().GetDeadlineTime();
-    if (m_txtTime->text != remain) m_txtTime->text = remain;
-}
-
-void ButtonLevelRace::PlayAddEffect() {
-    kit::FlyIntoButton(*this, *m_objAddMasterPass, m_posAddPass);
+    if (!race || !race->isRaceOn) return std::nullopt;
+    return RaceController().GetDeadlineTime();
 }
 
 ButtonLevelRace& AddButtonLevelRace(NodeArg parent) {
-    const auto view = kit::Box(parent).SideIcon("btnLevelRace", theme::Green, "race_flag", "Race");
-    const auto time = view.caption.Label("", theme::Value.Sized(32)).Named("m_objTime").Fill({14, 6, 14, 2}).Hidden();
-    view.label->SetActive(false);
-    const auto noti = view.caption.Label("Race", theme::Value.Sized(34)).Named("m_objNoti").Fill({14, 6, 14, 2});
+    const auto parts = kit::SideEventButtonView(parent, "btnLevelRace", theme::Green, "race_flag", "Race");
+    const auto& view = parts.view;
     const auto bar = view.Picture("bar_green", Vec2{0, 0}).Named("m_imgProgress").Hidden();
     const auto plus = view.Tag("+1", theme::Green).Named("m_objAddMasterPass").At(anchor::Centre, {0, -130}).Hidden();
-
-    auto& button = view.Hidden().Add<ButtonLevelRace>();
-    button.button = view;
-    button.m_txtTime = time;
-    button.m_objTime = time;
-    button.m_objNoti = noti;
-    button.m_objNew = view.badge;
-    button.m_txtNotiNum = view.badge;
-    button.m_imgProgress = bar;
-    button.m_objAddMasterPass = plus;
-    return button;
+    return kit::AddSideEventButton<ButtonLevelRace>(parts, bar, plus);
 }
 
 }  // namespace Qelv

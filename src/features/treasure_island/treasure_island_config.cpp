@@ -1,6 +1,7 @@
 #include "features/treasure_island/treasure_island_config.h"
 
 #include "core/core.h"
+#include "services/sheets/google_sheet_utility.h"
 
 namespace Qelv {
 
@@ -17,6 +18,16 @@ int TreasureIslandConfig::TotalRewardAmount(int winTime) const {
     Log::Error(fmt::format("Win time {}", winTime));
     if (Shared::Game().isHaveTreasureIslandV2) return DataV2For(winTime).totalRewardAmount;
     return Shared::Game().isHaveEconomicBalance ? totalRewardAmountEconomy : totalRewardAmount;
+}
+
+void TreasureIslandConfig::GetDataV2Datas() const {
+    GoogleSheetUtility::ImportAtEditTime(docDataV2Config, DataV2Sheet());
+}
+
+SheetTable TreasureIslandConfig::DataV2Sheet() {
+    // The whole file is checked as the game loads it, so a sheet that leaves no row is refused.
+    return SheetTable::Checked<TreasureIslandConfig, IslandDataV2Config>("TreasureIslandConfig",
+                                                                         "config/treasure_island.json", "dataV2Config");
 }
 
 }  // namespace Qelv

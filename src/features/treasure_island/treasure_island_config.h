@@ -8,6 +8,8 @@
 
 namespace Qelv {
 
+struct SheetTable;
+
 struct IslandTimer {
     /// Only for the reader of the table: a row is found by its position.
     int level = 0;
@@ -59,6 +61,9 @@ public:
     int TotalRewardAmount(int winTime) const;
     /// The second variant's row for that many completed runs: the first that names it, else the last.
     const IslandDataV2Config& DataV2For(int winTime) const;
+    /// Edit time only: imports the sheet at docDataV2Config into dataV2Config of the file. In the game it only logs.
+    void GetDataV2Datas() const;
+    static SheetTable DataV2Sheet();
 
     void Fields(FieldTable& table) {
         RECORD_FIELDS(table, docDataV2Config, dataV2Config, levelUnlock, totalRewardAmount, totalRewardAmountEconomy,

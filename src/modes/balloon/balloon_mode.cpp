@@ -37,7 +37,7 @@ void SetState() {
 }
 
 /// The level comes from the start popup, or with the event from whoever starts one without it.
-void StartLevel(const EventParam& param) {
+void OnNewSpecialLevel(const EventParam& param) {
     if (const auto level = param.p0.AsInt()) Pool::Require<PopupPlayBalloon>().SetBalloonLevel(*level);
     GamePlayGroup& gamePlay = Shared::GamePlay();
     GroupBalloon& board = Board();
@@ -61,7 +61,7 @@ bool StopLevel() {
     return true;
 }
 
-void Win() {
+void OnWinBalloon() {
     SetState<ScreenLevelWinBalloon>();
     if (!StopLevel()) return;
     Game& game = Shared::Game();
@@ -94,7 +94,7 @@ void Win() {
     Pool::Get<ConfettiGroup>().ShowConfetti();
 }
 
-void Lose() {
+void OnLoseBalloon() {
     SetState<ScreenLevelLoseBalloon>();
     if (!StopLevel()) return;
     RaiseEventDelay(kEndDelay, Events::SHOW_LEVEL_LOSE_BALLOON);
@@ -104,11 +104,11 @@ void Lose() {
 
 bool AnswerEvent(std::string_view gameEvent, const EventParam& param) {
     if (gameEvent == Events::NEW_GAME_BALLOON) {
-        StartLevel(param);
+        OnNewSpecialLevel(param);
     } else if (gameEvent == Events::LEVEL_WIN_BALLOON) {
-        Win();
+        OnWinBalloon();
     } else if (gameEvent == Events::LEVEL_LOSE_BALLOON) {
-        Lose();
+        OnLoseBalloon();
     } else {
         return false;
     }

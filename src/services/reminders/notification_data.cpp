@@ -62,14 +62,11 @@ bool NotificationData::HasRow(const std::string& id) const {
 }
 
 void NotificationData::SetDataFromGoogleDoc() const {
-    SheetTable table = ListInfoSheet();
-    GoogleSheetUtility::ParseGoogleDocToConfigAsset(
-        googleDocUrl, table.asset, [](bool) {}, table.list);
+    GoogleSheetUtility::ImportAtEditTime(googleDocUrl, ListInfoSheet());
 }
 
 SheetTable NotificationData::ListInfoSheet() {
-    const auto check = [](const std::string& text) { FromJson<NotificationData>(text, ReadMode::Strict); };
-    return {{"NotificationData", std::string(kPath), {}, check}, SheetList::Of<NotificationInfo>("listInfo")};
+    return SheetTable::Checked<NotificationData, NotificationInfo>("NotificationData", std::string(kPath), "listInfo");
 }
 
 }  // namespace Qelv

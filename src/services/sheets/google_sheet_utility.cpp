@@ -190,6 +190,11 @@ void GoogleSheetUtility::ParseGoogleDocToConfigAsset(const std::string& docUrl, 
         [&](const std::string&) { CallBack(onLoadComplete, false); });
 }
 
+void GoogleSheetUtility::ImportAtEditTime(const std::string& docUrl, SheetTable table) {
+    ParseGoogleDocToConfigAsset(
+        docUrl, table.asset, [](bool) {}, table.list);
+}
+
 void GoogleSheetUtility::DownLoadCsvEditor(const std::string& url, bool skipFirstLine,
                                            const GoogleSheetToCSV::OnComplete& onComplete,
                                            const GoogleSheetToCSV::OnError& onError) {

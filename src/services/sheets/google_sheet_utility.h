@@ -51,6 +51,13 @@ struct SheetList {
 struct SheetTable {
     ConfigAsset asset;
     SheetList list;
+
+    /// The list `member` of `Row` records in the file at `path`, whose whole text must still load as a `Config`.
+    template <engine::Record Config, engine::Record Row>
+    static SheetTable Checked(std::string assetName, std::string path, std::string member) {
+        const auto check = [](const std::string& text) { engine::FromJson<Config>(text, engine::ReadMode::Strict); };
+        return {{std::move(assetName), std::move(path), {}, check}, SheetList::Of<Row>(std::move(member))};
+    }
 };
 
 /// Maps the rows of a sheet onto a list of records, column by column, by header name.
@@ -64,6 +71,8 @@ public:
     /// nothing was imported; then the list is as it was.
     static void ParseGoogleDocToConfigAsset(const std::string& docUrl, ConfigAsset& configAsset,
                                             const OnLoadComplete& onLoadComplete, const SheetList& listToParse);
+    /// The configurations' own import entry points: the sheet at `docUrl` into the table, with nothing to do after.
+    static void ImportAtEditTime(const std::string& docUrl, SheetTable table);
     static void DownLoadCsvEditor(const std::string& url, bool skipFirstLine,
                                   const GoogleSheetToCSV::OnComplete& onComplete,
                                   const GoogleSheetToCSV::OnError& onError);

@@ -1,5 +1,6 @@
 #include "shop/catalogue/shop_config.h"
 
+#include "core/config/reward_columns.h"
 #include "features/endless_treasure/endless_treasure_controller.h"
 
 namespace Qelv {
@@ -63,18 +64,7 @@ void ShopConfig::Validate() const {
 }
 
 InappProduct InappExcelData::GetInappProduct() const {
-    using enum RewardType;
-    std::vector<Reward> rewards{{Gold, gold},
-                                {HintStuff, hint},
-                                {CleanStuff, clean},
-                                {FreezeStuff, freeze},
-                                {RocketStuff, rocket},
-                                {RewardType::NoAds, this->NoAds},
-                                {Boosterx2Gold, x2gold},
-                                {BoosterAddTime, addTime},
-                                {BoosterSuperwand, superwand},
-                                {Live, lives}};
-    std::erase_if(rewards, [](const Reward& reward) { return reward.quantity <= 0; });
+    std::vector<Reward> rewards = RewardsOfColumns(*this);
     return {.inappID = purchase_id,
             .title = title,
             .bonusText = bonus_text,

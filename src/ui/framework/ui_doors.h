@@ -82,6 +82,8 @@ public:
     virtual bool IsUnlock() const = 0;
     /// Empty when there is no picture to show.
     virtual std::string AvatarPicture() const = 0;
+    /// The frame around the avatar; empty for none.
+    virtual std::string FramePicture() const = 0;
 };
 
 /// The albums, whose tab the tab bar locks and marks.

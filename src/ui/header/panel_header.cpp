@@ -228,6 +228,9 @@ void PanelHeader::LoadAvatar() {
     if (!badge) return;
     const std::string picture = badge->AvatarPicture();
     if (!picture.empty()) m_imgAvatar->sprite = Sprite(picture);
+    const std::string frame = badge->FramePicture();
+    m_imgAvatarFrame->node().SetActive(!frame.empty());
+    if (!frame.empty()) m_imgAvatarFrame->sprite = Sprite(frame);
 }
 
 void PanelHeader::SetActiveSettingPanel(bool isShow) {

@@ -33,6 +33,8 @@ public:
     Ref<Button> m_btnAvatar;
     Ref<Node> m_panelAvatar;
     Ref<Image> m_imgAvatar;
+    /// Over the avatar: the frame the player chose.
+    Ref<Image> m_imgAvatarFrame;
     Ref<Text> txtHammer;
     Ref<Node> m_PanelHammer, m_TransHammerIcon, m_PanelSetting;
     Ref<Button> m_btnSetting;

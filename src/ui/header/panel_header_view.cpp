@@ -78,6 +78,7 @@ void AddRightEnd(PanelHeader& header, const kit::Box& row) {
     header.m_panelAvatar = avatar;
     header.m_btnAvatar = avatar;
     header.m_imgAvatar = avatar.icon;
+    header.m_imgAvatarFrame = avatar.icon.Picture("frame_1", 114).Named("m_imgAvatarFrame").Hidden();
 
     const auto offers = row.Row().Named("m_panelIAP").Hidden();
     header.m_panelIAP = {offers};

@@ -2,7 +2,10 @@
 
 #include "core/config/special_level_config.h"
 #include "core/core.h"
+#include "engine_test.h"
+#include "modes/balloon/levels/create_board.h"
 #include "modes/balloon/levels/match_balloon_config.h"
+#include "modes/balloon/levels/timer_config.h"
 
 namespace Qelv::MatchBalloon {
 namespace {
@@ -102,6 +105,73 @@ TEST(BalloonLevelsTest, EveryStageFitsTheCandidatesAndHasLooks) {
     EXPECT_THROW(config.Validate(), std::exception) << "a kind with no look";
     config.balloonConfig.ListBalloons.pop_back();
     EXPECT_THROW(config.balloonConfig.Validate(), std::exception) << "no look for the groups";
+}
+
+TEST(BalloonTimerTest, TheDesignersLimitsAgreeWithTheScheduleAndGoRoundByThreePastIt) {
+    const auto timers = LoadConfig<TimerConfig>("config/balloon_timer.json");
+    const auto schedule = LoadConfig<SpecialLevelConfig>("config/special_levels.json");
+    ASSERT_FALSE(timers.timerLevelConfigs.empty());
+    for (const TimerLevelConfig& row : timers.timerLevelConfigs) {
+        EXPECT_EQ(timers.GetTimerByLevel(row.level), schedule.GetTimeByLevelBalloon(row.level)) << row.level;
+    }
+    EXPECT_EQ(timers.continueTimer, 60);
+
+    TimerConfig table;
+    table.timerLevelConfigs = {{1, 90}, {2, 110}};
+    table.timerLevel100Div3Remainder = {{0, 300}, {1, 180}, {2, 240}};
+    const std::pair<int, float> cases[] = {{1, 90}, {2, 110}, {3, 300}, {4, 180}, {5, 240}, {100, 180}, {0, 300}};
+    for (const auto& [level, limit] : cases) EXPECT_EQ(table.GetTimerByLevel(level), limit) << level;
+    EXPECT_THROW(
+        FromJson<TimerConfig>(R"({"timerLevel100Div3Remainder": [{"level": 0}, {"level": 1}]})", ReadMode::Strict),
+        std::exception)
+        << "a remainder without its row";
+}
+
+class CreateBoardTest : public EngineTest {
+protected:
+    CreateBoardTest() {
+        board.pointStart = Scene::Create("start");
+        board.ball = Template("marker", [](Node&) {});
+        board.width = board.height = 4;
+    }
+    CreateBoard& board = Scene::Create("editor").Add<CreateBoard>();
+};
+
+TEST_F(CreateBoardTest, RingsLeavePointsApartInsideTheBoxThatMarkersShowAndSave) {
+    board.CreatBoardCircle();
+    const std::vector<Vec3> points = board.listPointResult;
+    ASSERT_GE(static_cast<int>(points.size()), board.maxPoint);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        EXPECT_EQ(points[i].y, CreateBoard::kHeight);
+        if (i > 0) {
+            EXPECT_LE(std::abs(points[i].x), CreateBoard::kBound) << i;
+            EXPECT_LE(std::abs(points[i].z), CreateBoard::kBound) << i;
+        }
+        for (std::size_t j = 0; j < i; ++j) EXPECT_GE(glm::length(points[i] - points[j]), CreateBoard::kMinDistance);
+    }
+
+    board.ShowCircle();
+    ASSERT_EQ(board.listBalloon.size(), points.size());
+    EXPECT_EQ(board.listBalloon[1]->LocalPosition(), points[1]);
+    board.listBalloon[0]->SetLocalPosition(Vec3(0.5f, 6, 0.5f));
+    board.ResetDataPoint();
+    PointBalloonConfig table;
+    board.pointsRandom = &table;
+    board.SaveData();
+    ASSERT_EQ(table.listPointsRandom.size(), points.size());
+    EXPECT_EQ(table.listPointsRandom[0], Vec3(0.5f, 6, 0.5f)) << "the designer's move is what is saved";
+    EXPECT_EQ(table.listPointsRandom.back(), points.back());
+}
+
+// Mended: a generation that could not reach its count swept again for ever.
+TEST_F(CreateBoardTest, AGenerationThatCannotReachItsCountEnds) {
+    board.maxPoint = 200;  // far more than a 6 by 6 box holds 1 apart
+    board.CreatBoardCircle();
+    EXPECT_LT(board.listPointResult.size(), 100u);
+    board.listPointResult.clear();
+    board.width = board.height = 0;  // no ring fits at all
+    board.CreatBoardCircle();
+    EXPECT_TRUE(board.listPointResult.empty());
 }
 
 SpecialLevelConfig Schedule() {

@@ -195,14 +195,14 @@ TEST_F(TileBoardTest, ReturnedTilesWaitInRowsAndUndoForgetsThem) {
     // Played from its cell and undone, a tile goes back to that cell.
     TapAll(board, {1});
     EXPECT_TRUE(board.TryUndo());
-    EXPECT_EQ(board.Return().Find(1), (ReturnArea::Cell{0, 1}));
+    EXPECT_EQ(board.Return().isTileOnTemp(1), (ReturnArea::Cell{0, 1}));
 
     TapAll(board, {4, 5, 6});
     EXPECT_TRUE(board.OnTileReturn());
     EXPECT_FALSE(board.IsOpen(0)) << "a tile in the next row covers it";
     TapAll(board, {7, 8});
     EXPECT_TRUE(board.OnTileReturn());
-    EXPECT_TRUE(board.Return().IsFull());
+    EXPECT_TRUE(board.Return().IsTempTilesFull());
     TapAll(board, {9});
     EXPECT_FALSE(board.OnTileReturn());
 

@@ -4,6 +4,7 @@
 #include "features/leaderboard/popup_fake_leaderboard.h"
 #include "flow/end_screens/screen_level_win.h"
 #include "play/level_flow/level_flow_test.h"
+#include "ui/header/panel_header.h"
 
 namespace Qelv {
 namespace {
@@ -248,6 +249,76 @@ TEST_F(LeaderboardTest, TheBoardKeepsItsCloseWhereverTheTabBarIsOutOfReach) {
     game->TapWhenReady("btnClose");
     game->Wait(1);
     EXPECT_FALSE(UI().IsShowing<PopupFakeLeaderboard>());
+}
+
+TEST_F(LeaderboardTest, TheChosenFrameIsSavedAndWornByTheHeaderAndThePlayersRows) {
+    StartAtHome(20);
+    OpenBoard();
+    game->TapWhenReady("m_btnHome");
+    game->Wait(1);
+    Game().isHaveLeaderboardV3 = true;
+    UI().PanelHeader().SetActiveGroupAvatar(true);
+    game->TapWhenReady("m_btnAvatar");
+    ASSERT_TRUE(Reaches("PopupFakeLeaderboardUserProfile"));
+    EXPECT_FALSE(game->CanReach("m_imgFrame3")) << "the avatars' tab first";
+    game->TapWhenReady("m_toggleFrame");
+    EXPECT_FALSE(game->CanReach("m_imgAvatar3"));
+    game->TapWhenReady("m_imgFrame3");
+    game->Frame();
+    game->TapWhenReady("btnClose");
+    game->Wait(1);
+    const Image& worn = *UI().PanelHeader().m_imgAvatarFrame;
+    EXPECT_TRUE(worn.node().ActiveInHierarchy());
+    EXPECT_EQ(worn.sprite, Sprite("frame_3"));
+    game->KillAndRestart();
+    game->Wait(1);
+    EXPECT_EQ(FakeLeaderboardController().profileSave->frame, 3);
+    EXPECT_EQ(FakeLeaderboardController().FramePicture(), "frame_3");
+    Game().isHaveLeaderboardV3 = false;
+    OpenBoard();
+    const FakeLeaderboardCellView& pinned = *Popup().m_panelWeeklyUser->m_cellMy;
+    ASSERT_TRUE(pinned.m_imgFrame->node().ActiveSelf());
+    EXPECT_EQ(pinned.m_imgFrame->sprite, Sprite("frame_3"));
+    // Frame 0 is none, and a stored number past the list wears the last.
+    for (const auto& [stored, picture] : {std::pair{0, ""}, std::pair{40, "frame_5"}}) {
+        FakeLeaderboardController().profileSave->frame = stored;
+        EXPECT_EQ(FakeLeaderboardController().FramePicture(), picture);
+    }
+}
+
+TEST_F(LeaderboardTest, RowsWearTheirPlacesLookAndTheTrophyPanelShowsAClimb) {
+    StartAtHome(20);
+    auto& rivals = *Save().weeklyPlayers;
+    for (std::size_t i = 0; i < rivals.size(); ++i) rivals[i].star = static_cast<int>(i);
+    Me().star = 0;
+    OpenBoard();
+    ListView& list = *Popup().m_panelWeeklyUser->m_listScroller;
+    const auto look = [&](int place) {
+        const auto* cell = dynamic_cast<FakeLeaderboardCellView*>(list.CellAt(place - 1));
+        EXPECT_NE(cell, nullptr) << place;
+        return cell ? std::pair{cell->m_imgPanel->sprite, cell->m_imgScore->sprite} : std::pair<Sprite, Sprite>{};
+    };
+    EXPECT_EQ(look(1), std::pair(Sprite("lb_row_gold"), Sprite("lb_score_gold")));
+    EXPECT_EQ(look(3), std::pair(Sprite("lb_row_bronze"), Sprite("lb_score_bronze")));
+    EXPECT_EQ(look(4), std::pair(Sprite("lb_row_other"), Sprite("lb_score_other")));
+    // A cell that showed a medal and is filled again lower down takes the plain look back.
+    auto& first = dynamic_cast<FakeLeaderboardCellView&>(*list.CellAt(0));
+    first.LoadData(&rivals.front(), false, false, false, false);
+    EXPECT_EQ(first.m_imgScore->sprite, Sprite("lb_score_other"));
+
+    PopupFakeLeaderboardEndgame& panel = *Popup().m_panelEndgame;
+    const int before = Save().CurrentRank();
+    Me().star = rivals[195].star;
+    panel.ShowRankup(before);
+    game->Wait(1.5f);
+    EXPECT_THAT(game->Texts(), Contains(fmt::format("Up {} places!", before - Save().CurrentRank())));
+    EXPECT_EQ(panel.m_rankupCellView->m_txtName->text, Me().name);
+    EXPECT_EQ(panel.m_otherUserRankCellViews.at(2)->m_txtName->text, rivals[195].name)
+        << "the rival just passed, level with the player";
+    EXPECT_NEAR(panel.m_transMyRankParent->LocalPosition().y, 0, 0.5f) << "risen into its slot";
+    panel.ShowRank();
+    EXPECT_EQ(panel.m_otherUserRankCellViews.at(0)->m_txtName->text, rivals[196].name) << "the rival above";
+    EXPECT_THAT(game->Texts(), Contains(fmt::format("#{}", Save().CurrentRank())));
 }
 
 TEST_F(LeaderboardTest, TheTwoCheatRowsAddAndSetTrophies) {

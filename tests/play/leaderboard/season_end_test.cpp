@@ -4,6 +4,7 @@
 #include "core/player/owed_payments.h"
 #include "features/albums/collection_controller.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
+#include "features/leaderboard/popup_fake_leaderboard_result.h"
 #include "play/level_flow/level_flow_test.h"
 #include "ui/framework/popup_stack.h"
 
@@ -227,6 +228,55 @@ TEST_F(SeasonEndTest, AResultAtStartAndTheRanksItLeadsToComeBeforeTheDaysOffers)
 
     game->TapWhenReady("btnClose");
     ASSERT_TRUE(game->WaitUntil([&] { return queue.isShow; }, 3)) << "then the queue goes on";
+}
+
+TEST_F(SeasonEndTest, TheMonthsChestPaysItsRowWithItsCardsOnceAtAnyKillAndOnlyForAllFour) {
+    StartAtHome(20);
+    game->Run("variant AB_20241118_v2");
+    Game().isHaveAdsBreak = false;
+    const LeaderboardReward monthly = *FakeLeaderboardController().dataConfig().GetRewardByRank(0);
+    ASSERT_GT(monthly.card, 0);
+    auto& popup = *dynamic_cast<PopupFakeLeaderboardResult*>(UI().FindScreen<PopupFakeLeaderboardResult>());
+    const DateTime now = Time::Now();
+    const auto claimWeek = [&](int week) { Save().PictureClaim(DateTime(now.Year(), now.Month(), 7 * week - 6)); };
+    const Paid before = Paid::Now();
+    const int goldBefore = PlayerData().gold;
+
+    for (int week = 1; week <= 3; ++week) claimWeek(week);
+    popup.ShowChallenge();
+    game->Wait(1);
+    EXPECT_THAT(game->Texts(), testing::Contains("Okey"));
+    game->Tap("m_btnConfirmChallenge");
+    game->Wait(1);
+    EXPECT_FALSE(popup.IsShow) << "three pictures lead nowhere";
+    EXPECT_EQ(Paid::Now(), before);
+
+    claimWeek(4);
+    RaiseEvent(EventList::SAVE_DATA);
+    game->Frame();
+    Keep();
+    popup.ShowChallenge();
+    FramesKeeping(30);
+    EXPECT_EQ(Paid::Now(), before.Plus(monthly, 1)) << "paid as the view shows";
+    EXPECT_EQ(OwedPayments().cardsToDraw, monthly.card);
+    TapKeeping("m_btnConfirmChallenge");
+    for (int frame = 0; frame < 60 * 5 && !game->CanReach("m_btnConfirmChestOpen"); ++frame) FramesKeeping(1);
+    TapKeeping("m_btnConfirmChestOpen");
+    for (int frame = 0; frame < 60 * 10 && !game->IsShowing("PopupCollectionCardOpen"); ++frame) FramesKeeping(1);
+    FramesKeeping(60 * 5);
+    TapKeeping("m_btnNext");
+    for (int frame = 0; frame < 60 * 5 && !game->IsShowing("PopupFakeLeaderboard"); ++frame) FramesKeeping(1);
+    ASSERT_TRUE(game->IsShowing("PopupFakeLeaderboard"));
+    EXPECT_EQ(CardsAccounted(goldBefore + monthly.gold), monthly.card);
+
+    for (std::size_t index = 0; index < m_Kept.size(); ++index) {
+        SCOPED_TRACE(fmt::format("the {}th state of {}", index, m_Kept.size()));
+        StartOn(m_Kept[index], now);
+        const bool isPaid = Paid::Now().wand != before.wand;
+        EXPECT_EQ(Paid::Now().wand, before.wand + (isPaid ? monthly.wand : 0));
+        EXPECT_EQ(Paid::Now().clean, before.clean + (isPaid ? monthly.clean : 0));
+        EXPECT_EQ(CardsAccounted(goldBefore + (isPaid ? monthly.gold : 0)), isPaid ? monthly.card : 0);
+    }
 }
 
 }  // namespace

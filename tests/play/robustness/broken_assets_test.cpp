@@ -83,6 +83,8 @@ TEST_F(BrokenAssetsTest, EveryConfigurationAndLevelFileIsCheckedAtStart) {
     for (const std::string& asset : files) {
         // The debug panel's list of devices may be missing or unreadable: it only ever opens the panel.
         if (asset == "config/PrebuildData.json") continue;
+        // The designers' balloon limits are read by no part of the game; their own test loads them strictly.
+        if (asset == "config/balloon_timer.json") continue;
         // The last field, which lies deepest, is given again with a value that fits none.
         std::string text = Read(asset);
         const std::size_t keyEnd = text.rfind("\":"), keyStart = text.rfind('"', keyEnd - 1) + 1;

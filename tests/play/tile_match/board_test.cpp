@@ -1,5 +1,7 @@
 #include "tile_test.h"
 
+#include "engine/render/sprite_renderer.h"
+#include "modes/hint_group.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {
@@ -87,7 +89,8 @@ TEST_F(TileLevelTest, ARestartAtAnyMomentLeavesACleanBoard) {
 TEST_F(TileLevelTest, APressLiftsAnOpenTileAndLettingGoElsewherePutsItBack) {
     PlayTiles(20);
     const int open = OpenTiles().front();
-    const auto covered = std::ranges::find_if(Rules().Board(), [](int tile) { return Rules().IsCovered(tile); });
+    const auto covered =
+        std::ranges::find_if(Rules().Board(), [](int tile) { return Rules().CheckLockByPhysics(tile); });
     ASSERT_NE(covered, Rules().Board().end());
     for (const int tile : {open, *covered}) {
         SCOPED_TRACE(tile);
@@ -136,6 +139,66 @@ TEST_F(TileLevelTest, UndoPutsTheTileBackAndPaysFromTheStock) {
     TapTile(tile);
     game->Wait(0.5f);
     EXPECT_EQ(Rules().TileAt(tile).place, TileMatch::TileBoard::Place::Tray) << "and it takes a tap again";
+}
+
+TEST_F(TileLevelTest, TheHintWaitsForItsWandThenTakesATripleAndReportsTheCountsTheTableNames) {
+    // The journal hands each event out once, so what it has said is kept.
+    std::string events;
+    const auto reported = [&](std::string_view name) {
+        events += Do("events");
+        const std::string line = fmt::format(R"("backend":"app-analytics","kind":"event","name":"{}")", name);
+        int count = 0;
+        for (auto at = events.find(line); at != std::string::npos; at = events.find(line, at + 1)) ++count;
+        return count;
+    };
+    PlayTiles(20);
+    Shared::PlayerData().numHint = 5;
+    Shared::PlayerData().hintUsed = 0;
+    ScreenInGame& screen = Pool::Require<ScreenInGame>();
+    const auto onBoard = std::ssize(Rules().Board());
+    screen.OnClickHint();
+    ASSERT_TRUE(Board().IsHinting());
+    EXPECT_TRUE(Board().hintGroup->hintAnimator->ActiveSelf()) << "the wand plays first";
+    EXPECT_FALSE(screen.btnSettings->interactable);
+    TapTile(OpenTiles().front());
+    game->Wait(0.5f);
+    EXPECT_EQ(Rules().MoveCount(), 0) << "no tile takes a tap while the wand plays";
+    EXPECT_EQ(std::ssize(Rules().Board()), onBoard);
+
+    game->Wait(3);
+    EXPECT_FALSE(Board().IsHinting());
+    EXPECT_TRUE(Board().isPlaying);
+    EXPECT_TRUE(screen.btnSettings->interactable);
+    EXPECT_EQ(std::ssize(Rules().Board()), onBoard - 3);
+    EXPECT_EQ(Shared::PlayerData().hintUsed, 1);
+    EXPECT_EQ(reported("use_hint_1"), 1);
+
+    // The shipped table names the first and the tenth use only.
+    screen.OnClickHint();
+    game->Wait(3);
+    EXPECT_EQ(Shared::PlayerData().hintUsed, 2);
+    EXPECT_EQ(reported("use_hint_1"), 1);
+    EXPECT_EQ(reported("use_hint_2"), 0);
+}
+
+TEST_F(TileLevelTest, AParkedTileDarkensOnceTheNextRowLiesOverIt) {
+    PlayTiles(20);
+    Shared::Game().isHaveTileReturn = true;
+    ScreenInGame& screen = Pool::Require<ScreenInGame>();
+    FillTray(3);
+    ASSERT_TRUE(screen.OnClickTileReturn(true));
+    game->Wait(1);
+    const int first = Rules().Return().At({0, 0});
+    const BaseTile& parked = *Board().TileView(first);
+    EXPECT_EQ(parked.node().name, "0-0");
+    EXPECT_FALSE(parked.lockObj->node().ActiveSelf());
+    EXPECT_TRUE(Board().IsTappable(first));
+
+    FillTray(3);
+    ASSERT_TRUE(screen.OnClickTileReturn(true));
+    game->Wait(1);
+    EXPECT_TRUE(parked.lockObj->node().ActiveSelf()) << "the tile parked over it covers it";
+    EXPECT_FALSE(Board().IsTappable(first));
 }
 
 TEST_F(TileLevelTest, AFullTrayLosesTheLevelIntoGoodsSort) {

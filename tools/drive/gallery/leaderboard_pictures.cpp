@@ -69,6 +69,19 @@ void WinWithStrip(Driver& driver, float seconds) {
     driver.Wait(seconds);
 }
 
+PopupFakeLeaderboardResult& Result() {
+    return dynamic_cast<PopupFakeLeaderboardResult&>(*Shared::UI().FindScreen("PopupFakeLeaderboardResult"));
+}
+
+/// The month's challenge with the first `weeks` pictures of this month won.
+void ShowChallenge(Driver& driver, int weeks) {
+    FakeLeaderboardDataSave& save = *Controller().dataSave;
+    const DateTime now = Time::Now();
+    for (int week = 0; week < weeks; ++week) save.PictureClaim(DateTime(now.Year(), now.Month(), 1 + 7 * week));
+    Result().ShowChallenge();
+    driver.Wait(1);
+}
+
 PopupFakeLeaderboardUserProfile& Profile() {
     return dynamic_cast<PopupFakeLeaderboardUserProfile&>(*Shared::UI().FindScreen("PopupFakeLeaderboardUserProfile"));
 }
@@ -106,11 +119,31 @@ void AddLeaderboardPictures(Gallery& gallery) {
         driver.Wait(1);
         Controller().PopupMain().m_panelEndgame->ShowWinTrophy(3);
     });
+    gallery.Add("PopupFakeLeaderboard_rank", [](Driver& driver) {
+        OpenBoard(driver);
+        driver.Wait(1);
+        Controller().PopupMain().m_panelEndgame->ShowRank();
+    });
+    gallery.Add("PopupFakeLeaderboard_rankup", [](Driver& driver) {
+        OpenBoard(driver);
+        driver.Wait(1);
+        const int before = Controller().dataSave->CurrentRank();
+        Controller().dataSave->userData->star += 3;
+        Controller().PopupMain().m_panelEndgame->ShowRankup(before);
+        driver.Wait(1.5f);
+    });
     gallery.Add("PopupFakeLeaderboardResult", [](Driver&) { ShowResult(2, 41); });
     gallery.Add("PopupFakeLeaderboardResult_later", [](Driver&) { ShowResult(87, 6); });
     gallery.Add("PopupFakeLeaderboardResult_chest", [](Driver& driver) {
         ShowResult(1, 58);
         driver.TapWhenReady("m_btnConfirmResultWeek");
+        driver.Wait(2.5f);
+    });
+    gallery.Add("PopupFakeLeaderboardResult_challenge", [](Driver& driver) { ShowChallenge(driver, 2); });
+    gallery.Add("PopupFakeLeaderboardResult_challengeWon", [](Driver& driver) { ShowChallenge(driver, 4); });
+    gallery.Add("PopupFakeLeaderboardResult_challengeChest", [](Driver& driver) {
+        ShowChallenge(driver, 4);
+        driver.TapWhenReady("m_btnConfirmChallenge");
         driver.Wait(2.5f);
     });
     gallery.Add("PopupFakeLeaderboardV2", [](Driver& driver) {
@@ -136,6 +169,12 @@ void AddLeaderboardPictures(Gallery& gallery) {
     gallery.Add("PopupFakeLeaderboardUserProfile", [](Driver&) {
         JoinSeason();
         Profile().Show();
+    });
+    gallery.Add("PopupFakeLeaderboardUserProfile_frames", [](Driver& driver) {
+        JoinSeason();
+        Controller().profileSave->frame = 5;
+        Profile().Show();
+        driver.TapWhenReady("m_toggleFrame");
     });
     gallery.Add("PopupFakeLeaderboardUserProfile_name", [](Driver&) {
         JoinSeason();

@@ -72,15 +72,11 @@ StuffLevelMakerConfig& LevelSet::operator*() const {
 }
 
 void StuffLevelMakerConfig::SetLevelMakerDataFromGoogleDoc(const std::string& path) const {
-    SheetTable table = LevelMakerSheet(path);
-    GoogleSheetUtility::ParseGoogleDocToConfigAsset(
-        googleDocLevelMakerDatasUrl, table.asset, [](bool) {}, table.list);
+    GoogleSheetUtility::ImportAtEditTime(googleDocLevelMakerDatasUrl, LevelMakerSheet(path));
 }
 
 void StuffLevelMakerConfig::SetDocShelfLayoutFromGoogleDoc(const std::string& path) const {
-    SheetTable table = ShelfLayoutSheet(path);
-    GoogleSheetUtility::ParseGoogleDocToConfigAsset(
-        googleDocShelfLayoutDatasUrl, table.asset, [](bool) {}, table.list);
+    GoogleSheetUtility::ImportAtEditTime(googleDocShelfLayoutDatasUrl, ShelfLayoutSheet(path));
 }
 
 namespace {

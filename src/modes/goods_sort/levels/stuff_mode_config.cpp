@@ -245,15 +245,11 @@ int StuffModeConfig::GetComboTime(int comboIndex, std::string& text, Sprite& spr
 }
 
 void StuffModeConfig::SetComboDataFromGoogleDoc() const {
-    SheetTable table = ComboSheet();
-    GoogleSheetUtility::ParseGoogleDocToConfigAsset(
-        googleDocComboDatasUrl, table.asset, [](bool) {}, table.list);
+    GoogleSheetUtility::ImportAtEditTime(googleDocComboDatasUrl, ComboSheet());
 }
 
 void StuffModeConfig::SetLevelGoldDataFromGoogleDoc() const {
-    SheetTable table = LevelGoldSheet();
-    GoogleSheetUtility::ParseGoogleDocToConfigAsset(
-        googleDocLevelGoldDatasUrl, table.asset, [](bool) {}, table.list);
+    GoogleSheetUtility::ImportAtEditTime(googleDocLevelGoldDatasUrl, LevelGoldSheet());
 }
 
 SheetTable StuffModeConfig::ComboSheet() {

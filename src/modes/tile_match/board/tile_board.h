@@ -43,20 +43,24 @@ public:
 
     /// Gives these tiles ice of level 3.
     void SetIce(const std::vector<int>& tiles);
+    /// One tile placed with ice of level 3.
+    void SetLockMode(int tile);
+    /// The ice left on a tile placed with ice, 0 to 3.
+    void SetLockModeLevel(int tile, int level);
 
     const std::vector<Tile>& Tiles() const { return m_Tiles; }
     const Tile& TileAt(int tile) const { return m_Tiles.at(tile); }
-    const std::vector<int>& Board() const { return m_Board; }
-    const std::vector<int>& Tray() const { return m_Tray; }
+    const std::vector<int>& Board() const { return listTiles; }
+    const std::vector<int>& Tray() const { return listResultTiles; }
     std::vector<int> TrayIds() const;
-    const ReturnArea& Return() const { return m_Return; }
-    const std::vector<MoveData>& History() const { return m_History; }
+    const ReturnArea& Return() const { return listTempTiles; }
+    const std::vector<MoveData>& History() const { return listMove; }
     int MoveCount() const { return m_MoveCount; }
     int MaxResultCount() const { return m_MaxResultCount; }
     void SetMaxResultCount(int count) { m_MaxResultCount = count; }
 
-    /// A board tile that some board tile in front hides.
-    bool IsCovered(int tile) const { return m_Coverers[tile] > 0; }
+    /// The covered test: a board tile that some board tile in front hides, judged from where the tiles rest.
+    bool CheckLockByPhysics(int tile) const { return m_Coverers[tile] > 0; }
     /// The board tiles in front of this one, and the tiles that this one would hide on the board.
     int Coverers(int tile) const { return m_Coverers[tile]; }
     const std::vector<int>& Hides(int tile) const { return (*m_Hides)[tile]; }
@@ -77,7 +81,11 @@ public:
     bool Tap(int tile);
     /// Puts the last tile tapped back where it came from.
     bool TryUndo();
-    bool IsCanUseTileReturn() const { return !m_Tray.empty() && !m_Return.IsFull(); }
+    /// Undo has a tile in the tray to take back.
+    bool IsCanUseUndo() const { return !listResultTiles.empty(); }
+    /// The tiles parked in the return area.
+    int TileInTemp() const { return listTempTiles.Count(); }
+    bool IsCanUseTileReturn() const { return !listResultTiles.empty() && !listTempTiles.IsTempTilesFull(); }
     /// Parks up to three tray tiles, from the left, in the return area; forgets the undo history.
     bool OnTileReturn();
     /// The three tiles that the hint takes, in the order they fly; none when three can't be found, and then the
@@ -99,17 +107,25 @@ private:
     void Leave(int tile);
     void Enter(int tile);
     void RemoveFirstRecord(int tile);
+    /// After a change: a covered tile darkens; an open one shows its face, and loses a level of ice when it was open
+    /// before the change already.
+    void UpdateLockStatus(int tile);
+    /// Covers only: with `updateLockMode` an open tile loses a level of ice whatever it was before.
+    void UpdateLockStatus(int tile, bool updateLockMode);
     void UpdateAllTileStatus();
+    void UpdateAllTileStatusAndLockMode(bool updateLockMode);
+    /// A tray tile goes back to the board, its undo record forgotten.
+    void RevertTile(int tile);
     void RebuildCovers();
 
     std::vector<Tile> m_Tiles;
     /// Shared between copies, which a search makes many of.
     std::shared_ptr<const std::vector<std::vector<int>>> m_Hides;
     std::vector<int> m_Coverers;
-    std::vector<int> m_Board;
-    std::vector<int> m_Tray;
-    ReturnArea m_Return;
-    std::vector<MoveData> m_History;
+    std::vector<int> listTiles;
+    std::vector<int> listResultTiles;
+    ReturnArea listTempTiles;
+    std::vector<MoveData> listMove;
     int m_MoveCount = 0;
     int m_MaxResultCount = 7;
 };

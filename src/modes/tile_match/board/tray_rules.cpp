@@ -41,7 +41,7 @@ int TutorialVariant(int levelDifficultyVer) {
     return levelDifficultyVer == 1 ? 1 : 2;
 }
 
-std::optional<ReturnArea::Cell> ReturnArea::Add(int tile) {
+std::optional<ReturnArea::Cell> ReturnArea::TempTilesAddTile(int tile) {
     for (int row = 0; row < kSize; ++row) {
         for (int col = 0; col < kSize; ++col) {
             if (m_Cells[row][col] >= 0) continue;
@@ -52,17 +52,17 @@ std::optional<ReturnArea::Cell> ReturnArea::Add(int tile) {
     return std::nullopt;
 }
 
-void ReturnArea::Put(int tile, Cell cell) {
+void ReturnArea::TempTilesAddTile(int tile, Cell cell) {
     m_Cells[cell.row][cell.col] = tile;
 }
 
-std::optional<ReturnArea::Cell> ReturnArea::Remove(int tile) {
-    const auto cell = Find(tile);
+std::optional<ReturnArea::Cell> ReturnArea::TempTilesRemoveTile(int tile) {
+    const auto cell = isTileOnTemp(tile);
     if (cell) m_Cells[cell->row][cell->col] = -1;
     return cell;
 }
 
-std::optional<ReturnArea::Cell> ReturnArea::Find(int tile) const {
+std::optional<ReturnArea::Cell> ReturnArea::isTileOnTemp(int tile) const {
     for (int row = 0; row < kSize; ++row) {
         for (int col = 0; col < kSize; ++col) {
             if (m_Cells[row][col] == tile) return Cell{row, col};
@@ -85,11 +85,11 @@ std::vector<int> ReturnArea::Tiles() const {
     return tiles;
 }
 
-void ReturnArea::Clear() {
+void ReturnArea::TempTilesClear() {
     for (auto& row : m_Cells) row.fill(-1);
 }
 
-Vec3 ReturnArea::Position(Cell cell, Vec3 firstSlot) {
+Vec3 ReturnArea::GetTempPosition(Cell cell, Vec3 firstSlot) {
     return {static_cast<float>(cell.col) - 1, firstSlot.y + 1.1f + 0.1f * static_cast<float>(cell.row), firstSlot.z};
 }
 

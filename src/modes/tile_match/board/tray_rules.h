@@ -53,23 +53,26 @@ public:
     };
 
     /// The first free cell in row order, which now holds `tile`; none when the area is full.
-    std::optional<Cell> Add(int tile);
-    void Put(int tile, Cell cell);
+    std::optional<Cell> TempTilesAddTile(int tile);
+    /// Puts the tile back in the cell it left.
+    void TempTilesAddTile(int tile, Cell cell);
     /// Empties the tile's cell; none when it held no cell.
-    std::optional<Cell> Remove(int tile);
-    std::optional<Cell> Find(int tile) const;
+    std::optional<Cell> TempTilesRemoveTile(int tile);
+    /// The tile's cell, or none when it isn't parked here.
+    std::optional<Cell> isTileOnTemp(int tile) const;
     int At(Cell cell) const { return m_Cells[cell.row][cell.col]; }
+    /// A tile of the next row, in the same column, lies over this cell.
     bool IsCovered(Cell cell) const { return cell.row + 1 < kSize && At({cell.row + 1, cell.col}) >= 0; }
     int Count() const;
-    bool IsFull() const { return Count() == kSize * kSize; }
-    bool IsClear() const { return Count() == 0; }
+    bool IsTempTilesFull() const { return Count() == kSize * kSize; }
+    bool IsTempTilesClear() const { return Count() == 0; }
     /// Row order.
     std::vector<int> Tiles() const;
-    void Clear();
+    void TempTilesClear();
 
     /// The world position of a cell, from that of the first tray slot, and the local depth that puts later rows in
     /// front.
-    static Vec3 Position(Cell cell, Vec3 firstSlot);
+    static Vec3 GetTempPosition(Cell cell, Vec3 firstSlot);
     static float LocalZ(Cell cell) { return 3.0f - static_cast<float>(cell.row); }
     static std::string Name(Cell cell);
 

@@ -100,7 +100,7 @@ void WriteTileLevel(engine::JsonWriter& answer) {
                          {"row", each.placed.row},
                          {"col", each.placed.col},
                          {"open", rules.IsOpen(tile)},
-                         {"covered", rules.IsCovered(tile)},
+                         {"covered", rules.CheckLockByPhysics(tile)},
                          {"ice", each.lockLevel}});
     }
     const nlohmann::json level = {{"mode", "tile"},

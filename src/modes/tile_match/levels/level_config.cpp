@@ -167,15 +167,12 @@ void LevelDrawDataConfig::Fields(FieldTable& table) {
 }
 
 void LevelDrawDataConfig::SetLevelSortDataFromGoogleDoc() const {
-    SheetTable table = LevelSortSheet();
-    GoogleSheetUtility::ParseGoogleDocToConfigAsset(
-        googleDocLevelSortsUrl, table.asset, [](bool) {}, table.list);
+    GoogleSheetUtility::ImportAtEditTime(googleDocLevelSortsUrl, LevelSortSheet());
 }
 
 SheetTable LevelDrawDataConfig::LevelSortSheet() {
-    const auto check = [](const std::string& text) { FromJson<LevelDrawDataConfig>(text, ReadMode::Strict); };
-    return {{"LevelDrawDataConfig", "levels/tile_match/draw_data.json", {}, check},
-            SheetList::Of<LevelSortData>("levelSortData")};
+    return SheetTable::Checked<LevelDrawDataConfig, LevelSortData>("LevelDrawDataConfig",
+                                                                   "levels/tile_match/draw_data.json", "levelSortData");
 }
 
 void LevelDrawDataConfig::Validate() const {

@@ -14,6 +14,41 @@ bool HasStacks(const LevelData& level, int position, const LevelConfig& set) {
     return level.isHaveStack && !level.IsHaveTilesOnLastRow();
 }
 
+/// One side stack, front tile first, standing at `start`.
+void SpawnStack(SpawnPlan& plan, const std::vector<int>& ids, std::pair<Vec3, StackDirection> start, int stack) {
+    for (int i = 0; i < std::ssize(ids); ++i) {
+        plan.tiles.push_back({ids[i], 0, 0, 0, StackTilePosition(start.first, start.second, i), stack});
+    }
+}
+
+/// The side stacks stand halfway between the board's lowest tile and the tray.
+void SpawnAllStack(SpawnPlan& plan, const LevelData& data, const SpawnOptions& options) {
+    float lowest = 0;
+    for (std::size_t k = 0; k < plan.tiles.size(); ++k) {
+        lowest = k == 0 ? plan.tiles[k].position.y : std::min(lowest, plan.tiles[k].position.y);
+    }
+    const float y = (lowest + options.trayY) * 0.5f + options.stackLift;
+    const std::vector<std::vector<int>> stacks = StackIds(data, static_cast<int>(plan.tiles.size()));
+    const auto starts = StackStarts(static_cast<int>(stacks.size()), y);
+    for (int s = 0; s < std::ssize(stacks); ++s) SpawnStack(plan, stacks[s], starts[s], s);
+}
+
+/// Chooses the ice tiles from where the tiles rest, whatever an intro shows of them meanwhile.
+void SetLockModTile(SpawnPlan& plan, const LevelData& data, const std::vector<int>& layers) {
+    std::vector<Vec3> positions;
+    for (const PlacedTile& tile : plan.tiles) positions.push_back(tile.position);
+    std::vector<IceCandidate> candidates;
+    for (const PlacedTile& tile : plan.tiles) {
+        const auto layer = std::ranges::find(layers, tile.layer);
+        candidates.push_back({tile.id, tile.stack >= 0 ? -1 : static_cast<int>(layer - layers.begin()), false});
+    }
+    const auto hides = CoverGraph(positions);
+    for (const auto& hidden : hides) {
+        for (int tile : hidden) candidates[tile].isCovered = true;
+    }
+    plan.iced = ChooseIceTiles(candidates, static_cast<int>(data.tt.size()), plan.TotalLayer);
+}
+
 }  // namespace
 
 SpawnPlan PlanSpawn(const LevelConfig& set, int level, const SpawnOptions& options) {
@@ -38,38 +73,10 @@ SpawnPlan PlanSpawn(const LevelConfig& set, int levelIndex, const LevelData& dat
         tile.position += plan.boardPosition;
         if (!Contains(layers, tile.layer)) layers.push_back(tile.layer);
     }
-    plan.layerCount = static_cast<int>(layers.size());
+    plan.TotalLayer = static_cast<int>(layers.size());
 
-    if (options.haveLevelStack && HasStacks(data, position, set)) {
-        float lowest = 0;
-        for (std::size_t k = 0; k < plan.tiles.size(); ++k) {
-            lowest = k == 0 ? plan.tiles[k].position.y : std::min(lowest, plan.tiles[k].position.y);
-        }
-        const float y = (lowest + options.trayY) * 0.5f + options.stackLift;
-        const std::vector<std::vector<int>> stacks = StackIds(data, static_cast<int>(plan.tiles.size()));
-        const auto starts = StackStarts(static_cast<int>(stacks.size()), y);
-        for (int s = 0; s < std::ssize(stacks); ++s) {
-            for (int i = 0; i < std::ssize(stacks[s]); ++i) {
-                plan.tiles.push_back(
-                    {stacks[s][i], 0, 0, 0, StackTilePosition(starts[s].first, starts[s].second, i), s});
-            }
-        }
-    }
-
-    if (options.haveLockMode && Contains(set.levelHaveLockMode, position)) {
-        std::vector<Vec3> positions;
-        for (const PlacedTile& tile : plan.tiles) positions.push_back(tile.position);
-        std::vector<IceCandidate> candidates;
-        for (const PlacedTile& tile : plan.tiles) {
-            const auto layer = std::ranges::find(layers, tile.layer);
-            candidates.push_back({tile.id, tile.stack >= 0 ? -1 : static_cast<int>(layer - layers.begin()), false});
-        }
-        const auto hides = CoverGraph(positions);
-        for (const auto& hidden : hides) {
-            for (int tile : hidden) candidates[tile].isCovered = true;
-        }
-        plan.iced = ChooseIceTiles(candidates, static_cast<int>(data.tt.size()), plan.layerCount);
-    }
+    if (options.haveLevelStack && HasStacks(data, position, set)) SpawnAllStack(plan, data, options);
+    if (options.haveLockMode && Contains(set.levelHaveLockMode, position)) SetLockModTile(plan, data, layers);
     return plan;
 }
 

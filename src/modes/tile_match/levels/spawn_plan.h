@@ -30,7 +30,7 @@ struct SpawnPlan {
     std::vector<PlacedTile> tiles;
     std::vector<int> iced;
     /// Layers that were laid out.
-    int layerCount = 0;
+    int TotalLayer = 0;
     /// Every tile of the level, stacks included, known before play starts.
     int TotalTile() const { return static_cast<int>(tiles.size()); }
 };

@@ -222,6 +222,19 @@ void BaseTile::DisappearHint() {
     Vanish(0.05f, true);
 }
 
+void BaseTile::SetInTempPosition() {
+    isLock = false;
+    EnableCollider(true);
+    originPosition = node().LocalPosition();
+}
+
+void BaseTile::OnDestroyMe() {
+    tween::KillTarget(node());
+    tween::KillTarget(*root);
+    tween::Kill(MoveId());
+    TemplateHelper::Destroy(node());
+}
+
 void BaseTile::StartWaringAnim() {
     tween::Scale(root, 1.06f, 0.25f).SetEase(Ease::InOutQuad).SetLoops(4, LoopType::Yoyo);
 }

@@ -65,6 +65,10 @@ public:
     /// Grows, whitens and goes, leaving the effect of a match, or of the hint.
     void Disappear(float seconds);
     void DisappearHint();
+    /// Parked in the return area: it takes taps again, and rests where it is.
+    void SetInTempPosition();
+    /// Stops what it was doing and goes back to the pool.
+    void OnDestroyMe();
     /// The pulse of a crowded tray.
     void StartWaringAnim();
     bool IsBlind() const;

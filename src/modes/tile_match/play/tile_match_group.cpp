@@ -5,11 +5,16 @@
 #include "core/scene/template_helper.h"
 #include "engine/render/sprite_renderer.h"
 #include "modes/game_play_group.h"
+#include "modes/hint_group.h"
 #include "modes/tile_match/board/level_rules.h"
 #include "modes/tile_match/levels/item_config.h"
 #include "modes/tile_match/play/base_tile.h"
 #include "modes/tile_match/play/extra_slot.h"
+#include "modes/tile_match/play/tutorial_sprite.h"
 #include "modes/tile_match/screens/screen_in_game.h"
+#include "platform/device/vibrator.h"
+#include "platform/platform.h"
+#include "services/analytics/event_table.h"
 #include "services/hub/services_controller.h"
 #include "shop/midgame/popup_mid_game.h"
 #include "tracking/level_events.h"
@@ -59,7 +64,7 @@ std::vector<int> TutorialOrder(const TileBoard& board, int first) {
 
 int TileMatchGroup::TileCount() const {
     if (!m_board) return 0;
-    return static_cast<int>(m_board->Board().size()) + m_board->TileCountResult() + m_board->Return().Count();
+    return static_cast<int>(m_board->Board().size()) + m_board->TileCountResult() + m_board->TileInTemp();
 }
 
 bool TileMatchGroup::IsHaveHiddenTile() const {
@@ -122,8 +127,22 @@ ScreenInGame* TileMatchGroup::Screen() const {
 }
 
 int TileMatchGroup::TutorialTile() const {
-    if (!Game().isTutorial || m_tutorialStep < 0 || m_tutorialStep >= std::ssize(m_tutorialSteps)) return -1;
-    return m_tutorialSteps[m_tutorialStep];
+    return Game().isTutorial ? m_activeTile : -1;
+}
+
+void TileMatchGroup::SetActiveTile(int row, int col, int layer) {
+    m_activeTile = -1;
+    if (m_board) {
+        for (int tile : m_board->Board()) {
+            const PlacedTile& placed = m_board->TileAt(tile).placed;
+            if (placed.row == row && placed.col == col && placed.layer == layer) {
+                m_activeTile = tile;
+                break;
+            }
+        }
+    }
+    if (m_activeTile < 0) Log::Warning("stuck at tile is null");
+    UpdateAllTileStatus();
 }
 
 bool TileMatchGroup::IsTappable(int tile) const {
@@ -166,9 +185,9 @@ void TileMatchGroup::SetScreenRatioResult() {
 }
 
 Vec3 TileMatchGroup::ReturnPosition(int tile) const {
-    const auto cell = m_board->Return().Find(tile);
+    const auto cell = m_board->Return().isTileOnTemp(tile);
     if (!cell) return SlotPosition(0);
-    return ReturnArea::Position(*cell, SlotPosition(0)) + Vec3{0, 0, ReturnArea::LocalZ(*cell)};
+    return ReturnArea::GetTempPosition(*cell, SlotPosition(0)) + Vec3{0, 0, ReturnArea::LocalZ(*cell)};
 }
 
 void TileMatchGroup::Later(float seconds, Action action) {
@@ -183,6 +202,9 @@ void TileMatchGroup::SetNewLevel(int level) {
     Log::Warning(fmt::format("Set new Level {},numAddSlotLastTime {}", level, Game().numAddSlotLastTime));
     Game().currentLevel = level;
     gamePlay->MoveCount = 0;
+    if (m_ListUseUndoAdjust.empty()) m_ListUseUndoAdjust = AdjustController::GetListTimeUseUndo();
+    if (m_ListUseHintAdjust.empty()) m_ListUseHintAdjust = AdjustController::GetListTimeUseHint();
+    if (m_ListUseShuffleAdjust.empty()) m_ListUseShuffleAdjust = AdjustController::GetListTimeUseShuffle();
     m_level = level;
     // The tray has the level's default slots; those past it are off.
     const int defaultSlot = DefaultSlotCount();
@@ -217,11 +239,7 @@ void TileMatchGroup::OnResetAll() {
     ++m_serial;
     tween::Kill(tween::Id("TileLevel", node()));
     for (const auto& tile : listTiles) {
-        if (!tile) continue;
-        tween::KillTarget(tile->node());
-        tween::KillTarget(*tile->root);
-        tween::Kill(tile->MoveId());
-        TemplateHelper::Destroy(tile->node());
+        if (tile) tile->OnDestroyMe();
     }
     listTiles.clear();
     gamePlay->transTileParent->DestroyChildren();
@@ -229,16 +247,19 @@ void TileMatchGroup::OnResetAll() {
     m_plan = {};
     totalTile = 0;
     isPlaying = isIntro = false;
-    m_tutorialSteps.clear();
-    m_tutorialStep = -1;
+    m_activeTile = -1;
     isTutorialVer2 = false;
     m_isWarningPending = false;
     isDelayShowHint = false;
     hintsUsed = 0;
+    hintGroup->Cancel();
+    if (std::exchange(m_isHinting, false)) {
+        if (ScreenInGame* screen = Screen()) screen->LockAllBtn(true);
+    }
     PlayerData().numAddSlot = 0;
     Game().numTileReturn = Game().numUseContinue = 0;
-    warningEffect->SetActive(false);
-    hand->SetActive(false);
+    SetWarningEffect(false);
+    tutorial->StopTutorial();
     if (ScreenInGame* screen = Screen()) screen->HideTutorialText();
 }
 
@@ -268,29 +289,8 @@ void TileMatchGroup::SpawnLevel(int level) {
     }
 
     // Each layer slides in from a side; play starts when the last has landed.
-    std::vector<Ref<Node>> layers;
-    const auto layerNode = [&](int layer) -> Node& {
-        const std::string name = layer > 0 ? "Layer " + std::to_string(layer) : "Stacks";
-        for (const auto& each : layers) {
-            if (each->name == name) return *each;
-        }
-        Node& node = gamePlay->transTileParent->AddChild(name);
-        layers.emplace_back(node);
-        return node;
-    };
     isIntro = true;
-    for (int k = 0; k < std::ssize(m_plan.tiles); ++k) {
-        const PlacedTile& placed = m_plan.tiles[k];
-        auto& tile = TemplateHelper::Clone<BaseTile>(TileTemplate(), layerNode(placed.layer));
-        tile.OnInit(k, placed.id, Config().itemConfig->GetSpriteById(placed.id));
-        tile.node().SetLocalPosition(placed.position);
-        tile.node().name = fmt::format("Row {} | Col {} --- Layer {}", placed.row, placed.col, placed.layer);
-        tile.SetDepth(placed.position.z);
-        tile.onClick = [this](BaseTile& clicked) { MoveTileToResult(clicked); };
-        tile.onPress = [this](BaseTile& pressed) { return OnTilePressed(pressed); };
-        tile.layer = placed.layer;
-        listTiles.emplace_back(tile);
-    }
+    const std::vector<Ref<Node>> layers = SpawnAllTiles();
     if (game.haveIntroAndEffect) StartRoutine(PlayIntro(m_serial));
     int layerNumber = 0;
     for (const auto& layer : layers) {
@@ -308,6 +308,40 @@ void TileMatchGroup::SpawnLevel(int level) {
     }
     if (layers.empty()) OnLayersLanded(m_serial);
     UpdateAllTileStatus();
+}
+
+std::vector<Ref<Node>> TileMatchGroup::SpawnAllTiles() {
+    std::vector<Ref<Node>> layers;
+    for (int k = 0; k < std::ssize(m_plan.tiles); ++k) {
+        const PlacedTile& placed = m_plan.tiles[k];
+        SpawnTile(k, SpawnLayer(placed.layer, layers));
+    }
+    return layers;
+}
+
+Node& TileMatchGroup::SpawnLayer(int layer, std::vector<Ref<Node>>& layers) {
+    // The side stacks make a layer of their own.
+    const std::string name = layer > 0 ? "Layer " + std::to_string(layer) : "Stacks";
+    for (const auto& each : layers) {
+        if (each->name == name) return *each;
+    }
+    Node& node = gamePlay->transTileParent->AddChild(name);
+    layers.emplace_back(node);
+    return node;
+}
+
+BaseTile& TileMatchGroup::SpawnTile(int index, Node& layer) {
+    const PlacedTile& placed = m_plan.tiles[index];
+    auto& tile = TemplateHelper::Clone<BaseTile>(TileTemplate(), layer);
+    tile.OnInit(index, placed.id, Config().itemConfig->GetSpriteById(placed.id));
+    tile.node().SetLocalPosition(placed.position);
+    tile.node().name = fmt::format("Row {} | Col {} --- Layer {}", placed.row, placed.col, placed.layer);
+    tile.SetDepth(placed.position.z);
+    tile.onClick = [this](BaseTile& clicked) { MoveTileToResult(clicked); };
+    tile.onPress = [this](BaseTile& pressed) { return OnTilePressed(pressed); };
+    tile.layer = placed.layer;
+    listTiles.emplace_back(tile);
+    return tile;
 }
 
 void TileMatchGroup::OnLayersLanded(int serial) {
@@ -508,28 +542,39 @@ void TileMatchGroup::StartTutorial() {
             m_board->Tap(tile);
             FlyToTray(tile, slot, false, {});
         }
-    } else if (ScreenInGame* screen = Screen()) {
-        screen->ShowTutorialText("Tap 3 of the same tiles to clear");
+    } else {
+        if (ScreenInGame* screen = Screen()) screen->ShowTutorialText("Tap 3 of the same tiles to clear");
         isTutorialVer2 = true;
     }
     Game().isTutorial = true;
     const std::vector<int>& board = m_board->Board();
     if (board.empty()) return;
+    // The steps are this deal's: the tile at the open position, then the order that clears the board with it.
     const int first = board[std::min<int>(kTutorialOpenPosition, static_cast<int>(board.size()) - 1)];
-    m_tutorialSteps = TutorialOrder(*m_board, first);
-    m_tutorialStep = 0;
-    Game().tutorialStep = 1;
-    UpdateAllTileStatus();
+    std::vector<TutorialLevel::StepPlace> steps;
+    for (int tile : TutorialOrder(*m_board, first)) {
+        const TileBoard::Tile& rules = m_board->TileAt(tile);
+        steps.push_back({rules.placed.row, rules.placed.col, rules.placed.layer, rules.position});
+    }
+    tutorial->listTutorial.at(variant - 1)->SetSteps(steps);
+    // The level's own buttons would only refuse taps meanwhile, so they step aside.
+    if (ScreenInGame* screen = Screen()) {
+        tutorial->m_buttonsToDisable = {Ref<Node>(screen->btnRestart->node()), Ref<Node>(screen->btnSettings->node())};
+    }
+    tutorial->DoActiveButtons(false);
+    tutorial->StartTutorial(variant, 0, [this, serial = m_serial] {
+        if (serial == m_serial) OnDoneTutorial();
+    });
 }
 
-void TileMatchGroup::StopTutorial() {
-    m_tutorialStep = -1;
-    m_tutorialSteps.clear();
-    Game().tutorialStep = 0;
-    Game().isTutorial = false;
+void TileMatchGroup::OnDoneTutorial() {
+    m_activeTile = -1;
     PlayerData().isFinishTutorial = true;
     RaiseEvent(EventList::SAVE_DATA);
-    hand->SetActive(false);
+    Game().isTutorial = false;
+    UpdateAllTileStatus();
+    tutorial->node().SetActive(false);
+    tutorial->DoActiveButtons(true);
     gamePlay->background->color = Color::White();
     if (ScreenInGame* screen = Screen()) {
         screen->btnSettings->interactable = true;
@@ -542,7 +587,7 @@ void TileMatchGroup::StopTutorial() {
 bool TileMatchGroup::OnTilePressed(BaseTile& tile) {
     if (!m_board || tile.index < 0) return false;
     const TileBoard::Tile& rules = m_board->TileAt(tile.index);
-    if (rules.place == TileBoard::Place::Board && rules.lockLevel > 0 && !m_board->IsCovered(tile.index)) {
+    if (rules.place == TileBoard::Place::Board && rules.lockLevel > 0 && !m_board->CheckLockByPhysics(tile.index)) {
         tile.Shake();
     }
     return IsTappable(tile.index);
@@ -562,21 +607,22 @@ void TileMatchGroup::MoveTileToResult(BaseTile& tile) {
     FlyToTray(index, slot, isCleared, clearedWith);
     (void)fromBoard;
 
-    if (Game().isTutorial && m_tutorialStep >= 0) {
+    if (Game().isTutorial && m_activeTile >= 0) {
         Services().PushEvent(TrackingEvent::CompleteStepTutorial{});
-        ++m_tutorialStep;
-        Game().tutorialStep = m_tutorialStep + 1;
         if (isTutorialVer2 && isCleared) {
             isTutorialVer2 = false;
             if (ScreenInGame* screen = Screen()) {
                 screen->ShowTutorialText("Great! Continue collecting 3 of each tile to clear the board!");
             }
         }
-        if (m_tutorialStep >= std::ssize(m_tutorialSteps)) StopTutorial();
+        m_activeTile = -1;
+        tutorial->IncreaseTutorialStep();
     }
     // Counted here, where the move is made, so that a flight cut short still counts once.
     ++gamePlay->MoveCount;
-    AfterMove();
+    UpdateAllTileStatus();
+    if (ScreenInGame* screen = Screen()) screen->UpdateAllButtons();
+    CheckCompleteTile(isCleared);
     // The level's first tile in the tray may bring an unlock popup for undo or return tiles.
     if (gamePlay->MoveCount == 1 && isPlaying) {
         if (ScreenInGame* screen = Screen()) screen->CheckHelperTutorial();
@@ -603,14 +649,19 @@ void TileMatchGroup::FlyToTray(int tile, int slot, bool isCleared, std::vector<i
     }
     view->MoveTo(SlotPosition(slot), kMoveTime, [this, serial, tile, clearedWith] {
         if (serial != m_serial) return;
-        for (int each : clearedWith) {
-            if (BaseTile* other = TileView(each)) other->Disappear(kDisappearTime);
-        }
-        if (BaseTile* self = TileView(tile)) self->Disappear(kDisappearTime);
-        Later(kDisappearTime, [this] {
-            SoundController().PlaySound(Config().soundConfig->tripeTileMatch);
-            UpdatePositionResultGroup(kMoveTime);
-        });
+        std::vector<int> triple = clearedWith;
+        triple.push_back(tile);
+        RemoveListTile(triple);
+    });
+}
+
+void TileMatchGroup::RemoveListTile(const std::vector<int>& tiles) {
+    for (int each : tiles) {
+        if (BaseTile* view = TileView(each)) view->Disappear(kDisappearTime);
+    }
+    Later(kDisappearTime, [this] {
+        SoundController().PlaySound(Config().soundConfig->tripeTileMatch);
+        UpdatePositionResultGroup(kMoveTime);
     });
 }
 
@@ -622,23 +673,27 @@ void TileMatchGroup::UpdatePositionResultGroup(float seconds) {
     }
 }
 
-void TileMatchGroup::AfterMove() {
-    UpdateAllTileStatus();
-    if (ScreenInGame* screen = Screen()) screen->UpdateAllButtons();
-    if (!Game().isTutorial && !isShowedPopupMidGame) {
-        const MidGameCheck check{Game().isHavePopupMidGame,
-                                 Game().isHaveBlindLevel,
-                                 PlayerData().levelTracking,
-                                 isShowedPopupMidGame,
-                                 static_cast<int>(m_board->Board().size()),
-                                 totalTile};
-        if (IsMidGamePopupDue(check)) {
-            // Considered once a level: when no advert may follow now, it is skipped for the rest of it.
-            isShowedPopupMidGame = true;
-            if (Services().IsCanShowFullAdsWithTime(Game().timeDelayFullAds)) UI().popups->PopupMidGame().Show();
-        }
+void TileMatchGroup::CheckCompleteTile(bool isCleared) {
+    CheckShowPopupMidGame();
+    if (isCleared) {
+        if (PlayerData().isVibrateOn) platform::Platform::Current().Vibration().Vibrate(100, 50 / 255.0f);
     }
+    // The rules have settled the move already, a triple included, so the end is judged now.
     CheckGameOver();
+}
+
+void TileMatchGroup::CheckShowPopupMidGame() {
+    if (Game().isTutorial || isShowedPopupMidGame || !m_board) return;
+    const MidGameCheck check{Game().isHavePopupMidGame,
+                             Game().isHaveBlindLevel,
+                             PlayerData().levelTracking,
+                             isShowedPopupMidGame,
+                             static_cast<int>(m_board->Board().size()),
+                             totalTile};
+    if (!IsMidGamePopupDue(check)) return;
+    // Considered once a level: when no advert may follow now, it is skipped for the rest of it.
+    isShowedPopupMidGame = true;
+    if (Services().IsCanShowFullAdsWithTime(Game().timeDelayFullAds)) UI().popups->PopupMidGame().Show();
 }
 
 void TileMatchGroup::UpdateAllTileStatus() {
@@ -648,7 +703,7 @@ void TileMatchGroup::UpdateAllTileStatus() {
         BaseTile* view = TileView(tile);
         if (!view) continue;
         const TileBoard::Tile& rules = m_board->TileAt(tile);
-        const bool isCovered = m_board->IsCovered(tile);
+        const bool isCovered = m_board->CheckLockByPhysics(tile);
         // In the tutorial every tile but the one pointed at is dimmed.
         const bool isDimmed = isCovered || (Game().isTutorial && tile != TutorialTile());
         // A hidden face shows from the first time its tile lies open, and then for good.
@@ -656,12 +711,18 @@ void TileMatchGroup::UpdateAllTileStatus() {
         view->EnableCollider(true);
         view->SetGlow(false);
     }
-    const int pointed = TutorialTile();
-    if (BaseTile* view = TileView(pointed); view && Game().isTutorial) {
-        hand->SetActive(true);
-        hand->SetPosition(view->node().Position() + Vec3{0.35f, -0.45f, -60});
-    } else {
-        hand->SetActive(false);
+    TempTileReOrder();
+}
+
+void TileMatchGroup::TempTileReOrder() {
+    const ReturnArea& area = m_board->Return();
+    for (int tile : area.Tiles()) {
+        BaseTile* view = TileView(tile);
+        if (!view) continue;
+        const ReturnArea::Cell cell = *area.isTileOnTemp(tile);
+        // A tile of the next row over it darkens it, as a tile in front does on the board.
+        view->ShowState(area.IsCovered(cell), 0, false);
+        view->node().name = ReturnArea::Name(cell);
     }
 }
 
@@ -669,7 +730,7 @@ void TileMatchGroup::UpdateAllTileStatus() {
 
 void TileMatchGroup::CheckWaring() {
     const int trayTiles = m_board ? static_cast<int>(m_board->Tray().size()) : 0;
-    warningEffect->SetActive(trayTiles > kWarningShownAbove);
+    SetWarningEffect(trayTiles > kWarningShownAbove);
     if (trayTiles < kWarningPulseFrom || std::exchange(m_isWarningPending, true)) return;
     for (int tile : m_board->Tray()) {
         if (BaseTile* view = TileView(tile)) {
@@ -681,6 +742,10 @@ void TileMatchGroup::CheckWaring() {
         m_isWarningPending = false;
         CheckWaring();
     });
+}
+
+void TileMatchGroup::SetWarningEffect(bool isShow) {
+    warningEffect->SetActive(isShow);
 }
 
 void TileMatchGroup::CheckGameOver() {
@@ -716,7 +781,7 @@ void TileMatchGroup::ContinuePlay() {
 
 void TileMatchGroup::OnGameOver(bool) {
     isPlaying = false;
-    hand->SetActive(false);
+    tutorial->StopTut();
 }
 
 void TileMatchGroup::Abandon() {
@@ -730,8 +795,33 @@ void TileMatchGroup::ForceQuit() {
 
 // --- Helpers
 
+bool TileMatchGroup::IsCanUseUndo() const {
+    if (m_board && m_board->IsCanUseUndo()) return true;
+    Log::Info("count <= 0 ");
+    return false;
+}
+
+bool TileMatchGroup::IsCanUseTileReturn() const {
+    if (!m_board) return false;
+    if (m_board->Tray().empty()) {
+        Log::Info("count <= 0 ");
+        return false;
+    }
+    if (m_board->Return().IsTempTilesFull()) {
+        Log::Info("temp full ");
+        return false;
+    }
+    return true;
+}
+
+void TileMatchGroup::PushHelperUse(const std::vector<int>& reported, std::string_view name, int used) {
+    if (std::ranges::find(reported, used) == reported.end()) return;
+    Services().PushEvent(fmt::format("{}{}", name, used));
+}
+
 bool TileMatchGroup::TryUndo() {
     if (!isPlaying || !m_board || m_board->History().empty()) return false;
+    PushHelperUse(m_ListUseUndoAdjust, "use_undo_", PlayerData().undoUsed);
     const int tile = m_board->History().back().tile;
     if (!m_board->TryUndo()) return false;
     if (BaseTile* view = TileView(tile)) {
@@ -749,7 +839,9 @@ bool TileMatchGroup::TryUndo() {
 }
 
 bool TileMatchGroup::Shuffle() {
-    return CanShuffle() && ShuffleBoard();
+    if (!CanShuffle()) return false;
+    PushHelperUse(m_ListUseShuffleAdjust, "use_shuffle_", PlayerData().shuffleUsed);
+    return ShuffleBoard();
 }
 
 bool TileMatchGroup::ShuffleBoard() {
@@ -790,13 +882,7 @@ void TileMatchGroup::Revive() {
     UpdateAllTileStatus();
     // A frame later the last tray tiles fly home, and once they are there the board is shuffled and play goes on.
     Later(0, [this, back = revived.backToBoard] {
-        for (int tile : back) {
-            BaseTile* view = TileView(tile);
-            if (!view) continue;
-            view->MoveTo(m_board->TileAt(tile).position, kMoveTime, [this, serial = m_serial] {
-                if (serial == m_serial) UpdateAllTileStatus();
-            });
-        }
+        for (int tile : back) RevertTile(tile);
         UpdatePositionResultGroup(kMoveTime);
         Later(kMoveTime, [this] {
             ShuffleBoard();
@@ -806,6 +892,15 @@ void TileMatchGroup::Revive() {
             UpdateAllTileStatus();
             if (ScreenInGame* screen = Screen()) screen->UpdateAllButtons();
         });
+    });
+}
+
+void TileMatchGroup::RevertTile(int tile) {
+    BaseTile* view = TileView(tile);
+    if (!view) return;
+    view->EnableCollider(true);
+    view->MoveTo(m_board->TileAt(tile).position, kMoveTime, [this, serial = m_serial] {
+        if (serial == m_serial) UpdateAllTileStatus();
     });
 }
 
@@ -822,28 +917,78 @@ void TileMatchGroup::PlayAddSlotEffect() {
 }
 
 bool TileMatchGroup::Hint() {
-    if (!isPlaying || !m_board) return false;
+    if (!isPlaying || !m_board || m_isHinting) return false;
     const auto chosen = m_board->GetHintTile(
         [](const std::vector<int>& faces) { return faces.at(Random::Range(0, static_cast<int>(faces.size()))); });
     if (!chosen) return false;
     ++hintsUsed;
-    m_board->ClearHinted(*chosen);
-    const Vec3 meet{0, SlotPosition(0).y + 2.5f, Config().RESULT_Z - 1};
-    for (int k = 0; k < 3; ++k) {
-        BaseTile* view = TileView((*chosen)[k]);
-        if (!view) continue;
-        view->EnableCollider(false);
-        view->SetGlow(true);
-        view->MoveTo(meet + Vec3{static_cast<float>(k - 1) * 1.1f, 0, 0}, 0.35f, [this, serial = m_serial, k, chosen] {
-            if (serial != m_serial) return;
-            if (BaseTile* self = TileView((*chosen)[k])) self->DisappearHint();
-        });
-    }
+    // Counted here, where the hint is sure to go ahead; a hint that finds nothing spends nothing.
+    ++PlayerData().hintUsed;
+    PushHelperUse(m_ListUseHintAdjust, "use_hint_", PlayerData().hintUsed);
+    // Nothing moves while the wand plays: the tiles and the buttons wait for the hint.
+    m_isHinting = true;
+    isPlaying = false;
+    if (ScreenInGame* screen = Screen()) screen->LockAllBtn(false);
+    // The three gather just above the tray.
+    hintGroup->node().SetPosition({0, SlotPosition(0).y + 2.7f, Config().RESULT_Z + 2});
+    hintGroup->HandleWandAnimation([this, serial = m_serial, tiles = *chosen] {
+        if (serial == m_serial) HandleHint(tiles);
+    });
+    return true;
+}
+
+void TileMatchGroup::HandleHint(const std::array<int, 3>& tiles) {
+    m_board->ClearHinted(tiles);
+    hintGroup->PlayLineGlows(kHintToPoint, kHintToMeet, kHintEnd);
+    for (int k = 0; k < 3; ++k) MoveTileToHintPos(tiles[k], k);
     UpdatePositionResultGroup(kMoveTime);
     UpdateAllTileStatus();
-    if (ScreenInGame* screen = Screen()) screen->UpdateAllButtons();
+    Later(kHintEnd, [this] { EndHint(); });
+}
+
+void TileMatchGroup::MoveTileToHintPos(int tile, int index) {
+    BaseTile* view = TileView(tile);
+    if (!view) return;
+    Node& node = view->node();
+    view->EnableCollider(false);
+    // Off its layer, which may still be sliding in, and in front of the tray.
+    node.SetParent(&*gamePlay->transTileParent);
+    const Vec3 target = hintGroup->hintPos.at(index)->Position();
+    const Vec3 meet = hintGroup->hintMatchPoint->Position();
+    const Vec3 apart = target - meet;
+    const float length = std::sqrt(apart.x * apart.x + apart.y * apart.y + apart.z * apart.z);
+    const Vec3 outward = length > 1e-5f ? apart * (1 / length) : Vec3{};
+    // The two side tiles lean in toward the middle one.
+    const float side = index == 0 ? 0.0f : target.x < meet.x ? 1.0f : -1.0f;
+    const float lean = 20 * side;
+    view->SetDepth(target.z);
+    tween::Kill(view->MoveId());
+    Sequence(node)
+        .Append(tween::Move(node, target, kHintToPoint))
+        .AppendCallback([view] { view->SetGlow(true); })
+        .Append(tween::Scale(node, 1.15f, 0.3f))
+        .Join(tween::MoveLocal(node, outward * 0.5f, 0.3f).SetRelative().SetEase(Ease::OutQuad))
+        .Join(tween::RotateLocal(node, {8, 0, lean}, 0.3f))
+        .Append(tween::MoveLocal(node, {-0.1f * side, -0.1f, 0}, kHintToMeet - kHintToPoint - 0.3f).SetRelative())
+        .Append(tween::Move(node, meet, kHintEnd - kHintToMeet).SetEase(Ease::InQuad))
+        .Join(tween::RotateLocal(node, {-4, 0, -lean}, kHintEnd - kHintToMeet, RotateMode::LocalAdd)
+                  .SetEase(Ease::InQuad))
+        .Join(tween::Scale(node, 0.95f, kHintEnd - kHintToMeet).SetEase(Ease::InQuad))
+        .OnComplete([view] { view->DisappearHint(); })
+        .SetId(view->MoveId());
+}
+
+void TileMatchGroup::EndHint() {
+    m_isHinting = false;
+    isPlaying = true;
+    if (ScreenInGame* screen = Screen()) {
+        screen->LockAllBtn(true);
+        screen->UpdateAllButtons();
+    }
+    CheckShowPopupMidGame();
+    SoundController().PlaySound(Config().soundConfig->tripeTileMatch);
+    UpdatePositionResultGroup(kMoveTime);
     CheckGameOver();
-    return true;
 }
 
 bool TileMatchGroup::OnTileReturn() {
@@ -851,7 +996,7 @@ bool TileMatchGroup::OnTileReturn() {
     if (!m_board || !m_board->OnTileReturn()) return false;
     for (int tile : m_board->Return().Tiles()) {
         if (BaseTile* view = TileView(tile))
-            view->MoveTo(ReturnPosition(tile), kMoveTime, [view] { view->EnableCollider(true); });
+            view->MoveTo(ReturnPosition(tile), kMoveTime, [view] { view->SetInTempPosition(); });
     }
     returnAreaObj->SetActive(true);
     UpdatePositionResultGroup(kMoveTime);
@@ -898,11 +1043,9 @@ TileMatchGroup& BuildTileMatchBoard(GamePlayGroup& gamePlay) {
     Node& returnArea = slots.AddChild("returnArea").SetLocalPosition({0, 1.2f, 2}).SetActive(false);
     returnArea.Add<SpriteRenderer>(Sprite("tile_return_area"), -10).size = {3.4f, 1.7f};
     board.returnAreaObj = returnArea;
-    Node& hand = node.AddChild("hand").SetActive(false);
-    Node& finger = hand.AddChild("TutorialHand");
-    finger.Add<SpriteRenderer>(Sprite("hand"), 9000).size = {1.1f, 1.1f};
-    tween::MoveLocalY(finger, 0.3f, 0.5f).SetLoops(Tween::kEndless, LoopType::Yoyo);
-    board.hand = hand;
+    board.tutorial = BuildTutorialSprite(node);
+    // Above every tile, however near it comes.
+    board.hintGroup = HintGroup::Create(node, 9500);
     board.LocateGroup();
     return board;
 }

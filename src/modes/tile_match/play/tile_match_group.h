@@ -13,7 +13,9 @@ namespace Qelv {
 class BaseTile;
 class ExtraSlot;
 class GamePlayGroup;
+class HintGroup;
 class ScreenInGame;
+class TutorialSprite;
 
 /// The tile-match board on screen. Its rules are a `TileMatch::TileBoard`, which completes every move at once; this
 /// shows the tiles, flies them to the tray and back, runs the helpers and the first-level tutorial, and ends the
@@ -26,11 +28,19 @@ public:
     static constexpr float kSpawnTime = 0.3f;
     /// A shuffle's flights, after which play goes on.
     static constexpr float kShuffleTime = 1.2f;
+    /// A hinted tile's flight after the wand: to its point, a swing out and back, and in to the others.
+    static constexpr float kHintToPoint = 0.5f;
+    static constexpr float kHintToMeet = 1.0f;
+    static constexpr float kHintEnd = 1.1f;
     /// About where the tray's middle lies in the board's world; the side stacks stand halfway to it.
     static constexpr float kTrayY = -6.6f;
 
     Ref<GamePlayGroup> gamePlay;
-    Ref<Node> slotsParent, warningEffect, returnAreaObj, hand;
+    Ref<Node> slotsParent, warningEffect, returnAreaObj;
+    /// The first-level tutorial's driver.
+    Ref<TutorialSprite> tutorial;
+    /// The wand that plays before a hint, and the points where the hinted tiles gather.
+    Ref<HintGroup> hintGroup;
     /// The tray slots in use, left to right; the first anchors the tray.
     std::vector<Ref<Node>> slotTrans;
     /// The seven slots every tray has, of which the level's default count is used.
@@ -60,6 +70,8 @@ public:
     bool IsTappable(int tile) const;
     /// The tile that the tutorial points at, or -1.
     int TutorialTile() const;
+    /// During the tutorial, lets the first board tile at this place, and no other, take a tap.
+    void SetActiveTile(int row, int col, int layer);
     BaseTile* TileView(int tile) const;
     Vec3 SlotPosition(int slot) const;
 
@@ -69,12 +81,17 @@ public:
 
     // --- Helpers, as the in-level screen asks for them
     bool IsCanUndo() const { return m_board && !m_board->History().empty(); }
+    /// The tray holds a tile; otherwise says why not.
+    bool IsCanUseUndo() const;
     bool CanShuffle() const { return isPlaying && m_board && !m_board->Board().empty(); }
-    bool IsCanUseTileReturn() const { return m_board && m_board->IsCanUseTileReturn(); }
+    /// The tray holds a tile and the return area has room; otherwise says which is missing.
+    bool IsCanUseTileReturn() const;
     bool TryUndo();
     bool Shuffle();
-    /// False, spending nothing, when no three tiles can be chosen.
+    /// False, spending nothing, when no three tiles can be chosen. Otherwise the wand plays, and then the three tiles
+    /// gather and go (`HandleHint`); tiles and buttons wait meanwhile.
     bool Hint();
+    bool IsHinting() const { return m_isHinting; }
     bool OnTileReturn();
     /// Half the tiles still hidden on a blind level, rounded up, show their faces for good.
     void BlindModeReveal() override;
@@ -144,6 +161,10 @@ private:
     ScreenInGame* Screen() const;
     void OnResetAll();
     void SpawnLevel(int level);
+    /// A view for every tile of the plan, each on its layer; the layers in the order first met.
+    std::vector<Ref<Node>> SpawnAllTiles();
+    Node& SpawnLayer(int layer, std::vector<Ref<Node>>& layers);
+    BaseTile& SpawnTile(int index, Node& layer);
     void OnLayersLanded(int serial);
     /// Shuffles without asking whether play is on, as the revive does.
     bool ShuffleBoard();
@@ -159,11 +180,26 @@ private:
     Routine PlayIntro(int serial);
     void ShowHiddenTilesTutorial();
     void StartTutorial();
-    void StopTutorial();
+    /// What the tutorial's last step brings: the board is the player's.
+    void OnDoneTutorial();
     void UpdateAllTileStatus();
     void UpdatePositionResultGroup(float seconds);
     void FlyToTray(int tile, int slot, bool isCleared, std::vector<int> clearedWith);
-    void AfterMove();
+    /// A triple's tiles go, and the tray closes up behind them.
+    void RemoveListTile(const std::vector<int>& tiles);
+    /// What follows a move: the mid-game popup's check, a triple's buzz, and the end.
+    void CheckCompleteTile(bool isCleared);
+    void CheckShowPopupMidGame();
+    /// Darkens the return area's tiles that a tile of the next row covers.
+    void TempTileReOrder();
+    void HandleHint(const std::array<int, 3>& tiles);
+    void MoveTileToHintPos(int tile, int index);
+    void EndHint();
+    /// A tray tile flies back to where it rested on the board, as the revive sends it.
+    void RevertTile(int tile);
+    /// Reports the use of a helper when the analytics table names that count.
+    static void PushHelperUse(const std::vector<int>& reported, std::string_view name, int used);
+    void SetWarningEffect(bool isShow);
     void CheckWaring();
     void EndLevel(TileMatch::GameOver result);
     /// Runs `action` after this much game time, unless another level has begun by then.
@@ -176,10 +212,13 @@ private:
     int m_level = 0;
     float m_timeStart = 0;
     float m_timeEnd = -1;
-    std::vector<int> m_tutorialSteps;
-    int m_tutorialStep = -1;
+    /// The one tile that takes a tap during the tutorial, or -1.
+    int m_activeTile = -1;
     bool isTutorialVer2 = false;
     bool m_isWarningPending = false;
+    bool m_isHinting = false;
+    /// The counts of undo, hint and shuffle uses that the analytics table reports.
+    std::vector<int> m_ListUseUndoAdjust, m_ListUseHintAdjust, m_ListUseShuffleAdjust;
     Ref<SpriteRenderer> m_trayBacking, m_warningGlow;
     /// The slot that the add button lies over, or none.
     Ref<ExtraSlot> m_slotWithButton;

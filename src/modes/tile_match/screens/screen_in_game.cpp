@@ -62,6 +62,9 @@ void ScreenInGame::Show() {
     ScreenUI::Show();
     UI().PanelNavigation().Hide();
     UI().PanelHeader().SetSettingAction([this] { OpenSettings(); });
+    // The level has a pause button of its own; the header's, left from home when the tutorial starts there, would be a
+    // second one.
+    UI().PanelHeader().SetActiveSettingPanel(false);
     GamePlay().node().SetActive(true);
     background = GamePlay().background;
     const bool isTutorial = Game().isTutorial;
@@ -104,6 +107,8 @@ void ScreenInGame::UpdateAllButtons() {
     if (Game().isUnlockedTileReturn() && !Game().isTutorial) {
         btnTileReturnState->SetInteractable(board->IsCanUseTileReturn() || player.numTileReturn <= 0);
     }
+    // The buttons wait for a hint that is under way.
+    if (board->IsHinting()) LockAllBtn(false);
 }
 
 void ScreenInGame::UpdateAllButtonsUnlock() {
@@ -307,7 +312,6 @@ void ScreenInGame::OnClickHint() {
     Services().PushEvent(TrackingEvent::ClickBtnHint{});
     if (!btnHintState->IsFree) --stock;
     EndFreeUse(*btnHintState);
-    ++PlayerData().hintUsed;
     UpdateAllButtons();
     tween::Delay(node(), 0.8f, [this] { Board().isDelayShowHint = false; }).SetUnscaled();
     RaiseEvent(EventList::SAVE_DATA);
