@@ -131,6 +131,13 @@ void ScreenLevelWin::ShowBadge(Sprite badge, const std::string& clip) {
 }
 
 void ScreenLevelWin::FinishWinStreak() {
+    // Whatever took the player away during the streak has closed this screen: the win is paid, not shown again.
+    if (IsHide()) {
+        CreditWin();
+        UI().UpdateGold();
+        UI().PanelHeader().UpdateHammer();
+        return;
+    }
     ShowMain();
     // The level's gold is counted in by the coins that fly when the player leaves.
     UI().PanelHeader().UpdateGold(PlayerData().gold - m_creditedGold);
@@ -148,7 +155,18 @@ void ScreenLevelWin::ShowMain() {
     header.UpdateStatus();
     header.SetColor(Color::Black());
 
-    // The win saved this as owed; paying it and saving that nothing is owed any more go into one write.
+    CreditWin();
+
+    levelTxt->text = fmt::format("Level {}", IsGoodsSort() ? PlayerData().levelStuff : PlayerData().level - 1);
+    m_isClaimedGold = false;
+    ArrangeButtons();
+    CheckTutorial();
+    ArrangeRewards();
+    ShowRewards();
+}
+
+/// The win saved this as owed; paying it and saving that nothing is owed any more go into one write.
+void ScreenLevelWin::CreditWin() {
     m_reward = WinRewards::TakeOwed();
     CreditPiggyBank();
     CreditEvents();
@@ -157,13 +175,6 @@ void ScreenLevelWin::ShowMain() {
     InitReward();
     CreditHammer();
     RaiseEvent(EventList::SAVE_DATA);
-
-    levelTxt->text = fmt::format("Level {}", IsGoodsSort() ? PlayerData().levelStuff : PlayerData().level - 1);
-    m_isClaimedGold = false;
-    ArrangeButtons();
-    CheckTutorial();
-    ArrangeRewards();
-    ShowRewards();
 }
 
 void ScreenLevelWin::CreditPiggyBank() {
@@ -230,7 +241,7 @@ void ScreenLevelWin::InitReward() {
     coinHolder->SetActive(true);
     coinTxt->text = fmt::format("x{}", isActive ? Game().goldReward : 0);
     textClaim->text = "Next";
-    UI().SetActiveGroupGold(isActive);
+    if (IsShow) UI().SetActiveGroupGold(isActive);
     // Before the hammer is credited, so that its counter too waits for the flight.
     UI().UpdateGold();
     WinRewards::PayGold(m_reward);

@@ -73,6 +73,7 @@ private:
     void FinishWinStreak();
     void ShowBadge(Sprite badge, const std::string& clip);
     void SetPhase(bool isWinStreak);
+    void CreditWin();
     void CreditPiggyBank();
     void CreditEvents();
     void RecordBestLevels();

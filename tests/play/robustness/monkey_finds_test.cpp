@@ -1,5 +1,6 @@
 // What the monkey has found, each boiled down to the taps that matter, since a seed plays differently after any change.
 
+#include "core/player/owed_payments.h"
 #include "flow/home/screen_decoration.h"
 #include "modes/goods_sort/board/stuff_mode_group.h"
 #include "play/robustness/robustness_test.h"
@@ -82,6 +83,29 @@ TEST_F(ImpatientPlayerTest, FindsNoPauseButtonOverTheWinStreak) {
     PlayMoves(*game, 1000);
     ASSERT_TRUE(game->WaitUntil([&] { return game->IsShowing("ScreenLevelWin"); }));
     EXPECT_FALSE(game->CanReach("m_btnSetting"));
+}
+
+TEST_F(ImpatientPlayerTest, IsPaidTheWinButNotShownItAgainWhenTakenHomeDuringTheStreak) {
+    Start().SkipToLevel(30);
+    Game().isHaveNewFlowEndGame = false;
+    PlayerData().SetWinStreak(3);
+    ReachLevel(*game);
+    PlayMoves(*game, 1000);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->IsShowing("ScreenLevelWin"); }));
+    const WinReward owed = OwedPayments().winReward.value_or(WinReward{});
+    ASSERT_GT(owed.gold, 0);
+    const int gold = PlayerData().gold, hammers = PlayerData().currentHammer, level = PlayerData().levelStuff;
+
+    // Whatever it is that leads home while the streak counts up.
+    Do("raise GamePlay.SHOW_DECO");
+    game->Wait(4);
+    EXPECT_FALSE(game->IsShowing("ScreenLevelWin"));
+    EXPECT_TRUE(game->CanReach("btnPlay"));
+    game->Restart();
+    EXPECT_EQ(PlayerData().gold, gold + owed.gold);
+    EXPECT_EQ(PlayerData().currentHammer, hammers + owed.hammers);
+    EXPECT_EQ(PlayerData().bestLevelStuff, level);
+    ReachNewLevel(*game);
 }
 
 TEST_F(ImpatientPlayerTest, LosesNoTimeUntilTheLastOfTwoPopupsIsClosed) {
