@@ -9,8 +9,12 @@
 #include "features/daily_reward/daily_reward_v2_controller.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
 #include "features/lucky_wheel/popup_lucky_wheel.h"
+#include "features/pass/master_pass_controller.h"
+#include "features/pass/master_pass_data_save.h"
 #include "features/race/race_controller.h"
+#include "features/treasure_island/treasure_island_controller.h"
 #include "play/robustness/robustness_test.h"
+#include "shop/piggy_bank/piggy_bank_controller.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv {
@@ -35,7 +39,9 @@ Holdings Now() {
             {"wands", player.numBoosterSuperWand},
             {"no ads", player.isNoAds},
             {"unlimited lives", player.liveUnlimitTime > Time::Now().Ticks()},
-            {"albums", static_cast<int>(Shared::CollectionController().DataSave().claimedAlbum.size())}};
+            {"albums", static_cast<int>(Shared::CollectionController().DataSave().claimedAlbum.size())},
+            {"pass levels", Shared::MasterPassController().dataSave().levelMasterPass},
+            {"pass bonus", Shared::MasterPassController().dataSave().isMasterPassBonusUnlocked}};
 }
 
 /// What grew or shrank from `before` to `after`.
@@ -184,6 +190,26 @@ TEST_P(PayoutEndTest, PaysOnceOrLeavesItOnOffer) {
 
 void ShippedFlags() {}
 
+void IslandFlags() {
+    Shared::Game().isHaveTreasureIsland = true;
+    Shared::Game().isHaveTreasureIslandV2 = false;
+}
+
+/// A run at its seventh win, its prize not yet paid.
+void IslandAtItsEnd(Driver&) {
+    Shared::TreasureIslandController().StartNewEvent();
+    PlayerSecret& player = Shared::PlayerData();
+    player.islandStep = 2;
+    player.islandWinCount = 7;
+    player.islandIsUpdate = true;
+    player.islandLastGameResult = false;
+}
+
+void PassFlags() {
+    Shared::Game().isHaveMasterPass = true;
+    Shared::Game().isHaveNavigation = false;
+}
+
 const Payout kPayouts[] = {
     {"DailyReward",
      30,
@@ -282,6 +308,34 @@ const Payout kPayouts[] = {
      },
      {},
      {"btnOK", "btnClaim"}},
+    {"IslandPrize", 30, IslandFlags, IslandAtItsEnd, {"wait 5", "btnTreasureIsland"}, {"m_btnWinNext"}},
+    {"IslandPrizeDoubledByItsAd", 30, IslandFlags, IslandAtItsEnd, {"wait 5", "btnTreasureIsland"}, {"m_btnWinx2"}},
+    // The day's win pays as it is saved; its claim's multiplier is wherever the needle stood.
+    {"CalendarDayWin",
+     30,
+     [] { Shared::Game().isHaveBlindMode = true; },
+     [](Driver&) {},
+     {"btnBlindMode", "m_BtnPlay", "wait 2", "raise GamePlay.LEVEL_WIN", "wait 3"},
+     {"btnGetX2Decor"},
+     true},
+    {"GoldenPass",
+     30,
+     PassFlags,
+     [](Driver&) {},
+     {"btnMasterPass", "wait 1", "m_btn_Active_type1"},
+     {"btnNormal", "btnStoreBuy"}},
+    {"UltimatePass",
+     30,
+     PassFlags,
+     [](Driver&) {},
+     {"btnMasterPass", "wait 1", "m_btn_Active_type1"},
+     {"btnUltimate", "btnStoreBuy"}},
+    {"PiggyBank",
+     30,
+     [] { Shared::Game().isHavePiggyBank = true; },
+     [](Driver&) { Shared::PlayerData().piggyBankCoin = Shared::Config().piggyBankConfig->Capacity(); },
+     {"btnPiggyBank"},
+     {"m_btnNext", "btnStoreBuy", "btnClose"}},
     {"GoldFromTheShop", 30, ShippedFlags, [](Driver&) {}, {"m_btnShop", "m_btnBuys"}, {"btnStoreBuy", "btnClose"}},
     {"NoAds", 30, ShippedFlags, [](Driver&) {}, {"btnOfferNoAds"}, {"btnNoAds", "btnStoreBuy", "btnClose"}},
     {"StarterPack", 30, ShippedFlags, [](Driver&) {}, {"btnOfferStarter"}, {"m_btnBuys", "btnStoreBuy", "btnClose"}},
