@@ -119,7 +119,9 @@ void PopupIsland::OnDisable() {
 void PopupIsland::Update() {
     std::string remain;
     if (TreasureIslandController().GetEndTime(remain) > 0 && m_textTime->text != remain) m_textTime->text = remain;
-    if (m_panelTut->ActiveInHierarchy() && Input::WasPointerPressed()) m_panelTut->SetActive(false);
+    // A quick click shows the tutorial with the very press that would close it.
+    const bool isNewPress = Input::WasPointerPressed() && Time::Frame() != m_tutFrame;
+    if (m_panelTut->ActiveInHierarchy() && isNewPress) m_panelTut->SetActive(false);
 }
 
 void PopupIsland::StartIntro() {
@@ -224,6 +226,7 @@ void PopupIsland::RestoreHeader() {
 }
 
 void PopupIsland::ShowTut(bool isShow) {
+    if (isShow) m_tutFrame = Time::Frame();
     kit::ShowTutorialSteps(*m_panelTut, m_objTuts, isShow);
 }
 

@@ -244,6 +244,19 @@ TEST_F(IslandTest, APopupOverARunningLevelHoldsItsClock) {
     EXPECT_FALSE(PlayerData().islandIsJoinedEvent);
 }
 
+TEST_F(IslandTest, AQuickClickOnTheInfoButtonShowsTheTutorialUntilTheNextClick) {
+    game->TapWhenReady("btnTreasureIsland");
+    ASSERT_TRUE(Offers("m_btnIntroStart", 3));
+    // A press and its release in one frame, as a mouse click often is.
+    const Vec2 info = PixelOf(*Scene::Root().FindChild("btnTutIntro"));
+    game->ClickAt(info);
+    game->Wait(0.5f);
+    EXPECT_TRUE(Popup().m_panelTut->ActiveInHierarchy());
+    game->ClickAt(info);
+    game->Wait(0.5f);
+    EXPECT_FALSE(Popup().m_panelTut->ActiveInHierarchy());
+}
+
 TEST_F(IslandTest, NothingOfTheIslandShowsWithItsFlagOff) {
     Game().isHaveTreasureIsland = false;
     PlayerData().bestLevelStuff = kUnlock;
