@@ -140,6 +140,11 @@ void PopupIsland::ShowStep(int step) {
         case 0:
             SetActive(m_panelIntro, true);
             m_textTime->text = "24:00:00";
+            // What a new run starts from, not the counts the last one ended on.
+            for (const Ref<Text>& text : m_txtPlayerCount) {
+                text->text = fmt::format("{}/100", TreasureIslandController::kPlayers);
+            }
+            for (const Ref<Text>& text : m_txtLevelCount) text->text = "0/7";
             SetActive(btnClose->node(), true);
             btnClose->interactable = true;
             break;

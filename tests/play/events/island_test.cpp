@@ -7,7 +7,10 @@
 namespace Qelv {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 constexpr int kUnlock = 12;
 
@@ -141,8 +144,13 @@ TEST_F(IslandTest, AWinMovesThePlayerOnAndALossOrTheEndOfTheDayEndsTheRun) {
     ASSERT_TRUE(Offers("m_btnLose", 8));
     EXPECT_FALSE(PlayerData().islandIsJoinedEvent);
     game->Tap("m_btnLose");
+    game->TapWhenReady("btnTreasureIsland");
+    ASSERT_TRUE(Offers("m_btnIntroStart", 3));
+    EXPECT_THAT(game->Texts(), AllOf(Contains("0/7"), Contains("100/100"), Not(Contains("1/7"))))
+        << "the intro counts from a new run's start, not from where the lost one ended";
 
-    Join();
+    game->Tap("m_btnIntroStart");
+    ASSERT_TRUE(Offers("m_btnPlay", 5));
     game->TapWhenReady("btnClose");
     game->Away(25 * 3600);
     ASSERT_TRUE(Offers("m_btnLose", 8));
