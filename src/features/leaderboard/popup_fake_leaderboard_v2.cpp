@@ -115,7 +115,10 @@ void PopupFakeLeaderboardV2::LoadData() {
 void PopupFakeLeaderboardV2::SetPopupType(PopupType popupType) {
     if (IsWaiting()) return;
     PopupFakeLeaderboard::SetPopupType(popupType);
+    // The weekly board has a single scope, and its season panel stands where the toggles would.
+    if (popupType == PopupType::UserWeeklyRank) m_panelScopes->SetActive(false);
     if (popupType != PopupType::UserAllRank && popupType != PopupType::UserWinStreak) return;
+    m_panelScopes->SetActive(true);
     m_isWorld = true;
     SetPopupLocal();
 }

@@ -324,7 +324,8 @@ void BuildView(PopupFakeLeaderboardV2& popup) {
                                                                            false, 120 + theme::SmallGap);
     popup.m_panelUserWinStreakLocal = BuildTopBoard<FakeLeaderboardUserWinstreak>(
         boards, "m_panelUserWinStreakLocal", false, true, true, 120 + theme::SmallGap);
-    const auto scopes = boards.Row(theme::SmallGap).Dock(anchor::Top);
+    const auto scopes = boards.Row(theme::SmallGap).Named("m_panelScopes").Dock(anchor::Top);
+    popup.m_panelScopes = scopes;
     popup.m_btnWorld = scopes.Tab("m_btnWorld", "lb_world", "World", {340, 110});
     popup.m_btnlocal = scopes.Tab("m_btnlocal", "lb_pin", "Local", {340, 110});
     popup.m_panelRefresh = {scopes, popup.m_btnWeeklyUser->node().Parent()};

@@ -51,6 +51,13 @@ TEST_F(OnlineBoardTest, TheWorldAndLocalBoardsListTheBackendsPlayersWithThePlaye
     game->Tap("m_btnUserWinStreak");
     EXPECT_TRUE(Popup().m_panelUserWinStreak->node().ActiveInHierarchy());
     EXPECT_FALSE(Popup().m_panelUserWinStreakLocal->node().ActiveInHierarchy());
+
+    // The weekly board has one scope: its season panel stands clear of toggles that would do nothing there.
+    game->Tap("m_btnWeeklyUser");
+    ASSERT_TRUE(Popup().m_panelWeeklyUser->node().ActiveInHierarchy());
+    EXPECT_FALSE(game->CanReach("m_btnlocal"));
+    game->Tap("m_btnAllUser");
+    EXPECT_TRUE(game->CanReach("m_btnlocal"));
 }
 
 TEST_F(OnlineBoardTest, TheLockAndTheEndlessWaitCanBothBeClosed) {
