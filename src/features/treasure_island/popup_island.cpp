@@ -166,6 +166,8 @@ void PopupIsland::ShowStep(int step) {
         case 3:
             SetActive(m_panelMatchingAndIsland, true);
             SetActive(m_panelIsland, true);
+            // The run's own counts, read before the payment ends it, whenever the win panel opens.
+            RefreshCounts();
             PayShare();
             break;
         default:

@@ -191,10 +191,12 @@ TEST_F(IslandTest, TheGoldCounterTakesTheTitlesPlaceWhileTheTreasuresGoldFlies) 
     JoinWithWins(7);
     PlayerData().islandIsUpdate = true;
     PlayerData().islandLastGameResult = false;
+    const int last = PlayerData().islandPlayerRemainList->back();
     game->TapWhenReady("btnTreasureIsland");
     ASSERT_TRUE(Offers("m_btnWinNext", 6));
     const auto texts = game->Texts();
     EXPECT_EQ(std::ranges::count(texts, "Treasure Island"), 0) << "the lifted gold counter stands where it was";
+    EXPECT_THAT(texts, AllOf(Contains("7/7"), Contains(fmt::format("{}/100", last)))) << "the run's own counts";
     game->Tap("m_btnWinNext");
     game->TapWhenReady("btnTreasureIsland");
     ASSERT_TRUE(Offers("m_btnIntroStart", 3));
