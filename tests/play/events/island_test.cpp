@@ -203,6 +203,15 @@ TEST_F(IslandTest, TheGoldCounterTakesTheTitlesPlaceWhileTheTreasuresGoldFlies) 
     EXPECT_GT(std::ranges::count(game->Texts(), "Treasure Island"), 0);
 }
 
+TEST_F(IslandTest, AWinPanelThatOpensStraightAwayShowsTheRunsOwnCounts) {
+    // As after a sudden end between the seventh win and its payment.
+    JoinWithWins(7);
+    const std::string lastRound = fmt::format("{}/100", PlayerData().islandPlayerRemainList->back());
+    game->TapWhenReady("btnTreasureIsland");
+    ASSERT_TRUE(Offers("m_btnWinNext", 6));
+    EXPECT_THAT(game->Texts(), AllOf(Contains("7/7"), Contains(lastRound)));
+}
+
 TEST_F(IslandTest, TheAdPaysTheShareASecondTime) {
     JoinWithWins(7);
     PlayerData().islandIsUpdate = true;
