@@ -58,6 +58,8 @@ void PopupFakeLeaderboardV2::Show() {
     if (btnClose) btnClose->node().SetActive(true);
     BasePopup::Show();
     m_panelGiftDetail->SetActive(false);
+    // Online there is no season to count down, on the lock and the wait as on the boards.
+    HideTime();
     // Whatever the panel, the popup can be closed: a lock or a wait that never ends must not trap the player.
     if (btnClose) btnClose->interactable = true;
     StopAllRoutines();

@@ -75,6 +75,7 @@ TEST_F(OnlineBoardTest, TheLockAndTheEndlessWaitCanBothBeClosed) {
             std::string(row.panel) == "m_panelLock" ? Popup().m_panelLock : Popup().m_panelLoadingPlayfab;
         ASSERT_TRUE(panel->ActiveInHierarchy()) << row.panel;
         EXPECT_FALSE(Popup().m_panelAllUser->node().ActiveInHierarchy());
+        EXPECT_FALSE(Popup().panelTimeTournament->ActiveInHierarchy()) << row.panel << ": no season to count down";
         game->Tap("btnClose");
         ASSERT_TRUE(game->WaitUntil([] { return !Popup().IsShow; }, 3)) << row.panel;
         // Closed, it stops asking.
