@@ -141,16 +141,55 @@ bool Renderer::DrawIfChanged(bool waitsForAmbient) {
 
 void Renderer::Rasterise(const DrawList& list) {
     LoadNewPages(list);
+    if (list.SnapshotId() != 0 && list.SnapshotId() != m_SnapshotId) DrawSnapshot(list);
     SDL_SetRenderDrawColor(m_Renderer.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
     SDL_RenderClear(m_Renderer.get());
-    for (const DrawList::Batch& batch : list.Batches()) {
-        SDL_Texture* texture = Prepare(batch.texture);
+    DrawBatches(list, list.Batches());
+    DropUnusedPages();
+}
+
+/// Draws the bottom of the picture that the list holds still into a texture of the window's size, made again when
+/// that size changes. A renderer that cannot draw into textures draws the run itself in each frame instead.
+void Renderer::DrawSnapshot(const DrawList& list) {
+    m_SnapshotId = 0;
+    if (m_Snapshot.size != list.SnapshotSize()) {
+        m_Snapshot = {};
+        if (!SDL_RenderTargetSupported(m_Renderer.get())) return;
+        const glm::ivec2 size = list.SnapshotSize();
+        SDL_Texture* handle =
+            SDL_CreateTexture(m_Renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+        if (!handle) return;
+        SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(handle, SDL_ScaleModeNearest);
+        m_Snapshot = {std::unique_ptr<SDL_Texture, Free>(handle), size};
+    }
+    if (SDL_SetRenderTarget(m_Renderer.get(), m_Snapshot.handle.get()) != 0) {
+        m_Snapshot = {};
+        return;
+    }
+    SDL_SetRenderDrawColor(m_Renderer.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+    SDL_RenderClear(m_Renderer.get());
+    DrawBatches(list, list.SnapshotBatches());
+    SDL_SetRenderTarget(m_Renderer.get(), nullptr);
+    m_SnapshotId = list.SnapshotId();
+}
+
+void Renderer::DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches) {
+    for (const DrawList::Batch& batch : batches) {
+        SDL_Texture* texture = nullptr;
+        if (batch.texture != kSnapshotTexture) {
+            texture = Prepare(batch.texture);
+        } else if (m_SnapshotId == list.SnapshotId()) {
+            texture = m_Snapshot.handle.get();
+        } else {
+            DrawBatches(list, list.SnapshotBatches());
+            continue;
+        }
         SDL_SetTextureBlendMode(texture, batch.isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(m_Renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
                            static_cast<int>(batch.vertices.size()), batch.indices.data(),
                            static_cast<int>(batch.indices.size()));
     }
-    DropUnusedPages();
 }
 
 void Renderer::Present() {

@@ -29,7 +29,10 @@ public:
     /// than ambient decoration changed; false when the last one still stands.
     bool DrawIfChanged(bool waitsForAmbient = false);
     /// Has the next DrawIfChanged draw, as after the window's picture was lost.
-    void Invalidate() { m_HasDrawn = false; }
+    void Invalidate() {
+        m_HasDrawn = false;
+        m_SnapshotId = 0;
+    }
     void Present();
     void SavePng(const std::string& path);
     /// What was drawn, as rows of red, green and blue bytes, top row first.
@@ -47,6 +50,8 @@ private:
     };
 
     void Rasterise(const DrawList& list);
+    void DrawSnapshot(const DrawList& list);
+    void DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches);
     void LoadNewPages(const DrawList& list);
     SDL_Texture* Prepare(TextureId id);
     Texture Create(glm::ivec2 size) const;
@@ -59,6 +64,9 @@ private:
     std::uint64_t m_LastFingerprint = 0, m_LastSteadyFingerprint = 0;
     glm::ivec2 m_LastSize{};
     bool m_HasDrawn = false;
+    /// What the list's snapshot was last drawn into, and which one that was.
+    Texture m_Snapshot;
+    std::uint64_t m_SnapshotId = 0;
 };
 
 }  // namespace engine
