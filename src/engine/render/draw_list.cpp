@@ -285,7 +285,8 @@ std::size_t DrawList::ChooseSnapshot() {
         if (i >= m_Snapshot.shapes) grown += m_PixelsOf[i];
         area = {glm::min(area.min, m_Shapes[i].bounds.min), glm::max(area.max, m_Shapes[i].bounds.max)};
     }
-    area = {glm::clamp(glm::floor(area.min), Vec2(0), Vec2(size)), glm::clamp(glm::ceil(area.max), Vec2(0), Vec2(size))};
+    area = {glm::clamp(glm::floor(area.min), Vec2(0), Vec2(size)),
+            glm::clamp(glm::ceil(area.max), Vec2(0), Vec2(size))};
     const double window = static_cast<double>(size.x) * size.y;
     const bool pays = below - AreaOf(area) >= kLeastSavedLayers * window;
     const bool isWorthRedrawing = m_Snapshot.shapes == 0 || grown >= kLeastGrownLayers * window;

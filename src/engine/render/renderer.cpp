@@ -107,6 +107,11 @@ void Renderer::Free::operator()(SDL_Texture* texture) const {
 Renderer::Renderer(SDL_Window* window, bool waitsForDisplay)
     : m_Renderer(SDL_CreateRenderer(window, -1, waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0)) {
     if (!m_Renderer) throw FatalError(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
+    // OpenGL keeps a window's rows from the bottom up and a texture's from the top down, so an edge through the middle
+    // of a pixel would fall on the other side of it in a texture: the snapshot is drawn upside down to match.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(m_Renderer.get(), &info);
+    m_KeepsSnapshotFlipped = info.name && std::string_view(info.name).starts_with("opengl");
 }
 
 Renderer::~Renderer() = default;
@@ -169,25 +174,37 @@ void Renderer::DrawSnapshot(const DrawList& list) {
     }
     SDL_SetRenderDrawColor(m_Renderer.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
     SDL_RenderClear(m_Renderer.get());
-    DrawBatches(list, list.SnapshotBatches());
+    DrawBatches(list, list.SnapshotBatches(), m_KeepsSnapshotFlipped ? Flip::Positions : Flip::Nothing);
     SDL_SetRenderTarget(m_Renderer.get(), nullptr);
     m_SnapshotId = list.SnapshotId();
 }
 
-void Renderer::DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches) {
+void Renderer::DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches, Flip flip) {
     for (const DrawList::Batch& batch : batches) {
         SDL_Texture* texture = nullptr;
+        std::span<const Vertex> vertices = batch.vertices;
+        Flip flipped = flip;
         if (batch.texture != kSnapshotTexture) {
             texture = Prepare(batch.texture);
         } else if (m_SnapshotId == list.SnapshotId()) {
             texture = m_Snapshot.handle.get();
+            if (m_KeepsSnapshotFlipped) flipped = Flip::TextureRows;
         } else {
             DrawBatches(list, list.SnapshotBatches());
             continue;
         }
+        if (flipped != Flip::Nothing) {
+            const float height = static_cast<float>(m_Snapshot.size.y);
+            m_Flipped.assign(vertices.begin(), vertices.end());
+            for (Vertex& vertex : m_Flipped) {
+                if (flipped == Flip::Positions) vertex.position.y = height - vertex.position.y;
+                if (flipped == Flip::TextureRows) vertex.uv.y = 1 - vertex.uv.y;
+            }
+            vertices = m_Flipped;
+        }
         SDL_SetTextureBlendMode(texture, batch.isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(m_Renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
-                           static_cast<int>(batch.vertices.size()), batch.indices.data(),
+        SDL_RenderGeometry(m_Renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                           static_cast<int>(vertices.size()), batch.indices.data(),
                            static_cast<int>(batch.indices.size()));
     }
 }

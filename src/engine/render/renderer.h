@@ -51,7 +51,9 @@ private:
 
     void Rasterise(const DrawList& list);
     void DrawSnapshot(const DrawList& list);
-    void DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches);
+    /// What to turn upside down, where the window and its textures keep their rows the other way round.
+    enum class Flip { Nothing, Positions, TextureRows };
+    void DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches, Flip flip = Flip::Nothing);
     void LoadNewPages(const DrawList& list);
     SDL_Texture* Prepare(TextureId id);
     Texture Create(glm::ivec2 size) const;
@@ -67,6 +69,9 @@ private:
     /// What the list's snapshot was last drawn into, and which one that was.
     Texture m_Snapshot;
     std::uint64_t m_SnapshotId = 0;
+    /// Whether the snapshot is kept upside down, so that it is rasterised in the same rows as the window.
+    bool m_KeepsSnapshotFlipped = false;
+    std::vector<Vertex> m_Flipped;
 };
 
 }  // namespace engine

@@ -137,6 +137,9 @@ TEST_F(DrawingTest, AnUnchangedBottomIsDrawnFromASnapshotWhileItStays) {
     DrawList::Savings::SetOn(true);
     Image& ground = Box(canvas, 1, {9000, 9000});
     for (int i = 0; i < 3; ++i) Box(canvas, 2 + i, {500, 1000}).color = Mark(2 + i).WithAlpha(0.5f);
+    // Thin stripes, some of whose edges pass through the middle of pixels, where the rasteriser settles which side a
+    // pixel falls on: the snapshot must settle it alike.
+    for (int i = 0; i < 40; ++i) Box(canvas, 10 + i, {540, 1}).node().SetAnchoredPosition({0, i + 0.5f});
     Node& mover = Box(canvas, 9, {100, 100}).node();
     struct Drawn {
         std::uint64_t snapshot = 0;
