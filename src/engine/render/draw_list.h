@@ -106,7 +106,7 @@ private:
     static constexpr int kSettleFrames = 2;
     /// A snapshot is made when the run shades this many layers of the window more than the snapshot itself does, and
     /// made again, larger, when this many more have settled above it.
-    static constexpr double kLeastSavedLayers = 0.5, kLeastGrownLayers = 0.25;
+    static constexpr double kLeastSavedLayers = 0.25, kLeastGrownLayers = 0.25;
 
     struct Shape {
         TextureId texture = 0;
