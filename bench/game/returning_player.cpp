@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "core/core.h"
 #include "engine/audio/sound_device.h"
+#include "engine/render/sprite_index.h"
 #include "engine/window/window.h"
 #include "game/measurements.h"
 #include "level_bot.h"
@@ -88,10 +89,11 @@ void PrepareSave(const std::string& folder) {
     Report("kilobytes", static_cast<double>(ToJson(Shared::PlayerData()).size()) / 1024);
 }
 
-/// In the program's order: the first frame's pages unpacking from the first moment, the sound, then the window beside
-/// the game's build.
+/// In the program's order: the first frame's pages and the pictures' index read from the first moment, the sound, then
+/// the window beside the game's build.
 void MeasureStart(const std::string& folder) {
     PagePreload pages(folder + "/first_pages.txt");
+    SpriteIndex::ReadAhead();
     const SoundDevice sound;
     std::optional<NativeWindow> window;
     std::optional<Renderer> renderer;

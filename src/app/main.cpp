@@ -7,6 +7,7 @@
 #include "engine/audio/sound_device.h"
 #include "engine/base/assets.h"
 #include "engine/base/log.h"
+#include "engine/render/sprite_index.h"
 #include "engine/window/window.h"
 #include "platform/device/data_folder.h"
 #include "platform/device/system_wall_clock.h"
@@ -22,8 +23,9 @@ std::string FirstPagesList(const platform::PlatformOptions& options) {
 
 void Play(platform::PlatformOptions options, std::optional<engine::Vec2> size) {
     // The first frame's pages unpack while the window opens and the game is built: the three longest steps of the
-    // start, side by side.
+    // start, side by side. The pictures' index, which the build needs early, is read beside it.
     engine::PagePreload pages(FirstPagesList(options));
+    engine::SpriteIndex::ReadAhead();
     const engine::SoundDevice sound;
     const platform::SystemWallClock clock;
     options.seed = std::random_device()();
