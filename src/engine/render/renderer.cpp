@@ -5,8 +5,10 @@
 #include <fmt/core.h>
 #include <zstd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <future>
+#include <sstream>
 
 #include "engine/base/assets.h"
 #include "engine/render/immediate_gui_host.h"
@@ -94,7 +96,50 @@ private:
     std::size_t m_Left = 1;
 };
 
+std::unique_ptr<glm::u8vec4[]> Unpack(const std::string& path, glm::ivec2 size) {
+    // Every pixel is unpacked over, so the memory is not cleared first.
+    const std::size_t count = static_cast<std::size_t>(size.x) * size.y;
+    auto pixels = std::make_unique_for_overwrite<glm::u8vec4[]>(count);
+    PageReader reader(path);
+    reader.Read(std::as_writable_bytes(std::span(pixels.get(), count)));
+    reader.ExpectEnd();
+    return pixels;
+}
+
+/// A page's file as the list may name it: plain names of folders and a file in the art folder, nothing that leads out
+/// of it.
+bool IsPageFile(const std::string& file) {
+    std::istringstream parts(file);
+    bool isPlain = !file.empty() && file.back() != '/';
+    for (std::string part; isPlain && std::getline(parts, part, '/');) {
+        isPlain = !part.empty() && part.front() != '.' && part.find('\\') == std::string::npos;
+    }
+    return isPlain;
+}
+
+constexpr int kLargestListedSide = 8192;
+
 }  // namespace
+
+PagePreload::PagePreload(std::string listPath) : m_ListPath(std::move(listPath)) {
+    std::ifstream list(m_ListPath);
+    std::size_t bytes = 0;
+    for (std::string line; std::getline(list, line);) {
+        std::istringstream fields(line);
+        Page page;
+        const bool isPage = fields >> page.file >> page.size.x >> page.size.y && IsPageFile(page.file) &&
+                            page.size.x > 0 && page.size.y > 0 && page.size.x <= kLargestListedSide &&
+                            page.size.y <= kLargestListedSide;
+        if (!isPage) continue;
+        bytes += static_cast<std::size_t>(page.size.x) * page.size.y * 4;
+        if (bytes > kMostBytesUnpackedAtOnce) break;
+        page.pixels = std::async(std::launch::async, Unpack, Assets::Path("art/" + page.file), page.size);
+        m_Pages.push_back(std::move(page));
+    }
+}
+
+// Waits for any page still unpacking.
+PagePreload::~PagePreload() = default;
 
 void Renderer::Free::operator()(SDL_Renderer* renderer) const {
     SDL_DestroyRenderer(renderer);
@@ -265,6 +310,7 @@ Renderer::Texture Renderer::Create(glm::ivec2 size) const {
 }
 
 void Renderer::LoadNewPages(const DrawList& list) {
+    TakePreloaded(list);
     const SpriteIndex& index = SpriteIndex::Current();
     std::vector<TextureId> waiting;
     std::size_t bytes = 0;
@@ -279,18 +325,11 @@ void Renderer::LoadNewPages(const DrawList& list) {
     }
     if (waiting.size() < 2) return;
 
-    // Every pixel is unpacked over, so the memory is not cleared first.
     std::vector<std::future<std::unique_ptr<glm::u8vec4[]>>> unpacked;
     for (const TextureId id : waiting) {
         const SpriteIndex::Page& page = index.pages.at(id);
-        unpacked.push_back(std::async(std::launch::async, [path = Assets::Path("art/" + page.file), &page] {
-            const std::size_t count = static_cast<std::size_t>(page.width) * page.height;
-            auto pixels = std::make_unique_for_overwrite<glm::u8vec4[]>(count);
-            PageReader reader(path);
-            reader.Read(std::as_writable_bytes(std::span(pixels.get(), count)));
-            reader.ExpectEnd();
-            return pixels;
-        }));
+        unpacked.push_back(std::async(std::launch::async, Unpack, Assets::Path("art/" + page.file),
+                                      glm::ivec2(page.width, page.height)));
     }
     // The textures are made while the pages unpack: making one clears its memory, which takes about as long.
     std::vector<Texture> textures;
@@ -303,6 +342,53 @@ void Renderer::LoadNewPages(const DrawList& list) {
         SDL_UpdateTexture(textures[i].handle.get(), nullptr, pixels.get(), textures[i].size.x * 4);
         m_Textures[waiting[i]] = std::move(textures[i]);
     }
+}
+
+void Renderer::Preload(PagePreload& pages) {
+    m_PageListPath = pages.m_ListPath;
+    for (PagePreload::Page& page : pages.m_Pages) {
+        m_ListedPages.push_back(page.file);
+        Texture texture = Create(page.size);
+        std::unique_ptr<glm::u8vec4[]> pixels;
+        try {
+            pixels = page.pixels.get();
+        } catch (const std::exception&) {
+            continue;
+        }
+        SDL_UpdateTexture(texture.handle.get(), nullptr, pixels.get(), page.size.x * 4);
+        m_Preloaded[page.file] = std::move(texture);
+    }
+}
+
+void Renderer::TakePreloaded(const DrawList& list) {
+    if (m_PageListPath.empty()) return;
+    const SpriteIndex& index = SpriteIndex::Current();
+    std::vector<std::string> drawn;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.texture < 0) continue;
+        const SpriteIndex::Page& page = index.pages.at(batch.texture);
+        if (std::ranges::count(drawn, page.file) == 0) drawn.push_back(page.file);
+        const auto found = m_Preloaded.find(page.file);
+        if (found == m_Preloaded.end() || m_Textures.contains(batch.texture)) continue;
+        if (found->second.size == glm::ivec2(page.width, page.height))
+            m_Textures[batch.texture] = std::move(found->second);
+        m_Preloaded.erase(found);
+    }
+    m_Preloaded.clear();
+    if (drawn != m_ListedPages) {
+        // Through a file beside it, so that a list is never read half written. Should it fail, the next start is only
+        // slower.
+        const std::string written = m_PageListPath + ".new";
+        std::ofstream file(written, std::ios::trunc);
+        for (const std::string& name : drawn) {
+            const SpriteIndex::Page& page = *std::ranges::find(index.pages, name, &SpriteIndex::Page::file);
+            file << name << ' ' << page.width << ' ' << page.height << '\n';
+        }
+        std::error_code ignored;
+        if (file.close(), file) std::filesystem::rename(written, m_PageListPath, ignored);
+    }
+    m_PageListPath.clear();
+    m_ListedPages.clear();
 }
 
 Renderer::Texture Renderer::LoadPage(TextureId id) const {
