@@ -239,6 +239,7 @@ bool PreferenceStore::Flush() {
 }
 
 void PreferenceStore::FlushInBackground() {
+    if (m_Holding > 0) return;
     // Without waiting for the disk, a commit takes no longer than handing it over would.
     if (!IsOnDisk()) {
         Flush();

@@ -49,7 +49,8 @@ public:
     /// Takes in the outcome of a write in the background, once it is done. Called every frame.
     void Update();
 
-    /// While one lives, Flush writes nothing and answers true: what changed waits for a later flush.
+    /// While one lives, Flush writes nothing and answers true, and FlushInBackground writes nothing: what changed waits
+    /// for a later flush.
     class [[nodiscard]] HeldFlushes {
     public:
         explicit HeldFlushes(PreferenceStore& store) : m_Store(store) { ++store.m_Holding; }

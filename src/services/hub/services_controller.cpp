@@ -247,6 +247,12 @@ void ServicesController::SaveData() {
     DataSecure().Save();
 }
 
+void ServicesController::SaveDataInBackground() {
+    DataSecure().SetObject(SERVICE_DATA_KEY, Data());
+    DataSecure().SetObject(AnalyticSaveData::ANALYTIC_DATA_KEY, *Local().analyticSaveData);
+    platform::Platform::Current().Prefs().FlushInBackground();
+}
+
 bool ServicesController::RateUs() {
     return Local().review.RateUs();
 }

@@ -76,6 +76,8 @@ public:
     ServiceData& Data();
     /// Writes the hub's two records and flushes both stores.
     void SaveData();
+    /// As SaveData, without waiting for the disk.
+    void SaveDataInBackground();
 
     // --- Service modules. These throw until the hub has woken.
     bool IsInitAllServices() const { return m_Services != nullptr; }
@@ -113,6 +115,7 @@ public:
     // --- Ads. Any callback may be empty. Times are real seconds.
     bool IsNoAds();
     bool IsConfigNoAds() const;
+    /// Waits for the disk only when this changes the setting.
     void ActiveNoAds(bool isActive);
 
     bool IsCanShowFullAds();

@@ -60,8 +60,12 @@ bool ServicesController::IsConfigNoAds() const {
 }
 
 void ServicesController::ActiveNoAds(bool isActive) {
-    Data().isNoAds = isActive;
-    SaveData();
+    // Every start hands in the stored setting again, before the first frame: then the disk is not waited for.
+    if (std::exchange(Data().isNoAds, isActive) != isActive) {
+        SaveData();
+    } else {
+        SaveDataInBackground();
+    }
     SetActiveBanner(AdsEnum::BANNER_BOTTOM, !isActive);
 }
 
