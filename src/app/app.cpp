@@ -21,8 +21,12 @@ App::App(const engine::Runtime::Options& engineOptions, platform::PlatformOption
 std::unique_ptr<App> App::BuildWhile(const engine::Runtime::Options& engineOptions,
                                      platform::PlatformOptions platformOptions,
                                      const std::function<void()>& meanwhile) {
-    std::future<std::unique_ptr<App>> building = std::async(
-        std::launch::async, [&] { return std::make_unique<App>(engineOptions, std::move(platformOptions)); });
+    std::future<std::unique_ptr<App>> building = std::async(std::launch::async, [&] {
+        auto app = std::make_unique<App>(engineOptions, std::move(platformOptions));
+        // The window takes longer to open than the game to build, so the game's first start runs here too.
+        app->m_Runtime.StartPending();
+        return app;
+    });
     // Should this throw, leaving waits for the build, and the game is dropped unstarted.
     if (meanwhile) meanwhile();
     return building.get();

@@ -17,7 +17,8 @@ public:
     ~App();
 
     /// Builds the game on a thread of its own while `meanwhile` runs on this one: opening the window and building the
-    /// game are the two longest steps of the start, and share nothing. `meanwhile` must touch neither the scene nor
+    /// game are the two longest steps of the start, and share nothing. The game's first start (every component's Start)
+    /// runs on that thread too, as the window takes the longer. `meanwhile` must touch neither the scene nor
     /// anything of the run (`RunLocal`); once this returns, the game is this thread's alone. Throws as the constructor
     /// does, or as `meanwhile` does.
     static std::unique_ptr<App> BuildWhile(const engine::Runtime::Options& engineOptions,

@@ -83,6 +83,10 @@ void Runtime::Step(float realSeconds) {
     RoutineRunner::Current().Sweep();
 }
 
+void Runtime::StartPending() {
+    Scene::Current().StartPending();
+}
+
 void Runtime::SkipRealTime(double seconds) {
     RunLocal<Clocks>().real += seconds;
 }

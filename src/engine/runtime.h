@@ -27,6 +27,8 @@ public:
 
     /// Input, fixed steps, updates, routines and tweens, late updates, layout, destruction.
     void Step(float realSeconds);
+    /// Starts what has woken and not yet started, as the next step would first; for an owner that has time before it.
+    void StartPending();
     /// Real time that passes with no frame, as while the application is paused.
     void SkipRealTime(double seconds);
     /// Destroys every node; for the owner to call while the things that components use still exist.
