@@ -94,6 +94,19 @@ TEST_F(PreferenceStoreTest, AWriteInTheBackgroundKeepsTheOrderOfChangesAndReport
     EXPECT_EQ(reopened.GetString("big").size(), 1u << 16);
 }
 
+TEST_F(PreferenceStoreTest, WhileFlushesAreHeldNothingIsWrittenInTheBackgroundEither) {
+    PreferenceStore store(path);
+    {
+        const PreferenceStore::HeldFlushes held(store);
+        store.SetInt("gold", 1);
+        store.FlushInBackground();
+        store.SetInt("gems", 1);
+    }
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(store.CommitCount(), 1) << "what changed under the hold goes in one commit";
+    EXPECT_EQ(PreferenceStore(path).GetInt("gold") + PreferenceStore(path).GetInt("gems"), 2);
+}
+
 TEST_F(PreferenceStoreTest, EveryDamagedFileIsKept) {
     std::map<std::string, std::string> kept;
     for (const bool cut : {false, true}) {
