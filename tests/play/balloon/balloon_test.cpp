@@ -102,6 +102,35 @@ TEST_F(BalloonTest, ASpecialLevelsMarkerOnTheMapStartsItsBalloonLevel) {
     }
 }
 
+TEST_F(BalloonTest, TheMapsMarkersStayClearOfItsRightColumn) {
+    for (const int level : {16, 21}) {
+        SCOPED_TRACE(level);
+        StartAtHome(level);
+        Game().isHaveSagaMap = Game().isHaveBalloonMode = true;
+        Game().isHaveDecoration = false;
+        RaiseEvent(Events::SHOW_SAGA_MAP);
+        ASSERT_TRUE(Reaches("ScreenMapSaga"));
+        game->Wait(1);
+        const float width = Screen::Size().x, half = 75 * width / 1080;
+        int seen = 0;
+        for (const Ref<SagaPathItem>& item : Scene::FindAll<SagaPathItem>()) {
+            const SpecialLevelObject& marker = *item->m_SpecialLevelObj;
+            if (!marker.m_Icon->ActiveInHierarchy() && !marker.m_LockIcon->ActiveInHierarchy()) continue;
+            const Vec2 place = PixelOf(marker.node());
+            ++seen;
+            for (const Driver::Reachable& button : game->Buttons()) {
+                const bool isInColumn = button.position.x > 0.75f * width;
+                const bool isBeside = std::abs(button.position.y - place.y) < half + button.size.y / 2;
+                if (isInColumn && isBeside) {
+                    EXPECT_LT(place.x + half, button.position.x - button.size.x / 2)
+                        << item->level << " " << button.name;
+                }
+            }
+        }
+        EXPECT_GE(seen, 1);
+    }
+}
+
 TEST_F(BalloonTest, BelowTheFirstSpecialLevelTheHammersPopupOffersNoBalloonLevel) {
     StartAtHome(5);
     PlayerData().currentHammer = 0;
