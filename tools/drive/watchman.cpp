@@ -24,7 +24,12 @@ bool HasDebts() {
 }
 
 bool HasSkippedALevel() {
-    return Shared::PlayerData().levelStuff > Shared::PlayerData().levelFirstTime;
+    const PlayerSecret& player = Shared::PlayerData();
+    // The saga map is one track for both modes: its Play starts the goods-sort level of the node chosen, to which tile
+    // wins may have moved it on.
+    const auto* map = dynamic_cast<const ScreenMapSaga*>(Shared::UI().FindScreen<ScreenMapSaga>());
+    if (Shared::Game().isHaveSagaMap && map && player.levelStuff == map->chooseLevel - 1) return false;
+    return player.levelStuff > player.levelFirstTime;
 }
 
 bool RunsUnseen() {
