@@ -25,10 +25,9 @@ bool HasDebts() {
 
 bool HasSkippedALevel() {
     const PlayerSecret& player = Shared::PlayerData();
-    // The saga map is one track for both modes: its Play starts the goods-sort level of the node chosen, to which tile
-    // wins may have moved it on.
-    const auto* map = dynamic_cast<const ScreenMapSaga*>(Shared::UI().FindScreen<ScreenMapSaga>());
-    if (Shared::Game().isHaveSagaMap && map && player.levelStuff == map->chooseLevel - 1) return false;
+    // The saga map is one track for both modes: tile wins move its node on, and its Play then starts the goods-sort
+    // level of that node. Only a level beyond the node is one that was never started.
+    if (Shared::Game().isHaveSagaMap && player.levelStuff < player.sagaMapLevel) return false;
     return player.levelStuff > player.levelFirstTime;
 }
 
