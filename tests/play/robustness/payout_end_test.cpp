@@ -133,14 +133,12 @@ protected:
     /// long it took. Some pay as they come up, as a season's result does.
     std::pair<std::vector<Holdings>, float> PayInFull(const Holdings& before) {
         Open();
-        const double start = Time::RealSinceStart();
         std::vector<Holdings> paid{Change(before, Now())};
         auto next = Row().claim.begin();
-        if (Row().earn) {
-            Row().earn(*game);
-        } else {
-            game->TapWhenReady(*next++);
-        }
+        // Timed from the payout's first frame: an absence that earns it is not part of it.
+        if (Row().earn) Row().earn(*game);
+        const double start = Time::RealSinceStart();
+        if (!Row().earn) game->TapWhenReady(*next++);
         for (; next != Row().claim.end(); ++next) {
             if (!game->WaitUntil([&] { return game->CanReach(*next); }, 10)) continue;
             paid.push_back(Change(before, Now()));
@@ -237,6 +235,39 @@ void PassFlags() {
     Shared::Game().isHaveNavigation = false;
 }
 
+/// The ad break on return pays gold of its own.
+void NoAdBreak() {
+    Shared::Game().isHaveAdsBreak = false;
+}
+
+/// At the top of a joined season.
+void JoinedAtTheTop(Driver& game) {
+    game.Run("variant AB_20241118_v1");
+    NoAdBreak();
+    game.TapWhenReady("m_btnLeaderboard");
+    game.WaitUntil([] { return Shared::FakeLeaderboardController().dataSave->isJoinedTournament; }, 5);
+    game.Wait(0.5f);
+    game.TapWhenReady("m_btnHome");
+    game.Wait(1);
+    Shared::FakeLeaderboardController().dataSave->userData->star = 5000;
+}
+
+void RaceFlags() {
+    Shared::Game().isHaveLevelRace = true;
+}
+
+/// First at the tenth win, and the result not yet claimed.
+void RaceWon(Driver& game) {
+    Race::RaceController& race = Shared::RaceController();
+    race.StartRace();
+    for (CandidateSave& entry : race.raceSaveData->candicates) {
+        if (entry.isBot) entry.id = 10;
+        if (!entry.isBot) entry.progress = 9;
+    }
+    race.OnWinGame();
+    game.Wait(2);
+}
+
 const Payout kPayouts[] = {
     {"DailyReward",
      30,
@@ -292,22 +323,16 @@ const Payout kPayouts[] = {
      },
      {"raise GamePlay.SHOW_DECO", "wait 1", "m_btnCollection", "m_btn", "wait 0.5"},
      {"m_btn_ClaimAlbumView", "btnClaim"}},
+    // The season ends while the player is away, and pays as its result comes up.
     {"LeaderboardSeason",
      30,
-     // The ad break on return pays gold of its own.
-     [] { Shared::Game().isHaveAdsBreak = false; },
-     [](Driver& game) {
-         game.Run("variant AB_20241118_v1");
-         Shared::Game().isHaveAdsBreak = false;
-         game.TapWhenReady("m_btnLeaderboard");
-         game.WaitUntil([] { return Shared::FakeLeaderboardController().dataSave->isJoinedTournament; }, 5);
-         game.Wait(0.5f);
-         game.TapWhenReady("m_btnHome");
-         game.Wait(1);
-         Shared::FakeLeaderboardController().dataSave->userData->star = 5000;
-     },
-     {"away 691200"},
-     {"m_btnConfirmResultWeek", "m_btnGetX2"}},
+     NoAdBreak,
+     JoinedAtTheTop,
+     {},
+     {"m_btnConfirmResultWeek", "m_btnGetX2"},
+     false,
+     nullptr,
+     [](Driver& game) { game.Away(691200); }},
     {"EndlessTreasureStep",
      30,
      [] { Shared::Game().isHaveEndlessTreasure = true; },
@@ -320,21 +345,7 @@ const Payout kPayouts[] = {
      [](Driver&) {},
      {"btnMasterPass"},
      {"m_btn_claimFree"}},
-    {"RaceResult",
-     30,
-     [] { Shared::Game().isHaveLevelRace = true; },
-     [](Driver& game) {
-         Race::RaceController& race = Shared::RaceController();
-         race.StartRace();
-         for (CandidateSave& entry : race.raceSaveData->candicates) {
-             if (entry.isBot) entry.id = 10;
-             if (!entry.isBot) entry.progress = 9;
-         }
-         race.OnWinGame();
-         game.Wait(2);
-     },
-     {},
-     {"btnOK", "btnClaim"}},
+    {"RaceResult", 30, RaceFlags, RaceWon, {}, {"btnOK", "btnClaim"}},
     {"IslandPrize", 30, IslandFlags, IslandAtItsEnd, {"wait 5", "btnTreasureIsland"}, {"m_btnWinNext"}},
     {"IslandPrizeDoubledByItsAd", 30, IslandFlags, IslandAtItsEnd, {"wait 5", "btnTreasureIsland"}, {"m_btnWinx2"}},
     // A calendar day's win pays as it is saved; its claim's multiplier is wherever the needle stood.
@@ -505,35 +516,8 @@ TEST_P(EndAtStartTest, PaysOnceWhereverThatStartIsEnded) {
 }
 
 const EndWhileAway kEndsWhileAway[] = {
-    {"LeaderboardSeason",
-     [] { Shared::Game().isHaveAdsBreak = false; },
-     [](Driver& game) {
-         game.Run("variant AB_20241118_v1");
-         Shared::Game().isHaveAdsBreak = false;
-         game.TapWhenReady("m_btnLeaderboard");
-         game.WaitUntil([] { return Shared::FakeLeaderboardController().dataSave->isJoinedTournament; }, 5);
-         game.Wait(0.5f);
-         game.TapWhenReady("m_btnHome");
-         game.Wait(1);
-         Shared::FakeLeaderboardController().dataSave->userData->star = 5000;
-     },
-     8 * 86400.0,
-     {"m_btnConfirmResultWeek", "m_btnConfirmChestOpen"}},
-    // Won at the last level played, and left on the result's popup.
-    {"RaceResultDaysLater",
-     [] { Shared::Game().isHaveLevelRace = true; },
-     [](Driver& game) {
-         Race::RaceController& race = Shared::RaceController();
-         race.StartRace();
-         for (CandidateSave& entry : race.raceSaveData->candicates) {
-             if (entry.isBot) entry.id = 10;
-             if (!entry.isBot) entry.progress = 9;
-         }
-         race.OnWinGame();
-         game.Wait(2);
-     },
-     2 * 86400.0,
-     {"btnClose", "btnOK", "btnClaim"}},
+    {"LeaderboardSeason", NoAdBreak, JoinedAtTheTop, 8 * 86400.0, {"m_btnConfirmResultWeek", "m_btnConfirmChestOpen"}},
+    {"RaceResultDaysLater", RaceFlags, RaceWon, 2 * 86400.0, {"btnClose", "btnOK", "btnClaim"}},
     {"IslandPastTheDay", IslandFlags, IslandAtItsEnd, 25 * 3600.0, {"btnClose", "btnTreasureIsland", "m_btnWinNext"}},
     {"PassPastItsDeadline",
      PassFlags,
