@@ -98,7 +98,8 @@ void PopupDailyChallenge::UpdateChallenge(bool isShow) {
 
     constexpr std::array kMonths{"January", "February", "March",     "April",   "May",      "June",
                                  "July",    "August",   "September", "October", "November", "December"};
-    m_MonthTxt->text = fmt::format("{} {}", kMonths.at(m_MonthIndex - 1), year);
+    // The month stands out in the calendar's teal beside the year.
+    m_MonthTxt->text = fmt::format("<color=#36AF9B>{}</color> {}", kMonths.at(m_MonthIndex - 1), year);
     const int completed = DataDailyChallenge().GetCountCompletedOfMonth(m_MonthIndex);
     m_StarProgressTxt->text = fmt::format("{}/{}", completed, m_DayOfMonth);
     const float part = static_cast<float>(completed) / static_cast<float>(m_DayOfMonth);

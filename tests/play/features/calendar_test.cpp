@@ -1,4 +1,5 @@
 #include "core/player/player_secret_daily_challenge.h"
+#include "engine/text/rich_text.h"
 #include "features/daily_challenge/chosen_day.h"
 #include "features/daily_challenge/daily_challenge_controller.h"
 #include "features/daily_challenge/day_challenge.h"
@@ -53,6 +54,12 @@ TEST_F(CalendarTest, TodayIsChosenAndFreeEarlierDaysArePaidAndLaterOnesLocked) {
         << "a Sunday is the last column";
     EXPECT_FALSE(Cell(kToday + 1).m_Btn->interactable);
     EXPECT_FALSE(game->CanReach("m_BtnNext")) << "no month after this one";
+    std::string teal, plain;
+    for (const engine::StyledCharacter& character : engine::ParseRichText(Calendar().m_MonthTxt->text, 40, true)) {
+        (character.color == engine::Color::Rgb(0x36AF9B) ? teal : plain) += static_cast<char>(character.code);
+    }
+    EXPECT_EQ(teal, "March");
+    EXPECT_EQ(plain, " 2026");
 
     TapDay(kToday + 1);
     EXPECT_EQ(ChosenDay::Current().choosingDay, kToday);
