@@ -32,6 +32,8 @@ struct Measurement {
 };
 
 const Measurement kPrepare{"game", "prepare", 1};
+/// The start before the measured ones, which leaves what a returning player's folder has beside the save.
+const Measurement kFirstStart{"game", "start", 1};
 const Measurement kList{"game", "list", 1};
 const Measurement kBuilds{"builds", "builds", 1};
 const Measurement kMeasurements[] = {
@@ -157,6 +159,10 @@ public:
     void PrepareSave() {
         Run(kPrepare, m_Folder / "save");
         if (results.at(kPrepare.name).empty()) throw std::runtime_error("Cannot prepare the player's save");
+        // On a copy, so that every measured start is the first of its day, as the prepared save's is.
+        fs::copy(m_Folder / "save", m_Folder / "yesterday", fs::copy_options::recursive);
+        if (OutputOf(kFirstStart, m_Folder / "yesterday").empty()) throw std::runtime_error("The first start failed");
+        fs::copy_file(m_Folder / "yesterday" / "first_pages.txt", m_Folder / "save" / "first_pages.txt");
     }
     /// The names of the measurements that the game's bench program has, as a mode's folder adds them.
     std::vector<std::string> ListMeasurements() {

@@ -18,22 +18,31 @@ using namespace Qelv;
 /// Frames of a board at rest before anything is measured on it, so that its pictures have come in.
 constexpr int kSettleFrames = 60;
 
-/// Own work is all of a frame but the rasterising: counting the draw calls lays the whole picture out.
+/// Own work is all of a frame but the rasterising: counting the draw calls lays the whole picture out. The picture is
+/// counted once a frame, as a window draws it, so that what stands is counted as its snapshot.
 void MeasureWork(const ModeBoard& board, const std::string& folder) {
+    constexpr int kCountedFramesAtRest = 4;
     Driver driver({.dataDir = folder, .durableSaves = true});
     driver.SkipToLevel(board.homeLevel);
     const double build = board.start(driver);
     driver.Wait(2);
-    int drawCalls = CountDrawCalls();
-    const double layersAtRest = CountShadedLayers();
+    DrawingCount atRest;
+    for (int frame = 0; frame < kCountedFramesAtRest; ++frame) {
+        driver.Frame();
+        atRest = CountDrawing();
+    }
+    int drawCalls = atRest.drawCalls;
+    const double layersAtRest = atRest.layers;
     double layersWithEffects = layersAtRest;
     std::vector<double> frames;
     board.play(driver, [&] {
+        DrawingCount count;
         frames.push_back(Timed([&] {
             driver.Frame();
-            drawCalls = std::max(drawCalls, CountDrawCalls());
+            count = CountDrawing();
         }));
-        layersWithEffects = std::max(layersWithEffects, CountShadedLayers());
+        drawCalls = std::max(drawCalls, count.drawCalls);
+        layersWithEffects = std::max(layersWithEffects, count.layers);
     });
     if (frames.empty()) engine::Fail("The board's effects took no frame");
     Report("work", Percentile(frames, 99));

@@ -2,11 +2,13 @@
 
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "app/app.h"
 #include "core/core.h"
 #include "engine/audio/sound_device.h"
+#include "engine/render/sprite_index.h"
 #include "engine/window/window.h"
 #include "game/measurements.h"
 #include "level_bot.h"
@@ -44,14 +46,15 @@ void FillInThePast(PlayerSecret& player) {
 
 class ReturningPlayer {
 public:
-    explicit ReturningPlayer(const std::string& folder)
-        : m_App({.wallClock = &m_Clock, .windowSize = kWindowSize}, {.dataDir = folder}) {}
+    /// Builds the game as the program does, beside `meanwhile`.
+    explicit ReturningPlayer(const std::string& folder, const Action& meanwhile = {})
+        : m_App(App::BuildWhile({.wallClock = &m_Clock, .windowSize = kWindowSize}, {.dataDir = folder}, meanwhile)) {}
 
-    App& Game() { return m_App; }
+    App& Game() { return *m_App; }
 
     void ArriveAtHome(const Action& afterFrame = {}) {
         for (int frame = 0; frame < 600; ++frame) {
-            m_App.Step(kFrameSeconds);
+            m_App->Step(kFrameSeconds);
             Invoke(afterFrame);
             if (UiGroup() && UiGroup()->IsShowing("ScreenDecoration")) return;
         }
@@ -62,7 +65,7 @@ private:
     static UIGroup* UiGroup() { return Pool::Find<UIGroup>(); }
 
     platform::SystemWallClock m_Clock;
-    App m_App;
+    std::unique_ptr<App> m_App;
 };
 
 double ProcessorMilliseconds() {
@@ -86,15 +89,24 @@ void PrepareSave(const std::string& folder) {
     Report("kilobytes", static_cast<double>(ToJson(Shared::PlayerData()).size()) / 1024);
 }
 
+/// In the program's order: the first frame's pages and the pictures' index read from the first moment, the sound, then
+/// the window beside the game's build.
 void MeasureStart(const std::string& folder) {
-    const NativeWindow window("Start", kWindowSize);
-    Renderer renderer(window.Get(), false);
+    PagePreload pages(folder + "/first_pages.txt");
+    SpriteIndex::ReadAhead();
     const SoundDevice sound;
-    ReturningPlayer player(folder);
+    std::optional<NativeWindow> window;
+    std::optional<Renderer> renderer;
+    const std::string icon = Assets::Path("icon.png");
+    ReturningPlayer player(folder, [&] {
+        window.emplace("Start", kWindowSize, icon);
+        renderer.emplace(window->Get(), false);
+        renderer->Preload(pages);
+    });
     player.ArriveAtHome([&] {
-        renderer.Draw();
-        FinishDrawing(window.Get());
-        renderer.Present();
+        renderer->Draw();
+        FinishDrawing(window->Get());
+        renderer->Present();
     });
     Report("firstFrameAt", Now());
 }

@@ -16,9 +16,17 @@ void MeasureScreens(const std::string& folder) {
     Qelv::Driver driver({.dataDir = folder});
     int most = 0;
     double mostLayers = 0;
-    Qelv::Gallery::Visit(driver, {}, [&](Qelv::Driver&, const std::string& name) {
-        most = std::max(most, engine::CountDrawCalls());
-        const double layers = engine::CountShadedLayers();
+    // Each picture is counted over a few frames, as a window draws it, so that what stands is counted as its snapshot
+    // and what moves as itself.
+    constexpr int kCountedFrames = 4;
+    Qelv::Gallery::Visit(driver, {}, [&](Qelv::Driver& game, const std::string& name) {
+        engine::DrawingCount count;
+        for (int frame = 0; frame < kCountedFrames; ++frame) {
+            game.Frame();
+            count = engine::CountDrawing();
+            most = std::max(most, count.drawCalls);
+        }
+        const double layers = count.layers;
         mostLayers = std::max(mostLayers, layers);
         if (const auto found = named.find(name); found != named.end()) Report(found->second, layers);
     });

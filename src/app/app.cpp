@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include <future>
+
 #include "app/main_scene.h"
 #include "engine/scene/scene.h"
 #include "platform/device/preference_store.h"
@@ -14,6 +16,16 @@ App::App(const engine::Runtime::Options& engineOptions, platform::PlatformOption
         m_Runtime.DestroyScene();
         throw;
     }
+}
+
+std::unique_ptr<App> App::BuildWhile(const engine::Runtime::Options& engineOptions,
+                                     platform::PlatformOptions platformOptions,
+                                     const std::function<void()>& meanwhile) {
+    std::future<std::unique_ptr<App>> building = std::async(
+        std::launch::async, [&] { return std::make_unique<App>(engineOptions, std::move(platformOptions)); });
+    // Should this throw, leaving waits for the build, and the game is dropped unstarted.
+    if (meanwhile) meanwhile();
+    return building.get();
 }
 
 // Components may use the platform to the last, so they go first.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "engine/runtime.h"
 #include "platform/platform.h"
 
@@ -12,6 +15,14 @@ public:
     /// Throws, with one clear line, when the game must not start.
     App(const engine::Runtime::Options& engineOptions, platform::PlatformOptions platformOptions);
     ~App();
+
+    /// Builds the game on a thread of its own while `meanwhile` runs on this one: opening the window and building the
+    /// game are the two longest steps of the start, and share nothing. `meanwhile` must touch neither the scene nor
+    /// anything of the run (`RunLocal`); once this returns, the game is this thread's alone. Throws as the constructor
+    /// does, or as `meanwhile` does.
+    static std::unique_ptr<App> BuildWhile(const engine::Runtime::Options& engineOptions,
+                                           platform::PlatformOptions platformOptions,
+                                           const std::function<void()>& meanwhile);
 
     void Step(float realSeconds);
     void SetPaused(bool isPaused);

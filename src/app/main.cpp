@@ -5,28 +5,47 @@
 #include "app/app.h"
 #include "app/window_size.h"
 #include "engine/audio/sound_device.h"
+#include "engine/base/assets.h"
 #include "engine/base/log.h"
+#include "engine/render/sprite_index.h"
 #include "engine/window/window.h"
+#include "platform/device/data_folder.h"
 #include "platform/device/system_wall_clock.h"
 
 namespace {
 
 using platform::Platform;
 
+/// Beside the save, as it is the player's: what the home screen shows depends on how far they are.
+std::string FirstPagesList(const platform::PlatformOptions& options) {
+    return (options.dataDir.empty() ? platform::DataFolder::DefaultPath() : options.dataDir) + "/first_pages.txt";
+}
+
 void Play(platform::PlatformOptions options, std::optional<engine::Vec2> size) {
-    engine::Window window(Platform::ProductName(), size);
+    // The first frame's pages unpack while the window opens and the game is built: the three longest steps of the
+    // start, side by side. The pictures' index, which the build needs early, is read beside it.
+    engine::PagePreload pages(FirstPagesList(options));
+    engine::SpriteIndex::ReadAhead();
     const engine::SoundDevice sound;
     const platform::SystemWallClock clock;
     options.seed = std::random_device()();
-    Qelv::App app({.wallClock = &clock, .seed = options.seed, .windowSize = window.Size()}, options);
+    // The window opens while the game is built. Its size is the asked one until the first frame reads the real one.
+    std::optional<engine::Window> window;
+    const std::string icon = engine::Assets::Path("icon.png");
+    const std::unique_ptr<Qelv::App> app = Qelv::App::BuildWhile(
+        {.wallClock = &clock, .seed = options.seed, .windowSize = size.value_or(engine::Runtime::Options{}.windowSize)},
+        options, [&] {
+            window.emplace(Platform::ProductName(), size, icon);
+            window->Preload(pages);
+        });
 
     if (!engine::SoundDevice::IsOpen()) engine::Log::Info("No sound device was found; the game is silent.");
-    if (const std::string notice = Platform::Current().StartupNotice(); !notice.empty()) window.ShowNotice(notice);
-    window.Run({.step = [&](float seconds) { app.Step(seconds); },
-                .setPaused = [&](bool isPaused) { app.SetPaused(isPaused); },
-                .skipRealTime = [&](double seconds) { app.SkipRealTime(seconds); },
-                .setFocus = [&](bool hasFocus) { app.SetFocus(hasFocus); }});
-    app.Quit();
+    if (const std::string notice = Platform::Current().StartupNotice(); !notice.empty()) window->ShowNotice(notice);
+    window->Run({.step = [&](float seconds) { app->Step(seconds); },
+                 .setPaused = [&](bool isPaused) { app->SetPaused(isPaused); },
+                 .skipRealTime = [&](double seconds) { app->SkipRealTime(seconds); },
+                 .setFocus = [&](bool hasFocus) { app->SetFocus(hasFocus); }});
+    app->Quit();
 }
 
 }  // namespace

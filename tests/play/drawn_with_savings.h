@@ -15,9 +15,11 @@ struct Drawn {
     double layers = 0;
 };
 
-inline Drawn DrawWithSavings(bool areOn) {
+/// The same picture drawn `frames` times over, as a window draws one that stands.
+inline Drawn DrawWithSavings(bool areOn, int frames = 1) {
     engine::DrawList::Savings::SetOn(areOn);
-    Drawn drawn{engine::ScreenshotPixels(), engine::CountShadedLayers()};
+    Drawn drawn;
+    for (int frame = 0; frame < frames; ++frame) drawn = {engine::ScreenshotPixels(), engine::CountShadedLayers()};
     engine::DrawList::Savings::SetOn(true);
     return drawn;
 }

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -8,6 +9,8 @@ namespace engine {
 namespace {
 
 bool g_AreSavingsOn = true;
+/// Numbers snapshots across every list, so that a renderer never takes one list's snapshot for another's.
+std::atomic<std::uint64_t> g_Snapshots = 0;
 
 Rect BoundsOf(std::span<const Vertex> corners) {
     Rect bounds{corners[0].position, corners[0].position};
@@ -147,8 +150,9 @@ void DrawList::Savings::SetOn(bool areOn) {
     g_AreSavingsOn = areOn;
 }
 
-void DrawList::Begin(Rect viewport) {
+void DrawList::Begin(Rect viewport, Vec2 window) {
     m_Viewport = viewport;
+    m_Window = window == Vec2() ? viewport.max : window;
     m_Shapes.clear();
     m_Polygons.clear();
     m_Vertices.clear();
@@ -216,46 +220,140 @@ void DrawList::EndShape() {
 
 void DrawList::Finish() {
     EndShape();
-    m_IsHidden.assign(m_Shapes.size(), false);
-    if (Savings::AreOn()) MarkHidden();
-
-    m_TopBatch.fill(0);
-    for (std::size_t i = 0; i < m_Shapes.size(); ++i) {
-        if (!m_IsHidden[i]) Place(m_Shapes[i]);
+    FingerprintShapes();
+    const std::size_t run = ChooseSnapshot();
+    m_BatchCount = 0;
+    m_PixelsOf.resize(m_Shapes.size());
+    if (run == 0) {
+        Lay(0, 0);
+    } else {
+        if (m_Snapshot.isNew) LayRun(run);
+        StandInForRun();
+        Lay(run - 1, run);
     }
-    Fingerprinter fingerprint;
-    fingerprint.Add(m_BatchCount);
-    for (const Batch& batch : Batches()) {
-        fingerprint.Add(static_cast<std::uint64_t>(batch.texture) * 2 + batch.isOpaque);
-        fingerprint.Add(std::span<const Vertex>(batch.vertices));
-        fingerprint.Add(std::span<const int>(batch.indices));
-    }
-    m_Fingerprint = fingerprint.Value();
-    m_SteadyFingerprint = FingerprintOfSteadyShapes();
     std::swap(m_Cuts, m_LastCuts);
     m_Cuts.clear();
 }
 
-/// Over the shapes as they came in, before any was cut around what an ambient shape covers.
-std::uint64_t DrawList::FingerprintOfSteadyShapes() const {
-    Fingerprinter fingerprint;
+/// Each shape's print covers what it draws, so the picture's follows from theirs; the steady one leaves out the
+/// ambient shapes.
+void DrawList::FingerprintShapes() {
+    std::swap(m_Prints, m_LastPrints);
+    m_Prints.clear();
+    Fingerprinter whole, steady;
     for (const Shape& shape : m_Shapes) {
-        if (shape.isAmbient) continue;
-        fingerprint.Add(static_cast<std::uint64_t>(shape.texture) * 2 + shape.isOpaque);
+        Fingerprinter print;
+        print.Add(static_cast<std::uint64_t>(shape.texture) * 2 + shape.isOpaque);
         for (const Polygon& polygon : std::span(m_Polygons).subspan(shape.firstPolygon, shape.polygonCount)) {
-            fingerprint.Add(std::span(m_Vertices).subspan(polygon.firstVertex, polygon.count));
+            print.Add(std::span<const Vertex>(m_Vertices).subspan(polygon.firstVertex, polygon.count));
         }
+        if (shape.hasCover) print.Add(std::span(&shape.cover, 1));
+        m_Prints.push_back(print.Value());
+        whole.Add(print.Value());
+        if (!shape.isAmbient) steady.Add(print.Value());
     }
-    return fingerprint.Value();
+    m_Fingerprint = whole.Value();
+    m_SteadyFingerprint = steady.Value();
+}
+
+/// Keeps, grows or drops the snapshot, and gives how many shapes at the bottom it stands in for this frame.
+std::size_t DrawList::ChooseSnapshot() {
+    const std::size_t count = m_Shapes.size();
+    std::size_t same = 0;
+    while (same < count && same < m_LastPrints.size() && m_Prints[same] == m_LastPrints[same]) ++same;
+    m_Ages.resize(count);
+    for (std::size_t i = 0; i < count; ++i) m_Ages[i] = i < same ? std::min(m_Ages[i] + 1, kSettleFrames) : 0;
+
+    const glm::ivec2 size(glm::ceil(m_Window));
+    const bool isOn = Savings::AreOn() && size.x > 0 && size.y > 0;
+    m_Snapshot.isNew = false;
+    if (!isOn || m_Snapshot.shapes > same || m_Snapshot.size != size) m_Snapshot.shapes = 0;
+    if (m_Snapshot.shapes == 0) m_Snapshot.id = 0;
+    if (!isOn) {
+        std::ranges::fill(m_Ages, 0);
+        return 0;
+    }
+
+    std::size_t settled = m_Snapshot.shapes;
+    while (settled < count && m_Ages[settled] >= kSettleFrames) ++settled;
+    if (settled == m_Snapshot.shapes) return settled;
+    // What the run shaded when last placed, and the rectangle that holds it.
+    double below = 0, grown = 0;
+    Rect area = m_Shapes[0].bounds;
+    for (std::size_t i = 0; i < settled; ++i) {
+        below += m_PixelsOf[i];
+        if (i >= m_Snapshot.shapes) grown += m_PixelsOf[i];
+        area = {glm::min(area.min, m_Shapes[i].bounds.min), glm::max(area.max, m_Shapes[i].bounds.max)};
+    }
+    area = {glm::clamp(glm::floor(area.min), Vec2(0), Vec2(size)),
+            glm::clamp(glm::ceil(area.max), Vec2(0), Vec2(size))};
+    const double window = static_cast<double>(size.x) * size.y;
+    const bool pays = below - AreaOf(area) >= kLeastSavedLayers * window;
+    const bool isWorthRedrawing = m_Snapshot.shapes == 0 || grown >= kLeastGrownLayers * window;
+    if (!pays || !isWorthRedrawing) return m_Snapshot.shapes;
+    m_Snapshot.id = ++g_Snapshots;
+    m_Snapshot.shapes = settled;
+    m_Snapshot.area = area;
+    m_Snapshot.size = size;
+    m_Snapshot.isNew = true;
+    return settled;
+}
+
+/// The run's shapes go into the snapshot's own batches, hidden only by what lies within the run: what is above it
+/// may move away again while it stands.
+void DrawList::LayRun(std::size_t end) {
+    m_IsHidden.assign(m_Shapes.size(), false);
+    if (Savings::AreOn()) MarkHidden(0, end);
+    m_TopBatch.fill(0);
+    for (std::size_t i = 0; i < end; ++i) {
+        if (!m_IsHidden[i]) m_ShadedPixels += Place(m_Shapes[i]);
+    }
+    std::swap(m_Batches, m_Snapshot.batches);
+    m_Snapshot.batchCount = std::exchange(m_BatchCount, 0);
+}
+
+/// The last shape of the run becomes the snapshot, a picture of the window's pixels one for one, which the covers
+/// above may cut as any other opaque rectangle.
+void DrawList::StandInForRun() {
+    const Rect& area = m_Snapshot.area;
+    const Vec2 size(m_Snapshot.size);
+    const glm::u8vec4 white(255);
+    const Vertex corners[] = {{area.min, white, area.min / size},
+                              {{area.max.x, area.min.y}, white, Vec2(area.max.x, area.min.y) / size},
+                              {area.max, white, area.max / size},
+                              {{area.min.x, area.max.y}, white, Vec2(area.min.x, area.max.y) / size}};
+    m_Shapes[m_Snapshot.shapes - 1] = {.texture = kSnapshotTexture,
+                                       .isOpaque = true,
+                                       .bounds = area,
+                                       .firstPolygon = m_Polygons.size(),
+                                       .polygonCount = 1,
+                                       .area = AreaOf(area),
+                                       .cover = area,
+                                       .hasCover = true};
+    m_Polygons.push_back({m_Vertices.size(), std::size(corners), area});
+    m_Vertices.insert(m_Vertices.end(), std::begin(corners), std::end(corners));
+}
+
+/// Leaves out what is hidden from `first` up and places the rest; shapes from `recordedFrom` up keep what they shaded.
+void DrawList::Lay(std::size_t first, std::size_t recordedFrom) {
+    m_IsHidden.assign(m_Shapes.size(), false);
+    if (Savings::AreOn()) MarkHidden(first, m_Shapes.size());
+    m_TopBatch.fill(0);
+    for (std::size_t i = first; i < m_Shapes.size(); ++i) {
+        const double pixels = m_IsHidden[i] ? 0 : Place(m_Shapes[i]);
+        m_ShadedPixels += pixels;
+        if (i >= recordedFrom) m_PixelsOf[i] = pixels;
+    }
 }
 
 /// From the front back, each shape is checked against the largest opaque rectangles in front of it: hidden when one
 /// holds it whole, and to be cut around those that overlap it. A cover that lies within one further back hides nothing
 /// more from what is behind both, so it is dropped, which keeps the list short and the cuts of the shapes at the back
 /// the same while small things move over them.
-void DrawList::MarkHidden() {
+void DrawList::MarkHidden(std::size_t first, std::size_t end) {
     m_Covers.clear();
-    for (std::size_t i = m_Shapes.size(); i-- > 0;) {
+    m_CoversAbove.clear();
+    for (std::size_t i = end; i-- > first;) {
         Shape& shape = m_Shapes[i];
         const Rect& bounds = shape.bounds;
         shape.firstCoverAbove = m_CoversAbove.size();
@@ -287,7 +385,7 @@ void DrawList::MarkHidden() {
     }
 }
 
-void DrawList::Place(const Shape& shape) {
+double DrawList::Place(const Shape& shape) {
     const glm::ivec2 from = CellAt(shape.bounds.min), to = CellAt(shape.bounds.max);
     const auto cellsOfRow = [&](int row) { return std::span(&m_TopBatch[row * kColumns + from.x], to.x - from.x + 1); };
 
@@ -301,11 +399,12 @@ void DrawList::Place(const Shape& shape) {
     const auto polygons = std::span(m_Polygons).subspan(shape.firstPolygon, shape.polygonCount);
     const bool isCut = std::ranges::any_of(polygons, [&](const Polygon& polygon) { return IsCut(polygon, covers); });
     if (!isCut) {
+        double pixels = 0;
         for (const Polygon& polygon : polygons) {
-            m_ShadedPixels += AddPiece(batch.vertices, batch.indices,
-                                       std::span(m_Vertices).subspan(polygon.firstVertex, polygon.count));
+            pixels += AddPiece(batch.vertices, batch.indices,
+                               std::span(m_Vertices).subspan(polygon.firstVertex, polygon.count));
         }
-        return;
+        return pixels;
     }
 
     // What stays where it was, under covers that stay where they were, is cut as it was last frame.
@@ -323,7 +422,7 @@ void DrawList::Place(const Shape& shape) {
     const int first = static_cast<int>(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), cut.vertices.begin(), cut.vertices.end());
     for (const int corner : cut.indices) batch.indices.push_back(first + corner);
-    m_ShadedPixels += cut.area;
+    return cut.area;
 }
 
 std::uint64_t DrawList::KeyOfCut(const Shape& shape, std::span<const Rect> covers) const {

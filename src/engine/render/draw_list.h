@@ -15,6 +15,8 @@ namespace engine {
 using TextureId = int;
 inline constexpr TextureId kGlyphTexture = -1;
 inline constexpr TextureId kGuiTexture = -2;
+/// The picture of the bottom of the frame that stayed the same, which the renderer keeps.
+inline constexpr TextureId kSnapshotTexture = -3;
 
 /// A corner of a shape, in window pixels.
 struct Vertex {
@@ -30,6 +32,12 @@ struct Vertex {
 /// Less is drawn for the same picture: a shape that lies wholly under an opaque rectangle drawn later is left out, one
 /// that lies partly under it is cut around it, and large opaque shapes are drawn without blending. `Savings` turns that
 /// off, to compare against.
+///
+/// Most of a frame is the same as the last one from the back up to the first shape that changed: the board under a
+/// popup's dim, the shelves and resting goods under an effect. Once such a bottom run has stood for a few frames and
+/// shades enough to pay, it is drawn once into a snapshot of the window, and from then on the snapshot stands in for
+/// it, as one opaque picture under the shapes above, for as long as the run stays the same. The list decides this, so
+/// that it counts what is really shaded with or without a window; a renderer only carries it out.
 class DrawList {
 public:
     struct Batch {
@@ -50,8 +58,9 @@ public:
         static void SetOn(bool areOn);
     };
 
-    /// Empties the list, keeping its memory. Nothing outside `viewport` is kept.
-    void Begin(Rect viewport);
+    /// Empties the list, keeping its memory. Nothing outside `viewport` is kept, but for what is clipped to a `window`
+    /// larger than it (the bars); without one, the window ends where the viewport does.
+    void Begin(Rect viewport, Vec2 window = {});
     const Rect& Viewport() const { return m_Viewport; }
     /// Adds a convex polygon, cut to `clip`, to the current shape. Another texture, or another say on whether every
     /// pixel of it is opaque, starts another shape.
@@ -66,8 +75,18 @@ public:
     void Finish();
 
     std::span<const Batch> Batches() const { return {m_Batches.data(), m_BatchCount}; }
-    /// The pixels that the batches cover, counted once for every layer.
+    /// The pixels that this frame shades, counted once for every layer: the batches, and the snapshot's own in a frame
+    /// that draws it.
     double ShadedPixels() const { return m_ShadedPixels; }
+
+    /// Which snapshot the batches draw, as kSnapshotTexture, or 0 when they draw none. A new one has a new number.
+    std::uint64_t SnapshotId() const { return m_Snapshot.id; }
+    /// Whether this frame draws the snapshot, as its number is new.
+    bool IsSnapshotNew() const { return m_Snapshot.isNew; }
+    /// The snapshot's size, which is the window's, and what is drawn into it, on the bar colour. The same for as long
+    /// as its number is, so that a renderer that lacks it can draw it in any frame.
+    glm::ivec2 SnapshotSize() const { return m_Snapshot.size; }
+    std::span<const Batch> SnapshotBatches() const { return {m_Snapshot.batches.data(), m_Snapshot.batchCount}; }
     /// Equal for two lists that draw the same picture.
     std::uint64_t Fingerprint() const { return m_Fingerprint; }
     /// The same for all but the ambient shapes: equal when only those changed.
@@ -83,6 +102,11 @@ private:
     /// A polygon smaller than this, in window pixels, is drawn whole under a cover: cutting it would cost more in work
     /// and triangles than the pixels it saves.
     static constexpr double kLeastCutArea = 96.0 * 96.0;
+    /// Frames that a bottom run must have stood, unchanged, before it is drawn into a snapshot.
+    static constexpr int kSettleFrames = 2;
+    /// A snapshot is made when the run shades this many layers of the window more than the snapshot itself does, and
+    /// made again, larger, when this many more have settled above it.
+    static constexpr double kLeastSavedLayers = 0.25, kLeastGrownLayers = 0.25;
 
     struct Shape {
         TextureId texture = 0;
@@ -111,10 +135,25 @@ private:
         double area = 0;
     };
 
+    struct Snapshot {
+        std::uint64_t id = 0;
+        /// The shapes at the bottom that it holds.
+        std::size_t shapes = 0;
+        Rect area;
+        glm::ivec2 size{};
+        bool isNew = false;
+        std::vector<Batch> batches;
+        std::size_t batchCount = 0;
+    };
+
     void Append(TextureId texture, bool isOpaque, std::span<const Vertex> corners, const Rect& bounds);
-    void MarkHidden();
-    void Place(const Shape& shape);
-    std::uint64_t FingerprintOfSteadyShapes() const;
+    void FingerprintShapes();
+    std::size_t ChooseSnapshot();
+    void StandInForRun();
+    void Lay(std::size_t first, std::size_t recordedFrom);
+    void LayRun(std::size_t end);
+    void MarkHidden(std::size_t first, std::size_t end);
+    double Place(const Shape& shape);
     std::uint64_t KeyOfCut(const Shape& shape, std::span<const Rect> covers) const;
     void CutShape(const Shape& shape, std::span<const Rect> covers, Cut& cut);
     void CutAround(std::span<const Rect> covers);
@@ -148,6 +187,13 @@ private:
     double m_ShadedPixels = 0;
     std::uint64_t m_Fingerprint = 0, m_SteadyFingerprint = 0;
     bool m_IsAmbient = false;
+    Vec2 m_Window{};
+    /// For each shape: what it draws, this frame and the last; for how many frames the run up to it has stood; and
+    /// the pixels it shaded when last placed.
+    std::vector<std::uint64_t> m_Prints, m_LastPrints;
+    std::vector<int> m_Ages;
+    std::vector<double> m_PixelsOf;
+    Snapshot m_Snapshot;
     /// For each cell of a coarse grid over the viewport, the last batch that draws in it.
     std::array<std::uint16_t, kColumns * kRows> m_TopBatch{};
     std::vector<Vertex> m_Clipped, m_Scratch;

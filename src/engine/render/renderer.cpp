@@ -5,8 +5,10 @@
 #include <fmt/core.h>
 #include <zstd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <future>
+#include <sstream>
 
 #include "engine/base/assets.h"
 #include "engine/render/immediate_gui_host.h"
@@ -94,7 +96,50 @@ private:
     std::size_t m_Left = 1;
 };
 
+std::unique_ptr<glm::u8vec4[]> Unpack(const std::string& path, glm::ivec2 size) {
+    // Every pixel is unpacked over, so the memory is not cleared first.
+    const std::size_t count = static_cast<std::size_t>(size.x) * size.y;
+    auto pixels = std::make_unique_for_overwrite<glm::u8vec4[]>(count);
+    PageReader reader(path);
+    reader.Read(std::as_writable_bytes(std::span(pixels.get(), count)));
+    reader.ExpectEnd();
+    return pixels;
+}
+
+/// A page's file as the list may name it: plain names of folders and a file in the art folder, nothing that leads out
+/// of it.
+bool IsPageFile(const std::string& file) {
+    std::istringstream parts(file);
+    bool isPlain = !file.empty() && file.back() != '/';
+    for (std::string part; isPlain && std::getline(parts, part, '/');) {
+        isPlain = !part.empty() && part.front() != '.' && part.find('\\') == std::string::npos;
+    }
+    return isPlain;
+}
+
+constexpr int kLargestListedSide = 8192;
+
 }  // namespace
+
+PagePreload::PagePreload(std::string listPath) : m_ListPath(std::move(listPath)) {
+    std::ifstream list(m_ListPath);
+    std::size_t bytes = 0;
+    for (std::string line; std::getline(list, line);) {
+        std::istringstream fields(line);
+        Page page;
+        const bool isPage = fields >> page.file >> page.size.x >> page.size.y && IsPageFile(page.file) &&
+                            page.size.x > 0 && page.size.y > 0 && page.size.x <= kLargestListedSide &&
+                            page.size.y <= kLargestListedSide;
+        if (!isPage) continue;
+        bytes += static_cast<std::size_t>(page.size.x) * page.size.y * 4;
+        if (bytes > kMostBytesUnpackedAtOnce) break;
+        page.pixels = std::async(std::launch::async, Unpack, Assets::Path("art/" + page.file), page.size);
+        m_Pages.push_back(std::move(page));
+    }
+}
+
+// Waits for any page still unpacking.
+PagePreload::~PagePreload() = default;
 
 void Renderer::Free::operator()(SDL_Renderer* renderer) const {
     SDL_DestroyRenderer(renderer);
@@ -107,6 +152,11 @@ void Renderer::Free::operator()(SDL_Texture* texture) const {
 Renderer::Renderer(SDL_Window* window, bool waitsForDisplay)
     : m_Renderer(SDL_CreateRenderer(window, -1, waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0)) {
     if (!m_Renderer) throw FatalError(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
+    // OpenGL keeps a window's rows from the bottom up and a texture's from the top down, so an edge through the middle
+    // of a pixel would fall on the other side of it in a texture: the snapshot is drawn upside down to match.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(m_Renderer.get(), &info);
+    m_KeepsSnapshotFlipped = info.name && std::string_view(info.name).starts_with("opengl");
 }
 
 Renderer::~Renderer() = default;
@@ -141,16 +191,67 @@ bool Renderer::DrawIfChanged(bool waitsForAmbient) {
 
 void Renderer::Rasterise(const DrawList& list) {
     LoadNewPages(list);
+    if (list.SnapshotId() != 0 && list.SnapshotId() != m_SnapshotId) DrawSnapshot(list);
     SDL_SetRenderDrawColor(m_Renderer.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
     SDL_RenderClear(m_Renderer.get());
-    for (const DrawList::Batch& batch : list.Batches()) {
-        SDL_Texture* texture = Prepare(batch.texture);
+    DrawBatches(list, list.Batches());
+    DropUnusedPages();
+}
+
+/// Draws the bottom of the picture that the list holds still into a texture of the window's size, made again when
+/// that size changes. A renderer that cannot draw into textures draws the run itself in each frame instead.
+void Renderer::DrawSnapshot(const DrawList& list) {
+    m_SnapshotId = 0;
+    if (m_Snapshot.size != list.SnapshotSize()) {
+        m_Snapshot = {};
+        if (!SDL_RenderTargetSupported(m_Renderer.get())) return;
+        const glm::ivec2 size = list.SnapshotSize();
+        SDL_Texture* handle =
+            SDL_CreateTexture(m_Renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+        if (!handle) return;
+        SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(handle, SDL_ScaleModeNearest);
+        m_Snapshot = {std::unique_ptr<SDL_Texture, Free>(handle), size};
+    }
+    if (SDL_SetRenderTarget(m_Renderer.get(), m_Snapshot.handle.get()) != 0) {
+        m_Snapshot = {};
+        return;
+    }
+    SDL_SetRenderDrawColor(m_Renderer.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+    SDL_RenderClear(m_Renderer.get());
+    DrawBatches(list, list.SnapshotBatches(), m_KeepsSnapshotFlipped ? Flip::Positions : Flip::Nothing);
+    SDL_SetRenderTarget(m_Renderer.get(), nullptr);
+    m_SnapshotId = list.SnapshotId();
+}
+
+void Renderer::DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches, Flip flip) {
+    for (const DrawList::Batch& batch : batches) {
+        SDL_Texture* texture = nullptr;
+        std::span<const Vertex> vertices = batch.vertices;
+        Flip flipped = flip;
+        if (batch.texture != kSnapshotTexture) {
+            texture = Prepare(batch.texture);
+        } else if (m_SnapshotId == list.SnapshotId()) {
+            texture = m_Snapshot.handle.get();
+            if (m_KeepsSnapshotFlipped) flipped = Flip::TextureRows;
+        } else {
+            DrawBatches(list, list.SnapshotBatches());
+            continue;
+        }
+        if (flipped != Flip::Nothing) {
+            const float height = static_cast<float>(m_Snapshot.size.y);
+            m_Flipped.assign(vertices.begin(), vertices.end());
+            for (Vertex& vertex : m_Flipped) {
+                if (flipped == Flip::Positions) vertex.position.y = height - vertex.position.y;
+                if (flipped == Flip::TextureRows) vertex.uv.y = 1 - vertex.uv.y;
+            }
+            vertices = m_Flipped;
+        }
         SDL_SetTextureBlendMode(texture, batch.isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(m_Renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
-                           static_cast<int>(batch.vertices.size()), batch.indices.data(),
+        SDL_RenderGeometry(m_Renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                           static_cast<int>(vertices.size()), batch.indices.data(),
                            static_cast<int>(batch.indices.size()));
     }
-    DropUnusedPages();
 }
 
 void Renderer::Present() {
@@ -209,6 +310,7 @@ Renderer::Texture Renderer::Create(glm::ivec2 size) const {
 }
 
 void Renderer::LoadNewPages(const DrawList& list) {
+    TakePreloaded(list);
     const SpriteIndex& index = SpriteIndex::Current();
     std::vector<TextureId> waiting;
     std::size_t bytes = 0;
@@ -223,18 +325,11 @@ void Renderer::LoadNewPages(const DrawList& list) {
     }
     if (waiting.size() < 2) return;
 
-    // Every pixel is unpacked over, so the memory is not cleared first.
     std::vector<std::future<std::unique_ptr<glm::u8vec4[]>>> unpacked;
     for (const TextureId id : waiting) {
         const SpriteIndex::Page& page = index.pages.at(id);
-        unpacked.push_back(std::async(std::launch::async, [path = Assets::Path("art/" + page.file), &page] {
-            const std::size_t count = static_cast<std::size_t>(page.width) * page.height;
-            auto pixels = std::make_unique_for_overwrite<glm::u8vec4[]>(count);
-            PageReader reader(path);
-            reader.Read(std::as_writable_bytes(std::span(pixels.get(), count)));
-            reader.ExpectEnd();
-            return pixels;
-        }));
+        unpacked.push_back(std::async(std::launch::async, Unpack, Assets::Path("art/" + page.file),
+                                      glm::ivec2(page.width, page.height)));
     }
     // The textures are made while the pages unpack: making one clears its memory, which takes about as long.
     std::vector<Texture> textures;
@@ -247,6 +342,53 @@ void Renderer::LoadNewPages(const DrawList& list) {
         SDL_UpdateTexture(textures[i].handle.get(), nullptr, pixels.get(), textures[i].size.x * 4);
         m_Textures[waiting[i]] = std::move(textures[i]);
     }
+}
+
+void Renderer::Preload(PagePreload& pages) {
+    m_PageListPath = pages.m_ListPath;
+    for (PagePreload::Page& page : pages.m_Pages) {
+        m_ListedPages.push_back(page.file);
+        Texture texture = Create(page.size);
+        std::unique_ptr<glm::u8vec4[]> pixels;
+        try {
+            pixels = page.pixels.get();
+        } catch (const std::exception&) {
+            continue;
+        }
+        SDL_UpdateTexture(texture.handle.get(), nullptr, pixels.get(), page.size.x * 4);
+        m_Preloaded[page.file] = std::move(texture);
+    }
+}
+
+void Renderer::TakePreloaded(const DrawList& list) {
+    if (m_PageListPath.empty()) return;
+    const SpriteIndex& index = SpriteIndex::Current();
+    std::vector<std::string> drawn;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.texture < 0) continue;
+        const SpriteIndex::Page& page = index.pages.at(batch.texture);
+        if (std::ranges::count(drawn, page.file) == 0) drawn.push_back(page.file);
+        const auto found = m_Preloaded.find(page.file);
+        if (found == m_Preloaded.end() || m_Textures.contains(batch.texture)) continue;
+        if (found->second.size == glm::ivec2(page.width, page.height))
+            m_Textures[batch.texture] = std::move(found->second);
+        m_Preloaded.erase(found);
+    }
+    m_Preloaded.clear();
+    if (drawn != m_ListedPages) {
+        // Through a file beside it, so that a list is never read half written. Should it fail, the next start is only
+        // slower.
+        const std::string written = m_PageListPath + ".new";
+        std::ofstream file(written, std::ios::trunc);
+        for (const std::string& name : drawn) {
+            const SpriteIndex::Page& page = *std::ranges::find(index.pages, name, &SpriteIndex::Page::file);
+            file << name << ' ' << page.width << ' ' << page.height << '\n';
+        }
+        std::error_code ignored;
+        if (file.close(), file) std::filesystem::rename(written, m_PageListPath, ignored);
+    }
+    m_PageListPath.clear();
+    m_ListedPages.clear();
 }
 
 Renderer::Texture Renderer::LoadPage(TextureId id) const {

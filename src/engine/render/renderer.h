@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,30 @@ struct SDL_Texture;
 struct SDL_Window;
 
 namespace engine {
+
+/// The atlas pages that the last run's first frame drew, unpacked on threads of their own from the very start of this
+/// run, before the window opens, so that this run's first frame finds them ready. The list is a small file that the
+/// renderer rewrites after its first frame. A missing or wrong list only costs time: a page the frame doesn't need is
+/// dropped, and one that didn't unpack is loaded, and refused, as any other page.
+class PagePreload {
+public:
+    /// Starts unpacking at once. Reads the assets' folder, so it must be made before another thread builds the game.
+    explicit PagePreload(std::string listPath);
+    ~PagePreload();
+    PagePreload(const PagePreload&) = delete;
+    PagePreload& operator=(const PagePreload&) = delete;
+
+private:
+    friend class Renderer;
+    struct Page {
+        std::string file;
+        glm::ivec2 size{};
+        std::future<std::unique_ptr<glm::u8vec4[]>> pixels;
+    };
+
+    std::string m_ListPath;
+    std::vector<Page> m_Pages;
+};
 
 /// Draws the scene into a window, and owns the textures for that. An atlas page is loaded when something on it is
 /// first drawn, and dropped again once it has long been out of sight.
@@ -29,11 +54,17 @@ public:
     /// than ambient decoration changed; false when the last one still stands.
     bool DrawIfChanged(bool waitsForAmbient = false);
     /// Has the next DrawIfChanged draw, as after the window's picture was lost.
-    void Invalidate() { m_HasDrawn = false; }
+    void Invalidate() {
+        m_HasDrawn = false;
+        m_SnapshotId = 0;
+    }
     void Present();
     void SavePng(const std::string& path);
     /// What was drawn, as rows of red, green and blue bytes, top row first.
     std::vector<std::uint8_t> ReadPixels();
+    /// Makes textures of the pages as they finish unpacking, for the first frame to take, and has that frame write
+    /// the list of the pages it drew for the next run. Needs nothing of the run, so the game may be building meanwhile.
+    void Preload(PagePreload& pages);
 
 private:
     struct Free {
@@ -47,7 +78,12 @@ private:
     };
 
     void Rasterise(const DrawList& list);
+    void DrawSnapshot(const DrawList& list);
+    /// What to turn upside down, where the window and its textures keep their rows the other way round.
+    enum class Flip { Nothing, Positions, TextureRows };
+    void DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches, Flip flip = Flip::Nothing);
     void LoadNewPages(const DrawList& list);
+    void TakePreloaded(const DrawList& list);
     SDL_Texture* Prepare(TextureId id);
     Texture Create(glm::ivec2 size) const;
     Texture LoadPage(TextureId page) const;
@@ -55,10 +91,21 @@ private:
 
     std::unique_ptr<SDL_Renderer, Free> m_Renderer;
     std::map<TextureId, Texture> m_Textures;
+    /// By their files, until the first frame takes them or drops them.
+    std::map<std::string, Texture> m_Preloaded;
+    /// Where the first frame writes the files of its pages, if they differ from those read.
+    std::string m_PageListPath;
+    std::vector<std::string> m_ListedPages;
     ScenePainter m_Painter;
     std::uint64_t m_LastFingerprint = 0, m_LastSteadyFingerprint = 0;
     glm::ivec2 m_LastSize{};
     bool m_HasDrawn = false;
+    /// What the list's snapshot was last drawn into, and which one that was.
+    Texture m_Snapshot;
+    std::uint64_t m_SnapshotId = 0;
+    /// Whether the snapshot is kept upside down, so that it is rasterised in the same rows as the window.
+    bool m_KeepsSnapshotFlipped = false;
+    std::vector<Vertex> m_Flipped;
 };
 
 }  // namespace engine

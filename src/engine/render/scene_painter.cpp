@@ -95,7 +95,7 @@ std::size_t ScenePainter::NewGroup() {
 }
 
 void ScenePainter::PaintCameras() {
-    m_List.Begin(Viewport());
+    m_List.Begin(Viewport(), Screen::WindowSize());
     PaintBackdrop();
     for (const Camera* camera : Camera::All()) {
         Painter painter(m_List, *camera);

@@ -36,8 +36,13 @@ int CountDrawCalls() {
 }
 
 double CountShadedLayers() {
+    return CountDrawing().layers;
+}
+
+DrawingCount CountDrawing() {
     const Vec2 window = Screen::WindowSize();
-    return RunLocal<ScenePainter>().Paint().ShadedPixels() / (window.x * window.y);
+    const DrawList& list = RunLocal<ScenePainter>().Paint();
+    return {static_cast<int>(list.Batches().size()), list.ShadedPixels() / (window.x * window.y)};
 }
 
 std::uint64_t PictureFingerprint() {

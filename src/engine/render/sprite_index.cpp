@@ -4,6 +4,7 @@
 
 #include <array>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "engine/base/assets.h"
@@ -12,8 +13,34 @@
 
 namespace engine {
 
+namespace {
+
+/// The index that ReadAhead is reading, for the run that asks for it first.
+std::future<SpriteIndex>& Ahead() {
+    static std::future<SpriteIndex> ahead;
+    return ahead;
+}
+
+}  // namespace
+
+void SpriteIndex::ReadAhead() {
+    Ahead() = std::async(std::launch::async, [folder = Assets::Path("art")] { return SpriteIndex(folder); });
+}
+
 SpriteIndex::SpriteIndex() {
-    std::istringstream in(Assets::Read("art/index.txt"));
+    if (Ahead().valid()) {
+        *this = Ahead().get();
+    } else {
+        *this = SpriteIndex(Assets::Path("art"));
+    }
+}
+
+SpriteIndex::SpriteIndex(const std::string& folder) {
+    const std::string indexPath = folder + "/index.txt";
+    std::ifstream file(indexPath, std::ios::binary);
+    if (!file) throw FatalError("missing asset: " + indexPath);
+    std::stringstream in;
+    in << file.rdbuf();
     for (std::string kind; in >> kind;) {
         if (kind == "page") {
             Page& page = pages.emplace_back();
@@ -27,14 +54,13 @@ SpriteIndex::SpriteIndex() {
         } else {
             in.setstate(std::ios::failbit);
         }
-        if (!in) throw FatalError(Assets::Path("art/index.txt") + " is damaged");
+        if (!in) throw FatalError(indexPath + " is damaged");
     }
-    for (const Page& page : pages) CheckPage(page);
+    for (const Page& page : pages) CheckPage(folder + "/" + page.file, page);
 }
 
 /// A page is compressed, and its header says how many bytes it unpacks to.
-void SpriteIndex::CheckPage(const Page& page) {
-    const std::string path = Assets::Path("art/" + page.file);
+void SpriteIndex::CheckPage(const std::string& path, const Page& page) {
     constexpr std::size_t kLongestHeader = 18;
     std::array<char, kLongestHeader> header{};
     std::ifstream file(path, std::ios::binary);

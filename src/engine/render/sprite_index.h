@@ -49,6 +49,9 @@ public:
     /// only drawn from when a screen first shows them, so a short one would otherwise end the game in the middle.
     SpriteIndex();
     static const SpriteIndex& Current();
+    /// Starts reading the index on a thread of its own, for the next run to take when it first asks for it. Reads the
+    /// assets' folder, so it must be called before another thread builds the game.
+    static void ReadAhead();
 
     /// -1 when there is no such picture.
     int Find(std::string_view name) const;
@@ -57,7 +60,9 @@ public:
     std::vector<Picture> pictures;
 
 private:
-    static void CheckPage(const Page& page);
+    /// Uses nothing of the run, so that ReadAhead's thread may call it.
+    explicit SpriteIndex(const std::string& folder);
+    static void CheckPage(const std::string& path, const Page& page);
     void ReadPicture(std::istream& in);
     void ReadShape(std::istream& in);
     Place ReadPlace(std::istream& in) const;

@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
-#include "engine/base/assets.h"
 #include "engine/canvas/canvas.h"
 
 namespace engine {
@@ -55,13 +54,13 @@ Vec2 SizeForDisplay() {
 
 }  // namespace
 
-NativeWindow::NativeWindow(const std::string& title, std::optional<Vec2> size) {
+NativeWindow::NativeWindow(const std::string& title, std::optional<Vec2> size, const std::string& icon) {
     StartDesktopVideo();
     Open(title, size ? *size : SizeForDisplay(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(m_Window, kSmallestSize.x, kSmallestSize.y);
-    if (SDL_Surface* icon = IMG_Load(Assets::Path("icon.png").c_str())) {
-        SDL_SetWindowIcon(m_Window, icon);
-        SDL_FreeSurface(icon);
+    if (SDL_Surface* picture = IMG_Load(icon.c_str())) {
+        SDL_SetWindowIcon(m_Window, picture);
+        SDL_FreeSurface(picture);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/assets.h"
 #include "engine/base/math.h"
 
 struct SDL_Window;
@@ -14,8 +15,10 @@ class NativeWindow {
 public:
     struct Offscreen {};
 
-    /// Without a size it is upright, in the design's proportions, and as tall as the display allows.
-    NativeWindow(const std::string& title, std::optional<Vec2> size);
+    /// Without a size it is upright, in the design's proportions, and as tall as the display allows. The icon's path is
+    /// found by the caller, so that the window can open while another thread builds the game.
+    NativeWindow(const std::string& title, std::optional<Vec2> size,
+                 const std::string& icon = Assets::Path("icon.png"));
     NativeWindow(Offscreen, Vec2 size);
     ~NativeWindow();
     NativeWindow(const NativeWindow&) = delete;

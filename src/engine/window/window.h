@@ -24,7 +24,8 @@ public:
         std::function<void(bool hasFocus)> setFocus;
     };
 
-    Window(const std::string& title, std::optional<Vec2> size) : m_Native(title, size) {}
+    Window(const std::string& title, std::optional<Vec2> size, const std::string& icon = Assets::Path("icon.png"))
+        : m_Native(title, size, icon) {}
 
     /// In pixels.
     Vec2 Size() const { return m_Renderer.OutputSize(); }
@@ -32,6 +33,8 @@ public:
     void Run(Client client);
     /// Draws the scene as it stands and shows it.
     void Draw();
+    /// Has the first frame find these pages ready (`Renderer::Preload`).
+    void Preload(PagePreload& pages) { m_Renderer.Preload(pages); }
     /// Tells the player something in a box of the system's, and waits until it is dismissed.
     void ShowNotice(const std::string& message);
 

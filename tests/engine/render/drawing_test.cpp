@@ -131,6 +131,53 @@ TEST_F(DrawingTest, APictureWithPiecesIsDrawnAsThemWhereTheyPay) {
     Painter::SetPieces("white", {});
 }
 
+// The bottom of the picture that stays the same is drawn once into a snapshot, which then stands in for it for as
+// long as it stays; the picture is the same as without it, and a change at the bottom drops it.
+TEST_F(DrawingTest, AnUnchangedBottomIsDrawnFromASnapshotWhileItStays) {
+    DrawList::Savings::SetOn(true);
+    Image& ground = Box(canvas, 1, {9000, 9000});
+    for (int i = 0; i < 3; ++i) Box(canvas, 2 + i, {500, 1000}).color = Mark(2 + i).WithAlpha(0.5f);
+    // Thin stripes, some of whose edges pass through the middle of pixels, where the rasteriser settles which side a
+    // pixel falls on: the snapshot must settle it alike.
+    for (int i = 0; i < 40; ++i) Box(canvas, 10 + i, {540, 1}).node().SetAnchoredPosition({0, i + 0.5f});
+    Node& mover = Box(canvas, 9, {100, 100}).node();
+    struct Drawn {
+        std::uint64_t snapshot = 0;
+        double layers = 0;
+        std::vector<std::uint8_t> pixels;
+    };
+    const auto frame = [&](Vec2 moverAt) {
+        mover.SetAnchoredPosition(moverAt);
+        Frames();
+        const DrawList& list = painter.Paint();
+        const Vec2 window = Screen::WindowSize();
+        return Drawn{list.SnapshotId(), list.ShadedPixels() / (window.x * window.y), ScreenshotPixels()};
+    };
+    const Vec2 here(0, 0), there(0, 300);
+    const Drawn first = frame(here);
+    ASSERT_EQ(first.snapshot, 0u);
+    Drawn drawn;
+    for (int i = 1; i <= 6; ++i) drawn = frame(i % 2 ? there : here);
+    EXPECT_NE(drawn.snapshot, 0u);
+    EXPECT_NEAR(drawn.layers, 1, 0.01) << "the snapshot, cut around the opaque box that moves over it";
+    EXPECT_TRUE(drawn.pixels == first.pixels);
+    const Drawn moved = frame(there);
+    EXPECT_EQ(moved.snapshot, drawn.snapshot);
+    EXPECT_FALSE(moved.pixels == first.pixels) << "what is above the snapshot moves in its own frame";
+
+    ground.color = Mark(7);
+    const Drawn changed = frame(here);
+    EXPECT_EQ(changed.snapshot, 0u);
+    EXPECT_NEAR(changed.layers, first.layers, 0.01);
+    for (int i = 1; i <= 6; ++i) drawn = frame(i % 2 ? there : here);
+    EXPECT_NE(drawn.snapshot, 0u);
+    EXPECT_NE(drawn.snapshot, moved.snapshot);
+    EXPECT_TRUE(drawn.pixels == changed.pixels);
+
+    DrawList::Savings::SetOn(false);
+    EXPECT_EQ(frame(here).snapshot, 0u);
+}
+
 TEST_F(DrawingTest, ClippingAndSideBarsCutShapes) {
     Node& outer = canvas.AddChild().SetSize({400, 400});
     Node& inner = outer.AddChild().Place(anchor::Centre, {200, 0}, {400, 200});
