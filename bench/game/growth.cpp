@@ -20,6 +20,10 @@ using namespace Qelv;
 using platform::Platform;
 
 constexpr int kEarlyLevels = 20, kAllLevels = 200;
+/// The run starts here, so that the first count is taken past the last thing that opens by level (the starter pack
+/// shows from level 23 and brings its page into the level-start popup): what is compared is what 180 more levels leave
+/// behind, not what the record has since unlocked.
+constexpr int kFirstLevel = 10;
 
 struct Holdings {
     int nodes = 0;
@@ -69,7 +73,7 @@ Holdings TakeStock(Driver& driver) {
 void MeasureGrowth(const std::string& /*folder*/) {
     const TemporaryFolder newInstall;
     Driver driver({.dataDir = newInstall.Path(), .scripts = {{"ads", "watched"}}});
-    driver.SkipToLevel(1);
+    driver.SkipToLevel(kFirstLevel);
     WinLevels(driver, kEarlyLevels);
     const Holdings early = TakeStock(driver);
     WinLevels(driver, kAllLevels - kEarlyLevels);

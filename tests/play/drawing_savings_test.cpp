@@ -1,43 +1,11 @@
-#include "engine/render/draw_list.h"
-#include "engine/render/screenshot.h"
 #include "gallery/gallery.h"
+#include "play/drawn_with_savings.h"
 #include "play/play_test.h"
 
 namespace Qelv {
 namespace {
 
 using DrawingSavingsTest = PlayTest;
-using Savings = engine::DrawList::Savings;
-
-/// A channel may differ by this much where the same colour is reached by another path through the rasteriser.
-constexpr int kRounding = 2;
-
-struct Drawn {
-    std::vector<std::uint8_t> pixels;
-    double layers = 0;
-};
-
-/// The same picture drawn `frames` times over, as a window draws one that stands.
-Drawn DrawWithSavings(bool areOn, int frames = 1) {
-    Savings::SetOn(areOn);
-    Drawn drawn;
-    for (int frame = 0; frame < frames; ++frame) drawn = {engine::ScreenshotPixels(), engine::CountShadedLayers()};
-    Savings::SetOn(true);
-    return drawn;
-}
-
-int PixelsApart(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
-    int apart = 0;
-    for (std::size_t i = 0; i < a.size(); i += 3) {
-        for (std::size_t channel = i; channel < i + 3; ++channel) {
-            if (std::abs(a[channel] - b[channel]) > kRounding) {
-                ++apart;
-                break;
-            }
-        }
-    }
-    return apart;
-}
 
 // Leaving out hidden shapes, trimming pictures to their outlines, drawing opaque ones unblended and drawing what
 // stands from a snapshot must change nothing that shows, on any screen of the gallery, while shading less.

@@ -53,6 +53,29 @@ Painter::Pieces RaysPieces() {
 
 const bool kRaysHavePieces = (Painter::SetPieces("rays", RaysPieces()), true);
 
+/// The ring picture is a band from 82 to 94 of its own pixels from its middle, 192 across, and is drawn as a band of
+/// sixteen pieces around its clear middle. For the blur of a smaller copy of the picture, the inner corners stay 12
+/// pixels inside the band, and the outer ones stand beyond the picture's sides and are brought back onto them, so
+/// that the pieces reach past 97 pixels out everywhere.
+Painter::Pieces RingPieces() {
+    constexpr int kSides = 16;
+    constexpr float kSide = 192, kOuter = 100, kInner = 70;
+    const float step = glm::radians(360.0f / kSides), outerCorner = kOuter / std::cos(step / 2);
+    const auto point = [&](float radius, int corner) {
+        // Half a step round, so that no corner is brought in along an axis, which would cut into the band.
+        const float angle = step * (static_cast<float>(corner) + 0.5f);
+        return glm::clamp(Vec2(std::cos(angle), std::sin(angle)) * radius / kSide + 0.5f, Vec2(0), Vec2(1));
+    };
+    Painter::Pieces pieces;
+    for (int side = 0; side < kSides; ++side) {
+        pieces.push_back(
+            {point(kInner, side), point(outerCorner, side), point(outerCorner, side + 1), point(kInner, side + 1)});
+    }
+    return pieces;
+}
+
+const bool kRingHasPieces = (Painter::SetPieces("ring", RingPieces()), true);
+
 /// A picture that is as wide as the text on it.
 Box Chip(const Box& parent, const std::string& picture, Vec2 leastSize, float margin) {
     const Box chip = parent.Row().Backed(picture).Size(0, leastSize.y).Padding({margin, 6, margin, 0});

@@ -13,19 +13,21 @@ constexpr Color kWhite = Color::White();
 constexpr Color kWarmLight = Color::Rgb(0xfff0a8);
 constexpr Color kPink = Color::Rgb(0xff7ab8), kSky = Color::Rgb(0x6fd8ff), kLime = Color::Rgb(0x9cf05a);
 
-/// One picture that swells from `from` to `to` units and fades.
+/// One picture that swells from `from` to `to` units across and fades over the last part of its time. It is a picture
+/// on a node of its own, not a particle, so that it is drawn trimmed to what shows of it; it stops drawing once faded.
 void AddFlash(Node& node, const char* picture, Color color, float from, float to, float seconds,
               int order = order::Effect) {
-    AddParticles(node, order,
-                 {.sprites = {Sprite(picture)},
-                  .colors = {color},
-                  .burst = 1,
-                  .duration = 0.05f,
-                  .life = {seconds},
-                  .size = {to},
-                  .rotation = {0, 360},
-                  .sizeOverLife = {{0, from / to}, {1, 1, Ease::OutCubic}},
-                  .alphaOverLife = {{0.35f, 1}, {1, 0}}});
+    constexpr float kHeldShare = 0.35f;
+    SpriteRenderer& flash = AddPicture(node, picture, order);
+    const Vec2 size = flash.sprite.Size();
+    flash.pixelsPerUnit = std::max(size.x, size.y);
+    flash.color = color;
+    flash.node().SetLocalEuler({0, 0, Random::Cosmetic().Range(0.0f, 360.0f)}).SetLocalScale(from);
+    tween::Scale(flash.node(), to, seconds).SetEase(Ease::OutCubic);
+    tween::Fade(flash, 0, seconds * (1 - kHeldShare))
+        .SetDelay(seconds * kHeldShare)
+        .SetEase(Ease::Linear)
+        .OnComplete([&flash] { flash.SetEnabled(false); });
 }
 
 /// Pictures thrown out in all directions, which slow down, shrink and fall.
