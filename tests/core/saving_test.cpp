@@ -96,7 +96,7 @@ TEST_F(SavingTest, WhatIsOwedIsKeptBesideThePlayersRecordWhereOlderSavesHadTheSc
     Launch();
     EXPECT_EQ(OwedPayments().unpaidDecorationScene, DecorationScene::Autumn);
     EXPECT_EQ(ToJson(OwedPayments().winReward), R"({"gold":25,"goldAction":"endgame","hammers":1,"piggyCoins":0,)"
-                                                R"("wheelPoints":0})");
+                                                R"("wheelPoints":0,"eventWins":0,"treasureWins":0})");
 
     OwedPayments().unpaidDecorationScene.reset();
     Data().ClearAllAutoSaveObject();

@@ -24,7 +24,11 @@ bool HasDebts() {
 }
 
 bool HasSkippedALevel() {
-    return Shared::PlayerData().levelStuff > Shared::PlayerData().levelFirstTime;
+    const PlayerSecret& player = Shared::PlayerData();
+    // The saga map is one track for both modes: tile wins move its node on, and its Play then starts the goods-sort
+    // level of that node. Only a level beyond the node is one that was never started.
+    if (Shared::Game().isHaveSagaMap && player.levelStuff < player.sagaMapLevel) return false;
+    return player.levelStuff > player.levelFirstTime;
 }
 
 bool RunsUnseen() {

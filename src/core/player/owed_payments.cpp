@@ -10,10 +10,12 @@ void WinReward::Add(const WinReward& other) {
     hammers = MathHelper::SaturatingAdd(hammers, other.hammers);
     piggyCoins = MathHelper::SaturatingAdd(piggyCoins, other.piggyCoins);
     wheelPoints = MathHelper::SaturatingAdd(wheelPoints, other.wheelPoints);
+    eventWins = MathHelper::SaturatingAdd(eventWins, other.eventWins);
+    treasureWins = MathHelper::SaturatingAdd(treasureWins, other.treasureWins);
 }
 
 void WinReward::Fields(FieldTable& table) {
-    RECORD_FIELDS(table, gold, goldAction, hammers, piggyCoins, wheelPoints);
+    RECORD_FIELDS(table, gold, goldAction, hammers, piggyCoins, wheelPoints, eventWins, treasureWins);
 }
 
 void OwedPayments::Fields(FieldTable& table) {

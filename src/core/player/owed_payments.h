@@ -16,6 +16,9 @@ struct WinReward {
     int hammers = 0;
     int piggyCoins = 0;
     int wheelPoints = 0;
+    /// Wins that the running quests, pass and race have still to count; the endless treasure counts goods-sort ones.
+    int eventWins = 0;
+    int treasureWins = 0;
 
     void Add(const WinReward& other);
     void Fields(FieldTable& table);

@@ -58,6 +58,8 @@ void PopupFakeLeaderboardV2::Show() {
     if (btnClose) btnClose->node().SetActive(true);
     BasePopup::Show();
     m_panelGiftDetail->SetActive(false);
+    // Online there is no season to count down, on the lock and the wait as on the boards.
+    HideTime();
     // Whatever the panel, the popup can be closed: a lock or a wait that never ends must not trap the player.
     if (btnClose) btnClose->interactable = true;
     StopAllRoutines();
@@ -115,7 +117,10 @@ void PopupFakeLeaderboardV2::LoadData() {
 void PopupFakeLeaderboardV2::SetPopupType(PopupType popupType) {
     if (IsWaiting()) return;
     PopupFakeLeaderboard::SetPopupType(popupType);
+    // The weekly board has a single scope, and its season panel stands where the toggles would.
+    if (popupType == PopupType::UserWeeklyRank) m_panelScopes->SetActive(false);
     if (popupType != PopupType::UserAllRank && popupType != PopupType::UserWinStreak) return;
+    m_panelScopes->SetActive(true);
     m_isWorld = true;
     SetPopupLocal();
 }

@@ -9,6 +9,8 @@ namespace Qelv::FakeLeaderboard {
 class PopupFakeLeaderboardV2 : public PopupFakeLeaderboard {
 public:
     Ref<Button> m_btnWorld, m_btnlocal;
+    /// The row of the two scope toggles.
+    Ref<Node> m_panelScopes;
     Ref<PanelFakeLeaderboardAllUser> m_panelAllUserLocal;
     Ref<FakeLeaderboardUserWinstreak> m_panelUserWinStreakLocal;
     Ref<Node> m_panelLoadingPlayfab, m_panelLock;

@@ -26,8 +26,9 @@ void BuildCell(Node& root, bool useTopIndex, bool isBestLevel) {
     cell.m_txtPosition = place.number;
     cell.m_imgAvatar = row.Picture("avatar_0", 116).At(anchor::Left, {235, 0});
     cell.m_imgFrame = row.Picture("frame_1", 140).At(anchor::Left, {235, 0}).Hidden();
-    cell.m_txtName = row.Label("", kName).Size(300, 80).At(anchor::Left, {455, 0});
-    cell.m_btnEditname = row.IconButton("m_btnEditname", theme::Blue, "lb_pencil", 84).At(anchor::Left, {640, 0});
+    // A long name shrinks before it reaches the pencil, and the pencil stays clear of the score.
+    cell.m_txtName = row.Label("", kName).Size(280, 80).At(anchor::Left, {445, 0});
+    cell.m_btnEditname = row.IconButton("m_btnEditname", theme::Blue, "lb_pencil", 84).At(anchor::Left, {635, 0});
     const auto score = row.Picture("lb_score_other", Vec2{230, 84}).At(anchor::Right, {-250, 0});
     cell.m_imgScore = score;
     cell.m_imgScoreIcon = score.Picture("trophy", 68).At(anchor::Left, {38, 0});
@@ -324,7 +325,8 @@ void BuildView(PopupFakeLeaderboardV2& popup) {
                                                                            false, 120 + theme::SmallGap);
     popup.m_panelUserWinStreakLocal = BuildTopBoard<FakeLeaderboardUserWinstreak>(
         boards, "m_panelUserWinStreakLocal", false, true, true, 120 + theme::SmallGap);
-    const auto scopes = boards.Row(theme::SmallGap).Dock(anchor::Top);
+    const auto scopes = boards.Row(theme::SmallGap).Named("m_panelScopes").Dock(anchor::Top);
+    popup.m_panelScopes = scopes;
     popup.m_btnWorld = scopes.Tab("m_btnWorld", "lb_world", "World", {340, 110});
     popup.m_btnlocal = scopes.Tab("m_btnlocal", "lb_pin", "Local", {340, 110});
     popup.m_panelRefresh = {scopes, popup.m_btnWeeklyUser->node().Parent()};

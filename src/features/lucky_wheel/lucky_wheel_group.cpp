@@ -105,10 +105,11 @@ LuckyWheelGroup& AddLuckyWheelGroup(NodeArg parent) {
     const auto lock = entry.Group("lockPanel").Fill();
     lock.Picture("disc_grey").Dock(anchor::Top).Picture("lock", 96).At(anchor::Centre, {0, 8});
     const auto level = lock.Tag("Level 7", theme::Grey).Size(184, 60).Dock(anchor::Bottom);
-    // The column stands against the screen's right edge, so the hand reaches in from the left. It points at the
-    // wheel's upper half, so even at the low end of its bob it leaves the FREE tag readable.
-    const auto hand = entry.Hand().At(anchor::Centre, {-30, 100}).Hidden();
+    // The column stands against the screen's right edge, so the hand reaches in from the left. Tilted to point
+    // across rather than up, it bobs between the captions above and below the wheel and covers neither.
+    const auto hand = entry.Hand().At(anchor::Centre, {-15, 95}).Hidden();
     hand->SetLocalScale(Vec3{-1, 1, 1});
+    hand->SetLocalEuler({0, 0, -35});
 
     auto& group = entry.Add<LuckyWheelGroup>();
     group.button = entry;

@@ -21,8 +21,8 @@ void MasterPassHomeButton::UpdateUI() {
     const MasterPassDataSave& save = controller->dataSave();
     SetActive(m_objNoti, !save.isJoin);
     SetActive(m_objTime, save.isJoin);
-    // The key bar says nothing between passes.
-    m_imgProgress->node().Parent()->SetActive(save.isJoin);
+    // The key bar says nothing between passes: the whole track goes, not only the groove of its fill.
+    m_imgProgress->node().Parent()->Parent()->SetActive(save.isJoin);
     if (!save.isJoin) {
         m_txtNotiNum->text = "";
         SetActive(m_txtNotiNum->node().Parent(), false);

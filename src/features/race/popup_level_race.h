@@ -76,6 +76,8 @@ private:
 
     RoutineHandle m_matching;
     LevelHold m_levelHold;
+    /// The frame that showed the tutorial or the tooltip.
+    std::int64_t m_openedFrame = -1;
 };
 
 void BuildView(PopupLevelRace& popup);

@@ -119,7 +119,9 @@ void PopupIsland::OnDisable() {
 void PopupIsland::Update() {
     std::string remain;
     if (TreasureIslandController().GetEndTime(remain) > 0 && m_textTime->text != remain) m_textTime->text = remain;
-    if (m_panelTut->ActiveInHierarchy() && Input::WasPointerPressed()) m_panelTut->SetActive(false);
+    // A quick click shows the tutorial with the very press that would close it.
+    const bool isNewPress = Input::WasPointerPressed() && Time::Frame() != m_tutFrame;
+    if (m_panelTut->ActiveInHierarchy() && isNewPress) m_panelTut->SetActive(false);
 }
 
 void PopupIsland::StartIntro() {
@@ -138,6 +140,11 @@ void PopupIsland::ShowStep(int step) {
         case 0:
             SetActive(m_panelIntro, true);
             m_textTime->text = "24:00:00";
+            // What a new run starts from, not the counts the last one ended on.
+            for (const Ref<Text>& text : m_txtPlayerCount) {
+                text->text = fmt::format("{}/100", TreasureIslandController::kPlayers);
+            }
+            for (const Ref<Text>& text : m_txtLevelCount) text->text = "0/7";
             SetActive(btnClose->node(), true);
             btnClose->interactable = true;
             break;
@@ -159,6 +166,8 @@ void PopupIsland::ShowStep(int step) {
         case 3:
             SetActive(m_panelMatchingAndIsland, true);
             SetActive(m_panelIsland, true);
+            // The run's own counts, read before the payment ends it, whenever the win panel opens.
+            RefreshCounts();
             PayShare();
             break;
         default:
@@ -224,6 +233,7 @@ void PopupIsland::RestoreHeader() {
 }
 
 void PopupIsland::ShowTut(bool isShow) {
+    if (isShow) m_tutFrame = Time::Frame();
     kit::ShowTutorialSteps(*m_panelTut, m_objTuts, isShow);
 }
 

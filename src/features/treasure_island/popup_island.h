@@ -82,6 +82,8 @@ private:
 
     RoutineHandle m_matching, m_updating;
     LevelHold m_levelHold;
+    /// The frame that showed the tutorial.
+    std::int64_t m_tutFrame = -1;
 };
 
 void BuildView(PopupIsland& popup);

@@ -190,12 +190,7 @@ void ScreenLevelWin::CreditPiggyBank() {
 }
 
 void ScreenLevelWin::CreditEvents() {
-    // The tutorial can be replayed from the settings at will, so its win counts towards no quest, race or pass.
-    const bool isTutorial = GamePlay().isTutorialLevel;
-    if (!isTutorial) RaiseEvent(EventList::DailyTask::UPDATE_TASK, {this, DailyTask::DailyTaskType::WinLevel});
-    if (Game().isHaveMasterPass && !isTutorial) Shared::MasterPassController().OnWinLevel();
-    if (Game().isHaveLevelRace && !isTutorial) RaceController().OnWinGame();
-    if (Game().isHaveEndlessTreasure && IsGoodsSort() && !isTutorial) EndlessTreasureController().OnWinGame();
+    WinRewards::PayEventWins(m_reward);
     WinRewards::PayWheelPoints(m_reward);
 }
 

@@ -3,6 +3,10 @@
 #include "core/core.h"
 #include "core/level/level_in_play.h"
 #include "core/utils/math_helper.h"
+#include "features/daily_quests/daily_tasks_config.h"
+#include "features/endless_treasure/endless_treasure_controller.h"
+#include "features/pass/master_pass_controller.h"
+#include "features/race/race_controller.h"
 #include "modes/game_play_group.h"
 #include "shop/piggy_bank/piggy_bank_controller.h"
 
@@ -34,6 +38,11 @@ WinReward OfLevelJustWon() {
         reward.piggyCoins = Shared::Config().piggyBankConfig->goldPiggyPerlevel;
     }
     if (game.IsHaveLuckyWheelStuff() && board) reward.wheelPoints = board->LuckyWheelPoints();
+    // The tutorial can be replayed from the settings at will, so its win counts towards no quest, race or pass.
+    if (!gamePlay.isTutorialLevel) {
+        reward.eventWins = 1;
+        reward.treasureWins = isGoodsSort ? 1 : 0;
+    }
     return reward;
 }
 
@@ -54,6 +63,7 @@ void PayLeftOwed() {
     PayHammers(reward);
     PayPiggyCoins(reward);
     PayWheelPoints(reward);
+    PayEventWins(reward);
     RaiseEvent(EventList::SAVE_DATA);
 }
 
@@ -78,6 +88,18 @@ void PayWheelPoints(const WinReward& reward) {
     PlayerSecret& player = Shared::PlayerData();
     player.luckyWheelItemEatCount = MathHelper::SaturatingAdd(player.luckyWheelItemEatCount, reward.wheelPoints);
     player.luckyWheelNewEarn = MathHelper::SaturatingAdd(player.luckyWheelNewEarn, reward.wheelPoints);
+}
+
+void PayEventWins(const WinReward& reward) {
+    const Game& game = Shared::Game();
+    for (int win = 0; win < reward.eventWins; ++win) {
+        RaiseEvent(EventList::DailyTask::UPDATE_TASK, {nullptr, DailyTask::DailyTaskType::WinLevel});
+        if (game.isHaveMasterPass) Shared::MasterPassController().OnWinLevel();
+        if (game.isHaveLevelRace) Shared::RaceController().OnWinGame();
+    }
+    for (int win = 0; win < reward.treasureWins && game.isHaveEndlessTreasure; ++win) {
+        Shared::EndlessTreasureController().OnWinGame();
+    }
 }
 
 }  // namespace Qelv::WinRewards

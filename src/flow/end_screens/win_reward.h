@@ -24,5 +24,7 @@ void PayGold(const WinReward& reward);
 void PayHammers(const WinReward& reward);
 void PayPiggyCoins(const WinReward& reward);
 void PayWheelPoints(const WinReward& reward);
+/// Counts the wins towards the quests, the pass, the race and the endless treasure.
+void PayEventWins(const WinReward& reward);
 
 }  // namespace Qelv::WinRewards

@@ -40,7 +40,9 @@ SagaPathItem& AddLevel(const kit::Box& parent, Vec2 place) {
     const auto chest = box.Picture("chest_closed", 170).At(anchor::Centre, {-185, 30});
     chest.Add<kit::Bob>(Vec2{0, 16}, 1.8f);
     item.m_Milestone = chest;
-    item.m_SpecialLevelObj = AddSpecialLevelMarker(box.node(), {185, 30});
+    // Special levels fall on the road's right crest: a marker to their left stays clear of the map's right column
+    // and of the window's edge, and never meets a milestone's chest, whose levels are never special.
+    item.m_SpecialLevelObj = AddSpecialLevelMarker(box.node(), {-185, 30});
     return item;
 }
 

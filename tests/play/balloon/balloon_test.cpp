@@ -1,9 +1,11 @@
 #include "modes/balloon/board/balloon.h"
 #include "core/config/special_level_config.h"
+#include "engine/canvas/layout.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
 #include "features/leaderboard/fake_leaderboard_data.h"
 #include "flow/saga_map/saga_path.h"
 #include "modes/balloon/board/group_balloon.h"
+#include "modes/balloon/board/orbital_camera.h"
 #include "modes/balloon/drive/balloon_bot.h"
 #include "modes/balloon/screens/screen_in_game_balloon.h"
 #include "modes/balloon/screens/screen_level_win_balloon.h"
@@ -97,6 +99,35 @@ TEST_F(BalloonTest, ASpecialLevelsMarkerOnTheMapStartsItsBalloonLevel) {
     game->Wait(1);
     for (const Ref<SagaPathItem>& item : Scene::FindAll<SagaPathItem>()) {
         EXPECT_FALSE(item->m_SpecialLevelObj->node().ActiveSelf()) << item->level;
+    }
+}
+
+TEST_F(BalloonTest, TheMapsMarkersStayClearOfItsRightColumn) {
+    for (const int level : {16, 21}) {
+        SCOPED_TRACE(level);
+        StartAtHome(level);
+        Game().isHaveSagaMap = Game().isHaveBalloonMode = true;
+        Game().isHaveDecoration = false;
+        RaiseEvent(Events::SHOW_SAGA_MAP);
+        ASSERT_TRUE(Reaches("ScreenMapSaga"));
+        game->Wait(1);
+        const float width = Screen::Size().x, half = 75 * width / 1080;
+        int seen = 0;
+        for (const Ref<SagaPathItem>& item : Scene::FindAll<SagaPathItem>()) {
+            const SpecialLevelObject& marker = *item->m_SpecialLevelObj;
+            if (!marker.m_Icon->ActiveInHierarchy() && !marker.m_LockIcon->ActiveInHierarchy()) continue;
+            const Vec2 place = PixelOf(marker.node());
+            ++seen;
+            for (const Driver::Reachable& button : game->Buttons()) {
+                const bool isInColumn = button.position.x > 0.75f * width;
+                const bool isBeside = std::abs(button.position.y - place.y) < half + button.size.y / 2;
+                if (isInColumn && isBeside) {
+                    EXPECT_LT(place.x + half, button.position.x - button.size.x / 2)
+                        << item->level << " " << button.name;
+                }
+            }
+        }
+        EXPECT_GE(seen, 1);
     }
 }
 
@@ -196,6 +227,40 @@ TEST_F(BalloonTest, TheClockRunningOutOffersTimeAndDecliningLosesOnce) {
     game->TapWhenReady("m_BtnRetry");
     ASSERT_TRUE(Reaches("ScreenInGameBalloon"));
     ASSERT_TRUE(game->WaitUntil([] { return Board().IsTapOpen(); }));
+}
+
+TEST_F(BalloonTest, TheLoseScreensTitleRisesIntoItsPlaceAndStaysThereWhenTheButtonsCome) {
+    StartAtHome(40);
+    Play({{Red, Blue}});
+    Board().EndGame(false);
+    ASSERT_TRUE(Reaches("ScreenLevelLoseBalloon"));
+    const auto& lose = Pool::Require<ScreenLevelLoseBalloon>();
+    game->Wait(0.5f);
+    const float rising = lose.m_Title->AnchoredPosition().y;
+    ASSERT_TRUE(game->WaitUntil([&] { return lose.m_BtnRetry->node().ActiveSelf(); }));
+    game->Wait(0.5f);
+    const float resting = lose.m_Title->AnchoredPosition().y;
+    EXPECT_NEAR(resting - rising, 50, 20) << "halfway through its rise of 100";
+    Layout::RebuildNow(lose.node());
+    EXPECT_FLOAT_EQ(lose.m_Title->AnchoredPosition().y, resting) << "where the screen's column puts it";
+}
+
+TEST_F(BalloonTest, TurningTheViewSpinsTheBunchInPlace) {
+    StartAtHome(40);
+    // The fewest balloons hang farthest towards the back of the places.
+    Play({{Red, Blue, Green, Yellow, Red}});
+    const auto middle = [] {
+        Vec2 sum{};
+        for (const Ref<Balloon>& balloon : Board().listBalloon) sum += Qelv::PixelOf(*balloon);
+        return sum / static_cast<float>(Board().listBalloon.size());
+    };
+    const Vec2 before = middle();
+    game->Drag(before - Vec2(135, 0), before + Vec2(135, 0));
+    game->Wait(0.5f);
+    ASSERT_GT(Board().OrbitalCamera().AngleX(), 60.0f) << "a drag across half the screen turns a quarter";
+    EXPECT_NEAR(middle().x, before.x, 20);
+    const Vec3 box = Board().mainCamera3D->WorldToScreen(Board().box->Position());
+    EXPECT_NEAR(Screen::ToWindow(Vec2(box)).x, before.x, 20) << "the strings still meet under the bunch";
 }
 
 TEST_F(BalloonTest, EveryWayOffTheWinScreenLeadsOn) {

@@ -7,7 +7,10 @@
 namespace Qelv {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 constexpr int kUnlock = 12;
 
@@ -141,8 +144,13 @@ TEST_F(IslandTest, AWinMovesThePlayerOnAndALossOrTheEndOfTheDayEndsTheRun) {
     ASSERT_TRUE(Offers("m_btnLose", 8));
     EXPECT_FALSE(PlayerData().islandIsJoinedEvent);
     game->Tap("m_btnLose");
+    game->TapWhenReady("btnTreasureIsland");
+    ASSERT_TRUE(Offers("m_btnIntroStart", 3));
+    EXPECT_THAT(game->Texts(), AllOf(Contains("0/7"), Contains("100/100"), Not(Contains("1/7"))))
+        << "the intro counts from a new run's start, not from where the lost one ended";
 
-    Join();
+    game->Tap("m_btnIntroStart");
+    ASSERT_TRUE(Offers("m_btnPlay", 5));
     game->TapWhenReady("btnClose");
     game->Away(25 * 3600);
     ASSERT_TRUE(Offers("m_btnLose", 8));
@@ -183,14 +191,25 @@ TEST_F(IslandTest, TheGoldCounterTakesTheTitlesPlaceWhileTheTreasuresGoldFlies) 
     JoinWithWins(7);
     PlayerData().islandIsUpdate = true;
     PlayerData().islandLastGameResult = false;
+    const int last = PlayerData().islandPlayerRemainList->back();
     game->TapWhenReady("btnTreasureIsland");
     ASSERT_TRUE(Offers("m_btnWinNext", 6));
     const auto texts = game->Texts();
     EXPECT_EQ(std::ranges::count(texts, "Treasure Island"), 0) << "the lifted gold counter stands where it was";
+    EXPECT_THAT(texts, AllOf(Contains("7/7"), Contains(fmt::format("{}/100", last)))) << "the run's own counts";
     game->Tap("m_btnWinNext");
     game->TapWhenReady("btnTreasureIsland");
     ASSERT_TRUE(Offers("m_btnIntroStart", 3));
     EXPECT_GT(std::ranges::count(game->Texts(), "Treasure Island"), 0);
+}
+
+TEST_F(IslandTest, AWinPanelThatOpensStraightAwayShowsTheRunsOwnCounts) {
+    // As after a sudden end between the seventh win and its payment.
+    JoinWithWins(7);
+    const std::string lastRound = fmt::format("{}/100", PlayerData().islandPlayerRemainList->back());
+    game->TapWhenReady("btnTreasureIsland");
+    ASSERT_TRUE(Offers("m_btnWinNext", 6));
+    EXPECT_THAT(game->Texts(), AllOf(Contains("7/7"), Contains(lastRound)));
 }
 
 TEST_F(IslandTest, TheAdPaysTheShareASecondTime) {
@@ -242,6 +261,19 @@ TEST_F(IslandTest, APopupOverARunningLevelHoldsItsClock) {
     game->Wait(5);
     EXPECT_NEAR(StuffMode::Board().m_timePlay, clock, 1.5f);
     EXPECT_FALSE(PlayerData().islandIsJoinedEvent);
+}
+
+TEST_F(IslandTest, AQuickClickOnTheInfoButtonShowsTheTutorialUntilTheNextClick) {
+    game->TapWhenReady("btnTreasureIsland");
+    ASSERT_TRUE(Offers("m_btnIntroStart", 3));
+    // A press and its release in one frame, as a mouse click often is.
+    const Vec2 info = PixelOf(*Scene::Root().FindChild("btnTutIntro"));
+    game->ClickAt(info);
+    game->Wait(0.5f);
+    EXPECT_TRUE(Popup().m_panelTut->ActiveInHierarchy());
+    game->ClickAt(info);
+    game->Wait(0.5f);
+    EXPECT_FALSE(Popup().m_panelTut->ActiveInHierarchy());
 }
 
 TEST_F(IslandTest, NothingOfTheIslandShowsWithItsFlagOff) {

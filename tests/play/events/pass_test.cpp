@@ -69,6 +69,9 @@ protected:
 };
 
 TEST_F(PassTest, TheButtonJoinsAndWinsGiveKeysThatOpenLevelsAndFillTheBonus) {
+    const auto keyBar = [] { return UI().ScreenDecoration().btnMasterPass->node().FindChild("m_imgProgressBar"); };
+    Home();
+    EXPECT_FALSE(keyBar()->ActiveInHierarchy()) << "no key bar between passes";
     OpenPassByItsButton();
     EXPECT_TRUE(Record().isJoin);
     EXPECT_EQ(Record().levelMasterPass, 0);
@@ -76,6 +79,7 @@ TEST_F(PassTest, TheButtonJoinsAndWinsGiveKeysThatOpenLevelsAndFillTheBonus) {
     EXPECT_EQ(Pushed("masterpass_start"), 1);
     game->Tap("btnClose");
     game->Wait(1);
+    EXPECT_TRUE(keyBar()->ActiveInHierarchy());
 
     const int require = Row(1).passKeyRequire;
     for (int win = 0; win < require; ++win) WinToHome();

@@ -177,6 +177,25 @@ TEST_F(RaceTest, ANewDayDuringARaceOpensItsPopupOverALevelThatWaits) {
     EXPECT_NEAR(StuffMode::Board().m_timePlay, clock, 1.5f);
 }
 
+TEST_F(RaceTest, AQuickClickOpensTheTutorialAndAPlacesPrizesAndTheNextOneClosesThem) {
+    Controller().StartRace();
+    Home();
+    game->TapWhenReady("btnLevelRace");
+    ASSERT_TRUE(Offers("noThanks", 3));
+    PopupLevelRace& popup = UI().popups->PopupLevelRace();
+    // Each sheet is opened and closed by clicks whose press and release fall in one frame, as a mouse's often do.
+    const std::pair<Node*, Node*> kSheets[] = {{&popup.m_btnTuts.front()->node(), &*popup.m_panelTut},
+                                               {&popup.m_btnRanks.front()->node(), &*popup.m_panelTooltip}};
+    for (const auto& [button, sheet] : kSheets) {
+        game->ClickAt(PixelOf(*button));
+        game->Wait(0.5f);
+        EXPECT_TRUE(sheet->ActiveInHierarchy()) << sheet->name;
+        game->ClickAt(PixelOf(popup.timeRemainTxt->node()));
+        game->Wait(0.5f);
+        EXPECT_FALSE(sheet->ActiveInHierarchy()) << sheet->name;
+    }
+}
+
 TEST_F(RaceTest, TheLanesPlaceEachRunnerByItsLevelsAndDriveOnToWhereItStandsNow) {
     StartWithBots(10);
     const std::vector<int> levels{3, 0, 4, 10, 7};

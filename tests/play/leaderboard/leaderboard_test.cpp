@@ -84,6 +84,12 @@ TEST_F(LeaderboardTest, APlayerBelowTheFiftiethSeesTheirPinnedRowOnBothTopTabs) 
         ASSERT_TRUE(panel.m_panelMy->ActiveInHierarchy()) << tab;
         EXPECT_EQ(panel.m_cellMy->m_txtPosition->text, "51+") << tab;
         EXPECT_EQ(panel.m_cellMy->m_txtName->text, Me().name) << tab;
+        // A name of any allowed length shrinks inside its box, which keeps clear of the pencil beside it.
+        const FakeLeaderboardCellView& mine = *panel.m_cellMy;
+        ASSERT_TRUE(mine.m_btnEditname->node().ActiveInHierarchy()) << tab;
+        const Rect pencil = mine.m_btnEditname->node().WorldRect();
+        EXPECT_FALSE(mine.m_txtName->node().WorldRect().Overlaps(pencil)) << tab;
+        EXPECT_FALSE(mine.m_imgScore->node().WorldRect().Overlaps(pencil)) << tab;
     }
 }
 

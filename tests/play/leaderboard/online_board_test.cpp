@@ -51,6 +51,13 @@ TEST_F(OnlineBoardTest, TheWorldAndLocalBoardsListTheBackendsPlayersWithThePlaye
     game->Tap("m_btnUserWinStreak");
     EXPECT_TRUE(Popup().m_panelUserWinStreak->node().ActiveInHierarchy());
     EXPECT_FALSE(Popup().m_panelUserWinStreakLocal->node().ActiveInHierarchy());
+
+    // The weekly board has one scope: its season panel stands clear of toggles that would do nothing there.
+    game->Tap("m_btnWeeklyUser");
+    ASSERT_TRUE(Popup().m_panelWeeklyUser->node().ActiveInHierarchy());
+    EXPECT_FALSE(game->CanReach("m_btnlocal"));
+    game->Tap("m_btnAllUser");
+    EXPECT_TRUE(game->CanReach("m_btnlocal"));
 }
 
 TEST_F(OnlineBoardTest, TheLockAndTheEndlessWaitCanBothBeClosed) {
@@ -68,6 +75,7 @@ TEST_F(OnlineBoardTest, TheLockAndTheEndlessWaitCanBothBeClosed) {
             std::string(row.panel) == "m_panelLock" ? Popup().m_panelLock : Popup().m_panelLoadingPlayfab;
         ASSERT_TRUE(panel->ActiveInHierarchy()) << row.panel;
         EXPECT_FALSE(Popup().m_panelAllUser->node().ActiveInHierarchy());
+        EXPECT_FALSE(Popup().panelTimeTournament->ActiveInHierarchy()) << row.panel << ": no season to count down";
         game->Tap("btnClose");
         ASSERT_TRUE(game->WaitUntil([] { return !Popup().IsShow; }, 3)) << row.panel;
         // Closed, it stops asking.

@@ -122,6 +122,28 @@ TEST_F(ImpatientPlayerTest, LosesNoTimeUntilTheLastOfTwoPopupsIsClosed) {
     EXPECT_LT(Qelv::StuffMode::Board().m_timePlay, timeLeft);
 }
 
+// The map moves on with a tile win, and its Play then starts the goods-sort level of that node.
+TEST_F(ImpatientPlayerTest, IsNotTakenToHaveSkippedALevelWhenTheMapPlaysTheNodeATileWinMovedTo) {
+    Start().SkipToLevel(30);
+    Do("set game.isHaveSagaMap true");
+    PlayerData().sagaMapLevel = 31;
+    Do("raise GamePlay.SHOW_DECO");
+    game->TapWhenReady("btnCloseBuild");
+    Watchman watchman(*game);
+    game->TapWhenReady("playBtn");
+    for (int frame = 0; frame < 60 * 3; ++frame) {
+        game->Frame();
+        watchman.Look();
+    }
+    EXPECT_EQ(PlayerData().levelStuff, 30);
+    game->TapWhenReady("m_btnPlay");
+    ASSERT_TRUE(game->WaitUntil([] { return PlayerData().levelFirstTime == 31; }, 5));
+    // A win beyond the level started is still seen.
+    ++PlayerData().levelStuff;
+    ++PlayerData().levelStuff;
+    EXPECT_THAT([&] { watchman.Look(); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr("never started")));
+}
+
 TEST_F(ImpatientPlayerTest, IsWatchedForALevelButtonThatLeadsNowhere) {
     Start().SkipToLevel(30);
     const std::pair<const char*, std::function<void(Watchman&)>> kFaults[] = {

@@ -1,6 +1,10 @@
 #include "core/config/decoration_config.h"
 #include "core/player/owed_payments.h"
+#include "core/player/race_save_data.h"
 #include "features/albums/collection_controller.h"
+#include "features/pass/master_pass_controller.h"
+#include "features/pass/master_pass_data_save.h"
+#include "features/race/race_controller.h"
 #include "play/robustness/robustness_test.h"
 #include "shop/catalogue/product_rules.h"
 #include "shop/catalogue/shop_config.h"
@@ -47,6 +51,36 @@ TEST_P(SuddenEndTest, InAWinLosesNeitherTheLevelNorItsGold) {
     EXPECT_EQ(PlayerData().gold, before.gold + owed.gold);
     EXPECT_EQ(PlayerData().currentHammer, before.currentHammer + owed.hammers);
     EXPECT_EQ(PlayerData().lives, before.lives);
+}
+
+/// What a win counts towards: the race's levels and the pass's keys.
+std::pair<int, int> EventCounts() {
+    const RaceSaveData& race = *Shared::RaceController().raceSaveData;
+    const auto player = std::ranges::find(race.candicates, false, &CandidateSave::isBot);
+    return {player == race.candicates.end() ? 0 : player->progress,
+            Shared::MasterPassController().dataSave().numMasterPassTotal};
+}
+
+TEST_P(SuddenEndTest, InAWinLosesNoneOfItsCountTowardsTheEvents) {
+    StartAtHome(30);
+    ASSERT_TRUE(Game().isHaveLevelRace && Game().isHaveMasterPass);
+    RaceController().StartRace();
+    MasterPassController().JointEvent();
+    RaiseEvent(EventList::SAVE_DATA);
+    const auto [race, keys] = EventCounts();
+    const int level = PlayerData().levelStuff;
+    ReachLevel(*game);
+    PlayMoves(*game, 1000);
+    PlayPartOf(6, {"btnNext"});
+
+    for (int start = 0; start < 2; ++start) {
+        game->KillAndRestart();
+        game->Wait(2);
+        // Killed before the win was saved, the level is played again.
+        if (PlayerData().levelStuff == level) return ReachLevel(*game);
+        EXPECT_EQ(EventCounts(), std::pair(race + 1, keys + 1));
+    }
+    ReachLevel(*game);
 }
 
 TEST_P(SuddenEndTest, InTheLastBuildOfASceneCostsAndPaysOnce) {

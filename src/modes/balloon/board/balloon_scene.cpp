@@ -13,7 +13,6 @@ constexpr int kBackgroundLayer = 8;
 constexpr float kBackgroundDepth = -40, kBoardDepth = -30;
 /// Just above the interface, whose tray slots its balloons sit in.
 constexpr float kTrayDepth = sorting::kUiCameraDepth + 1;
-constexpr float kViewDistance = 12;
 constexpr float kPitch = 14;
 constexpr Vec2 kBalloonSize{0.8f, 0.944f};
 constexpr Vec3 kBoxPosition{0, 0.2f, 0};
@@ -98,7 +97,7 @@ void AddBoardCamera(GroupBalloon& board, Node& world) {
     board.mainCamera3D = camera;
     auto& orbit = camera.node().Add<OrbitalCamera>();
     orbit.target = board.orbitTarget;
-    orbit.settings.distanceToTarget = kViewDistance;
+    orbit.settings.distanceToTarget = GroupBalloon::kViewDistance;
     // A drag across the whole screen turns the view half a turn; the pitch stays between level and steep.
     orbit.settings.rotationSpeedX = 180;
     orbit.settings.rotationSpeedY = 90;

@@ -132,6 +132,7 @@ void GroupBalloon::ActiveStageBalloon(int level) {
     std::vector<TypeBall> types = Levels().GetInfoLevel(level, numberStage);
     RandomUtils::ShuffleWithSeed(types, level);
     CreatBalloon(types);
+    CentreView();
     mainCamera3D->fieldOfView =
         numberBalloonTarget > kCloseViewBalloons ? sizeCameraDefault : sizeCameraDefault - kCloserView;
     const StageInfo& stage = Levels().GetStage(level, numberStage);
@@ -188,6 +189,20 @@ void GroupBalloon::CreatBalloon(const std::vector<TypeBall>& types) {
     }
     numberBalloonTarget = static_cast<int>(listBalloon.size());
     SetTapOpen(false);
+}
+
+/// A smaller stage hangs its balloons nearer the back of the places, off the box's upright line. The box and the
+/// turn of the view move under the middle of this stage's balloons, so that a drag spins the bunch in place instead
+/// of swinging it off the screen; the view keeps its distance from the front, so the stage looks as before.
+void GroupBalloon::CentreView() {
+    if (listPositionBall.empty()) return;
+    Vec3 sum{};
+    for (const Vec3& point : listPositionBall) sum += point;
+    const Vec3 middle = sum / static_cast<float>(listPositionBall.size());
+    box->SetLocalPosition({middle.x, box->LocalPosition().y, middle.z});
+    orbitTarget->SetPosition({middle.x, orbitTarget->Position().y, middle.z});
+    OrbitalCamera().settings.distanceToTarget = kViewDistance + middle.z;
+    OrbitalCamera().Follow();
 }
 
 void GroupBalloon::CreatBalloonParent(int balloon2, int balloon3, int balloon4) {

@@ -28,6 +28,8 @@ public:
     static constexpr int kSlots = 7;
     static constexpr int kBoardLayer = 9;
     static constexpr int kTrayLayer = 10;
+    /// How far the view stands from the box's upright line, which a full stage's balloons hang round.
+    static constexpr float kViewDistance = 12;
 
     Ref<Node> box;
     Template templateBalloon;
@@ -121,6 +123,7 @@ private:
     void ActiveStageBalloon(int level);
     void OnStageArrived();
     void CreatBalloon(const std::vector<TypeBall>& types);
+    void CentreView();
     void CreatBalloonParent(int balloon2, int balloon3, int balloon4);
     void GiveChildren(std::vector<Ref<Balloon>>& groups, int groupCount, int childCount, std::vector<int>& pool);
     int ChooseSlot(Balloon& balloon);

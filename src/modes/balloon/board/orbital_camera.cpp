@@ -38,6 +38,7 @@ void OrbitalCamera::Initialize() {
     _angleX = Wrapped(euler.y);
     _angleY = Signed(Wrapped(euler.x));
     _desiredRotation = _rotation;
+    m_isInitialised = true;
 }
 
 void OrbitalCamera::Rotate(Vec2 movement, float deltaTime) {
@@ -64,6 +65,9 @@ void OrbitalCamera::LateUpdate() {
 }
 
 void OrbitalCamera::Follow() {
+    // Before its start the camera hasn't read the rotation it was set up with.
+    if (!m_isInitialised) Initialize();
+    if (!target) return;
     _position = target->Position() - (settings.targetOffset + _rotation * Vec3(0, 0, 1) * settings.distanceToTarget);
     node().SetPosition(_position);
 }

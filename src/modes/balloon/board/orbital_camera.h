@@ -28,6 +28,9 @@ public:
     void Initialize();
     /// Turns by these pointer movements, in screen widths, as one frame of dragging does.
     void Rotate(Vec2 movement, float deltaTime);
+    /// Stands at the distance from the target at once, as each frame of following does: for a target moved while
+    /// the camera is off, which would otherwise jump when it comes on.
+    void Follow();
     float AngleX() const { return _angleX; }
     float AngleY() const { return _angleY; }
 
@@ -36,12 +39,11 @@ protected:
     void LateUpdate() override;
 
 private:
-    void Follow();
-
     float _angleX = 0, _angleY = 0;
     Quat _currentRotation{1, 0, 0, 0}, _desiredRotation{1, 0, 0, 0}, _rotation{1, 0, 0, 0};
     Vec3 _position{};
     bool m_isDragging = false;
+    bool m_isInitialised = false;
 };
 
 }  // namespace Qelv

@@ -68,6 +68,13 @@ void AddBalloonPictures(Gallery& gallery) {
     });
     gallery.Add("ScreenLevelLoseBalloon", [](Driver& driver) { EndLevel(driver, false, false); });
     gallery.Add("ScreenLevelLoseBalloon_time", [](Driver& driver) { EndLevel(driver, false, true); });
+    // The map's markers: two balloon levels done, the next one open and the one after it locked.
+    gallery.Add("ScreenMapSaga_balloon", [](Driver& driver) {
+        driver.SkipToLevel(18);
+        Shared::Game().isHaveSagaMap = Shared::Game().isHaveBalloonMode = true;
+        Shared::PlayerData().listCompleteBalloonLevel = {1, 2};
+        RaiseEvent(EventList::GamePlay::SHOW_SAGA_MAP);
+    });
 }
 
 }  // namespace Qelv

@@ -3,6 +3,7 @@
 #include "ads/ads_controller.h"
 #include "core/config/decoration_config.h"
 #include "core/core.h"
+#include "engine/canvas/layout.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
 #include "features/leaderboard/fake_leaderboard_data.h"
 #include "modes/balloon/board/group_balloon.h"
@@ -216,9 +217,6 @@ void ScreenLevelLoseBalloon::Awake() {
 
 void ScreenLevelLoseBalloon::Show() {
     tween::Kill(kLoseAnimId);
-    if (!m_TitleAnchorY) m_TitleAnchorY = m_Title->AnchoredPosition().y;
-    m_Title->SetAnchoredPosition({m_Title->AnchoredPosition().x, *m_TitleAnchorY - 100});
-    m_TitleGroup->alpha = 0;
     m_TxtLevel->text = fmt::format("Special Level {}", PlayingLevel());
     m_BtnRetry->node().SetActive(false);
     m_BtnMap->node().SetActive(false);
@@ -227,6 +225,11 @@ void ScreenLevelLoseBalloon::Show() {
     m_PanelTime->SetActive(reason == LoseReason::Time);
     m_PanelHeart->SetActive(reason == LoseReason::Slots);
     ScreenUI::Show();
+    // The title stands in the screen's column: its resting height is where the column puts it, known once laid out.
+    Layout::RebuildNow(node());
+    if (!m_TitleAnchorY) m_TitleAnchorY = m_Title->AnchoredPosition().y;
+    m_Title->SetAnchoredPosition({m_Title->AnchoredPosition().x, *m_TitleAnchorY - 100});
+    m_TitleGroup->alpha = 0;
     UI().PanelNavigation().Hide();
     iconNotiDaily->SetActive(Game().isNeedShowDailyNotif());
     const MatchBalloonConfig& config = *Config().matchBalloonConfig;

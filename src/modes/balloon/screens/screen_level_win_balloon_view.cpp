@@ -67,7 +67,8 @@ void BuildView(ScreenLevelLoseBalloon& screen) {
     const auto time = column.Panel().Size(820, 0).Named("m_PanelTime");
     time.IconLabel("clock", "The clock ran out", theme::Heading);
     screen.m_PanelTime = time;
-    const auto buttons = column.Row();
+    // The buttons come a moment after the rest; their room is kept, so nothing above moves when they do.
+    const auto buttons = column.Row().Size(0, theme::WideButton.y);
     const auto map = buttons.IconButton("m_BtnMap", theme::Blue, "map", 146);
     screen.m_BtnMap = map;
     screen.iconNotiDaily = map.Badge().Hidden();

@@ -45,7 +45,8 @@ SpecialLevelObject& AddSpecialLevelMarker(Node& levelNode, Vec2 offset) {
     locked.Picture("balloon_pink", 130).Tint(theme::Dimmed);
     locked.Picture("lock", 64).At(anchor::Bottom, {0, 30});
     marker.m_LockIcon = locked;
-    marker.m_Complete = box.Picture("icon_tick", 72).At(anchor::BottomRight, {-10, 20}).Hidden();
+    // The tick sits on the balloon, inside the marker: a marker beside the edge of the path keeps it in the window.
+    marker.m_Complete = box.Picture("icon_tick", 72).At(anchor::BottomRight, {-36, 36}).Hidden();
     return marker;
 }
 
