@@ -211,20 +211,28 @@ void Renderer::Rasterise(const DrawList& list) {
     DropUnusedPages();
 }
 
+/// Keeps a texture of the snapshot's size, unblended and read pixel for pixel, that is drawn into if `isTarget` and
+/// else copied into; false when none can be made.
+bool Renderer::HoldSnapshotTexture(glm::ivec2 size, bool isTarget) {
+    if (m_Snapshot.size == size) return true;
+    m_Snapshot = {};
+    if (isTarget && !SDL_RenderTargetSupported(m_Renderer.get())) return false;
+    SDL_Texture* handle =
+        SDL_CreateTexture(m_Renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                          isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+    if (!handle) return false;
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeNearest);
+    m_Snapshot = {std::unique_ptr<SDL_Texture, Free>(handle), size};
+    return true;
+}
+
 /// Takes the run that was just drawn in the window as the snapshot, which costs a transfer of the window's pixels and
 /// no shading. The rows come over bottom up, as the window keeps them, which is how a drawn snapshot is kept too.
 void Renderer::CopyWindowIntoSnapshot(const DrawList& list) {
     m_SnapshotId = 0;
     const glm::ivec2 size = list.SnapshotSize();
-    if (m_Snapshot.size != size) {
-        m_Snapshot = {};
-        SDL_Texture* handle =
-            SDL_CreateTexture(m_Renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
-        if (!handle) return;
-        SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(handle, SDL_ScaleModeNearest);
-        m_Snapshot = {std::unique_ptr<SDL_Texture, Free>(handle), size};
-    }
+    if (!HoldSnapshotTexture(size, false)) return;
     SDL_RenderFlush(m_Renderer.get());
     float width = 0, height = 0;
     // A texture larger than its picture, where the driver wants sides of powers of two, is left to the other way, as
@@ -244,17 +252,7 @@ void Renderer::CopyWindowIntoSnapshot(const DrawList& list) {
 /// that size changes. A renderer that cannot draw into textures draws the run itself in each frame instead.
 void Renderer::DrawSnapshot(const DrawList& list) {
     m_SnapshotId = 0;
-    if (m_Snapshot.size != list.SnapshotSize()) {
-        m_Snapshot = {};
-        if (!SDL_RenderTargetSupported(m_Renderer.get())) return;
-        const glm::ivec2 size = list.SnapshotSize();
-        SDL_Texture* handle =
-            SDL_CreateTexture(m_Renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
-        if (!handle) return;
-        SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(handle, SDL_ScaleModeNearest);
-        m_Snapshot = {std::unique_ptr<SDL_Texture, Free>(handle), size};
-    }
+    if (!HoldSnapshotTexture(list.SnapshotSize(), true)) return;
     if (SDL_SetRenderTarget(m_Renderer.get(), m_Snapshot.handle.get()) != 0) {
         m_Snapshot = {};
         return;

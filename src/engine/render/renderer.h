@@ -80,6 +80,7 @@ private:
     void Rasterise(const DrawList& list);
     void DrawSnapshot(const DrawList& list);
     void CopyWindowIntoSnapshot(const DrawList& list);
+    bool HoldSnapshotTexture(glm::ivec2 size, bool isTarget);
     /// What to turn upside down, where the window and its textures keep their rows the other way round.
     enum class Flip { Nothing, Positions, TextureRows };
     void DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches, Flip flip = Flip::Nothing);
