@@ -335,14 +335,16 @@ void DrawList::StandInForRun() {
 }
 
 /// Leaves out what is hidden from `first` up and places the rest; shapes from `recordedFrom` up keep what they shaded.
+/// In the frame that makes a snapshot, the run is drawn in the window itself and copied from there, so the snapshot
+/// that stands in for it shades nothing.
 void DrawList::Lay(std::size_t first, std::size_t recordedFrom) {
     m_IsHidden.assign(m_Shapes.size(), false);
     if (Savings::AreOn()) MarkHidden(first, m_Shapes.size());
     m_TopBatch.fill(0);
     for (std::size_t i = first; i < m_Shapes.size(); ++i) {
         const double pixels = m_IsHidden[i] ? 0 : Place(m_Shapes[i]);
-        m_ShadedPixels += pixels;
         if (i >= recordedFrom) m_PixelsOf[i] = pixels;
+        if (i >= recordedFrom || !m_Snapshot.isNew) m_ShadedPixels += pixels;
     }
 }
 

@@ -75,8 +75,9 @@ public:
     void Finish();
 
     std::span<const Batch> Batches() const { return {m_Batches.data(), m_BatchCount}; }
-    /// The pixels that this frame shades, counted once for every layer: the batches, and the snapshot's own in a frame
-    /// that draws it.
+    /// The pixels that this frame shades, counted once for every layer. In a frame that makes a snapshot that is the
+    /// snapshot's batches and what lies above: the run is drawn in the window and its pixels copied into the snapshot,
+    /// so the batch that would draw the snapshot back is left out.
     double ShadedPixels() const { return m_ShadedPixels; }
 
     /// Which snapshot the batches draw, as kSnapshotTexture, or 0 when they draw none. A new one has a new number.

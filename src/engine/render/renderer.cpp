@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 #include <fmt/core.h>
 #include <zstd.h>
 
@@ -157,6 +158,9 @@ Renderer::Renderer(SDL_Window* window, bool waitsForDisplay)
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(m_Renderer.get(), &info);
     m_KeepsSnapshotFlipped = info.name && std::string_view(info.name).starts_with("opengl");
+    if (m_KeepsSnapshotFlipped) {
+        m_CopyTexSubImage = reinterpret_cast<CopyTexSubImage>(SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
+    }
 }
 
 Renderer::~Renderer() = default;
@@ -191,28 +195,64 @@ bool Renderer::DrawIfChanged(bool waitsForAmbient) {
 
 void Renderer::Rasterise(const DrawList& list) {
     LoadNewPages(list);
-    if (list.SnapshotId() != 0 && list.SnapshotId() != m_SnapshotId) DrawSnapshot(list);
+    const bool lacksSnapshot = list.SnapshotId() != 0 && list.SnapshotId() != m_SnapshotId;
+    const bool copiesRun = lacksSnapshot && m_CopyTexSubImage && list.SnapshotSize() == glm::ivec2(OutputSize());
+    if (lacksSnapshot && !copiesRun) DrawSnapshot(list);
     SDL_SetRenderDrawColor(m_Renderer.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
     SDL_RenderClear(m_Renderer.get());
-    DrawBatches(list, list.Batches());
+    std::span<const DrawList::Batch> batches = list.Batches();
+    if (copiesRun) {
+        DrawBatches(list, list.SnapshotBatches());
+        CopyWindowIntoSnapshot(list);
+        // The window holds the run already, whether or not the copy was made.
+        if (!batches.empty() && batches.front().texture == kSnapshotTexture) batches = batches.subspan(1);
+    }
+    DrawBatches(list, batches);
     DropUnusedPages();
+}
+
+/// Keeps a texture of the snapshot's size, unblended and read pixel for pixel, that is drawn into if `isTarget` and
+/// else copied into; false when none can be made.
+bool Renderer::HoldSnapshotTexture(glm::ivec2 size, bool isTarget) {
+    if (m_Snapshot.size == size) return true;
+    m_Snapshot = {};
+    if (isTarget && !SDL_RenderTargetSupported(m_Renderer.get())) return false;
+    SDL_Texture* handle =
+        SDL_CreateTexture(m_Renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                          isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+    if (!handle) return false;
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeNearest);
+    m_Snapshot = {std::unique_ptr<SDL_Texture, Free>(handle), size};
+    return true;
+}
+
+/// Takes the run that was just drawn in the window as the snapshot, which costs a transfer of the window's pixels and
+/// no shading. The rows come over bottom up, as the window keeps them, which is how a drawn snapshot is kept too.
+void Renderer::CopyWindowIntoSnapshot(const DrawList& list) {
+    m_SnapshotId = 0;
+    const glm::ivec2 size = list.SnapshotSize();
+    if (!HoldSnapshotTexture(size, false)) return;
+    SDL_RenderFlush(m_Renderer.get());
+    float width = 0, height = 0;
+    // A texture larger than its picture, where the driver wants sides of powers of two, is left to the other way, as
+    // is one that the driver can't bind; from the next frame on the snapshot is drawn into a texture of its own.
+    const bool isBound = SDL_GL_BindTexture(m_Snapshot.handle.get(), &width, &height) == 0;
+    if (isBound && width == 1 && height == 1) {
+        m_CopyTexSubImage(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.x, size.y);
+        m_SnapshotId = list.SnapshotId();
+    } else {
+        m_CopyTexSubImage = nullptr;
+    }
+    if (isBound) SDL_GL_UnbindTexture(m_Snapshot.handle.get());
+    if (!m_CopyTexSubImage) m_Snapshot = {};
 }
 
 /// Draws the bottom of the picture that the list holds still into a texture of the window's size, made again when
 /// that size changes. A renderer that cannot draw into textures draws the run itself in each frame instead.
 void Renderer::DrawSnapshot(const DrawList& list) {
     m_SnapshotId = 0;
-    if (m_Snapshot.size != list.SnapshotSize()) {
-        m_Snapshot = {};
-        if (!SDL_RenderTargetSupported(m_Renderer.get())) return;
-        const glm::ivec2 size = list.SnapshotSize();
-        SDL_Texture* handle =
-            SDL_CreateTexture(m_Renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
-        if (!handle) return;
-        SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(handle, SDL_ScaleModeNearest);
-        m_Snapshot = {std::unique_ptr<SDL_Texture, Free>(handle), size};
-    }
+    if (!HoldSnapshotTexture(list.SnapshotSize(), true)) return;
     if (SDL_SetRenderTarget(m_Renderer.get(), m_Snapshot.handle.get()) != 0) {
         m_Snapshot = {};
         return;

@@ -79,6 +79,8 @@ private:
 
     void Rasterise(const DrawList& list);
     void DrawSnapshot(const DrawList& list);
+    void CopyWindowIntoSnapshot(const DrawList& list);
+    bool HoldSnapshotTexture(glm::ivec2 size, bool isTarget);
     /// What to turn upside down, where the window and its textures keep their rows the other way round.
     enum class Flip { Nothing, Positions, TextureRows };
     void DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches, Flip flip = Flip::Nothing);
@@ -105,6 +107,10 @@ private:
     std::uint64_t m_SnapshotId = 0;
     /// Whether the snapshot is kept upside down, so that it is rasterised in the same rows as the window.
     bool m_KeepsSnapshotFlipped = false;
+    /// Copies the window's pixels into the bound texture, where the driver has that; else the snapshot is drawn.
+    using CopyTexSubImage = void (*)(unsigned target, int level, int toX, int toY, int fromX, int fromY, int width,
+                                     int height);
+    CopyTexSubImage m_CopyTexSubImage = nullptr;
     std::vector<Vertex> m_Flipped;
 };
 

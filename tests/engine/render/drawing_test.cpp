@@ -156,11 +156,21 @@ TEST_F(DrawingTest, AnUnchangedBottomIsDrawnFromASnapshotWhileItStays) {
     const Vec2 here(0, 0), there(0, 300);
     const Drawn first = frame(here);
     ASSERT_EQ(first.snapshot, 0u);
-    Drawn drawn;
-    for (int i = 1; i <= 6; ++i) drawn = frame(i % 2 ? there : here);
+    // The picture at each place of the box before there is a snapshot, and the frame that makes it.
+    std::vector<std::uint8_t> before[2] = {first.pixels, {}};
+    Drawn drawn, made;
+    for (int i = 1; i <= 6; ++i) {
+        drawn = frame(i % 2 ? there : here);
+        if (drawn.snapshot == 0) before[i % 2] = drawn.pixels;
+        if (made.snapshot == 0 && drawn.snapshot != 0) {
+            made = drawn;
+            EXPECT_TRUE(made.pixels == before[i % 2]);
+        }
+    }
     EXPECT_NE(drawn.snapshot, 0u);
     EXPECT_NEAR(drawn.layers, 1, 0.01) << "the snapshot, cut around the opaque box that moves over it";
     EXPECT_TRUE(drawn.pixels == first.pixels);
+    EXPECT_NEAR(made.layers, first.layers, 0.02) << "the frame that makes it copies the window: no extra layer";
     const Drawn moved = frame(there);
     EXPECT_EQ(moved.snapshot, drawn.snapshot);
     EXPECT_FALSE(moved.pixels == first.pixels) << "what is above the snapshot moves in its own frame";
