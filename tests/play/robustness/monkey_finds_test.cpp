@@ -62,7 +62,18 @@ const Find kFinds[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Finds, MonkeyFindTest, testing::ValuesIn(kFinds), kRowName);
 
-class ImpatientPlayerTest : public PlayTest, public Shared {};
+class ImpatientPlayerTest : public PlayTest, public Shared {
+protected:
+    /// Wins level 30 with a streak of three behind it, up to the win screen, which then counts the streak up.
+    void WinOnAStreak() {
+        Start().SkipToLevel(30);
+        Game().isHaveNewFlowEndGame = false;
+        PlayerData().SetWinStreak(3);
+        ReachLevel(*game);
+        PlayMoves(*game, 1000);
+        game->WaitUntil([&] { return game->IsShowing("ScreenLevelWin"); });
+    }
+};
 
 TEST_F(ImpatientPlayerTest, CannotStartASecondHelperByWayOfTheComboSwitch) {
     Start().SkipToLevel(30);
@@ -76,22 +87,14 @@ TEST_F(ImpatientPlayerTest, CannotStartASecondHelperByWayOfTheComboSwitch) {
 }
 
 TEST_F(ImpatientPlayerTest, FindsNoPauseButtonOverTheWinStreak) {
-    Start().SkipToLevel(30);
-    Game().isHaveNewFlowEndGame = false;
-    PlayerData().SetWinStreak(3);
-    ReachLevel(*game);
-    PlayMoves(*game, 1000);
-    ASSERT_TRUE(game->WaitUntil([&] { return game->IsShowing("ScreenLevelWin"); }));
+    WinOnAStreak();
+    ASSERT_TRUE(game->IsShowing("ScreenLevelWin"));
     EXPECT_FALSE(game->CanReach("m_btnSetting"));
 }
 
 TEST_F(ImpatientPlayerTest, IsPaidTheWinButNotShownItAgainWhenTakenHomeDuringTheStreak) {
-    Start().SkipToLevel(30);
-    Game().isHaveNewFlowEndGame = false;
-    PlayerData().SetWinStreak(3);
-    ReachLevel(*game);
-    PlayMoves(*game, 1000);
-    ASSERT_TRUE(game->WaitUntil([&] { return game->IsShowing("ScreenLevelWin"); }));
+    WinOnAStreak();
+    ASSERT_TRUE(game->IsShowing("ScreenLevelWin"));
     const WinReward owed = OwedPayments().winReward.value_or(WinReward{});
     ASSERT_GT(owed.gold, 0);
     const int gold = PlayerData().gold, hammers = PlayerData().currentHammer, level = PlayerData().levelStuff;
