@@ -3,15 +3,23 @@
 namespace engine {
 
 /// The connection to the speakers; it must outlive the Runtime. Without one, or when the machine has no sound,
-/// every AudioSource is silent.
+/// every AudioSource is silent. There is one at a time.
 class SoundDevice {
 public:
+    /// Opens the speakers beside what follows; the first sound waits for them.
     SoundDevice();
+    /// Opens nothing until Open, so that the start can choose when: a sound played before waits for it.
+    struct Deferred {};
+    explicit SoundDevice(Deferred);
+    void Open();
     ~SoundDevice();
     SoundDevice(const SoundDevice&) = delete;
     SoundDevice& operator=(const SoundDevice&) = delete;
 
+    /// Waits while the device is opening; a FatalError when the system has no mixer library.
     static bool IsOpen();
+    /// Whether the device is still opening, without waiting.
+    static bool IsOpening();
     static void SetPaused(bool isPaused);
 };
 
