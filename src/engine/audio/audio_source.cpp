@@ -92,7 +92,10 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayWaiting() {
-    if (Waiting().empty() || SoundDevice::IsOpening()) return;
+    if (!SoundDevice::HasJustOpened()) {
+        if (!SoundDevice::IsOpening()) Waiting().clear();
+        return;
+    }
     for (AudioSource* source : std::exchange(Waiting(), {})) {
         Mixer* mixer = Mixer::Find();
         if (mixer && source->IsPlaying())

@@ -19,6 +19,7 @@ constexpr int kVoices = 32;
 std::promise<bool> s_Opened;
 std::shared_future<bool> s_Opening;
 std::future<void> s_Worker;
+bool s_IsTaken = false;
 
 bool OpenSpeakers() {
     const MixerCalls& mixer = MixerLibrary().Get();
@@ -41,6 +42,7 @@ SoundDevice::SoundDevice(Deferred) {
     SDL_Init(0);
     s_Opened = {};
     s_Opening = s_Opened.get_future().share();
+    s_IsTaken = false;
 }
 
 SoundDevice::SoundDevice() : SoundDevice(Deferred{}) {
@@ -80,7 +82,18 @@ SoundDevice::~SoundDevice() {
 }
 
 bool SoundDevice::IsOpen() {
-    return s_Opening.valid() && s_Opening.get();
+    if (!s_Opening.valid()) return false;
+    try {
+        return s_Opening.get();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool SoundDevice::HasJustOpened() {
+    if (s_IsTaken || !s_Opening.valid() || IsOpening()) return false;
+    s_IsTaken = true;
+    return s_Opening.get();
 }
 
 bool SoundDevice::IsOpening() {

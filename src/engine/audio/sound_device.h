@@ -16,8 +16,11 @@ public:
     SoundDevice(const SoundDevice&) = delete;
     SoundDevice& operator=(const SoundDevice&) = delete;
 
-    /// Waits while the device is opening; a FatalError when the system has no mixer library.
+    /// Waits while the device is opening.
     static bool IsOpen();
+    /// True once, when the device has finished opening and is open; a FatalError then when the system has no mixer
+    /// library, so that the start ends in one line.
+    static bool HasJustOpened();
     /// Whether the device is still opening, without waiting.
     static bool IsOpening();
     static void SetPaused(bool isPaused);
