@@ -1,12 +1,12 @@
 #pragma once
 
-#include <mutex>
+#include <string_view>
 
 namespace engine {
 
-/// The log writes to standard error under this lock, so that a line written while the stream is muted waits for it
-/// rather than being lost.
-std::mutex& ErrorStreamLock();
+/// Writes to standard error, or, while a MutedErrorStream lives, to where standard error went before it: the log's
+/// lines are neither lost nor held up while a library is kept quiet.
+void WriteToErrorStream(std::string_view text);
 
 /// Mutes standard error while it lives: some system libraries print a page of complaints by themselves (a machine
 /// with no sound card, say), and the game says what matters in one line of its own.
@@ -18,7 +18,6 @@ public:
     MutedErrorStream& operator=(const MutedErrorStream&) = delete;
 
 private:
-    std::scoped_lock<std::mutex> m_Lock;
     int m_Saved;
 };
 

@@ -24,8 +24,7 @@ void Log::Write(LogLevel level, const std::string& message) {
     if (s_Sink) {
         s_Sink(level, message);
     } else {
-        const std::scoped_lock lock(ErrorStreamLock());
-        std::fprintf(stderr, "[%s] %s\n", kNames[static_cast<int>(level)], message.c_str());
+        WriteToErrorStream(fmt::format("[{}] {}\n", kNames[static_cast<int>(level)], message));
     }
     if (s_Hook) s_Hook(level, message);
 }

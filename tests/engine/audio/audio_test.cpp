@@ -1,7 +1,14 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound_device.h"
+#include "engine/base/error_stream.h"
 #include "engine/base/failure.h"
 #include "engine/base/system_library.h"
 #include "engine/scene/scene.h"
@@ -64,6 +71,29 @@ TEST_F(AudioTest, WhatPlaysWhileTheDeviceOpensIsHeardOnceItHasOpened) {
     EXPECT_EQ(playingEffects(-1), 0);
     music.Stop();
     unsetenv("SDL_AUDIODRIVER");
+}
+
+// The sound library is kept quiet while it opens on a thread of its own, as the game is built beside it.
+TEST(MutedErrorStream, KeepsTheLibrariesQuietButNotTheLog) {
+    const std::string path = testing::TempDir() + "errors.txt";
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(file, 0);
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    dup2(file, STDERR_FILENO);
+    close(file);
+    {
+        const MutedErrorStream muted;
+        std::fputs("complaint\n", stderr);
+        WriteToErrorStream("kept\n");
+    }
+    WriteToErrorStream("after\n");
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::stringstream written;
+    written << std::ifstream(path).rdbuf();
+    EXPECT_EQ(written.str(), "kept\nafter\n");
 }
 
 struct NoCalls {
