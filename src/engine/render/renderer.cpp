@@ -196,19 +196,31 @@ bool Renderer::DrawIfChanged(bool waitsForAmbient) {
 void Renderer::Rasterise(const DrawList& list) {
     LoadNewPages(list);
     const bool lacksSnapshot = list.SnapshotId() != 0 && list.SnapshotId() != m_SnapshotId;
-    const bool copiesRun = lacksSnapshot && m_CopyTexSubImage && list.SnapshotSize() == glm::ivec2(OutputSize());
-    if (lacksSnapshot && !copiesRun) DrawSnapshot(list);
+    const bool copiesSnapshot = lacksSnapshot && m_CopyTexSubImage && list.SnapshotSize() == glm::ivec2(OutputSize());
+    if (lacksSnapshot && !copiesSnapshot) DrawSnapshot(list);
     SDL_SetRenderDrawColor(m_Renderer.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
     SDL_RenderClear(m_Renderer.get());
     std::span<const DrawList::Batch> batches = list.Batches();
-    if (copiesRun) {
-        DrawBatches(list, list.SnapshotBatches());
-        CopyWindowIntoSnapshot(list);
-        // The window holds the run already, whether or not the copy was made.
-        if (!batches.empty() && batches.front().texture == kSnapshotTexture) batches = batches.subspan(1);
+    if (!batches.empty() && batches.front().texture == kSnapshotTexture && m_SnapshotId != list.SnapshotId()) {
+        // Without the snapshot its shapes are drawn in the window, which is then what the snapshot is to hold but for
+        // the damage, drawn again over the bar colour.
+        DrawBatches(list.SnapshotBatches());
+        if (copiesSnapshot) CopyWindowIntoSnapshot(list);
+        ClearDamage(list);
+        batches = batches.subspan(1);
     }
-    DrawBatches(list, batches);
+    DrawBatches(batches);
     DropUnusedPages();
+}
+
+void Renderer::ClearDamage(const DrawList& list) {
+    m_DamageRects.clear();
+    for (const Rect& area : list.Damage()) {
+        const glm::ivec2 min(glm::round(area.min)), max(glm::round(area.max));
+        m_DamageRects.push_back({min.x, min.y, max.x - min.x, max.y - min.y});
+    }
+    SDL_SetRenderDrawBlendMode(m_Renderer.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderFillRects(m_Renderer.get(), m_DamageRects.data(), static_cast<int>(m_DamageRects.size()));
 }
 
 /// Keeps a texture of the snapshot's size, unblended and read pixel for pixel, that is drawn into if `isTarget` and
@@ -259,25 +271,23 @@ void Renderer::DrawSnapshot(const DrawList& list) {
     }
     SDL_SetRenderDrawColor(m_Renderer.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
     SDL_RenderClear(m_Renderer.get());
-    DrawBatches(list, list.SnapshotBatches(), m_KeepsSnapshotFlipped ? Flip::Positions : Flip::Nothing);
+    DrawBatches(list.SnapshotBatches(), m_KeepsSnapshotFlipped ? Flip::Positions : Flip::Nothing);
     SDL_SetRenderTarget(m_Renderer.get(), nullptr);
     m_SnapshotId = list.SnapshotId();
 }
 
-void Renderer::DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches, Flip flip) {
+void Renderer::DrawBatches(std::span<const DrawList::Batch> batches, Flip flip) {
     for (const DrawList::Batch& batch : batches) {
         SDL_Texture* texture = nullptr;
         std::span<const Vertex> vertices = batch.vertices;
         Flip flipped = flip;
         if (batch.texture != kSnapshotTexture) {
             texture = Prepare(batch.texture);
-        } else if (m_SnapshotId == list.SnapshotId()) {
+        } else {
             texture = m_Snapshot.handle.get();
             if (m_KeepsSnapshotFlipped) flipped = Flip::TextureRows;
-        } else {
-            DrawBatches(list, list.SnapshotBatches());
-            continue;
         }
+        if (batch.indices.empty()) continue;
         if (flipped != Flip::Nothing) {
             const float height = static_cast<float>(m_Snapshot.size.y);
             m_Flipped.assign(vertices.begin(), vertices.end());

@@ -8,6 +8,7 @@
 
 #include "engine/render/scene_painter.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -80,10 +81,11 @@ private:
     void Rasterise(const DrawList& list);
     void DrawSnapshot(const DrawList& list);
     void CopyWindowIntoSnapshot(const DrawList& list);
+    void ClearDamage(const DrawList& list);
     bool HoldSnapshotTexture(glm::ivec2 size, bool isTarget);
     /// What to turn upside down, where the window and its textures keep their rows the other way round.
     enum class Flip { Nothing, Positions, TextureRows };
-    void DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches, Flip flip = Flip::Nothing);
+    void DrawBatches(std::span<const DrawList::Batch> batches, Flip flip = Flip::Nothing);
     void LoadNewPages(const DrawList& list);
     void TakePreloaded(const DrawList& list);
     SDL_Texture* Prepare(TextureId id);
@@ -112,6 +114,7 @@ private:
                                      int height);
     CopyTexSubImage m_CopyTexSubImage = nullptr;
     std::vector<Vertex> m_Flipped;
+    std::vector<SDL_Rect> m_DamageRects;
 };
 
 }  // namespace engine
