@@ -236,6 +236,9 @@ void DrawList::Finish() {
         ClipToDamage();
     }
     Lay();
+    if (m_Snapshot.id != 0 && !m_Snapshot.isNew && m_Snapshot.bottom > 0) {
+        m_Snapshot.shadedByBottom[m_Snapshot.isBottomDrawn] = m_ShadedPixels;
+    }
     std::swap(m_Cuts, m_LastCuts);
     m_Cuts.clear();
 }
@@ -435,6 +438,13 @@ void DrawList::ChooseSnapshot() {
     const bool wouldPay = isAnySettled && whole - fresh >= kLeastSavedLayers * window;
     if (snapshot.id != 0 && !(wouldPay && standing - fresh >= kLeastGrownLayers * window)) {
         if (standing <= whole) {
+            // The bottom stands in for itself while every shape of it is where it was.
+            bool isBottomThere = snapshot.bottom > 0 && snapshot.bottom <= m_Shapes.size();
+            for (std::size_t i = 0; i < snapshot.bottom && isBottomThere; ++i) {
+                isBottomThere = m_Matched[i] == static_cast<int>(i);
+            }
+            snapshot.damagedPixels = snapshot.damaged.Rectangles(true, snapshot.damage);
+            snapshot.isBottomDrawn = isBottomThere && IsBottomWorthDrawing();
             snapshot.damagedPixels = snapshot.damaged.Rectangles(true, snapshot.damage);
             snapshot.shownPixels = snapshot.damaged.Rectangles(false, snapshot.shown);
             return;
@@ -442,6 +452,19 @@ void DrawList::ChooseSnapshot() {
         snapshot.id = 0;
     }
     if (wouldPay) MakeSnapshot(m_Unsettled);
+}
+
+/// Whether the bottom, drawn over all of the damage, shades fewer pixels than its shapes would there. That depends on
+/// what hides what, so it is found by drawing a frame each way whenever the damage has grown.
+bool DrawList::IsBottomWorthDrawing() {
+    Snapshot& snapshot = m_Snapshot;
+    if (snapshot.damagedPixels != snapshot.measuredDamage) {
+        snapshot.measuredDamage = snapshot.damagedPixels;
+        snapshot.shadedByBottom = {-1, -1};
+    }
+    if (snapshot.shadedByBottom[1] < 0) return true;
+    if (snapshot.shadedByBottom[0] < 0) return false;
+    return snapshot.shadedByBottom[1] < snapshot.shadedByBottom[0];
 }
 
 /// The snapshot holds every shape that has settled, as it is now; the rest is its damage to begin with.
@@ -453,6 +476,11 @@ void DrawList::MakeSnapshot(const CellMask& damaged) {
     snapshot.holds.resize(m_Shapes.size());
     for (std::size_t i = 0; i < m_Shapes.size(); ++i) snapshot.holds[i] = m_Ages[i] >= kSettleFrames;
     IndexPrints(m_Prints, &snapshot.holds, snapshot.index);
+    snapshot.bottom = 0;
+    while (snapshot.bottom < m_Shapes.size() && snapshot.holds[snapshot.bottom]) ++snapshot.bottom;
+    snapshot.damagedPixels = snapshot.damaged.Rectangles(true, snapshot.damage);
+    snapshot.measuredDamage = -1;
+    snapshot.isBottomDrawn = snapshot.bottom > 0 && IsBottomWorthDrawing();
     snapshot.bounds.clear();
     for (const Shape& shape : m_Shapes) snapshot.bounds.push_back(shape.bounds);
     snapshot.damaged = damaged;
@@ -463,41 +491,76 @@ void DrawList::MakeSnapshot(const CellMask& damaged) {
 /// The shapes the snapshot holds go into its own batches, hidden only by one another: those it doesn't hold may move
 /// away again while it stands.
 void DrawList::LaySnapshot() {
-    for (std::size_t i = 0; i < m_Shapes.size(); ++i) m_IsHidden[i] = !m_Snapshot.holds[i];
-    MarkHidden(0, m_Shapes.size());
-    m_TopBatch.fill(0);
-    const CellMask& damaged = m_Snapshot.damaged;
-    for (std::size_t i = 0; i < m_Shapes.size(); ++i) {
-        if (!m_Snapshot.holds[i]) continue;
-        // What is shown of the snapshot lies outside the damage, so what lies wholly inside needn't be in it.
-        glm::ivec4 block;
-        const bool isShown = damaged.CellsOf(m_Shapes[i].bounds, block) &&
-                             damaged.CountIn(block) < (block.z - block.x + 1) * (block.w - block.y + 1);
-        if (!isShown) continue;
-        const double pixels = m_IsHidden[i] ? 0 : Place(m_Shapes[i]);
-        m_PixelsOf[i] = pixels;
-        m_ShadedPixels += pixels;
+    Snapshot& snapshot = m_Snapshot;
+    const std::size_t count = m_Shapes.size();
+    const CellMask& damaged = snapshot.damaged;
+    // The bottom first, whole, as it stands in for itself in the damage; then the rest of what it holds over it.
+    for (const bool isBottom : {true, false}) {
+        for (std::size_t i = 0; i < count; ++i) m_IsHidden[i] = !snapshot.holds[i] || (i < snapshot.bottom) != isBottom;
+        MarkHidden(0, count);
+        m_TopBatch.fill(0);
+        for (std::size_t i = 0; i < count; ++i) {
+            if ((i < snapshot.bottom) != isBottom || !snapshot.holds[i]) continue;
+            // What is shown of the rest lies outside the damage, so what lies wholly inside needn't be in it.
+            glm::ivec4 block;
+            const bool isShown =
+                isBottom || (damaged.CellsOf(m_Shapes[i].bounds, block) &&
+                             damaged.CountIn(block) < (block.z - block.x + 1) * (block.w - block.y + 1));
+            if (!isShown) continue;
+            const double pixels = m_IsHidden[i] ? 0 : Place(m_Shapes[i]);
+            // The bottom is hidden by less here than in the frame, which is what it is drawn for.
+            if (!isBottom) m_PixelsOf[i] = pixels;
+            m_ShadedPixels += pixels;
+        }
+        std::swap(m_Batches, isBottom ? snapshot.bottomBatches : snapshot.batches);
+        (isBottom ? snapshot.bottomBatchCount : snapshot.batchCount) = std::exchange(m_BatchCount, 0);
     }
-    std::swap(m_Batches, m_Snapshot.batches);
-    m_Snapshot.batchCount = std::exchange(m_BatchCount, 0);
-    m_IsHidden.assign(m_Shapes.size(), false);
+    m_IsHidden.assign(count, false);
 }
 
-/// The first batch draws the snapshot, a picture of the window's pixels one for one, everywhere but in the damage. In
-/// the frame that makes it the window holds it already, but for the damage, which is cleared.
+/// The first batch draws the snapshot, a picture of the window's pixels one for one, everywhere but in the damage, and
+/// the next its bottom in the damage, while the bottom stays. In the frame that makes them the window holds the
+/// snapshot already, and the damage is drawn over, from the bottom or the bar colour.
 void DrawList::StandInForSnapshot() {
-    const std::size_t chosen = BatchFrom(0, kSnapshotTexture, true);
-    Batch& batch = m_Batches[chosen];
     const Vec2 size(m_Snapshot.size);
     const glm::u8vec4 white(255);
-    for (const Rect& area : m_Snapshot.shown) {
+    const auto add = [&](TextureId texture, std::span<const Rect> areas) {
+        Batch& batch = m_Batches[BatchFrom(m_BatchCount, texture, true)];
+        for (const Rect& area : areas) {
+            const Vertex corners[] = {{area.min, white, area.min / size},
+                                      {{area.max.x, area.min.y}, white, Vec2(area.max.x, area.min.y) / size},
+                                      {area.max, white, area.max / size},
+                                      {{area.min.x, area.max.y}, white, Vec2(area.min.x, area.max.y) / size}};
+            AddPiece(batch.vertices, batch.indices, corners);
+        }
+    };
+    add(kSnapshotTexture, m_Snapshot.shown);
+    if (!m_Snapshot.isNew) m_ShadedPixels += m_Snapshot.shownPixels;
+    if (!m_Snapshot.isBottomDrawn) {
+        if (m_Snapshot.isNew) m_ShadedPixels += m_Snapshot.damagedPixels;
+        return;
+    }
+    // The bottom takes the place of its last shape, as one opaque picture in the damage that what is over it may cut
+    // or hide as it would the shapes.
+    const std::size_t last = m_Snapshot.bottom - 1;
+    for (std::size_t i = 0; i < last; ++i) m_IsHidden[i] = true;
+    m_IsClipped[last] = true;
+    Shape& bottom = m_Shapes[last];
+    bottom = {.texture = kSnapshotBottomTexture,
+              .isOpaque = true,
+              .bounds = {Vec2(INFINITY), Vec2(-INFINITY)},
+              .firstPolygon = m_Polygons.size(),
+              .area = m_Snapshot.damagedPixels};
+    for (const Rect& area : m_Snapshot.damage) {
         const Vertex corners[] = {{area.min, white, area.min / size},
                                   {{area.max.x, area.min.y}, white, Vec2(area.max.x, area.min.y) / size},
                                   {area.max, white, area.max / size},
                                   {{area.min.x, area.max.y}, white, Vec2(area.min.x, area.max.y) / size}};
-        AddPiece(batch.vertices, batch.indices, corners);
+        m_Polygons.push_back({m_Vertices.size(), std::size(corners), area});
+        m_Vertices.insert(m_Vertices.end(), std::begin(corners), std::end(corners));
+        ++bottom.polygonCount;
+        bottom.bounds = {glm::min(bottom.bounds.min, area.min), glm::max(bottom.bounds.max, area.max)};
     }
-    m_ShadedPixels += m_Snapshot.isNew ? m_Snapshot.damagedPixels : m_Snapshot.shownPixels;
 }
 
 /// Leaves out the shapes that reach into no damaged cell, and cuts those that reach out of the damage to what is in
@@ -506,6 +569,8 @@ void DrawList::ClipToDamage() {
     const CellMask& damaged = m_Snapshot.damaged;
     for (std::size_t i = 0; i < m_Shapes.size(); ++i) {
         Shape& shape = m_Shapes[i];
+        // The bottom, or what it stands in for.
+        if (i < m_Snapshot.bottom && m_Snapshot.isBottomDrawn) continue;
         glm::ivec4 block;
         const int inside = damaged.CellsOf(shape.bounds, block) ? damaged.CountIn(block) : 0;
         if (inside == 0) {

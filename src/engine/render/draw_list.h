@@ -17,6 +17,9 @@ inline constexpr TextureId kGlyphTexture = -1;
 inline constexpr TextureId kGuiTexture = -2;
 /// The picture of the bottom of the frame that stayed the same, which the renderer keeps.
 inline constexpr TextureId kSnapshotTexture = -3;
+/// The picture of the shapes at the bottom of the snapshot, up to the first that changes, which stands in for them
+/// where the frame is drawn again.
+inline constexpr TextureId kSnapshotBottomTexture = -4;
 
 /// A corner of a shape, in window pixels.
 struct Vertex {
@@ -93,9 +96,14 @@ public:
     /// as its number is, so that a renderer that lacks it can draw it in any frame.
     glm::ivec2 SnapshotSize() const { return m_Snapshot.size; }
     std::span<const Batch> SnapshotBatches() const { return {m_Snapshot.batches.data(), m_Snapshot.batchCount}; }
+    /// What is drawn into the snapshot's bottom, before its batches, which draw the rest over it; it may be empty.
+    std::span<const Batch> SnapshotBottomBatches() const {
+        return {m_Snapshot.bottomBatches.data(), m_Snapshot.bottomBatchCount};
+    }
     /// While a snapshot is drawn, the rectangles of the window, on whole pixels, that the batches after the first (the
-    /// snapshot, cut around them) draw again. A renderer that draws the snapshot's batches in the window clears these
-    /// to the bar colour before it goes on.
+    /// snapshot, cut around them) draw again, from the snapshot's bottom if the second batch draws that. A renderer
+    /// that draws the snapshot's batches in the window clears these to the bar colour, if the bottom isn't drawn,
+    /// before it goes on.
     std::span<const Rect> Damage() const { return m_Snapshot.damage; }
     /// Equal for two lists that draw the same picture.
     std::uint64_t Fingerprint() const { return m_Fingerprint; }
@@ -174,8 +182,14 @@ private:
         std::uint64_t id = 0;
         glm::ivec2 size{};
         bool isNew = false;
-        std::vector<Batch> batches;
-        std::size_t batchCount = 0;
+        std::vector<Batch> batches, bottomBatches;
+        std::size_t batchCount = 0, bottomBatchCount = 0;
+        /// The shapes at the bottom, all held, and whether they are all still there, so that the bottom is drawn.
+        std::size_t bottom = 0;
+        bool isBottomDrawn = false;
+        /// What a frame shaded without the bottom and with it, while the damage was as large as this.
+        std::array<double, 2> shadedByBottom{-1, -1};
+        double measuredDamage = -1;
         /// For each shape by its place in the list: whether the snapshot holds it, what it drew and where.
         std::vector<bool> holds;
         std::vector<Rect> bounds;
@@ -191,6 +205,7 @@ private:
     double CostWith(const CellMask& damaged) const;
     void ChooseSnapshot();
     void MakeSnapshot(const CellMask& damaged);
+    bool IsBottomWorthDrawing();
     void LaySnapshot();
     void StandInForSnapshot();
     void ClipToDamage();

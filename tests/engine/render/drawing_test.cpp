@@ -212,6 +212,16 @@ TEST_F(DrawingTest, ASnapshotStandsInForWhatStaysAndOnlyTheDamageIsDrawnAgain) {
 
     DrawList::Savings::SetOn(false);
     EXPECT_EQ(frame(here, 2).snapshot, 0u);
+
+    // A snapshot made while the box moves holds what is under it apart, which stands in for itself in the damage.
+    badge.SetEnabled(false);
+    DrawList::Savings::SetOn(true);
+    for (int i = 0; i < 8; ++i) {
+        drawn = frame(i % 2 ? there : here, 2);
+        EXPECT_TRUE(drawn.pixels == expected[0][i % 2]) << "frame " << i;
+    }
+    EXPECT_NE(drawn.snapshot, 0u);
+    EXPECT_LT(drawn.layers, 1 + 2 * drawn.damaged);
 }
 
 TEST_F(DrawingTest, ClippingAndSideBarsCutShapes) {
