@@ -524,17 +524,15 @@ void DrawList::LaySnapshot() {
 void DrawList::StandInForSnapshot() {
     const Vec2 size(m_Snapshot.size);
     const glm::u8vec4 white(255);
-    const auto add = [&](TextureId texture, std::span<const Rect> areas) {
-        Batch& batch = m_Batches[BatchFrom(m_BatchCount, texture, true)];
-        for (const Rect& area : areas) {
-            const Vertex corners[] = {{area.min, white, area.min / size},
+    // The window's pixels, one for one.
+    const auto cornersOf = [&](const Rect& area) {
+        return std::array<Vertex, 4>{{{area.min, white, area.min / size},
                                       {{area.max.x, area.min.y}, white, Vec2(area.max.x, area.min.y) / size},
                                       {area.max, white, area.max / size},
-                                      {{area.min.x, area.max.y}, white, Vec2(area.min.x, area.max.y) / size}};
-            AddPiece(batch.vertices, batch.indices, corners);
-        }
+                                      {{area.min.x, area.max.y}, white, Vec2(area.min.x, area.max.y) / size}}};
     };
-    add(kSnapshotTexture, m_Snapshot.shown);
+    Batch& shown = m_Batches[BatchFrom(m_BatchCount, kSnapshotTexture, true)];
+    for (const Rect& area : m_Snapshot.shown) AddPiece(shown.vertices, shown.indices, cornersOf(area));
     if (!m_Snapshot.isNew) m_ShadedPixels += m_Snapshot.shownPixels;
     if (!m_Snapshot.isBottomDrawn) {
         if (m_Snapshot.isNew) m_ShadedPixels += m_Snapshot.damagedPixels;
@@ -552,12 +550,9 @@ void DrawList::StandInForSnapshot() {
               .firstPolygon = m_Polygons.size(),
               .area = m_Snapshot.damagedPixels};
     for (const Rect& area : m_Snapshot.damage) {
-        const Vertex corners[] = {{area.min, white, area.min / size},
-                                  {{area.max.x, area.min.y}, white, Vec2(area.max.x, area.min.y) / size},
-                                  {area.max, white, area.max / size},
-                                  {{area.min.x, area.max.y}, white, Vec2(area.min.x, area.max.y) / size}};
-        m_Polygons.push_back({m_Vertices.size(), std::size(corners), area});
-        m_Vertices.insert(m_Vertices.end(), std::begin(corners), std::end(corners));
+        const auto corners = cornersOf(area);
+        m_Polygons.push_back({m_Vertices.size(), corners.size(), area});
+        m_Vertices.insert(m_Vertices.end(), corners.begin(), corners.end());
         ++bottom.polygonCount;
         bottom.bounds = {glm::min(bottom.bounds.min, area.min), glm::max(bottom.bounds.max, area.max)};
     }
