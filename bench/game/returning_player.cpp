@@ -13,6 +13,7 @@
 #include "game/measurements.h"
 #include "level_bot.h"
 #include "measure.h"
+#include "platform/device/http_client.h"
 #include "platform/device/preference_store.h"
 #include "platform/device/system_wall_clock.h"
 #include "platform/platform.h"
@@ -89,20 +90,23 @@ void PrepareSave(const std::string& folder) {
     Report("kilobytes", static_cast<double>(ToJson(Shared::PlayerData()).size()) / 1024);
 }
 
-/// In the program's order: the first frame's pages and the pictures' index read from the first moment, the sound, then
-/// the window beside the game's build.
+/// In the program's order: the first frame's pages and the pictures' index read from the first moment, then the window
+/// beside the game's build, and the sound's and the network's libraries once the graphics driver is loaded.
 void MeasureStart(const std::string& folder) {
     PagePreload pages(folder + "/first_pages.txt");
     SpriteIndex::ReadAhead();
-    const SoundDevice sound;
+    SoundDevice sound(SoundDevice::Deferred{});
     std::optional<NativeWindow> window;
     std::optional<Renderer> renderer;
     const std::string icon = Assets::Path("icon.png");
     ReturningPlayer player(folder, [&] {
         window.emplace("Start", kWindowSize, icon);
         renderer.emplace(window->Get(), false);
+        sound.Open();
+        platform::HttpClient::LoadLibraryAhead();
         renderer->Preload(pages);
     });
+    platform::HttpClient::CheckLibrary();
     player.ArriveAtHome([&] {
         renderer->Draw();
         FinishDrawing(window->Get());

@@ -10,6 +10,7 @@
 #include "engine/render/sprite_index.h"
 #include "engine/window/window.h"
 #include "platform/device/data_folder.h"
+#include "platform/device/http_client.h"
 #include "platform/device/system_wall_clock.h"
 
 namespace {
@@ -26,7 +27,7 @@ void Play(platform::PlatformOptions options, std::optional<engine::Vec2> size) {
     // start, side by side. The pictures' index, which the build needs early, is read beside it.
     engine::PagePreload pages(FirstPagesList(options));
     engine::SpriteIndex::ReadAhead();
-    const engine::SoundDevice sound;
+    engine::SoundDevice sound(engine::SoundDevice::Deferred{});
     const platform::SystemWallClock clock;
     options.seed = std::random_device()();
     // The window opens while the game is built. Its size is the asked one until the first frame reads the real one.
@@ -36,10 +37,14 @@ void Play(platform::PlatformOptions options, std::optional<engine::Vec2> size) {
         {.wallClock = &clock, .seed = options.seed, .windowSize = size.value_or(engine::Runtime::Options{}.windowSize)},
         options, [&] {
             window.emplace(Platform::ProductName(), size, icon);
+            // The two libraries that the first frame doesn't need load once the graphics driver's have: sound (the
+            // first sounds are heard when it opens) and the network.
+            sound.Open();
+            platform::HttpClient::LoadLibraryAhead();
             window->Preload(pages);
         });
 
-    if (!engine::SoundDevice::IsOpen()) engine::Log::Info("No sound device was found; the game is silent.");
+    platform::HttpClient::CheckLibrary();
     if (const std::string notice = Platform::Current().StartupNotice(); !notice.empty()) window->ShowNotice(notice);
     window->Run({.step = [&](float seconds) { app->Step(seconds); },
                  .setPaused = [&](bool isPaused) { app->SetPaused(isPaused); },

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/tween_player.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/run_local.h"
@@ -68,6 +69,7 @@ void Runtime::Step(float realSeconds) {
     Scene& scene = Scene::Current();
     AdvanceClocks(realSeconds);
     scene.StartPending();
+    AudioSource::PlayWaiting();
     Input::Process();
     for (double& owed = RunLocal<Clocks>().fixedOwed; owed >= Time::kFixedDelta; owed -= Time::kFixedDelta) {
         scene.RunTick(Scene::Tick::kFixedUpdate);

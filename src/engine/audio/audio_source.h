@@ -27,11 +27,17 @@ private:
 
 ENGINE_DECLARE_CODEC(AudioClip);  // the sound's name; null for none
 
-/// Plays one clip at a time. With no sound device it is silent, and the clip still ends on time.
+/// Plays one clip at a time. With no sound device it is silent, and the clip still ends on time. One played while the
+/// device is still opening is heard from when it opens, if it hasn't ended by then.
 class AudioSource : public Component {
 public:
+    ~AudioSource() override;
+
     AudioClip clip;
     bool loop = false;
+
+    /// Once a frame: starts, on a device that has just opened, what played before it.
+    static void PlayWaiting();
 
     void Play();
     void Stop();

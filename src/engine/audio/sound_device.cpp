@@ -1,9 +1,12 @@
 #include "engine/audio/sound_device.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
-#include <fcntl.h>
-#include <unistd.h>
+
+#include <future>
+
+#include "engine/audio/mixer_calls.h"
+#include "engine/base/error_stream.h"
+#include "engine/base/log.h"
 
 namespace engine {
 namespace {
@@ -12,44 +15,96 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr int kVoices = 32;
 
-/// On a machine with no sound card the system's library prints a page of complaints by itself.
-class MutedErrorStream {
-public:
-    MutedErrorStream() {
-        const int nowhere = open("/dev/null", O_WRONLY);
-        if (m_Saved >= 0) dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-    }
-    ~MutedErrorStream() {
-        dup2(m_Saved, STDERR_FILENO);
-        close(m_Saved);
-    }
+/// Whether the speakers opened, while a device lives; a sound played before waits for it.
+std::promise<bool> s_Opened;
+std::shared_future<bool> s_Opening;
+std::future<void> s_Worker;
+bool s_IsTaken = false;
 
-private:
-    int m_Saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-};
+bool OpenSpeakers() {
+    const MixerCalls& mixer = MixerLibrary().Get();
+    const MutedErrorStream muted;
+    if (mixer.OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) return false;
+    mixer.AllocateChannels(kVoices);
+    return true;
+}
+
+bool OpenOrSay() {
+    const bool isOpen = OpenSpeakers();
+    if (!isOpen) Log::Info("No sound device was found; the game is silent.");
+    return isOpen;
+}
 
 }  // namespace
 
-SoundDevice::SoundDevice() {
-    const MutedErrorStream muted;
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) Mix_AllocateChannels(kVoices);
+SoundDevice::SoundDevice(Deferred) {
+    // The library's own setup runs here, on the main thread, where it must.
+    SDL_Init(0);
+    s_Opened = {};
+    s_Opening = s_Opened.get_future().share();
+    s_IsTaken = false;
+}
+
+SoundDevice::SoundDevice() : SoundDevice(Deferred{}) {
+    Open();
+}
+
+// Loading the mixer and opening the speakers take several milliseconds, so they happen beside the start.
+void SoundDevice::Open() {
+    if (s_Worker.valid()) return;
+    s_Worker = std::async(std::launch::async, [] {
+        try {
+            s_Opened.set_value(OpenOrSay());
+        } catch (...) {
+            s_Opened.set_exception(std::current_exception());
+        }
+        // The library keeps its error text per thread, freed only for threads of its own making.
+        SDL_TLSCleanup();
+    });
 }
 
 SoundDevice::~SoundDevice() {
-    if (IsOpen()) Mix_CloseAudio();
-    Mix_Quit();
+    if (s_Worker.valid()) {
+        s_Worker.wait();
+    } else {
+        s_Opened.set_value(false);
+    }
+    try {
+        const MixerCalls& mixer = MixerLibrary().Get();
+        if (s_Opening.get()) mixer.CloseAudio();
+        mixer.Quit();
+    } catch (...) {
+        // The library is missing, which whoever asked for sound was told.
+    }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    s_Worker = {};
+    s_Opening = {};
 }
 
 bool SoundDevice::IsOpen() {
-    return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+    if (!s_Opening.valid()) return false;
+    try {
+        return s_Opening.get();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool SoundDevice::HasJustOpened() {
+    if (s_IsTaken || !s_Opening.valid() || IsOpening()) return false;
+    s_IsTaken = true;
+    return s_Opening.get();
+}
+
+bool SoundDevice::IsOpening() {
+    return s_Opening.valid() && s_Opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 void SoundDevice::SetPaused(bool isPaused) {
     if (!IsOpen()) return;
-    isPaused ? Mix_Pause(-1) : Mix_Resume(-1);
-    isPaused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    const MixerCalls& mixer = MixerLibrary().Get();
+    isPaused ? mixer.Pause(-1) : mixer.Resume(-1);
+    isPaused ? mixer.PauseMusic() : mixer.ResumeMusic();
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/base/error_stream.h"
+
 namespace engine {
 namespace {
 
@@ -22,7 +24,7 @@ void Log::Write(LogLevel level, const std::string& message) {
     if (s_Sink) {
         s_Sink(level, message);
     } else {
-        std::fprintf(stderr, "[%s] %s\n", kNames[static_cast<int>(level)], message.c_str());
+        WriteToErrorStream(fmt::format("[{}] {}\n", kNames[static_cast<int>(level)], message));
     }
     if (s_Hook) s_Hook(level, message);
 }

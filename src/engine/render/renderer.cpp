@@ -1,9 +1,9 @@
 #include "engine/render/renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_opengl.h>
 #include <fmt/core.h>
+#include <stb_image_write.h>
 #include <zstd.h>
 
 #include <filesystem>
@@ -351,13 +351,10 @@ std::vector<std::uint8_t> Renderer::ReadPixels() {
 
 void Renderer::SavePng(const std::string& path) {
     const glm::ivec2 size = OutputSize();
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(
-        SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
-    const bool isSaved =
-        picture &&
-        SDL_RenderReadPixels(m_Renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) == 0 &&
-        IMG_SavePNG(picture.get(), path.c_str()) == 0;
-    if (!isSaved) Fail(fmt::format("Cannot write {}: {}", path, SDL_GetError()));
+    const std::vector<std::uint8_t> pixels = ReadPixels();
+    if (stbi_write_png(path.c_str(), size.x, size.y, 3, pixels.data(), size.x * 3) == 0) {
+        Fail(fmt::format("Cannot write {}", path));
+    }
 }
 
 SDL_Texture* Renderer::Prepare(TextureId id) {

@@ -1,8 +1,8 @@
 #include "engine/window/native_window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/core.h>
+#include <stb_image.h>
 
 #include "engine/canvas/canvas.h"
 
@@ -58,9 +58,14 @@ NativeWindow::NativeWindow(const std::string& title, std::optional<Vec2> size, c
     StartDesktopVideo();
     Open(title, size ? *size : SizeForDisplay(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(m_Window, kSmallestSize.x, kSmallestSize.y);
-    if (SDL_Surface* picture = IMG_Load(icon.c_str())) {
-        SDL_SetWindowIcon(m_Window, picture);
-        SDL_FreeSurface(picture);
+    int width = 0, height = 0, channels = 0;
+    if (stbi_uc* pixels = stbi_load(icon.c_str(), &width, &height, &channels, 4)) {
+        if (SDL_Surface* picture =
+                SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32)) {
+            SDL_SetWindowIcon(m_Window, picture);
+            SDL_FreeSurface(picture);
+        }
+        stbi_image_free(pixels);
     }
 }
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/base/system_library.h"
+
 namespace platform {
 namespace {
 
@@ -18,17 +20,74 @@ size_t Receive(char* bytes, size_t, size_t count, void* target) {
     return count;
 }
 
+/// The transfer library's calls that the game makes, the one place that names them. The library brings a few dozen
+/// others with it (protocols, encryption, name lookup), so it is opened beside the start rather than before `main`.
+struct CurlCalls {
+    explicit CurlCalls(const engine::SystemLibrary& library) {
+        library.Find(GlobalInit, "curl_global_init");
+        library.Find(GlobalCleanup, "curl_global_cleanup");
+        library.Find(MultiInit, "curl_multi_init");
+        library.Find(MultiCleanup, "curl_multi_cleanup");
+        library.Find(MultiAddHandle, "curl_multi_add_handle");
+        library.Find(MultiRemoveHandle, "curl_multi_remove_handle");
+        library.Find(MultiPerform, "curl_multi_perform");
+        library.Find(MultiPoll, "curl_multi_poll");
+        library.Find(MultiInfoRead, "curl_multi_info_read");
+        library.Find(EasyInit, "curl_easy_init");
+        library.Find(EasyCleanup, "curl_easy_cleanup");
+        library.Find(EasySetopt, "curl_easy_setopt");
+        library.Find(EasyGetinfo, "curl_easy_getinfo");
+        library.Find(EasyStrerror, "curl_easy_strerror");
+        library.Find(SlistAppend, "curl_slist_append");
+        library.Find(SlistFreeAll, "curl_slist_free_all");
+    }
+
+    decltype(&::curl_global_init) GlobalInit;
+    decltype(&::curl_global_cleanup) GlobalCleanup;
+    decltype(&::curl_multi_init) MultiInit;
+    decltype(&::curl_multi_cleanup) MultiCleanup;
+    decltype(&::curl_multi_add_handle) MultiAddHandle;
+    decltype(&::curl_multi_remove_handle) MultiRemoveHandle;
+    decltype(&::curl_multi_perform) MultiPerform;
+    decltype(&::curl_multi_poll) MultiPoll;
+    decltype(&::curl_multi_info_read) MultiInfoRead;
+    decltype(&::curl_easy_init) EasyInit;
+    decltype(&::curl_easy_cleanup) EasyCleanup;
+    decltype(&::curl_easy_setopt) EasySetopt;
+    decltype(&::curl_easy_getinfo) EasyGetinfo;
+    decltype(&::curl_easy_strerror) EasyStrerror;
+    decltype(&::curl_slist_append) SlistAppend;
+    decltype(&::curl_slist_free_all) SlistFreeAll;
+};
+
+engine::LibraryCalls<CurlCalls>& CurlLibrary() {
+    static engine::LibraryCalls<CurlCalls> library("libcurl.so.4");
+    return library;
+}
+
+const CurlCalls& Curl() {
+    return CurlLibrary().Get();
+}
+
 }  // namespace
+
+void HttpClient::LoadLibraryAhead() {
+    CurlLibrary().LoadAhead();
+}
+
+void HttpClient::CheckLibrary() {
+    CurlLibrary().Get();
+}
 
 /// Made at the first request: most runs send none, and setting it up takes time.
 struct HttpClient::Connections {
     Connections() {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) multi = curl_multi_init();
+        if (Curl().GlobalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK) multi = Curl().MultiInit();
         if (!multi) throw std::runtime_error("Cannot start the HTTP client");
     }
     ~Connections() {
-        curl_multi_cleanup(multi);
-        curl_global_cleanup();
+        Curl().MultiCleanup(multi);
+        Curl().GlobalCleanup();
     }
 
     CURLM* multi = nullptr;
@@ -37,35 +96,35 @@ struct HttpClient::Connections {
 struct HttpClient::Transfer {
     Transfer(CURLM* multi, const std::string& url, long timeoutSeconds, bool followRedirects) : multi(multi) {
         if (!easy) throw std::runtime_error("Cannot start an HTTP request");
-        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, followRedirects ? 1L : 0L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT, timeoutSeconds);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &reply->body);
+        Curl().EasySetopt(easy, CURLOPT_URL, url.c_str());
+        Curl().EasySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        Curl().EasySetopt(easy, CURLOPT_FOLLOWLOCATION, followRedirects ? 1L : 0L);
+        Curl().EasySetopt(easy, CURLOPT_MAXREDIRS, 8L);
+        Curl().EasySetopt(easy, CURLOPT_TIMEOUT, timeoutSeconds);
+        Curl().EasySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+        Curl().EasySetopt(easy, CURLOPT_WRITEFUNCTION, Receive);
+        Curl().EasySetopt(easy, CURLOPT_WRITEDATA, &reply->body);
     }
 
     ~Transfer() {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
-        curl_slist_free_all(headers);
+        Curl().MultiRemoveHandle(multi, easy);
+        Curl().EasyCleanup(easy);
+        Curl().SlistFreeAll(headers);
     }
 
     void SetBody(const char* contentType, const std::string& body) {
-        headers = curl_slist_append(headers, fmt::format("Content-Type: {}", contentType).c_str());
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
+        headers = Curl().SlistAppend(headers, fmt::format("Content-Type: {}", contentType).c_str());
+        Curl().EasySetopt(easy, CURLOPT_HTTPHEADER, headers);
+        Curl().EasySetopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+        Curl().EasySetopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
     }
 
     void Finish(CURLcode result) {
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        Curl().EasyGetinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         reply->status = static_cast<int>(status);
         if (result != CURLE_OK) {
-            reply->error = curl_easy_strerror(result);
+            reply->error = Curl().EasyStrerror(result);
         } else if (status >= 400) {
             reply->error = fmt::format("HTTP status {}", status);
         }
@@ -74,7 +133,7 @@ struct HttpClient::Transfer {
 
     CURLM* multi;
     std::shared_ptr<HttpReply> reply = std::make_shared<HttpReply>();
-    CURL* easy = curl_easy_init();
+    CURL* easy = Curl().EasyInit();
     curl_slist* headers = nullptr;
 };
 
@@ -105,7 +164,7 @@ HttpClient::Reply HttpClient::Send(const std::string& url, const char* contentTy
     if (!m_Connections) m_Connections = std::make_unique<Connections>();
     auto transfer = std::make_unique<Transfer>(m_Connections->multi, url, m_TimeoutSeconds, m_FollowRedirects);
     if (contentType) transfer->SetBody(contentType, body);
-    if (curl_multi_add_handle(m_Connections->multi, transfer->easy) != CURLM_OK) {
+    if (Curl().MultiAddHandle(m_Connections->multi, transfer->easy) != CURLM_OK) {
         throw std::runtime_error("Cannot start an HTTP request");
     }
     return m_Transfers.emplace_back(std::move(transfer))->reply;
@@ -116,15 +175,15 @@ void HttpClient::Update() {
     if (m_Transfers.empty()) return;
 
     int running = 0;
-    while (curl_multi_perform(m_Connections->multi, &running) == CURLM_OK && running > 0 && m_WaitForReplies) {
-        curl_multi_poll(m_Connections->multi, nullptr, 0, 100, nullptr);
+    while (Curl().MultiPerform(m_Connections->multi, &running) == CURLM_OK && running > 0 && m_WaitForReplies) {
+        Curl().MultiPoll(m_Connections->multi, nullptr, 0, 100, nullptr);
     }
     CollectFinished();
 }
 
 void HttpClient::CollectFinished() {
     int remaining = 0;
-    while (const CURLMsg* message = curl_multi_info_read(m_Connections->multi, &remaining)) {
+    while (const CURLMsg* message = Curl().MultiInfoRead(m_Connections->multi, &remaining)) {
         for (const auto& transfer : m_Transfers) {
             if (message->msg == CURLMSG_DONE && transfer->easy == message->easy_handle) {
                 transfer->Finish(message->data.result);

@@ -31,6 +31,12 @@ public:
     explicit HttpClient(bool waitForReplies = false);
     ~HttpClient();
 
+    /// The transfer library is opened on a thread of its own from this call, as the start goes on; the first request
+    /// waits for it.
+    static void LoadLibraryAhead();
+    /// Waits for the library; a FatalError naming it when the system has none, so that the start fails in one line.
+    static void CheckLibrary();
+
     Reply Get(const std::string& url);
     Reply PostForm(const std::string& url, const Form& fields);
     Reply PostJson(const std::string& url, const std::string& json);
