@@ -68,6 +68,9 @@ GlyphAtlas::Shelf* GlyphAtlas::ShelfFor(int width, int height) {
     }
     const int top = static_cast<int>(m_Ink.size()) / m_Side;
     if (top + shelfHeight > m_Side || width > m_Side) return nullptr;
+    // The whole page is set aside at once: growing it a shelf at a time copies all the letters already in it, a
+    // hitch in the frame that first shows a letter of a new size.
+    if (m_Ink.capacity() == 0) m_Ink.reserve(static_cast<std::size_t>(m_Side) * m_Side);
     m_Ink.resize(static_cast<std::size_t>(top + shelfHeight) * m_Side);
     return &m_Shelves.emplace_back(Shelf{top, shelfHeight});
 }

@@ -11,6 +11,7 @@
 #include "engine/render/screenshot.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine_test.h"
 
 namespace engine {
@@ -341,6 +342,19 @@ TEST_F(DrawingTest, NoLetterIsLostWhenTheGlyphAtlasOverflows) {
         canvas.AddChild().Add<Text>(std::string(1, letter), TextStyle{.size = 500, .outlineWidth = 4});
     }
     EXPECT_EQ(Vertices().size(), letters.size() * 2 * 4);
+}
+
+// A new shelf of letters must not copy the page: that copy was a hitch in the frame a new size of letter first showed.
+TEST_F(DrawingTest, TheGlyphAtlasFillsItsPageWithoutMovingIt) {
+    GlyphAtlas& atlas = GlyphAtlas::Current();
+    ASSERT_NE(atlas.Find('A', 10, 0), nullptr);
+    const std::uint8_t* page = atlas.Ink().data();
+    const std::size_t firstShelf = atlas.Ink().size();
+    for (const float size : {14, 20, 28, 40, 56, 80, 110}) {
+        for (const char letter : std::string("ABCDEFGH")) ASSERT_NE(atlas.Find(letter, size, 0.05f), nullptr);
+    }
+    EXPECT_GT(atlas.Ink().size(), firstShelf * 8);
+    EXPECT_EQ(atlas.Ink().data(), page);
 }
 
 TEST_F(DrawingTest, ADeveloperPanelIsTappedWithoutAWindowAndSurvivesAFailure) {
