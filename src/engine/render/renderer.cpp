@@ -337,8 +337,6 @@ void Renderer::DrawBatches(std::span<const DrawList::Batch> batches, Flip flip) 
                                                                                : m_Second;
             texture = picture.handle.get();
             if (m_KeepsSnapshotFlipped) flipped = Flip::TextureRows;
-        } else {
-            texture = Prepare(batch.texture);
         }
         if (batch.indices.empty()) continue;
         if (flipped != Flip::Nothing) {
