@@ -206,11 +206,7 @@ void Renderer::Rasterise(const DrawList& list) {
         // Without the snapshot its shapes are drawn in the window, which is then what the snapshot is to hold but for
         // the damage, drawn again over its bottom or the bar colour.
         DrawBatches(list.SnapshotBottomBatches());
-        bool hasBottom = copiesSnapshot && CopyWindowInto(m_Bottom, list.SnapshotSize());
-        if (list.HasSecondBottom()) {
-            DrawBatches(list.SnapshotSecondBatches());
-            hasBottom = hasBottom && CopyWindowInto(m_Second, list.SnapshotSize());
-        }
+        const bool hasBottom = copiesSnapshot && CopyWindowInto(m_Bottom, list.SnapshotSize());
         DrawBatches(list.SnapshotBatches());
         if (hasBottom && CopyWindowInto(m_Snapshot, list.SnapshotSize())) m_SnapshotId = list.SnapshotId();
         batches = batches.subspan(1);
@@ -218,45 +214,37 @@ void Renderer::Rasterise(const DrawList& list) {
         // cover, something opaque does.
         const bool drawsBottom = !batches.empty() && batches.front().texture == kSnapshotBottomTexture;
         if (!drawsBottom || m_SnapshotId != list.SnapshotId()) ClearDamage(list);
-        if (m_SnapshotId != list.SnapshotId()) {
-            if (drawsBottom) {
-                DrawBottomInDamage(list.Damage(), list.SnapshotBottomBatches(), {});
-                batches = batches.subspan(1);
-            }
-            if (!batches.empty() && batches.front().texture == kSnapshotSecondTexture) {
-                DrawBottomInDamage(list.SecondDamage(), list.SnapshotBottomBatches(), list.SnapshotSecondBatches());
-                batches = batches.subspan(1);
-            }
+        if (drawsBottom && m_SnapshotId != list.SnapshotId()) {
+            DrawBottomInDamage(list);
+            batches = batches.subspan(1);
         }
     }
     DrawBatches(batches);
     DropUnusedPages();
 }
 
-void Renderer::ListDamage(std::span<const Rect> damage) {
+void Renderer::ListDamage(const DrawList& list) {
     m_DamageRects.clear();
-    for (const Rect& area : damage) {
+    for (const Rect& area : list.Damage()) {
         const glm::ivec2 min(glm::round(area.min)), max(glm::round(area.max));
         m_DamageRects.push_back({min.x, min.y, max.x - min.x, max.y - min.y});
     }
 }
 
 void Renderer::ClearDamage(const DrawList& list) {
-    ListDamage(list.Damage());
+    ListDamage(list);
     SDL_SetRenderDrawBlendMode(m_Renderer.get(), SDL_BLENDMODE_NONE);
     SDL_RenderFillRects(m_Renderer.get(), m_DamageRects.data(), static_cast<int>(m_DamageRects.size()));
 }
 
-/// Where there is no picture of a bottom to take it from, it is drawn again, in each rectangle of its damage.
-void Renderer::DrawBottomInDamage(std::span<const Rect> damage, std::span<const DrawList::Batch> bottom,
-                                  std::span<const DrawList::Batch> over) {
-    ListDamage(damage);
+/// Where there is no picture of the bottom to take it from, it is drawn again, in each rectangle of the damage.
+void Renderer::DrawBottomInDamage(const DrawList& list) {
+    ListDamage(list);
     for (const SDL_Rect& area : m_DamageRects) {
         SDL_RenderSetClipRect(m_Renderer.get(), &area);
         SDL_SetRenderDrawBlendMode(m_Renderer.get(), SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(m_Renderer.get(), &area);
-        DrawBatches(bottom);
-        DrawBatches(over);
+        DrawBatches(list.SnapshotBottomBatches());
     }
     SDL_RenderSetClipRect(m_Renderer.get(), nullptr);
 }
@@ -294,7 +282,6 @@ bool Renderer::CopyWindowInto(Texture& texture, glm::ivec2 size) {
         m_CopyTexSubImage = nullptr;
         m_Snapshot = {};
         m_Bottom = {};
-        m_Second = {};
     }
     if (isBound) SDL_GL_UnbindTexture(texture.handle.get());
     return isCopied;
@@ -304,8 +291,7 @@ bool Renderer::CopyWindowInto(Texture& texture, glm::ivec2 size) {
 /// A renderer that cannot draw into textures draws them itself in each frame instead.
 void Renderer::DrawSnapshot(const DrawList& list) {
     m_SnapshotId = 0;
-    // Each picture is the one before it with more drawn over it.
-    const auto draw = [&](Texture& texture, int parts) {
+    const auto draw = [&](Texture& texture, bool isBottom) {
         if (!HoldSnapshotTexture(texture, list.SnapshotSize(), true)) return false;
         if (SDL_SetRenderTarget(m_Renderer.get(), texture.handle.get()) != 0) {
             texture = {};
@@ -315,14 +301,11 @@ void Renderer::DrawSnapshot(const DrawList& list) {
         SDL_RenderClear(m_Renderer.get());
         const Flip flip = m_KeepsSnapshotFlipped ? Flip::Positions : Flip::Nothing;
         DrawBatches(list.SnapshotBottomBatches(), flip);
-        if (parts > 1) DrawBatches(list.SnapshotSecondBatches(), flip);
-        if (parts > 2) DrawBatches(list.SnapshotBatches(), flip);
+        if (!isBottom) DrawBatches(list.SnapshotBatches(), flip);
         SDL_SetRenderTarget(m_Renderer.get(), nullptr);
         return true;
     };
-    if (draw(m_Bottom, 1) && (!list.HasSecondBottom() || draw(m_Second, 2)) && draw(m_Snapshot, 3)) {
-        m_SnapshotId = list.SnapshotId();
-    }
+    if (draw(m_Bottom, true) && draw(m_Snapshot, false)) m_SnapshotId = list.SnapshotId();
 }
 
 void Renderer::DrawBatches(std::span<const DrawList::Batch> batches, Flip flip) {
@@ -330,12 +313,10 @@ void Renderer::DrawBatches(std::span<const DrawList::Batch> batches, Flip flip) 
         SDL_Texture* texture = nullptr;
         std::span<const Vertex> vertices = batch.vertices;
         Flip flipped = flip;
-        if (batch.texture == kSnapshotTexture || batch.texture == kSnapshotBottomTexture ||
-            batch.texture == kSnapshotSecondTexture) {
-            const Texture& picture = batch.texture == kSnapshotTexture         ? m_Snapshot
-                                     : batch.texture == kSnapshotBottomTexture ? m_Bottom
-                                                                               : m_Second;
-            texture = picture.handle.get();
+        if (batch.texture != kSnapshotTexture && batch.texture != kSnapshotBottomTexture) {
+            texture = Prepare(batch.texture);
+        } else {
+            texture = (batch.texture == kSnapshotTexture ? m_Snapshot : m_Bottom).handle.get();
             if (m_KeepsSnapshotFlipped) flipped = Flip::TextureRows;
         }
         if (batch.indices.empty()) continue;
