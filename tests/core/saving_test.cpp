@@ -127,6 +127,57 @@ TEST_F(SavingTest, ASaveBesideTheFrameKeepsEveryRecordAsItStoodWhenAsked) {
     EXPECT_EQ(ModuleSave().emptyData, 5);
 }
 
+TEST_F(SavingTest, SavesBesideTheFrameKeepThePerLevelCountersAsTheyStoodWhenAsked) {
+    using enum HelperType;
+    using AddType = PlayerSecret::AddType;
+    durableSaves = true;
+    Launch();
+    PlayerSecret& player = PlayerData();
+    const auto use = [&](HelperType helper, int level) {
+        player.AddLevelTrackingData(GameType::Stuff, helper, level, -1, -1, AddType::useHelper);
+    };
+    for (int level = 1; level <= 30; ++level) use(StuffHint, level);
+    // Each round changes the counters in its own way before the save is asked for, and once more while it is encoded.
+    const std::vector<std::pair<const char*, Action>> rounds{
+        {"the first save of the run", [] {}},
+        {"a count added to a level", [&] { use(StuffFreeze, 12); }},
+        {"a new level", [&] { use(StuffAddTime, 31); }},
+        {"a count changed through the entry",
+         [&] { ++player.GetLevelTrackingData(GameType::Stuff, 5, -1, -1).playTime; }},
+        {"a count edited field by field",
+         [&] {
+             FieldsOf(player);
+             player.LevelTrackingDatas->begin()->second.playTime = 9;
+         }},
+        {"a record copied over the player's",
+         [&] {
+             PlayerSecret other = player;
+             other.LevelTrackingDatas->erase(other.LevelTrackingDatas->begin());
+             player = other;
+         }},
+        {"nothing but the gold", [&] { ++player.gold; }},
+    };
+    for (const auto& [change, apply] : rounds) {
+        SCOPED_TRACE(change);
+        apply();
+        Data().SaveBesideTheFrame();
+        const std::string asked = ToJson(player.Snapshot());
+        use(StuffHint, 3);
+        Data().FinishSaveBesideTheFrame(true);
+        EXPECT_EQ(Services().DataSecure().GetString(DataController::PLAYER_DATA_KEY, ""), asked);
+    }
+    ASSERT_TRUE(platform::Platform::Current().Prefs().Flush());
+    const auto expected = player.LevelTrackingDatas;
+    ASSERT_EQ(expected->at(LevelKey{GameType::Stuff, 3, -1, -1}.ToString()).useHelperNumber.at(StuffHint), 1 + 7);
+
+    RaiseEvent(EventList::SAVE_DATA);
+    Frames();
+    Data().FinishSaveBesideTheFrame(true);
+    ASSERT_TRUE(platform::Platform::Current().Prefs().Flush());
+    Launch();
+    EXPECT_EQ(PlayerData().LevelTrackingDatas, expected);
+}
+
 TEST_F(SavingTest, ASaveOfTheWrongShapeIsSetAsideAndNotHalfRead) {
     const std::string broken = R"({"gold":900,"lives":"many"})";
     Services().DataSecure().SetString(DataController::PLAYER_DATA_KEY, broken);

@@ -38,6 +38,7 @@ struct LevelTrackingData {
     /// Leaves an entry of 0 behind for a helper that was never counted.
     int GetData(HelperType helper, AddType addType) { return CountsOf(addType)[helper]; }
     void Fields(FieldTable& table);
+    bool operator==(const LevelTrackingData&) const = default;
 
 private:
     Counts& CountsOf(AddType addType);

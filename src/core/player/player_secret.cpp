@@ -47,6 +47,20 @@ PlayerSecret PlayerSecret::Snapshot() const {
     return copy;
 }
 
+PlayerSecret PlayerSecret::Snapshot(std::shared_ptr<const LevelTrackingText::Frozen> tracking) {
+    LevelTrackingText::Counters aside = std::exchange(LevelTrackingDatas, std::nullopt);
+    std::optional<PlayerSecret> copy;
+    try {
+        copy.emplace(Snapshot());
+    } catch (...) {
+        LevelTrackingDatas = std::move(aside);
+        throw;
+    }
+    LevelTrackingDatas = std::move(aside);
+    copy->m_FrozenTracking = std::move(tracking);
+    return std::move(*copy);
+}
+
 void PlayerSecret::ClampCounts() {
     for (int* count : {&session,
                        &purchaseTimes,
@@ -107,6 +121,7 @@ void PlayerSecret::ClampCounts() {
     ClampAll(listBalloonUndoRACount);
     ClampAll(listBalloonContinueRACount);
     ClampAll(builtDecoration);
+    m_TrackingChanges.MarkAll();
     if (!LevelTrackingDatas) return;
     for (auto& [key, counters] : *LevelTrackingDatas) {
         Clamp(counters.playTime, 0, kMaxCount);

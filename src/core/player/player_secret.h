@@ -9,6 +9,7 @@
 
 #include "core/player/decoration_types.h"
 #include "core/player/level_tracking.h"
+#include "core/player/level_tracking_text.h"
 #include "core/player/purchase_records.h"
 #include "core/player/reward.h"
 #include "core/registry/shared.h"
@@ -112,6 +113,11 @@ public:
     /// A copy that shares nothing with this record and reads the clock no more, so that another thread may write it
     /// out while play goes on.
     PlayerSecret Snapshot() const;
+    /// As Snapshot, but without copying the per-level counters: the copy writes `tracking` in their place, which must
+    /// be what they hold now. They are set aside while the rest is copied, and are back before this returns.
+    PlayerSecret Snapshot(std::shared_ptr<const LevelTrackingText::Frozen> tracking);
+    /// What changed in the per-level counters since their text was last taken.
+    TrackingChanges& TrackingChangesSinceSave() { return m_TrackingChanges; }
     /// Counts never pass this, and levels never pass kMaxLevel.
     static constexpr int kMaxCount = 1'000'000'000;
     static constexpr int kMaxLevel = 1'000'000;
@@ -124,6 +130,7 @@ public:
     LevelTrackingData& GetLevelTrackingDataAuto(bool isDebug = false);
     void AddLevelTrackingData(GameType levelType, HelperType helper, int levelNumber, int dailyID, int dailyMonth,
                               AddType addType);
+    /// The entry counts as changed for the next save: change it through the reference at once, and keep that no longer.
     LevelTrackingData& GetLevelTrackingData(GameType levelType, int levelNumber, int dailyID, int dailyMonth);
     void AddLevelTrackingPlayTime(GameType levelType, int levelNumber, int dailyID, int dailyMonth);
 
@@ -317,6 +324,10 @@ public:
 private:
     /// For a snapshot, the time that stands for now; 0 means the clock.
     std::int64_t m_FrozenNowTicks = 0;
+    /// For a snapshot, the stored text of the per-level counters, which it then doesn't hold; null means they are here.
+    std::shared_ptr<const LevelTrackingText::Frozen> m_FrozenTracking;
+    /// What changed in the per-level counters since a save last took their text.
+    mutable TrackingChanges m_TrackingChanges;
 
 public:
 };

@@ -32,6 +32,15 @@ void PlayerSecret::Fields(FieldTable& table) {
         segmentsHistories, goodSortAddTime, fixedGoodSortMonth, fixedGoodSortDay, timeDailyQuestComplete, isUpgradeLive,
         adBreakLastTime, adBreakShowToday, luckyWheelItemEatCount, luckyWheelIsJoin, luckyWheelNewEarn, DailyBundlesIDS,
         DailyBundlesLastTime, playfabSaveData);
+    // A table may be read into, or edited field by field.
+    if (!m_FrozenTracking) m_TrackingChanges.MarkAll();
+    if (m_FrozenTracking) {
+        for (Field& field : table.fields) {
+            if (field.member == &LevelTrackingDatas) {
+                field.write = [tracking = m_FrozenTracking](JsonWriter& out) { tracking->Write(out); };
+            }
+        }
+    }
     table.AddComputed("IsFirstTime", [this] { return IsFirstTime(); });
     table.AddComputed("LiveWithLimit", [this] { return LiveWithLimit(); });
     table.AddComputed("isLiveUnlimit", [this] { return isLiveUnlimit(); });

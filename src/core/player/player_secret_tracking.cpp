@@ -63,6 +63,7 @@ LevelTrackingData& PlayerSecret::GetLevelTrackingDataAuto(bool isDebug) {
 void PlayerSecret::AddLevelTrackingData(GameType levelType, HelperType helper, int levelNumber, int dailyID,
                                         int dailyMonth, AddType addType) {
     auto& entry = FindOrAdd(OrCreate(LevelTrackingDatas), {levelType, levelNumber, dailyID, dailyMonth});
+    m_TrackingChanges.Mark(entry.first);
     entry.second.AddData(helper, addType);
     NoteChange(entry);
 }
@@ -70,12 +71,14 @@ void PlayerSecret::AddLevelTrackingData(GameType levelType, HelperType helper, i
 LevelTrackingData& PlayerSecret::GetLevelTrackingData(GameType levelType, int levelNumber, int dailyID,
                                                       int dailyMonth) {
     auto& entry = FindOrAdd(OrCreate(LevelTrackingDatas), {levelType, levelNumber, dailyID, dailyMonth});
+    m_TrackingChanges.Mark(entry.first);
     Log::Info("GetLevelTracking " + Describe(entry));
     return entry.second;
 }
 
 void PlayerSecret::AddLevelTrackingPlayTime(GameType levelType, int levelNumber, int dailyID, int dailyMonth) {
     auto& entry = FindOrAdd(OrCreate(LevelTrackingDatas), {levelType, levelNumber, dailyID, dailyMonth});
+    m_TrackingChanges.Mark(entry.first);
     entry.second.AddPlayTime();
     NoteChange(entry);
 }

@@ -221,15 +221,23 @@ void DrawList::EndShape() {
 void DrawList::Finish() {
     EndShape();
     FingerprintShapes();
-    const std::size_t run = ChooseSnapshot();
+    AgeShapes();
+    const std::size_t count = m_Shapes.size();
+    // A shape not placed before is taken to shade its area until it has been.
+    for (std::size_t i = m_PixelsOf.size(); i < count; ++i) m_PixelsOf.push_back(m_Shapes[i].area);
+    m_PixelsOf.resize(count);
+    m_IsClipped.assign(count, false);
+    ChooseSnapshot();
     m_BatchCount = 0;
-    m_PixelsOf.resize(m_Shapes.size());
-    if (run == 0) {
-        Lay(0, 0);
-    } else {
-        if (m_Snapshot.isNew) LayRun(run);
-        StandInForRun();
-        Lay(run - 1, run);
+    m_IsHidden.assign(count, false);
+    if (m_Snapshot.id != 0) {
+        if (m_Snapshot.isNew) LaySnapshot();
+        StandInForSnapshot();
+        ClipToDamage();
+    }
+    Lay();
+    if (m_Snapshot.id != 0 && !m_Snapshot.isNew && m_Snapshot.bottom > 0) {
+        m_Snapshot.shadedByBottom[m_Snapshot.isBottomDrawn] = m_ShadedPixels;
     }
     std::swap(m_Cuts, m_LastCuts);
     m_Cuts.clear();
@@ -256,95 +264,360 @@ void DrawList::FingerprintShapes() {
     m_SteadyFingerprint = steady.Value();
 }
 
-/// Keeps, grows or drops the snapshot, and gives how many shapes at the bottom it stands in for this frame.
-std::size_t DrawList::ChooseSnapshot() {
-    const std::size_t count = m_Shapes.size();
-    std::size_t same = 0;
-    while (same < count && same < m_LastPrints.size() && m_Prints[same] == m_LastPrints[same]) ++same;
-    m_Ages.resize(count);
-    for (std::size_t i = 0; i < count; ++i) m_Ages[i] = i < same ? std::min(m_Ages[i] + 1, kSettleFrames) : 0;
+void DrawList::IndexPrints(std::span<const std::uint64_t> prints, const std::vector<bool>* only, PrintIndex& index) {
+    index.clear();
+    for (std::size_t i = 0; i < prints.size(); ++i) {
+        if (!only || (*only)[i]) index.emplace_back(prints[i], static_cast<std::uint32_t>(i));
+    }
+    std::ranges::sort(index);
+}
 
+/// Greedily, in order, so that the shapes matched come in the same order in both: one added or taken away in between
+/// leaves the others matched.
+void DrawList::Match(std::span<const std::uint64_t> prints, const PrintIndex& index, std::vector<int>& matched) {
+    matched.assign(prints.size(), -1);
+    std::uint32_t next = 0;
+    for (std::size_t i = 0; i < prints.size(); ++i) {
+        const auto found = std::ranges::lower_bound(index, std::pair(prints[i], next));
+        if (found == index.end() || found->first != prints[i]) continue;
+        matched[i] = static_cast<int>(found->second);
+        next = found->second + 1;
+    }
+}
+
+/// A shape is taken for the one of last frame that drew the same, wherever it came in the list.
+void DrawList::AgeShapes() {
+    IndexPrints(m_LastPrints, nullptr, m_LastIndex);
+    Match(m_Prints, m_LastIndex, m_Matched);
+    std::swap(m_Ages, m_LastAges);
+    m_Ages.resize(m_Shapes.size());
+    for (std::size_t i = 0; i < m_Shapes.size(); ++i) {
+        m_Ages[i] = m_Matched[i] < 0 ? 0 : std::min(m_LastAges[m_Matched[i]] + 1, kSettleFrames);
+    }
+}
+
+void DrawList::CellMask::Reset(glm::ivec2 windowSize) {
+    size = windowSize;
+    cells = (windowSize + kDamageCell - 1) / kDamageCell;
+    marks.assign(static_cast<std::size_t>(cells.x) * cells.y, 0);
+    sums.assign(static_cast<std::size_t>(cells.x + 1) * (cells.y + 1), 0);
+}
+
+bool DrawList::CellMask::CellsOf(const Rect& bounds, glm::ivec4& block) const {
+    if (!std::isfinite(bounds.min.x + bounds.min.y + bounds.max.x + bounds.max.y)) return false;
+    // A pixel is drawn when its centre is inside, so these are the pixels a shape within the bounds may touch.
+    const Vec2 limit(size);
+    const glm::ivec2 first(glm::clamp(glm::ceil(bounds.min - 0.5f), Vec2(0), limit));
+    const glm::ivec2 last(glm::clamp(glm::floor(bounds.max - 0.5f), Vec2(-1), limit - 1.0f));
+    if (first.x > last.x || first.y > last.y) return false;
+    block = {first / kDamageCell, last / kDamageCell};
+    return true;
+}
+
+void DrawList::CellMask::Mark(const Rect& bounds) {
+    glm::ivec4 block;
+    if (!CellsOf(bounds, block)) return;
+    for (int row = block.y; row <= block.w; ++row) {
+        std::fill_n(&marks[static_cast<std::size_t>(row) * cells.x + block.x], block.z - block.x + 1, 1);
+    }
+}
+
+void DrawList::CellMask::Sum() {
+    const int stride = cells.x + 1;
+    for (int row = 0; row < cells.y; ++row) {
+        for (int column = 0; column < cells.x; ++column) {
+            sums[(row + 1) * stride + column + 1] = marks[row * cells.x + column] + sums[row * stride + column + 1] +
+                                                    sums[(row + 1) * stride + column] - sums[row * stride + column];
+        }
+    }
+}
+
+int DrawList::CellMask::CountIn(const glm::ivec4& block) const {
+    const int stride = cells.x + 1;
+    return sums[(block.w + 1) * stride + block.z + 1] - sums[block.y * stride + block.z + 1] -
+           sums[(block.w + 1) * stride + block.x] + sums[block.y * stride + block.x];
+}
+
+/// Runs of cells along each row, each joined to the one of the row before that spans the same columns.
+double DrawList::CellMask::Rectangles(bool ofMarked, std::vector<Rect>& rectangles) const {
+    rectangles.clear();
+    struct Open {
+        int from, to, rectangle;
+    };
+    std::vector<Open> above, here;
+    double pixels = 0;
+    for (int row = 0; row < cells.y; ++row) {
+        here.clear();
+        for (int column = 0; column < cells.x;) {
+            if ((marks[row * cells.x + column] != 0) != ofMarked) {
+                ++column;
+                continue;
+            }
+            const int from = column;
+            while (column < cells.x && (marks[row * cells.x + column] != 0) == ofMarked) ++column;
+            const auto joined =
+                std::ranges::find_if(above, [&](const Open& run) { return run.from == from && run.to == column; });
+            const Vec2 min(from * kDamageCell, row * kDamageCell);
+            const Vec2 max(std::min(column * kDamageCell, size.x), std::min((row + 1) * kDamageCell, size.y));
+            pixels += static_cast<double>(max.x - min.x) * (max.y - min.y);
+            if (joined != above.end()) {
+                rectangles[joined->rectangle].max.y = max.y;
+                here.push_back(*joined);
+            } else {
+                here.push_back({from, column, static_cast<int>(rectangles.size())});
+                rectangles.push_back({min, max});
+            }
+        }
+        std::swap(above, here);
+    }
+    return pixels;
+}
+
+/// What a frame shades with a snapshot damaged so: the snapshot around the damage, and the share of each shape that
+/// falls in it.
+double DrawList::CostWith(const CellMask& damaged) const {
+    const int cellCount = damaged.cells.x * damaged.cells.y;
+    const double window = static_cast<double>(damaged.size.x) * damaged.size.y;
+    double pixels = window * (1 - static_cast<double>(damaged.CountIn({0, 0, damaged.cells - 1})) / cellCount);
+    for (std::size_t i = 0; i < m_Shapes.size(); ++i) {
+        glm::ivec4 block;
+        if (!damaged.CellsOf(m_Shapes[i].bounds, block)) continue;
+        const int cells = (block.z - block.x + 1) * (block.w - block.y + 1);
+        pixels += m_PixelsOf[i] * damaged.CountIn(block) / cells;
+    }
+    return pixels;
+}
+
+/// Keeps the snapshot, adding to its damage what changed since it was made, or drops it, or makes a new one, by what
+/// each would shade.
+void DrawList::ChooseSnapshot() {
     const glm::ivec2 size(glm::ceil(m_Window));
     const bool isOn = Savings::AreOn() && size.x > 0 && size.y > 0;
-    m_Snapshot.isNew = false;
-    if (!isOn || m_Snapshot.shapes > same || m_Snapshot.size != size) m_Snapshot.shapes = 0;
-    if (m_Snapshot.shapes == 0) m_Snapshot.id = 0;
+    Snapshot& snapshot = m_Snapshot;
+    snapshot.isNew = false;
+    if (!isOn || snapshot.size != size) snapshot.id = 0;
     if (!isOn) {
         std::ranges::fill(m_Ages, 0);
-        return 0;
+        return;
     }
-
-    std::size_t settled = m_Snapshot.shapes;
-    while (settled < count && m_Ages[settled] >= kSettleFrames) ++settled;
-    if (settled == m_Snapshot.shapes) return settled;
-    // What the run shaded when last placed, and the rectangle that holds it.
-    double below = 0, grown = 0;
-    Rect area = m_Shapes[0].bounds;
-    for (std::size_t i = 0; i < settled; ++i) {
-        below += m_PixelsOf[i];
-        if (i >= m_Snapshot.shapes) grown += m_PixelsOf[i];
-        area = {glm::min(area.min, m_Shapes[i].bounds.min), glm::max(area.max, m_Shapes[i].bounds.max)};
-    }
-    area = {glm::clamp(glm::floor(area.min), Vec2(0), Vec2(size)),
-            glm::clamp(glm::ceil(area.max), Vec2(0), Vec2(size))};
     const double window = static_cast<double>(size.x) * size.y;
-    const bool pays = below - AreaOf(area) >= kLeastSavedLayers * window;
-    const bool isWorthRedrawing = m_Snapshot.shapes == 0 || grown >= kLeastGrownLayers * window;
-    if (!pays || !isWorthRedrawing) return m_Snapshot.shapes;
-    m_Snapshot.id = ++g_Snapshots;
-    m_Snapshot.shapes = settled;
-    m_Snapshot.area = area;
-    m_Snapshot.size = size;
-    m_Snapshot.isNew = true;
-    return settled;
-}
+    double whole = 0;
+    for (const double pixels : m_PixelsOf) whole += pixels;
 
-/// The run's shapes go into the snapshot's own batches, hidden only by what lies within the run: what is above it
-/// may move away again while it stands.
-void DrawList::LayRun(std::size_t end) {
-    m_IsHidden.assign(m_Shapes.size(), false);
-    if (Savings::AreOn()) MarkHidden(0, end);
-    m_TopBatch.fill(0);
-    for (std::size_t i = 0; i < end; ++i) {
-        if (!m_IsHidden[i]) m_ShadedPixels += Place(m_Shapes[i]);
+    double standing = 0;
+    if (snapshot.id != 0) {
+        // What the snapshot holds and is no longer drawn, or drawn since it was made and not held, is damage.
+        CellMask& damaged = snapshot.damaged;
+        Match(m_Prints, snapshot.index, m_Matched);
+        m_IsFound.assign(snapshot.holds.size(), false);
+        for (std::size_t i = 0; i < m_Shapes.size(); ++i) {
+            if (m_Matched[i] < 0) {
+                damaged.Mark(m_Shapes[i].bounds);
+            } else {
+                m_IsFound[m_Matched[i]] = true;
+            }
+        }
+        for (std::size_t i = 0; i < snapshot.holds.size(); ++i) {
+            if (snapshot.holds[i] && !m_IsFound[i]) damaged.Mark(snapshot.bounds[i]);
+        }
+        damaged.Sum();
+        standing = CostWith(damaged);
     }
-    std::swap(m_Batches, m_Snapshot.batches);
-    m_Snapshot.batchCount = std::exchange(m_BatchCount, 0);
+
+    m_Unsettled.Reset(size);
+    bool isAnySettled = false;
+    for (std::size_t i = 0; i < m_Shapes.size(); ++i) {
+        if (m_Ages[i] < kSettleFrames) {
+            m_Unsettled.Mark(m_Shapes[i].bounds);
+        } else {
+            isAnySettled = true;
+        }
+    }
+    m_Unsettled.Sum();
+    const double fresh = CostWith(m_Unsettled);
+    const bool wouldPay = isAnySettled && whole - fresh >= kLeastSavedLayers * window;
+    if (snapshot.id != 0 && !(wouldPay && standing - fresh >= kLeastGrownLayers * window)) {
+        if (standing <= whole) {
+            // The bottom stands in for itself while every shape of it is where it was.
+            bool isBottomThere = snapshot.bottom > 0 && snapshot.bottom <= m_Shapes.size();
+            for (std::size_t i = 0; i < snapshot.bottom && isBottomThere; ++i) {
+                isBottomThere = m_Matched[i] == static_cast<int>(i);
+            }
+            snapshot.damagedPixels = snapshot.damaged.Rectangles(true, snapshot.damage);
+            snapshot.isBottomDrawn = isBottomThere && IsBottomWorthDrawing();
+            snapshot.damagedPixels = snapshot.damaged.Rectangles(true, snapshot.damage);
+            snapshot.shownPixels = snapshot.damaged.Rectangles(false, snapshot.shown);
+            return;
+        }
+        snapshot.id = 0;
+    }
+    if (wouldPay) MakeSnapshot(m_Unsettled);
 }
 
-/// The last shape of the run becomes the snapshot, a picture of the window's pixels one for one, which the covers
-/// above may cut as any other opaque rectangle.
-void DrawList::StandInForRun() {
-    const Rect& area = m_Snapshot.area;
+/// Whether the bottom, drawn over all of the damage, shades fewer pixels than its shapes would there. That depends on
+/// what hides what, so it is found by drawing a frame each way whenever the damage has grown.
+bool DrawList::IsBottomWorthDrawing() {
+    Snapshot& snapshot = m_Snapshot;
+    if (snapshot.damagedPixels != snapshot.measuredDamage) {
+        snapshot.measuredDamage = snapshot.damagedPixels;
+        snapshot.shadedByBottom = {-1, -1};
+    }
+    if (snapshot.shadedByBottom[1] < 0) return true;
+    if (snapshot.shadedByBottom[0] < 0) return false;
+    return snapshot.shadedByBottom[1] < snapshot.shadedByBottom[0];
+}
+
+/// The snapshot holds every shape that has settled, as it is now; the rest is its damage to begin with.
+void DrawList::MakeSnapshot(const CellMask& damaged) {
+    Snapshot& snapshot = m_Snapshot;
+    snapshot.id = ++g_Snapshots;
+    snapshot.size = damaged.size;
+    snapshot.isNew = true;
+    snapshot.holds.resize(m_Shapes.size());
+    for (std::size_t i = 0; i < m_Shapes.size(); ++i) snapshot.holds[i] = m_Ages[i] >= kSettleFrames;
+    IndexPrints(m_Prints, &snapshot.holds, snapshot.index);
+    snapshot.bottom = 0;
+    while (snapshot.bottom < m_Shapes.size() && snapshot.holds[snapshot.bottom]) ++snapshot.bottom;
+    snapshot.damagedPixels = snapshot.damaged.Rectangles(true, snapshot.damage);
+    snapshot.measuredDamage = -1;
+    snapshot.isBottomDrawn = snapshot.bottom > 0 && IsBottomWorthDrawing();
+    snapshot.bounds.clear();
+    for (const Shape& shape : m_Shapes) snapshot.bounds.push_back(shape.bounds);
+    snapshot.damaged = damaged;
+    snapshot.damagedPixels = snapshot.damaged.Rectangles(true, snapshot.damage);
+    snapshot.shownPixels = snapshot.damaged.Rectangles(false, snapshot.shown);
+}
+
+/// The shapes the snapshot holds go into its own batches, hidden only by one another: those it doesn't hold may move
+/// away again while it stands.
+void DrawList::LaySnapshot() {
+    Snapshot& snapshot = m_Snapshot;
+    const std::size_t count = m_Shapes.size();
+    const CellMask& damaged = snapshot.damaged;
+    // The bottom first, whole, as it stands in for itself in the damage; then the rest of what it holds over it.
+    for (const bool isBottom : {true, false}) {
+        for (std::size_t i = 0; i < count; ++i) m_IsHidden[i] = !snapshot.holds[i] || (i < snapshot.bottom) != isBottom;
+        MarkHidden(0, count);
+        m_TopBatch.fill(0);
+        for (std::size_t i = 0; i < count; ++i) {
+            if ((i < snapshot.bottom) != isBottom || !snapshot.holds[i]) continue;
+            // What is shown of the rest lies outside the damage, so what lies wholly inside needn't be in it.
+            glm::ivec4 block;
+            const bool isShown =
+                isBottom || (damaged.CellsOf(m_Shapes[i].bounds, block) &&
+                             damaged.CountIn(block) < (block.z - block.x + 1) * (block.w - block.y + 1));
+            if (!isShown) continue;
+            const double pixels = m_IsHidden[i] ? 0 : Place(m_Shapes[i]);
+            // The bottom is hidden by less here than in the frame, which is what it is drawn for.
+            if (!isBottom) m_PixelsOf[i] = pixels;
+            m_ShadedPixels += pixels;
+        }
+        std::swap(m_Batches, isBottom ? snapshot.bottomBatches : snapshot.batches);
+        (isBottom ? snapshot.bottomBatchCount : snapshot.batchCount) = std::exchange(m_BatchCount, 0);
+    }
+    m_IsHidden.assign(count, false);
+}
+
+/// The first batch draws the snapshot, a picture of the window's pixels one for one, everywhere but in the damage, and
+/// the next its bottom in the damage, while the bottom stays. In the frame that makes them the window holds the
+/// snapshot already, and the damage is drawn over, from the bottom or the bar colour.
+void DrawList::StandInForSnapshot() {
     const Vec2 size(m_Snapshot.size);
     const glm::u8vec4 white(255);
-    const Vertex corners[] = {{area.min, white, area.min / size},
-                              {{area.max.x, area.min.y}, white, Vec2(area.max.x, area.min.y) / size},
-                              {area.max, white, area.max / size},
-                              {{area.min.x, area.max.y}, white, Vec2(area.min.x, area.max.y) / size}};
-    m_Shapes[m_Snapshot.shapes - 1] = {.texture = kSnapshotTexture,
-                                       .isOpaque = true,
-                                       .bounds = area,
-                                       .firstPolygon = m_Polygons.size(),
-                                       .polygonCount = 1,
-                                       .area = AreaOf(area),
-                                       .cover = area,
-                                       .hasCover = true};
-    m_Polygons.push_back({m_Vertices.size(), std::size(corners), area});
-    m_Vertices.insert(m_Vertices.end(), std::begin(corners), std::end(corners));
+    // The window's pixels, one for one.
+    const auto cornersOf = [&](const Rect& area) {
+        return std::array<Vertex, 4>{{{area.min, white, area.min / size},
+                                      {{area.max.x, area.min.y}, white, Vec2(area.max.x, area.min.y) / size},
+                                      {area.max, white, area.max / size},
+                                      {{area.min.x, area.max.y}, white, Vec2(area.min.x, area.max.y) / size}}};
+    };
+    Batch& shown = m_Batches[BatchFrom(m_BatchCount, kSnapshotTexture, true)];
+    for (const Rect& area : m_Snapshot.shown) AddPiece(shown.vertices, shown.indices, cornersOf(area));
+    if (!m_Snapshot.isNew) m_ShadedPixels += m_Snapshot.shownPixels;
+    if (!m_Snapshot.isBottomDrawn) {
+        if (m_Snapshot.isNew) m_ShadedPixels += m_Snapshot.damagedPixels;
+        return;
+    }
+    // The bottom takes the place of its last shape, as one opaque picture in the damage that what is over it may cut
+    // or hide as it would the shapes.
+    const std::size_t last = m_Snapshot.bottom - 1;
+    for (std::size_t i = 0; i < last; ++i) m_IsHidden[i] = true;
+    m_IsClipped[last] = true;
+    Shape& bottom = m_Shapes[last];
+    bottom = {.texture = kSnapshotBottomTexture,
+              .isOpaque = true,
+              .bounds = {Vec2(INFINITY), Vec2(-INFINITY)},
+              .firstPolygon = m_Polygons.size(),
+              .area = m_Snapshot.damagedPixels};
+    for (const Rect& area : m_Snapshot.damage) {
+        const auto corners = cornersOf(area);
+        m_Polygons.push_back({m_Vertices.size(), corners.size(), area});
+        m_Vertices.insert(m_Vertices.end(), corners.begin(), corners.end());
+        ++bottom.polygonCount;
+        bottom.bounds = {glm::min(bottom.bounds.min, area.min), glm::max(bottom.bounds.max, area.max)};
+    }
 }
 
-/// Leaves out what is hidden from `first` up and places the rest; shapes from `recordedFrom` up keep what they shaded.
-/// In the frame that makes a snapshot, the run is drawn in the window itself and copied from there, so the snapshot
-/// that stands in for it shades nothing.
-void DrawList::Lay(std::size_t first, std::size_t recordedFrom) {
-    m_IsHidden.assign(m_Shapes.size(), false);
-    if (Savings::AreOn()) MarkHidden(first, m_Shapes.size());
+/// Leaves out the shapes that reach into no damaged cell, and cuts those that reach out of the damage to what is in
+/// it, exactly on the cells' edges: no pixel centre lies on one, so a pixel is drawn as the whole shape would draw it.
+void DrawList::ClipToDamage() {
+    const CellMask& damaged = m_Snapshot.damaged;
+    for (std::size_t i = 0; i < m_Shapes.size(); ++i) {
+        Shape& shape = m_Shapes[i];
+        // The bottom, or what it stands in for.
+        if (i < m_Snapshot.bottom && m_Snapshot.isBottomDrawn) continue;
+        glm::ivec4 block;
+        const int inside = damaged.CellsOf(shape.bounds, block) ? damaged.CountIn(block) : 0;
+        if (inside == 0) {
+            m_IsHidden[i] = true;
+            continue;
+        }
+        if (inside == (block.z - block.x + 1) * (block.w - block.y + 1)) continue;
+        m_IsClipped[i] = true;
+        const std::size_t polygons = m_Polygons.size();
+        Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+        double area = 0;
+        for (std::size_t p = shape.firstPolygon; p < shape.firstPolygon + shape.polygonCount; ++p) {
+            const Polygon polygon = m_Polygons[p];
+            for (const Rect& rectangle : m_Snapshot.damage) {
+                if (!polygon.bounds.Overlaps(rectangle)) continue;
+                m_Clipped.assign(m_Vertices.begin() + static_cast<std::ptrdiff_t>(polygon.firstVertex),
+                                 m_Vertices.begin() + static_cast<std::ptrdiff_t>(polygon.firstVertex + polygon.count));
+                for (int axis = 0; axis < 2 && m_Clipped.size() >= 3; ++axis) {
+                    CutAt(m_Clipped, axis, rectangle.min[axis], 1, m_Scratch);
+                    CutAt(m_Scratch, axis, rectangle.max[axis], -1, m_Clipped);
+                }
+                if (m_Clipped.size() < 3) continue;
+                const double pieceArea = AreaOf(m_Clipped);
+                if (pieceArea <= 0) continue;
+                const Rect pieceBounds = BoundsOf(m_Clipped);
+                m_Polygons.push_back({m_Vertices.size(), m_Clipped.size(), pieceBounds});
+                m_Vertices.insert(m_Vertices.end(), m_Clipped.begin(), m_Clipped.end());
+                bounds = {glm::min(bounds.min, pieceBounds.min), glm::max(bounds.max, pieceBounds.max)};
+                area += pieceArea;
+            }
+        }
+        shape.firstPolygon = polygons;
+        shape.polygonCount = m_Polygons.size() - polygons;
+        if (shape.polygonCount == 0) {
+            m_IsHidden[i] = true;
+            continue;
+        }
+        shape.bounds = bounds;
+        shape.area = area;
+    }
+}
+
+/// Leaves out what is hidden and places the rest; a shape placed whole keeps what it shaded. In the frame that makes a
+/// snapshot, what is drawn in the damage is counted as well as the snapshot's shapes.
+void DrawList::Lay() {
+    if (Savings::AreOn()) MarkHidden(0, m_Shapes.size());
     m_TopBatch.fill(0);
-    for (std::size_t i = first; i < m_Shapes.size(); ++i) {
-        const double pixels = m_IsHidden[i] ? 0 : Place(m_Shapes[i]);
-        if (i >= recordedFrom) m_PixelsOf[i] = pixels;
-        if (i >= recordedFrom || !m_Snapshot.isNew) m_ShadedPixels += pixels;
+    for (std::size_t i = 0; i < m_Shapes.size(); ++i) {
+        if (m_IsHidden[i]) continue;
+        const double pixels = Place(m_Shapes[i]);
+        if (!m_IsClipped[i]) m_PixelsOf[i] = pixels;
+        m_ShadedPixels += pixels;
     }
 }
 
@@ -356,6 +629,8 @@ void DrawList::MarkHidden(std::size_t first, std::size_t end) {
     m_Covers.clear();
     m_CoversAbove.clear();
     for (std::size_t i = end; i-- > first;) {
+        // Left out already, so it neither shows nor hides.
+        if (m_IsHidden[i]) continue;
         Shape& shape = m_Shapes[i];
         const Rect& bounds = shape.bounds;
         shape.firstCoverAbove = m_CoversAbove.size();

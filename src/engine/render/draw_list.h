@@ -17,6 +17,9 @@ inline constexpr TextureId kGlyphTexture = -1;
 inline constexpr TextureId kGuiTexture = -2;
 /// The picture of the bottom of the frame that stayed the same, which the renderer keeps.
 inline constexpr TextureId kSnapshotTexture = -3;
+/// The picture of the shapes at the bottom of the snapshot, up to the first that changes, which stands in for them
+/// where the frame is drawn again.
+inline constexpr TextureId kSnapshotBottomTexture = -4;
 
 /// A corner of a shape, in window pixels.
 struct Vertex {
@@ -33,11 +36,16 @@ struct Vertex {
 /// that lies partly under it is cut around it, and large opaque shapes are drawn without blending. `Savings` turns that
 /// off, to compare against.
 ///
-/// Most of a frame is the same as the last one from the back up to the first shape that changed: the board under a
-/// popup's dim, the shelves and resting goods under an effect. Once such a bottom run has stood for a few frames and
-/// shades enough to pay, it is drawn once into a snapshot of the window, and from then on the snapshot stands in for
-/// it, as one opaque picture under the shapes above, for as long as the run stays the same. The list decides this, so
-/// that it counts what is really shaded with or without a window; a renderer only carries it out.
+/// Most of a frame is the same as the last one: the board under a popup's dim, the shelves and resting goods under a
+/// row that slides or an effect that plays. Once shapes have stood unchanged for a few frames, and drawing them once
+/// pays, they are drawn into a snapshot of the window, as if nothing else were there. From then on each frame draws the
+/// snapshot, unblended, everywhere but in the damaged area: the cells of a coarse grid over the window that any shape
+/// touches which differs from what the snapshot holds, where it is now and, if the snapshot holds it, where it was.
+/// Inside that area, and only there, every shape that reaches into it is drawn again, in order, so the picture is
+/// exact there; outside it no shape differs from the snapshot, so the snapshot is. The area only grows while the
+/// snapshot stands, so a row that slides keeps the strip it slides in, and once it grows past paying the snapshot is
+/// made again. The list decides this, so that it counts what is really shaded with or without a window; a renderer
+/// only carries it out.
 class DrawList {
 public:
     struct Batch {
@@ -76,8 +84,8 @@ public:
 
     std::span<const Batch> Batches() const { return {m_Batches.data(), m_BatchCount}; }
     /// The pixels that this frame shades, counted once for every layer. In a frame that makes a snapshot that is the
-    /// snapshot's batches and what lies above: the run is drawn in the window and its pixels copied into the snapshot,
-    /// so the batch that would draw the snapshot back is left out.
+    /// snapshot's batches, the damaged area cleared and what is drawn in it: the snapshot's shapes are drawn in the
+    /// window and its pixels copied into the snapshot, so the batch that would draw the snapshot back is left out.
     double ShadedPixels() const { return m_ShadedPixels; }
 
     /// Which snapshot the batches draw, as kSnapshotTexture, or 0 when they draw none. A new one has a new number.
@@ -88,6 +96,15 @@ public:
     /// as its number is, so that a renderer that lacks it can draw it in any frame.
     glm::ivec2 SnapshotSize() const { return m_Snapshot.size; }
     std::span<const Batch> SnapshotBatches() const { return {m_Snapshot.batches.data(), m_Snapshot.batchCount}; }
+    /// What is drawn into the snapshot's bottom, before its batches, which draw the rest over it; it may be empty.
+    std::span<const Batch> SnapshotBottomBatches() const {
+        return {m_Snapshot.bottomBatches.data(), m_Snapshot.bottomBatchCount};
+    }
+    /// While a snapshot is drawn, the rectangles of the window, on whole pixels, that the batches after the first (the
+    /// snapshot, cut around them) draw again, from the snapshot's bottom if the second batch draws that. A renderer
+    /// that draws the snapshot's batches in the window clears these to the bar colour, if the bottom isn't drawn,
+    /// before it goes on.
+    std::span<const Rect> Damage() const { return m_Snapshot.damage; }
     /// Equal for two lists that draw the same picture.
     std::uint64_t Fingerprint() const { return m_Fingerprint; }
     /// The same for all but the ambient shapes: equal when only those changed.
@@ -103,11 +120,13 @@ private:
     /// A polygon smaller than this, in window pixels, is drawn whole under a cover: cutting it would cost more in work
     /// and triangles than the pixels it saves.
     static constexpr double kLeastCutArea = 96.0 * 96.0;
-    /// Frames that a bottom run must have stood, unchanged, before it is drawn into a snapshot.
+    /// Frames that a shape must have stood, unchanged, before it is drawn into a snapshot.
     static constexpr int kSettleFrames = 2;
-    /// A snapshot is made when the run shades this many layers of the window more than the snapshot itself does, and
-    /// made again, larger, when this many more have settled above it.
+    /// A snapshot is made when it spares this many layers of the window, counting its own, and made again when a new
+    /// one would spare this many more than the one that stands.
     static constexpr double kLeastSavedLayers = 0.25, kLeastGrownLayers = 0.25;
+    /// The side of a cell of the damaged area, in pixels.
+    static constexpr int kDamageCell = 16;
 
     struct Shape {
         TextureId texture = 0;
@@ -136,23 +155,61 @@ private:
         double area = 0;
     };
 
+    /// Cells of the grid over the window, marked where damaged, with the sums of the marks above and left of each
+    /// corner to count those in a block at once.
+    struct CellMask {
+        glm::ivec2 cells{}, size{};
+        std::vector<std::uint8_t> marks;
+        std::vector<int> sums;
+
+        void Reset(glm::ivec2 windowSize);
+        /// The cells holding the pixel centres within `bounds`, first and last; false when there are none.
+        bool CellsOf(const Rect& bounds, glm::ivec4& block) const;
+        void Mark(const Rect& bounds);
+        void Sum();
+        int CountIn(const glm::ivec4& block) const;
+        /// The marked cells, or the others, as few rectangles of the window's pixels, and the pixels they hold.
+        double Rectangles(bool ofMarked, std::vector<Rect>& rectangles) const;
+    };
+
+    /// What shapes drew, with their places in the list, in the order of the prints.
+    using PrintIndex = std::vector<std::pair<std::uint64_t, std::uint32_t>>;
+    static void IndexPrints(std::span<const std::uint64_t> prints, const std::vector<bool>* only, PrintIndex& index);
+    /// For each print, the place in `index` of the shape that drew the same, or -1.
+    static void Match(std::span<const std::uint64_t> prints, const PrintIndex& index, std::vector<int>& matched);
+
     struct Snapshot {
         std::uint64_t id = 0;
-        /// The shapes at the bottom that it holds.
-        std::size_t shapes = 0;
-        Rect area;
         glm::ivec2 size{};
         bool isNew = false;
-        std::vector<Batch> batches;
-        std::size_t batchCount = 0;
+        std::vector<Batch> batches, bottomBatches;
+        std::size_t batchCount = 0, bottomBatchCount = 0;
+        /// The shapes at the bottom, all held, and whether they are all still there, so that the bottom is drawn.
+        std::size_t bottom = 0;
+        bool isBottomDrawn = false;
+        /// What a frame shaded without the bottom and with it, while the damage was as large as this.
+        std::array<double, 2> shadedByBottom{-1, -1};
+        double measuredDamage = -1;
+        /// For each shape by its place in the list: whether the snapshot holds it, what it drew and where.
+        std::vector<bool> holds;
+        std::vector<Rect> bounds;
+        PrintIndex index;
+        CellMask damaged;
+        std::vector<Rect> damage, shown;
+        double damagedPixels = 0, shownPixels = 0;
     };
 
     void Append(TextureId texture, bool isOpaque, std::span<const Vertex> corners, const Rect& bounds);
     void FingerprintShapes();
-    std::size_t ChooseSnapshot();
-    void StandInForRun();
-    void Lay(std::size_t first, std::size_t recordedFrom);
-    void LayRun(std::size_t end);
+    void AgeShapes();
+    double CostWith(const CellMask& damaged) const;
+    void ChooseSnapshot();
+    void MakeSnapshot(const CellMask& damaged);
+    bool IsBottomWorthDrawing();
+    void LaySnapshot();
+    void StandInForSnapshot();
+    void ClipToDamage();
+    void Lay();
     void MarkHidden(std::size_t first, std::size_t end);
     double Place(const Shape& shape);
     std::uint64_t KeyOfCut(const Shape& shape, std::span<const Rect> covers) const;
@@ -189,12 +246,17 @@ private:
     std::uint64_t m_Fingerprint = 0, m_SteadyFingerprint = 0;
     bool m_IsAmbient = false;
     Vec2 m_Window{};
-    /// For each shape: what it draws, this frame and the last; for how many frames the run up to it has stood; and
-    /// the pixels it shaded when last placed.
+    /// For each shape: what it draws, this frame and the last; for how many frames it has stood; the pixels it shaded
+    /// when last placed whole; and whether this frame draws it only where it is damaged.
     std::vector<std::uint64_t> m_Prints, m_LastPrints;
-    std::vector<int> m_Ages;
+    std::vector<int> m_Ages, m_LastAges, m_Matched;
+    PrintIndex m_LastIndex;
+    std::vector<bool> m_IsFound;
     std::vector<double> m_PixelsOf;
+    std::vector<bool> m_IsClipped;
     Snapshot m_Snapshot;
+    /// What a snapshot made now would leave damaged: the shapes that still change.
+    CellMask m_Unsettled;
     /// For each cell of a coarse grid over the viewport, the last batch that draws in it.
     std::array<std::uint16_t, kColumns * kRows> m_TopBatch{};
     std::vector<Vertex> m_Clipped, m_Scratch;

@@ -195,27 +195,65 @@ bool Renderer::DrawIfChanged(bool waitsForAmbient) {
 
 void Renderer::Rasterise(const DrawList& list) {
     LoadNewPages(list);
+    m_SnapshotHeight = list.SnapshotSize().y;
     const bool lacksSnapshot = list.SnapshotId() != 0 && list.SnapshotId() != m_SnapshotId;
-    const bool copiesRun = lacksSnapshot && m_CopyTexSubImage && list.SnapshotSize() == glm::ivec2(OutputSize());
-    if (lacksSnapshot && !copiesRun) DrawSnapshot(list);
+    const bool copiesSnapshot = lacksSnapshot && m_CopyTexSubImage && list.SnapshotSize() == glm::ivec2(OutputSize());
+    if (lacksSnapshot && !copiesSnapshot) DrawSnapshot(list);
     SDL_SetRenderDrawColor(m_Renderer.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
     SDL_RenderClear(m_Renderer.get());
     std::span<const DrawList::Batch> batches = list.Batches();
-    if (copiesRun) {
-        DrawBatches(list, list.SnapshotBatches());
-        CopyWindowIntoSnapshot(list);
-        // The window holds the run already, whether or not the copy was made.
-        if (!batches.empty() && batches.front().texture == kSnapshotTexture) batches = batches.subspan(1);
+    if (!batches.empty() && batches.front().texture == kSnapshotTexture && m_SnapshotId != list.SnapshotId()) {
+        // Without the snapshot its shapes are drawn in the window, which is then what the snapshot is to hold but for
+        // the damage, drawn again over its bottom or the bar colour.
+        DrawBatches(list.SnapshotBottomBatches());
+        const bool hasBottom = copiesSnapshot && CopyWindowInto(m_Bottom, list.SnapshotSize());
+        DrawBatches(list.SnapshotBatches());
+        if (hasBottom && CopyWindowInto(m_Snapshot, list.SnapshotSize())) m_SnapshotId = list.SnapshotId();
+        batches = batches.subspan(1);
+        // The bottom, where it is drawn, comes first, as what is over it may cut it: in the damage that it doesn't
+        // cover, something opaque does.
+        const bool drawsBottom = !batches.empty() && batches.front().texture == kSnapshotBottomTexture;
+        if (!drawsBottom || m_SnapshotId != list.SnapshotId()) ClearDamage(list);
+        if (drawsBottom && m_SnapshotId != list.SnapshotId()) {
+            DrawBottomInDamage(list);
+            batches = batches.subspan(1);
+        }
     }
-    DrawBatches(list, batches);
+    DrawBatches(batches);
     DropUnusedPages();
+}
+
+void Renderer::ListDamage(const DrawList& list) {
+    m_DamageRects.clear();
+    for (const Rect& area : list.Damage()) {
+        const glm::ivec2 min(glm::round(area.min)), max(glm::round(area.max));
+        m_DamageRects.push_back({min.x, min.y, max.x - min.x, max.y - min.y});
+    }
+}
+
+void Renderer::ClearDamage(const DrawList& list) {
+    ListDamage(list);
+    SDL_SetRenderDrawBlendMode(m_Renderer.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderFillRects(m_Renderer.get(), m_DamageRects.data(), static_cast<int>(m_DamageRects.size()));
+}
+
+/// Where there is no picture of the bottom to take it from, it is drawn again, in each rectangle of the damage.
+void Renderer::DrawBottomInDamage(const DrawList& list) {
+    ListDamage(list);
+    for (const SDL_Rect& area : m_DamageRects) {
+        SDL_RenderSetClipRect(m_Renderer.get(), &area);
+        SDL_SetRenderDrawBlendMode(m_Renderer.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(m_Renderer.get(), &area);
+        DrawBatches(list.SnapshotBottomBatches());
+    }
+    SDL_RenderSetClipRect(m_Renderer.get(), nullptr);
 }
 
 /// Keeps a texture of the snapshot's size, unblended and read pixel for pixel, that is drawn into if `isTarget` and
 /// else copied into; false when none can be made.
-bool Renderer::HoldSnapshotTexture(glm::ivec2 size, bool isTarget) {
-    if (m_Snapshot.size == size) return true;
-    m_Snapshot = {};
+bool Renderer::HoldSnapshotTexture(Texture& texture, glm::ivec2 size, bool isTarget) {
+    if (texture.size == size) return true;
+    texture = {};
     if (isTarget && !SDL_RenderTargetSupported(m_Renderer.get())) return false;
     SDL_Texture* handle =
         SDL_CreateTexture(m_Renderer.get(), SDL_PIXELFORMAT_ARGB8888,
@@ -223,63 +261,67 @@ bool Renderer::HoldSnapshotTexture(glm::ivec2 size, bool isTarget) {
     if (!handle) return false;
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeNearest);
-    m_Snapshot = {std::unique_ptr<SDL_Texture, Free>(handle), size};
+    texture = {std::unique_ptr<SDL_Texture, Free>(handle), size};
     return true;
 }
 
-/// Takes the run that was just drawn in the window as the snapshot, which costs a transfer of the window's pixels and
-/// no shading. The rows come over bottom up, as the window keeps them, which is how a drawn snapshot is kept too.
-void Renderer::CopyWindowIntoSnapshot(const DrawList& list) {
-    m_SnapshotId = 0;
-    const glm::ivec2 size = list.SnapshotSize();
-    if (!HoldSnapshotTexture(size, false)) return;
+/// Takes what was just drawn in the window into a picture of the snapshot's, which costs a transfer of the window's
+/// pixels and no shading. The rows come over bottom up, as the window keeps them, which is how a drawn snapshot is kept
+/// too.
+bool Renderer::CopyWindowInto(Texture& texture, glm::ivec2 size) {
+    if (!m_CopyTexSubImage || !HoldSnapshotTexture(texture, size, false)) return false;
     SDL_RenderFlush(m_Renderer.get());
     float width = 0, height = 0;
     // A texture larger than its picture, where the driver wants sides of powers of two, is left to the other way, as
     // is one that the driver can't bind; from the next frame on the snapshot is drawn into a texture of its own.
-    const bool isBound = SDL_GL_BindTexture(m_Snapshot.handle.get(), &width, &height) == 0;
-    if (isBound && width == 1 && height == 1) {
+    const bool isBound = SDL_GL_BindTexture(texture.handle.get(), &width, &height) == 0;
+    const bool isCopied = isBound && width == 1 && height == 1;
+    if (isCopied) {
         m_CopyTexSubImage(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.x, size.y);
-        m_SnapshotId = list.SnapshotId();
     } else {
         m_CopyTexSubImage = nullptr;
+        m_Snapshot = {};
+        m_Bottom = {};
     }
-    if (isBound) SDL_GL_UnbindTexture(m_Snapshot.handle.get());
-    if (!m_CopyTexSubImage) m_Snapshot = {};
+    if (isBound) SDL_GL_UnbindTexture(texture.handle.get());
+    return isCopied;
 }
 
-/// Draws the bottom of the picture that the list holds still into a texture of the window's size, made again when
-/// that size changes. A renderer that cannot draw into textures draws the run itself in each frame instead.
+/// Draws the pictures that the list holds still into textures of the window's size, made again when that size changes.
+/// A renderer that cannot draw into textures draws them itself in each frame instead.
 void Renderer::DrawSnapshot(const DrawList& list) {
     m_SnapshotId = 0;
-    if (!HoldSnapshotTexture(list.SnapshotSize(), true)) return;
-    if (SDL_SetRenderTarget(m_Renderer.get(), m_Snapshot.handle.get()) != 0) {
-        m_Snapshot = {};
-        return;
-    }
-    SDL_SetRenderDrawColor(m_Renderer.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-    SDL_RenderClear(m_Renderer.get());
-    DrawBatches(list, list.SnapshotBatches(), m_KeepsSnapshotFlipped ? Flip::Positions : Flip::Nothing);
-    SDL_SetRenderTarget(m_Renderer.get(), nullptr);
-    m_SnapshotId = list.SnapshotId();
+    const auto draw = [&](Texture& texture, bool isBottom) {
+        if (!HoldSnapshotTexture(texture, list.SnapshotSize(), true)) return false;
+        if (SDL_SetRenderTarget(m_Renderer.get(), texture.handle.get()) != 0) {
+            texture = {};
+            return false;
+        }
+        SDL_SetRenderDrawColor(m_Renderer.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+        SDL_RenderClear(m_Renderer.get());
+        const Flip flip = m_KeepsSnapshotFlipped ? Flip::Positions : Flip::Nothing;
+        DrawBatches(list.SnapshotBottomBatches(), flip);
+        if (!isBottom) DrawBatches(list.SnapshotBatches(), flip);
+        SDL_SetRenderTarget(m_Renderer.get(), nullptr);
+        return true;
+    };
+    if (draw(m_Bottom, true) && draw(m_Snapshot, false)) m_SnapshotId = list.SnapshotId();
 }
 
-void Renderer::DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches, Flip flip) {
+void Renderer::DrawBatches(std::span<const DrawList::Batch> batches, Flip flip) {
     for (const DrawList::Batch& batch : batches) {
         SDL_Texture* texture = nullptr;
         std::span<const Vertex> vertices = batch.vertices;
         Flip flipped = flip;
-        if (batch.texture != kSnapshotTexture) {
+        if (batch.texture != kSnapshotTexture && batch.texture != kSnapshotBottomTexture) {
             texture = Prepare(batch.texture);
-        } else if (m_SnapshotId == list.SnapshotId()) {
-            texture = m_Snapshot.handle.get();
-            if (m_KeepsSnapshotFlipped) flipped = Flip::TextureRows;
         } else {
-            DrawBatches(list, list.SnapshotBatches());
-            continue;
+            texture = (batch.texture == kSnapshotTexture ? m_Snapshot : m_Bottom).handle.get();
+            if (m_KeepsSnapshotFlipped) flipped = Flip::TextureRows;
         }
+        if (batch.indices.empty()) continue;
         if (flipped != Flip::Nothing) {
-            const float height = static_cast<float>(m_Snapshot.size.y);
+            const float height = static_cast<float>(m_SnapshotHeight);
             m_Flipped.assign(vertices.begin(), vertices.end());
             for (Vertex& vertex : m_Flipped) {
                 if (flipped == Flip::Positions) vertex.position.y = height - vertex.position.y;

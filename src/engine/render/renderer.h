@@ -8,6 +8,7 @@
 
 #include "engine/render/scene_painter.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -79,11 +80,14 @@ private:
 
     void Rasterise(const DrawList& list);
     void DrawSnapshot(const DrawList& list);
-    void CopyWindowIntoSnapshot(const DrawList& list);
-    bool HoldSnapshotTexture(glm::ivec2 size, bool isTarget);
+    bool CopyWindowInto(Texture& texture, glm::ivec2 size);
+    void ListDamage(const DrawList& list);
+    void ClearDamage(const DrawList& list);
+    void DrawBottomInDamage(const DrawList& list);
+    bool HoldSnapshotTexture(Texture& texture, glm::ivec2 size, bool isTarget);
     /// What to turn upside down, where the window and its textures keep their rows the other way round.
     enum class Flip { Nothing, Positions, TextureRows };
-    void DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches, Flip flip = Flip::Nothing);
+    void DrawBatches(std::span<const DrawList::Batch> batches, Flip flip = Flip::Nothing);
     void LoadNewPages(const DrawList& list);
     void TakePreloaded(const DrawList& list);
     SDL_Texture* Prepare(TextureId id);
@@ -102,9 +106,10 @@ private:
     std::uint64_t m_LastFingerprint = 0, m_LastSteadyFingerprint = 0;
     glm::ivec2 m_LastSize{};
     bool m_HasDrawn = false;
-    /// What the list's snapshot was last drawn into, and which one that was.
-    Texture m_Snapshot;
+    /// What the list's snapshot and its bottom were last drawn into, and which one that was.
+    Texture m_Snapshot, m_Bottom;
     std::uint64_t m_SnapshotId = 0;
+    int m_SnapshotHeight = 0;
     /// Whether the snapshot is kept upside down, so that it is rasterised in the same rows as the window.
     bool m_KeepsSnapshotFlipped = false;
     /// Copies the window's pixels into the bound texture, where the driver has that; else the snapshot is drawn.
@@ -112,6 +117,7 @@ private:
                                      int height);
     CopyTexSubImage m_CopyTexSubImage = nullptr;
     std::vector<Vertex> m_Flipped;
+    std::vector<SDL_Rect> m_DamageRects;
 };
 
 }  // namespace engine

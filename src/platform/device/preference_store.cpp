@@ -221,6 +221,27 @@ void PreferenceStore::Set(const std::string& name, Value value) {
     m_Changed.insert(name);
 }
 
+const std::string* PreferenceStore::FindString(const std::string& name) const {
+    const auto found = m_Entries.find(name);
+    return found == m_Entries.end() ? nullptr : std::get_if<std::string>(&found->second);
+}
+
+std::string PreferenceStore::ExchangeString(const std::string& name, std::string value) {
+    if (m_IsSealed) return {};
+    const auto found = m_Entries.find(name);
+    if (found == m_Entries.end()) {
+        m_Entries.emplace(name, std::move(value));
+    } else {
+        std::string* held = std::get_if<std::string>(&found->second);
+        if (held && *held == value) return {};
+        std::string replaced = held ? std::move(*held) : std::string();
+        found->second = std::move(value);
+        value = std::move(replaced);
+    }
+    m_Changed.insert(name);
+    return value;
+}
+
 void PreferenceStore::DeleteKey(const std::string& name) {
     if (!m_IsSealed && m_Entries.erase(name) > 0) m_Changed.insert(name);
 }

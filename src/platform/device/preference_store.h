@@ -35,6 +35,12 @@ public:
     void SetInt(const std::string& name, int value) { Set(name, value); }
     void SetFloat(const std::string& name, float value) { Set(name, value); }
     void SetString(const std::string& name, std::string value) { Set(name, std::move(value)); }
+    /// The text itself, for reading a long one without a copy; null for none, or an entry of another kind. Good until
+    /// the entry next changes.
+    const std::string* FindString(const std::string& name) const;
+    /// SetString that hands back the text it replaced, or nothing when it changed none: a long entry moves to its next
+    /// place without a copy.
+    std::string ExchangeString(const std::string& name, std::string value);
     void DeleteKey(const std::string& name);
     void DeleteAll();
     /// Ignores every further change, so that a reset isn't undone by whatever saves while the game quits.

@@ -87,32 +87,52 @@ void DataController::SaveBesideTheFrame() {
     if (Game().isDebugReset || !m_PlayerSecret) return;
     PlayerData().SaveLastPlayTime();
     // The features' records are copied here, as they stand with the player's, and encoded with it: the largest of them
-    // cost more than the rest of the frame's share of a save.
+    // cost more than the rest of the frame's share of a save. The player's per-level counters aren't copied but kept
+    // as text, entry by entry; only the first save of a run copies them all, and makes that text beside the frame.
     std::vector<std::pair<std::string, std::function<std::string()>>> records;
-    records.emplace_back(PLAYER_DATA_KEY, [snapshot = std::make_shared<const PlayerSecret>(PlayerData().Snapshot())] {
-        return ToJson(*snapshot);
-    });
+    std::shared_ptr<const PlayerSecret> whole;
+    if (m_TrackingText.IsReady()) {
+        records.emplace_back(
+            PLAYER_DATA_KEY,
+            [snapshot = std::make_shared<const PlayerSecret>(PlayerData().Snapshot(
+                 m_TrackingText.Freeze(PlayerData().LevelTrackingDatas, PlayerData().TrackingChangesSinceSave())))] {
+                return ToJson(*snapshot);
+            });
+    } else {
+        whole = std::make_shared<const PlayerSecret>(PlayerData().Snapshot());
+        LevelTrackingText::Clear(PlayerData().TrackingChangesSinceSave());
+        records.emplace_back(PLAYER_DATA_KEY, [whole] { return ToJson(*whole); });
+    }
+    records.emplace_back(Qelv::OwedPayments::KEY,
+                         [owed = std::make_shared<const Qelv::OwedPayments>(OwedPayments())] { return ToJson(*owed); });
     for (const auto& [key, record] : m_DictAutoSave) records.emplace_back(key, record.copy());
-    m_EncodedRecords =
-        std::async(std::launch::async, [records = std::move(records), encode = std::move(encode)]() mutable {
-            Entries entries;
-            for (const auto& [key, json] : records) entries.emplace_back(key, encode(json()));
-            // The copies go here too, not in the frame that takes the entries.
-            records.clear();
-            return entries;
-        });
+    m_EncodedRecords = std::async(std::launch::async, [records = std::move(records), whole = std::move(whole),
+                                                       encode = std::move(encode)]() mutable {
+        Encoded done;
+        for (const auto& [key, json] : records) done.entries.emplace_back(key, encode(json()));
+        if (whole) {
+            TrackingChanges all;
+            done.tracking.emplace().Freeze(whole->LevelTrackingDatas, all);
+        }
+        // The copies go here too, not in the frame that takes the entries.
+        records.clear();
+        whole.reset();
+        return done;
+    });
     m_HeldWhileEncoding.emplace(prefs);
-    Store().SetObject(Qelv::OwedPayments::KEY, OwedPayments());
     Services().SaveData();
 }
 
 bool DataController::FinishSaveBesideTheFrame(bool wait) {
     if (!m_EncodedRecords.valid()) return false;
     if (!wait && m_EncodedRecords.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-    Entries entries = m_EncodedRecords.get();
+    Encoded done = m_EncodedRecords.get();
     m_HeldWhileEncoding.reset();
+    if (done.tracking && !m_TrackingText.IsReady() && m_PlayerSecret) {
+        m_TrackingText.Adopt(std::move(*done.tracking), m_PlayerSecret->LevelTrackingDatas);
+    }
     if (Game().isDebugReset) return true;
-    for (auto& [key, entry] : entries) Store().SetEncoded(key, std::move(entry));
+    for (auto& [key, entry] : done.entries) Store().SetEncoded(key, std::move(entry));
     platform::Platform::Current().Prefs().FlushInBackground();
     return true;
 }

@@ -10,6 +10,7 @@
 
 #include "core/base_behaviour.h"
 #include "core/config/game_config.h"
+#include "core/player/level_tracking_text.h"
 #include "platform/device/preference_store.h"
 #include "services/interfaces/data_service.h"
 
@@ -74,7 +75,13 @@ private:
 
     /// Keys and stored entries, the player's record first.
     using Entries = std::vector<std::pair<std::string, std::string>>;
-    std::future<Entries> m_EncodedRecords;
+    struct Encoded {
+        Entries entries;
+        /// The per-level counters' text, made beside the first save of the run, for the saves after it.
+        std::optional<LevelTrackingText> tracking;
+    };
+    std::future<Encoded> m_EncodedRecords;
+    LevelTrackingText m_TrackingText;
     /// While the records are encoded, nothing is committed without them.
     std::optional<platform::PreferenceStore::HeldFlushes> m_HeldWhileEncoding;
 

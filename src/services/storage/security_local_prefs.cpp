@@ -103,16 +103,14 @@ void SecurityLocalPrefs::SetSecurityValue(const std::string& key, const std::str
 
 void SecurityLocalPrefs::SetEncoded(const std::string& key, std::string stored) {
     const std::string name = EntryName(key);
-    const std::string old = Prefs().GetString(name);
     const std::string copyName = EntryName(CopyKey(key));
-    // The old entry is copied as it is stored: the copy costs no second encryption. A record that never changes has
-    // its one value as its copy.
-    if (!old.empty() && old != stored && (Verified().contains(key) || Verify(old))) {
-        Prefs().SetString(copyName, old);
-    } else if (!Prefs().HasKey(copyName)) {
-        Prefs().SetString(copyName, stored);
-    }
-    Prefs().SetString(name, std::move(stored));
+    // The old entry becomes the copy as it is stored: the copy costs no second encryption, and a long record moves
+    // there without being copied. A record that never changes has its one value as its copy.
+    const std::string* old = Prefs().FindString(name);
+    const bool keepsOld = old && !old->empty() && *old != stored && (Verified().contains(key) || Verify(*old));
+    if (!keepsOld && !Prefs().HasKey(copyName)) Prefs().SetString(copyName, stored);
+    std::string replaced = Prefs().ExchangeString(name, std::move(stored));
+    if (keepsOld) Prefs().SetString(copyName, std::move(replaced));
     Verified().insert(key);
 }
 

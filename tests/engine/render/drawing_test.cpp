@@ -131,61 +131,97 @@ TEST_F(DrawingTest, APictureWithPiecesIsDrawnAsThemWhereTheyPay) {
     Painter::SetPieces("white", {});
 }
 
-// The bottom of the picture that stays the same is drawn once into a snapshot, which then stands in for it for as
-// long as it stays; the picture is the same as without it, and a change at the bottom drops it.
-TEST_F(DrawingTest, AnUnchangedBottomIsDrawnFromASnapshotWhileItStays) {
+// What stays the same is drawn once into a snapshot, which then stands in for it everywhere but where something
+// changed since; there the frame is drawn again. The picture is the same as without it in every frame.
+TEST_F(DrawingTest, ASnapshotStandsInForWhatStaysAndOnlyTheDamageIsDrawnAgain) {
     DrawList::Savings::SetOn(true);
-    Image& ground = Box(canvas, 1, {9000, 9000});
-    for (int i = 0; i < 3; ++i) Box(canvas, 2 + i, {500, 1000}).color = Mark(2 + i).WithAlpha(0.5f);
+    Box(canvas, 1, {9000, 9000});
     // Thin stripes, some of whose edges pass through the middle of pixels, where the rasteriser settles which side a
-    // pixel falls on: the snapshot must settle it alike.
+    // pixel falls on: the snapshot and the damage must settle it alike.
     for (int i = 0; i < 40; ++i) Box(canvas, 10 + i, {540, 1}).node().SetAnchoredPosition({0, i + 0.5f});
-    Node& mover = Box(canvas, 9, {100, 100}).node();
+    // Shown later, in the middle of the list, which moves every shape above it to another place.
+    Image& badge = Box(canvas, 6, {50, 50});
+    badge.node().SetAnchoredPosition({-150, -400});
+    badge.SetEnabled(false);
+    Image& panel = Box(canvas, 2, {200, 150});
+    panel.node().SetAnchoredPosition({150, -400});
+    Node& mover = Box(canvas, 3, {100, 100}).node();
+    Box(canvas, 4, {9000, 9000}).color = Mark(4).WithAlpha(0.5f);
     struct Drawn {
         std::uint64_t snapshot = 0;
-        double layers = 0;
+        double layers = 0, damaged = 0;
         std::vector<std::uint8_t> pixels;
     };
-    const auto frame = [&](Vec2 moverAt) {
+    const Vec2 window = Screen::WindowSize();
+    const auto frame = [&](Vec2 moverAt, int panelMark) {
         mover.SetAnchoredPosition(moverAt);
+        panel.color = Mark(panelMark);
         Frames();
         const DrawList& list = painter.Paint();
-        const Vec2 window = Screen::WindowSize();
-        return Drawn{list.SnapshotId(), list.ShadedPixels() / (window.x * window.y), ScreenshotPixels()};
+        double damaged = 0;
+        for (const Rect& area : list.Damage()) damaged += area.Size().x * area.Size().y;
+        return Drawn{list.SnapshotId(), list.ShadedPixels() / (window.x * window.y), damaged / (window.x * window.y),
+                     ScreenshotPixels()};
     };
     const Vec2 here(0, 0), there(0, 300);
-    const Drawn first = frame(here);
-    ASSERT_EQ(first.snapshot, 0u);
-    // The picture at each place of the box before there is a snapshot, and the frame that makes it.
-    std::vector<std::uint8_t> before[2] = {first.pixels, {}};
-    Drawn drawn, made;
-    for (int i = 1; i <= 6; ++i) {
-        drawn = frame(i % 2 ? there : here);
-        if (drawn.snapshot == 0) before[i % 2] = drawn.pixels;
-        if (made.snapshot == 0 && drawn.snapshot != 0) {
-            made = drawn;
-            EXPECT_TRUE(made.pixels == before[i % 2]);
-        }
-    }
-    EXPECT_NE(drawn.snapshot, 0u);
-    EXPECT_NEAR(drawn.layers, 1, 0.01) << "the snapshot, cut around the opaque box that moves over it";
-    EXPECT_TRUE(drawn.pixels == first.pixels);
-    EXPECT_NEAR(made.layers, first.layers, 0.02) << "the frame that makes it copies the window: no extra layer";
-    const Drawn moved = frame(there);
-    EXPECT_EQ(moved.snapshot, drawn.snapshot);
-    EXPECT_FALSE(moved.pixels == first.pixels) << "what is above the snapshot moves in its own frame";
+    DrawList::Savings::SetOn(false);
+    const std::vector<std::uint8_t> expected[2][2] = {{frame(here, 2).pixels, frame(there, 2).pixels},
+                                                      {frame(here, 5).pixels, frame(there, 5).pixels}};
+    badge.SetEnabled(true);
+    const std::vector<std::uint8_t> withBadge = frame(here, 5).pixels;
+    badge.SetEnabled(false);
+    const double whole = frame(here, 2).layers;
+    DrawList::Savings::SetOn(true);
 
-    ground.color = Mark(7);
-    const Drawn changed = frame(here);
-    EXPECT_EQ(changed.snapshot, 0u);
-    EXPECT_NEAR(changed.layers, first.layers, 0.01);
-    for (int i = 1; i <= 6; ++i) drawn = frame(i % 2 ? there : here);
-    EXPECT_NE(drawn.snapshot, 0u);
-    EXPECT_NE(drawn.snapshot, moved.snapshot);
-    EXPECT_TRUE(drawn.pixels == changed.pixels);
+    Drawn drawn;
+    for (int i = 0; i < 4; ++i) {
+        drawn = frame(here, 2);
+        EXPECT_TRUE(drawn.pixels == expected[0][0]) << "frame " << i;
+    }
+    ASSERT_NE(drawn.snapshot, 0u);
+    EXPECT_NEAR(drawn.layers, 1, 0.01) << "nothing changes, so all of it comes from the snapshot";
+    EXPECT_GT(whole, 2);
+
+    // The box leaves damage where the snapshot holds it as well as where it goes, and keeps both while it moves.
+    const std::uint64_t snapshot = drawn.snapshot;
+    for (int i = 1; i <= 5; ++i) {
+        drawn = frame(i % 2 ? there : here, 2);
+        EXPECT_TRUE(drawn.pixels == expected[0][i % 2]) << "frame " << i;
+        EXPECT_EQ(drawn.snapshot, snapshot);
+    }
+    EXPECT_GT(drawn.damaged, 0.005);
+    EXPECT_LT(drawn.damaged, 0.06);
+    EXPECT_GT(drawn.layers, 1);
+    EXPECT_LT(drawn.layers, 1 + 2 * drawn.damaged) << "the snapshot around the damage, and in it the ground, the box "
+                                                      "and the dim";
+
+    // A change to what the snapshot holds, away from the damage, is drawn too.
+    for (int i = 0; i < 6; ++i) {
+        drawn = frame(i % 2 ? there : here, 5);
+        EXPECT_TRUE(drawn.pixels == expected[1][i % 2]) << "frame " << i;
+    }
+
+    const std::uint64_t before = drawn.snapshot;
+    badge.SetEnabled(true);
+    for (int i = 0; i < 4; ++i) {
+        drawn = frame(here, 5);
+        EXPECT_TRUE(drawn.pixels == withBadge) << "frame " << i;
+    }
+    EXPECT_EQ(drawn.snapshot, before) << "what the badge moved along is still found in the snapshot";
+    EXPECT_LT(drawn.damaged, 0.08);
 
     DrawList::Savings::SetOn(false);
-    EXPECT_EQ(frame(here).snapshot, 0u);
+    EXPECT_EQ(frame(here, 2).snapshot, 0u);
+
+    // A snapshot made while the box moves holds what is under it apart, which stands in for itself in the damage.
+    badge.SetEnabled(false);
+    DrawList::Savings::SetOn(true);
+    for (int i = 0; i < 8; ++i) {
+        drawn = frame(i % 2 ? there : here, 2);
+        EXPECT_TRUE(drawn.pixels == expected[0][i % 2]) << "frame " << i;
+    }
+    EXPECT_NE(drawn.snapshot, 0u);
+    EXPECT_LT(drawn.layers, 1 + 2 * drawn.damaged);
 }
 
 TEST_F(DrawingTest, ClippingAndSideBarsCutShapes) {
