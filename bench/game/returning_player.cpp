@@ -13,6 +13,7 @@
 #include "game/measurements.h"
 #include "level_bot.h"
 #include "measure.h"
+#include "platform/device/crypto.h"
 #include "platform/device/http_client.h"
 #include "platform/device/preference_store.h"
 #include "platform/device/system_wall_clock.h"
@@ -90,11 +91,13 @@ void PrepareSave(const std::string& folder) {
     Report("kilobytes", static_cast<double>(ToJson(Shared::PlayerData()).size()) / 1024);
 }
 
-/// In the program's order: the first frame's pages and the pictures' index read from the first moment, then the window
-/// beside the game's build, and the sound's and the network's libraries once the graphics driver is loaded.
+/// In the program's order: the first frame's pages, the pictures' index and the cipher library's tables made from the
+/// first moment, then the window beside the game's build, and the sound's and the network's libraries once the
+/// graphics driver is loaded.
 void MeasureStart(const std::string& folder) {
     PagePreload pages(folder + "/first_pages.txt");
     SpriteIndex::ReadAhead();
+    const std::future<void> crypto = platform::crypto::ReadyAhead();
     SoundDevice sound(SoundDevice::Deferred{});
     std::optional<NativeWindow> window;
     std::optional<Renderer> renderer;

@@ -1,5 +1,7 @@
 #include "core/config/game_config.h"
 
+#include <future>
+
 #include "core/config/decoration_config.h"
 #include "core/config/game_theme_config.h"
 #include "core/config/good_sort_config.h"
@@ -9,6 +11,7 @@
 #include "core/config/win_streak_config.h"
 #include "core/registry/shared.h"
 #include "core/state/game.h"
+#include "engine/render/sprite_index.h"
 #include "features/daily_quests/daily_tasks_config.h"
 #include "features/daily_reward/daily_reward_config.h"
 #include "features/daily_reward/daily_reward_v2_controller.h"
@@ -40,6 +43,18 @@ T& Loaded(const std::shared_ptr<T>& config) {
     return *config;
 }
 
+/// The levels of the modes are the longest reads and need nothing of the rest, so each is read on a worker from the
+/// start. Taken in their place in the list, the first damaged file is still the one the start is refused with.
+template <class T, class Read>
+std::future<std::shared_ptr<T>> ReadBeside(Read read) {
+    return std::async(std::launch::async, [read = std::move(read)] { return std::make_shared<T>(read()); });
+}
+
+template <class T>
+std::future<std::shared_ptr<T>> ReadBeside(const char* path) {
+    return ReadBeside<T>([path] { return LoadConfig<T>(path); });
+}
+
 int UnlockLevel(int withoutTutorial, int withTutorial) {
     return Shared::Game().isSkipHelperTut ? withoutTutorial : withTutorial;
 }
@@ -47,6 +62,16 @@ int UnlockLevel(int withoutTutorial, int withTutorial) {
 }  // namespace
 
 std::shared_ptr<GameConfig> GameConfig::Load() {
+    // The readers look pictures up by name: the index is made once, here, before they share it. What they read
+    // touches nothing else of the run's own state.
+    static_cast<void>(SpriteIndex::Current());
+    auto stuffMode = ReadBeside<StuffModeConfig>(StuffModeConfig::Load);
+    auto blindMode = ReadBeside<BlindModeConfig>(BlindModeConfig::Load);
+    auto levelsV6 = ReadBeside<Qelv::LevelConfig>("levels/tile_match/v6.json");
+    auto levelsV7 = ReadBeside<Qelv::LevelConfig>("levels/tile_match/v7.json");
+    auto levelsDraw = ReadBeside<Qelv::LevelConfig>("levels/tile_match/draw.json");
+    auto balloons = ReadBeside<MatchBalloon::MatchBalloonConfig>("config/match_balloon.json");
+
     std::shared_ptr<GameConfig> config;
     LoadShared(config, "config/game.json");
 
@@ -79,14 +104,14 @@ std::shared_ptr<GameConfig> GameConfig::Load() {
     LoadShared(config->masterPassDataConfig, "config/master_pass.json");
     LoadShared(config->masterPassDataConfigV2, "config/master_pass_v2.json");
     LoadShared(config->eventDisplayConfig, "config/event_display.json");
-    config->stuffModeConfig = std::make_shared<StuffModeConfig>(StuffModeConfig::Load());
-    config->blindModeConfig = std::make_shared<BlindModeConfig>(BlindModeConfig::Load());
-    LoadShared(config->levelConfigV6, "levels/tile_match/v6.json");
-    LoadShared(config->levelConfigV7, "levels/tile_match/v7.json");
-    LoadShared(config->levelConfigDraw, "levels/tile_match/draw.json");
+    config->stuffModeConfig = stuffMode.get();
+    config->blindModeConfig = blindMode.get();
+    config->levelConfigV6 = levelsV6.get();
+    config->levelConfigV7 = levelsV7.get();
+    config->levelConfigDraw = levelsDraw.get();
     LoadShared(config->levelDrawDataConfig, "levels/tile_match/draw_data.json");
     LoadShared(config->itemConfig, "config/tile_items.json");
-    LoadShared(config->matchBalloonConfig, "config/match_balloon.json");
+    config->matchBalloonConfig = balloons.get();
     LoadShared(config->specialLevelConfig, "config/special_levels.json");
 
     // Templates.

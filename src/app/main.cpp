@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/render/sprite_index.h"
 #include "engine/window/window.h"
+#include "platform/device/crypto.h"
 #include "platform/device/data_folder.h"
 #include "platform/device/http_client.h"
 #include "platform/device/system_wall_clock.h"
@@ -24,9 +25,11 @@ std::string FirstPagesList(const platform::PlatformOptions& options) {
 
 void Play(platform::PlatformOptions options, std::optional<engine::Vec2> size) {
     // The first frame's pages unpack while the window opens and the game is built: the three longest steps of the
-    // start, side by side. The pictures' index, which the build needs early, is read beside it.
+    // start, side by side. The pictures' index and the cipher library's tables, which the build needs early, are
+    // made beside them.
     engine::PagePreload pages(FirstPagesList(options));
     engine::SpriteIndex::ReadAhead();
+    const std::future<void> crypto = platform::crypto::ReadyAhead();
     engine::SoundDevice sound(engine::SoundDevice::Deferred{});
     const platform::SystemWallClock clock;
     options.seed = std::random_device()();

@@ -51,6 +51,15 @@ std::optional<std::string> RunCipher(const EVP_CIPHER* cipher, Direction directi
 
 }  // namespace
 
+std::future<void> ReadyAhead() {
+    return std::async(std::launch::async, [] {
+        // The ones the save uses first: the digest of its checks, and the derivation and cipher of its keys.
+        static_cast<void>(Md5({}));
+        static_cast<void>(Pbkdf2Sha1({}, {}, 1, 16));
+        static_cast<void>(EncryptAesCbc(std::string(32, '\0'), std::string(16, '\0'), {}));
+    });
+}
+
 std::string Md5(std::string_view bytes) {
     std::string digest(16, '\0');
     Require(EVP_Digest(In(bytes), bytes.size(), Out(digest), nullptr, EVP_md5(), nullptr), "MD5");

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
 
 /// Cryptographic primitives and byte encodings. Bytes travel in strings. A key of the wrong length throws.
 namespace platform::crypto {
+
+/// The library sets up its tables of methods at its first use, which costs the start a few milliseconds: this
+/// does it on a worker. Anything may be used meanwhile; the result is ready when the future is.
+std::future<void> ReadyAhead();
 
 std::string Md5(std::string_view bytes);
 std::string HmacSha256(std::string_view key, std::string_view message);

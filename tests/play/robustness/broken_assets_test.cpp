@@ -66,9 +66,9 @@ protected:
         return complaint;
     }
 
-private:
     fs::path Root() const { return m_Assets.Path(); }
 
+private:
     TemporaryFolder m_Assets;
 };
 
@@ -94,6 +94,24 @@ TEST_F(BrokenAssetsTest, EveryConfigurationAndLevelFileIsCheckedAtStart) {
     }
     EXPECT_THAT(ComplaintAbout("config/lives.json", "{\n\"LiveMax\": 5,\n"),
                 NamesFileAndField("config/lives.json", "line 3"));
+}
+
+/// Some files are read side by side; with two broken, the one that comes first in the game's reading order is named.
+TEST_F(BrokenAssetsTest, OfTwoBrokenFilesTheFirstInReadingOrderIsNamed) {
+    const struct {
+        const char *first, *later;
+    } kPairs[] = {
+        {"levels/tile_match/v6.json", "config/special_levels.json"},
+        {"config/rewards.json", "levels/tile_match/v7.json"},
+        {"config/match_balloon.json", "config/special_levels.json"},
+    };
+    for (const auto& [first, later] : kPairs) {
+        const std::string kept = Read(later);
+        fs::remove(Root() / later);
+        platform::WriteFile(Root() / later, "{");
+        EXPECT_THAT(ComplaintAbout(first, "{"), AllOf(HasSubstr(first), Not(HasSubstr(later)))) << first;
+        platform::WriteFile(Root() / later, kept);
+    }
 }
 
 struct OutOfRange {
