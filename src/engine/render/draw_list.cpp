@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -445,8 +446,9 @@ void DrawList::ChooseSnapshot() {
             }
             snapshot.damagedPixels = snapshot.damaged.Rectangles(true, snapshot.damage);
             snapshot.isBottomDrawn = isBottomThere && IsBottomWorthDrawing();
-            snapshot.damagedPixels = snapshot.damaged.Rectangles(true, snapshot.damage);
             snapshot.shownPixels = snapshot.damaged.Rectangles(false, snapshot.shown);
+            MarkBelowSecond();
+            SplitDamage();
             return;
         }
         snapshot.id = 0;
@@ -486,6 +488,107 @@ void DrawList::MakeSnapshot(const CellMask& damaged) {
     snapshot.damaged = damaged;
     snapshot.damagedPixels = snapshot.damaged.Rectangles(true, snapshot.damage);
     snapshot.shownPixels = snapshot.damaged.Rectangles(false, snapshot.shown);
+    ChooseSecond();
+    SplitDamage();
+}
+
+/// The second bottom goes where it spares the most: at the place of one of the shapes that change, it stands in for
+/// what lies under that one in the cells where nothing lower changes. It takes the place of a shape of the bottom in
+/// the list, as the bottom does, so there must be two of them.
+void DrawList::ChooseSecond() {
+    Snapshot& snapshot = m_Snapshot;
+    const CellMask& damaged = snapshot.damaged;
+    snapshot.second = snapshot.bottom;
+    m_SecondEnd = 0;
+    snapshot.belowSecond.Reset(damaged.size);
+    if (snapshot.bottom < 2) return;
+    // The lowest shape that changes in each cell.
+    constexpr int kNone = std::numeric_limits<int>::max();
+    m_Lowest.assign(damaged.marks.size(), kNone);
+    for (std::size_t i = snapshot.bottom; i < m_Shapes.size(); ++i) {
+        glm::ivec4 block;
+        if (snapshot.holds[i] || !damaged.CellsOf(m_Shapes[i].bounds, block)) continue;
+        for (int row = block.y; row <= block.w; ++row) {
+            for (int column = block.x; column <= block.z; ++column) {
+                int& lowest = m_Lowest[static_cast<std::size_t>(row) * damaged.cells.x + column];
+                lowest = std::min(lowest, static_cast<int>(i));
+            }
+        }
+    }
+    m_SecondPlaces.clear();
+    for (const int lowest : m_Lowest) {
+        if (lowest != kNone && lowest > static_cast<int>(snapshot.bottom)) m_SecondPlaces.push_back(lowest);
+    }
+    std::ranges::sort(m_SecondPlaces);
+    m_SecondPlaces.erase(std::ranges::unique(m_SecondPlaces).begin(), m_SecondPlaces.end());
+    if (m_SecondPlaces.size() > kMostSecondPlaces) {
+        for (std::size_t i = 0; i < kMostSecondPlaces; ++i) {
+            m_SecondPlaces[i] = m_SecondPlaces[(i + 1) * m_SecondPlaces.size() / kMostSecondPlaces - 1];
+        }
+        m_SecondPlaces.resize(kMostSecondPlaces);
+    }
+    // What each place spares: the shapes between the bottom and it, in the cells that would start from it.
+    CellMask& above = snapshot.fromSecond;
+    double most = kLeastSecondLayers * damaged.size.x * damaged.size.y;
+    for (const int place : m_SecondPlaces) {
+        above.Reset(damaged.size);
+        for (std::size_t c = 0; c < m_Lowest.size(); ++c) above.marks[c] = m_Lowest[c] != kNone && m_Lowest[c] >= place;
+        above.Sum();
+        double spared = 0;
+        for (std::size_t i = snapshot.bottom; i < static_cast<std::size_t>(place); ++i) {
+            glm::ivec4 block;
+            if (!above.CellsOf(m_Shapes[i].bounds, block)) continue;
+            spared += m_PixelsOf[i] * above.CountIn(block) / ((block.z - block.x + 1) * (block.w - block.y + 1));
+        }
+        if (spared > most) {
+            most = spared;
+            snapshot.second = static_cast<std::size_t>(place);
+        }
+    }
+    if (snapshot.second == snapshot.bottom) return;
+    for (std::size_t i = snapshot.bottom; i < snapshot.second; ++i) {
+        if (!snapshot.holds[i]) snapshot.belowSecond.Mark(m_Shapes[i].bounds);
+    }
+    m_SecondEnd = snapshot.second;
+}
+
+/// While the snapshot stands, a cell starts from the bottom once anything under the second bottom's place has changed
+/// in it: the shapes of this frame that draw there, up to the last that the second bottom holds, must be those it holds
+/// there, in order.
+void DrawList::MarkBelowSecond() {
+    Snapshot& snapshot = m_Snapshot;
+    if (snapshot.second <= snapshot.bottom) return;
+    const int second = static_cast<int>(snapshot.second);
+    m_SecondEnd = 0;
+    for (std::size_t i = 0; i < m_Shapes.size(); ++i) {
+        if (m_Matched[i] >= 0 && m_Matched[i] < second) m_SecondEnd = i + 1;
+    }
+    for (std::size_t i = 0; i < m_SecondEnd; ++i) {
+        if (m_Matched[i] < 0 || m_Matched[i] >= second) snapshot.belowSecond.Mark(m_Shapes[i].bounds);
+    }
+    for (std::size_t j = 0; j < snapshot.second; ++j) {
+        if (snapshot.holds[j] && !m_IsFound[j]) snapshot.belowSecond.Mark(snapshot.bounds[j]);
+    }
+}
+
+/// The damage, as the cells drawn from the bottom and those drawn from the second bottom, when both have some.
+void DrawList::SplitDamage() {
+    Snapshot& snapshot = m_Snapshot;
+    snapshot.isSecondDrawn = false;
+    if (!snapshot.isBottomDrawn || snapshot.second <= snapshot.bottom) return;
+    const CellMask& damaged = snapshot.damaged;
+    snapshot.fromBottom.Reset(damaged.size);
+    snapshot.fromSecond.Reset(damaged.size);
+    for (std::size_t c = 0; c < damaged.marks.size(); ++c) {
+        const bool isBelow = snapshot.belowSecond.marks[c] != 0;
+        snapshot.fromBottom.marks[c] = damaged.marks[c] && isBelow;
+        snapshot.fromSecond.marks[c] = damaged.marks[c] && !isBelow;
+    }
+    snapshot.bottomPixels = snapshot.fromBottom.Rectangles(true, snapshot.bottomDamage);
+    snapshot.secondPixels = snapshot.fromSecond.Rectangles(true, snapshot.secondDamage);
+    if (snapshot.bottomPixels <= 0 || snapshot.secondPixels <= 0) return;
+    snapshot.fromBottom.Sum();
+    snapshot.isSecondDrawn = true;
 }
 
 /// The shapes the snapshot holds go into its own batches, hidden only by one another: those it doesn't hold may move
@@ -494,26 +597,34 @@ void DrawList::LaySnapshot() {
     Snapshot& snapshot = m_Snapshot;
     const std::size_t count = m_Shapes.size();
     const CellMask& damaged = snapshot.damaged;
-    // The bottom first, whole, as it stands in for itself in the damage; then the rest of what it holds over it.
-    for (const bool isBottom : {true, false}) {
-        for (std::size_t i = 0; i < count; ++i) m_IsHidden[i] = !snapshot.holds[i] || (i < snapshot.bottom) != isBottom;
+    // The bottom first, whole, as it stands in for itself in the damage; then what the second bottom holds over it, as
+    // whole; then the rest of what it holds over them.
+    const std::array<std::size_t, 4> parts{0, snapshot.bottom, snapshot.second, count};
+    const std::array<std::pair<std::vector<Batch>*, std::size_t*>, 3> batchesOf{
+        {{&snapshot.bottomBatches, &snapshot.bottomBatchCount},
+         {&snapshot.secondBatches, &snapshot.secondBatchCount},
+         {&snapshot.batches, &snapshot.batchCount}}};
+    for (std::size_t part = 0; part < 3; ++part) {
+        const auto isIn = [&](std::size_t i) { return parts[part] <= i && i < parts[part + 1] && snapshot.holds[i]; };
+        const bool isWhole = part < 2;
+        for (std::size_t i = 0; i < count; ++i) m_IsHidden[i] = !isIn(i);
         MarkHidden(0, count);
         m_TopBatch.fill(0);
         for (std::size_t i = 0; i < count; ++i) {
-            if ((i < snapshot.bottom) != isBottom || !snapshot.holds[i]) continue;
+            if (!isIn(i)) continue;
             // What is shown of the rest lies outside the damage, so what lies wholly inside needn't be in it.
             glm::ivec4 block;
             const bool isShown =
-                isBottom || (damaged.CellsOf(m_Shapes[i].bounds, block) &&
-                             damaged.CountIn(block) < (block.z - block.x + 1) * (block.w - block.y + 1));
+                isWhole || (damaged.CellsOf(m_Shapes[i].bounds, block) &&
+                            damaged.CountIn(block) < (block.z - block.x + 1) * (block.w - block.y + 1));
             if (!isShown) continue;
             const double pixels = m_IsHidden[i] ? 0 : Place(m_Shapes[i]);
-            // The bottom is hidden by less here than in the frame, which is what it is drawn for.
-            if (!isBottom) m_PixelsOf[i] = pixels;
+            // The bottoms are hidden by less here than in the frame, which is what they are drawn for.
+            if (!isWhole) m_PixelsOf[i] = pixels;
             m_ShadedPixels += pixels;
         }
-        std::swap(m_Batches, isBottom ? snapshot.bottomBatches : snapshot.batches);
-        (isBottom ? snapshot.bottomBatchCount : snapshot.batchCount) = std::exchange(m_BatchCount, 0);
+        std::swap(m_Batches, *batchesOf[part].first);
+        *batchesOf[part].second = std::exchange(m_BatchCount, 0);
     }
     m_IsHidden.assign(count, false);
 }
@@ -539,33 +650,44 @@ void DrawList::StandInForSnapshot() {
         return;
     }
     // The bottom takes the place of its last shape, as one opaque picture in the damage that what is over it may cut
-    // or hide as it would the shapes.
+    // or hide as it would the shapes. With a second bottom, the two take the places of its last two shapes, each in its
+    // own cells: the bottom comes first.
     const std::size_t last = m_Snapshot.bottom - 1;
     for (std::size_t i = 0; i < last; ++i) m_IsHidden[i] = true;
-    m_IsClipped[last] = true;
-    Shape& bottom = m_Shapes[last];
-    bottom = {.texture = kSnapshotBottomTexture,
-              .isOpaque = true,
-              .bounds = {Vec2(INFINITY), Vec2(-INFINITY)},
-              .firstPolygon = m_Polygons.size(),
-              .area = m_Snapshot.damagedPixels};
-    for (const Rect& area : m_Snapshot.damage) {
-        const auto corners = cornersOf(area);
-        m_Polygons.push_back({m_Vertices.size(), corners.size(), area});
-        m_Vertices.insert(m_Vertices.end(), corners.begin(), corners.end());
-        ++bottom.polygonCount;
-        bottom.bounds = {glm::min(bottom.bounds.min, area.min), glm::max(bottom.bounds.max, area.max)};
-    }
+    const auto standIn = [&](std::size_t place, TextureId texture, std::span<const Rect> areas, double pixels) {
+        m_IsHidden[place] = false;
+        m_IsClipped[place] = true;
+        Shape& bottom = m_Shapes[place];
+        bottom = {.texture = texture,
+                  .isOpaque = true,
+                  .bounds = {Vec2(INFINITY), Vec2(-INFINITY)},
+                  .firstPolygon = m_Polygons.size(),
+                  .area = pixels};
+        for (const Rect& area : areas) {
+            const auto corners = cornersOf(area);
+            m_Polygons.push_back({m_Vertices.size(), corners.size(), area});
+            m_Vertices.insert(m_Vertices.end(), corners.begin(), corners.end());
+            ++bottom.polygonCount;
+            bottom.bounds = {glm::min(bottom.bounds.min, area.min), glm::max(bottom.bounds.max, area.max)};
+        }
+    };
+    if (!m_Snapshot.isSecondDrawn)
+        return standIn(last, kSnapshotBottomTexture, m_Snapshot.damage, m_Snapshot.damagedPixels);
+    standIn(last - 1, kSnapshotBottomTexture, m_Snapshot.bottomDamage, m_Snapshot.bottomPixels);
+    standIn(last, kSnapshotSecondTexture, m_Snapshot.secondDamage, m_Snapshot.secondPixels);
 }
 
 /// Leaves out the shapes that reach into no damaged cell, and cuts those that reach out of the damage to what is in
 /// it, exactly on the cells' edges: no pixel centre lies on one, so a pixel is drawn as the whole shape would draw it.
 void DrawList::ClipToDamage() {
-    const CellMask& damaged = m_Snapshot.damaged;
     for (std::size_t i = 0; i < m_Shapes.size(); ++i) {
         Shape& shape = m_Shapes[i];
         // The bottom, or what it stands in for.
         if (i < m_Snapshot.bottom && m_Snapshot.isBottomDrawn) continue;
+        // What the second bottom stands in for is drawn only where the bottom is.
+        const bool isUnderSecond = m_Snapshot.isSecondDrawn && i < m_SecondEnd;
+        const CellMask& damaged = isUnderSecond ? m_Snapshot.fromBottom : m_Snapshot.damaged;
+        const std::vector<Rect>& damage = isUnderSecond ? m_Snapshot.bottomDamage : m_Snapshot.damage;
         glm::ivec4 block;
         const int inside = damaged.CellsOf(shape.bounds, block) ? damaged.CountIn(block) : 0;
         if (inside == 0) {
@@ -579,7 +701,7 @@ void DrawList::ClipToDamage() {
         double area = 0;
         for (std::size_t p = shape.firstPolygon; p < shape.firstPolygon + shape.polygonCount; ++p) {
             const Polygon polygon = m_Polygons[p];
-            for (const Rect& rectangle : m_Snapshot.damage) {
+            for (const Rect& rectangle : damage) {
                 if (!polygon.bounds.Overlaps(rectangle)) continue;
                 m_Clipped.assign(m_Vertices.begin() + static_cast<std::ptrdiff_t>(polygon.firstVertex),
                                  m_Vertices.begin() + static_cast<std::ptrdiff_t>(polygon.firstVertex + polygon.count));
@@ -605,6 +727,8 @@ void DrawList::ClipToDamage() {
         }
         shape.bounds = bounds;
         shape.area = area;
+        // Its cover would hide the second bottom where the shape is no longer drawn.
+        if (isUnderSecond) shape.hasCover = false;
     }
 }
 

@@ -20,6 +20,9 @@ inline constexpr TextureId kSnapshotTexture = -3;
 /// The picture of the shapes at the bottom of the snapshot, up to the first that changes, which stands in for them
 /// where the frame is drawn again.
 inline constexpr TextureId kSnapshotBottomTexture = -4;
+/// The picture of the snapshot's shapes below one higher up, which stands in for them where all that changes lies over
+/// that one, as an effect over the board does.
+inline constexpr TextureId kSnapshotSecondTexture = -5;
 
 /// A corner of a shape, in window pixels.
 struct Vertex {
@@ -100,6 +103,16 @@ public:
     std::span<const Batch> SnapshotBottomBatches() const {
         return {m_Snapshot.bottomBatches.data(), m_Snapshot.bottomBatchCount};
     }
+    /// What is drawn over the bottom, before the other batches, for the second bottom; empty when there is none.
+    std::span<const Batch> SnapshotSecondBatches() const {
+        return {m_Snapshot.secondBatches.data(), m_Snapshot.secondBatchCount};
+    }
+    /// Whether the snapshot keeps a second bottom, which is then drawn into a picture of its own.
+    bool HasSecondBottom() const { return m_Snapshot.second > m_Snapshot.bottom; }
+    /// The rectangles of the damage that the second bottom stands in for in this frame; empty when it doesn't.
+    std::span<const Rect> SecondDamage() const {
+        return m_Snapshot.isSecondDrawn ? std::span<const Rect>(m_Snapshot.secondDamage) : std::span<const Rect>();
+    }
     /// While a snapshot is drawn, the rectangles of the window, on whole pixels, that the batches after the first (the
     /// snapshot, cut around them) draw again, from the snapshot's bottom if the second batch draws that. A renderer
     /// that draws the snapshot's batches in the window clears these to the bar colour, if the bottom isn't drawn,
@@ -127,6 +140,9 @@ private:
     static constexpr double kLeastSavedLayers = 0.25, kLeastGrownLayers = 0.25;
     /// The side of a cell of the damaged area, in pixels.
     static constexpr int kDamageCell = 16;
+    /// A second bottom is kept when it would spare this many layers of the window, and chosen among so many places.
+    static constexpr double kLeastSecondLayers = 0.1;
+    static constexpr std::size_t kMostSecondPlaces = 8;
 
     struct Shape {
         TextureId texture = 0;
@@ -182,11 +198,18 @@ private:
         std::uint64_t id = 0;
         glm::ivec2 size{};
         bool isNew = false;
-        std::vector<Batch> batches, bottomBatches;
-        std::size_t batchCount = 0, bottomBatchCount = 0;
+        std::vector<Batch> batches, bottomBatches, secondBatches;
+        std::size_t batchCount = 0, bottomBatchCount = 0, secondBatchCount = 0;
         /// The shapes at the bottom, all held, and whether they are all still there, so that the bottom is drawn.
         std::size_t bottom = 0;
         bool isBottomDrawn = false;
+        /// The shapes below `second` that it holds make the second bottom, which stands in for them in the cells of
+        /// the damage that nothing under `second` has changed in; the others, `belowSecond`, start from the bottom.
+        std::size_t second = 0;
+        bool isSecondDrawn = false;
+        CellMask belowSecond, fromBottom, fromSecond;
+        std::vector<Rect> bottomDamage, secondDamage;
+        double bottomPixels = 0, secondPixels = 0;
         /// What a frame shaded without the bottom and with it, while the damage was as large as this.
         std::array<double, 2> shadedByBottom{-1, -1};
         double measuredDamage = -1;
@@ -205,6 +228,9 @@ private:
     double CostWith(const CellMask& damaged) const;
     void ChooseSnapshot();
     void MakeSnapshot(const CellMask& damaged);
+    void ChooseSecond();
+    void MarkBelowSecond();
+    void SplitDamage();
     bool IsBottomWorthDrawing();
     void LaySnapshot();
     void StandInForSnapshot();
@@ -254,6 +280,9 @@ private:
     std::vector<bool> m_IsFound;
     std::vector<double> m_PixelsOf;
     std::vector<bool> m_IsClipped;
+    /// The shapes of this frame that the second bottom stands in for, where it is drawn: those before this one.
+    std::size_t m_SecondEnd = 0;
+    std::vector<int> m_Lowest, m_SecondPlaces;
     Snapshot m_Snapshot;
     /// What a snapshot made now would leave damaged: the shapes that still change.
     CellMask m_Unsettled;

@@ -206,7 +206,11 @@ void Renderer::Rasterise(const DrawList& list) {
         // Without the snapshot its shapes are drawn in the window, which is then what the snapshot is to hold but for
         // the damage, drawn again over its bottom or the bar colour.
         DrawBatches(list.SnapshotBottomBatches());
-        const bool hasBottom = copiesSnapshot && CopyWindowInto(m_Bottom, list.SnapshotSize());
+        bool hasBottom = copiesSnapshot && CopyWindowInto(m_Bottom, list.SnapshotSize());
+        if (list.HasSecondBottom()) {
+            DrawBatches(list.SnapshotSecondBatches());
+            hasBottom = hasBottom && CopyWindowInto(m_Second, list.SnapshotSize());
+        }
         DrawBatches(list.SnapshotBatches());
         if (hasBottom && CopyWindowInto(m_Snapshot, list.SnapshotSize())) m_SnapshotId = list.SnapshotId();
         batches = batches.subspan(1);
@@ -214,37 +218,45 @@ void Renderer::Rasterise(const DrawList& list) {
         // cover, something opaque does.
         const bool drawsBottom = !batches.empty() && batches.front().texture == kSnapshotBottomTexture;
         if (!drawsBottom || m_SnapshotId != list.SnapshotId()) ClearDamage(list);
-        if (drawsBottom && m_SnapshotId != list.SnapshotId()) {
-            DrawBottomInDamage(list);
-            batches = batches.subspan(1);
+        if (m_SnapshotId != list.SnapshotId()) {
+            if (drawsBottom) {
+                DrawBottomInDamage(list.Damage(), list.SnapshotBottomBatches(), {});
+                batches = batches.subspan(1);
+            }
+            if (!batches.empty() && batches.front().texture == kSnapshotSecondTexture) {
+                DrawBottomInDamage(list.SecondDamage(), list.SnapshotBottomBatches(), list.SnapshotSecondBatches());
+                batches = batches.subspan(1);
+            }
         }
     }
     DrawBatches(batches);
     DropUnusedPages();
 }
 
-void Renderer::ListDamage(const DrawList& list) {
+void Renderer::ListDamage(std::span<const Rect> damage) {
     m_DamageRects.clear();
-    for (const Rect& area : list.Damage()) {
+    for (const Rect& area : damage) {
         const glm::ivec2 min(glm::round(area.min)), max(glm::round(area.max));
         m_DamageRects.push_back({min.x, min.y, max.x - min.x, max.y - min.y});
     }
 }
 
 void Renderer::ClearDamage(const DrawList& list) {
-    ListDamage(list);
+    ListDamage(list.Damage());
     SDL_SetRenderDrawBlendMode(m_Renderer.get(), SDL_BLENDMODE_NONE);
     SDL_RenderFillRects(m_Renderer.get(), m_DamageRects.data(), static_cast<int>(m_DamageRects.size()));
 }
 
-/// Where there is no picture of the bottom to take it from, it is drawn again, in each rectangle of the damage.
-void Renderer::DrawBottomInDamage(const DrawList& list) {
-    ListDamage(list);
+/// Where there is no picture of a bottom to take it from, it is drawn again, in each rectangle of its damage.
+void Renderer::DrawBottomInDamage(std::span<const Rect> damage, std::span<const DrawList::Batch> bottom,
+                                  std::span<const DrawList::Batch> over) {
+    ListDamage(damage);
     for (const SDL_Rect& area : m_DamageRects) {
         SDL_RenderSetClipRect(m_Renderer.get(), &area);
         SDL_SetRenderDrawBlendMode(m_Renderer.get(), SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(m_Renderer.get(), &area);
-        DrawBatches(list.SnapshotBottomBatches());
+        DrawBatches(bottom);
+        DrawBatches(over);
     }
     SDL_RenderSetClipRect(m_Renderer.get(), nullptr);
 }
@@ -282,6 +294,7 @@ bool Renderer::CopyWindowInto(Texture& texture, glm::ivec2 size) {
         m_CopyTexSubImage = nullptr;
         m_Snapshot = {};
         m_Bottom = {};
+        m_Second = {};
     }
     if (isBound) SDL_GL_UnbindTexture(texture.handle.get());
     return isCopied;
@@ -291,7 +304,8 @@ bool Renderer::CopyWindowInto(Texture& texture, glm::ivec2 size) {
 /// A renderer that cannot draw into textures draws them itself in each frame instead.
 void Renderer::DrawSnapshot(const DrawList& list) {
     m_SnapshotId = 0;
-    const auto draw = [&](Texture& texture, bool isBottom) {
+    // Each picture is the one before it with more drawn over it.
+    const auto draw = [&](Texture& texture, int parts) {
         if (!HoldSnapshotTexture(texture, list.SnapshotSize(), true)) return false;
         if (SDL_SetRenderTarget(m_Renderer.get(), texture.handle.get()) != 0) {
             texture = {};
@@ -301,11 +315,14 @@ void Renderer::DrawSnapshot(const DrawList& list) {
         SDL_RenderClear(m_Renderer.get());
         const Flip flip = m_KeepsSnapshotFlipped ? Flip::Positions : Flip::Nothing;
         DrawBatches(list.SnapshotBottomBatches(), flip);
-        if (!isBottom) DrawBatches(list.SnapshotBatches(), flip);
+        if (parts > 1) DrawBatches(list.SnapshotSecondBatches(), flip);
+        if (parts > 2) DrawBatches(list.SnapshotBatches(), flip);
         SDL_SetRenderTarget(m_Renderer.get(), nullptr);
         return true;
     };
-    if (draw(m_Bottom, true) && draw(m_Snapshot, false)) m_SnapshotId = list.SnapshotId();
+    if (draw(m_Bottom, 1) && (!list.HasSecondBottom() || draw(m_Second, 2)) && draw(m_Snapshot, 3)) {
+        m_SnapshotId = list.SnapshotId();
+    }
 }
 
 void Renderer::DrawBatches(std::span<const DrawList::Batch> batches, Flip flip) {
@@ -313,11 +330,15 @@ void Renderer::DrawBatches(std::span<const DrawList::Batch> batches, Flip flip) 
         SDL_Texture* texture = nullptr;
         std::span<const Vertex> vertices = batch.vertices;
         Flip flipped = flip;
-        if (batch.texture != kSnapshotTexture && batch.texture != kSnapshotBottomTexture) {
-            texture = Prepare(batch.texture);
-        } else {
-            texture = (batch.texture == kSnapshotTexture ? m_Snapshot : m_Bottom).handle.get();
+        if (batch.texture == kSnapshotTexture || batch.texture == kSnapshotBottomTexture ||
+            batch.texture == kSnapshotSecondTexture) {
+            const Texture& picture = batch.texture == kSnapshotTexture         ? m_Snapshot
+                                     : batch.texture == kSnapshotBottomTexture ? m_Bottom
+                                                                               : m_Second;
+            texture = picture.handle.get();
             if (m_KeepsSnapshotFlipped) flipped = Flip::TextureRows;
+        } else {
+            texture = Prepare(batch.texture);
         }
         if (batch.indices.empty()) continue;
         if (flipped != Flip::Nothing) {

@@ -225,6 +225,66 @@ TEST_F(DrawingTest, ASnapshotStandsInForWhatStaysAndOnlyTheDamageIsDrawnAgain) {
     EXPECT_LT(drawn.layers, 1 + 2 * drawn.damaged);
 }
 
+// Where all that changes in a cell lies high in the stack, as an effect over the board does, the cell starts from a
+// second picture of what stands under it; where something lower changes, from the bottom as before.
+TEST_F(DrawingTest, WhereOnlyWhatIsHighChangesTheDamageStartsFromASecondBottom) {
+    Box(canvas, 1, {9000, 9000});
+    Box(canvas, 2, {9000, 9000}).color = Mark(2).WithAlpha(0.5f);
+    // Low in the stack and away from the rest, as a row of a shelf that slides.
+    Node& row = Box(canvas, 3, {300, 60}).node();
+    // The board: layers that stand, under the effect.
+    std::vector<Image*> board;
+    for (int i = 0; i < 12; ++i) {
+        board.push_back(&Box(canvas, 10 + i, {300 - 10.0f * i, 300}));
+        board.back()->color = Mark(10 + i).WithAlpha(0.4f);
+    }
+    Image& flash = Box(canvas, 5, {280, 280});
+    // Over part of the effect, standing.
+    Box(canvas, 6, {100, 100}).node().SetAnchoredPosition({60, 60});
+    struct State {
+        bool isRowThere = false, isFlashBright = false, isBoardChanged = false;
+    };
+    const auto show = [&](State state) {
+        row.SetAnchoredPosition({state.isRowThere ? 80.0f : -80.0f, -450});
+        flash.color = Mark(5).WithAlpha(state.isFlashBright ? 0.8f : 0.3f);
+        board[3]->color = Mark(state.isBoardChanged ? 30 : 13).WithAlpha(0.4f);
+        Frames();
+        return ScreenshotPixels();
+    };
+    const auto stateOf = [](int frame, bool isBoardChanged) {
+        return State{frame % 2 == 1, frame % 3 == 0, isBoardChanged};
+    };
+    const auto expected = [&](State state) {
+        DrawList::Savings::SetOn(false);
+        auto pixels = show(state);
+        DrawList::Savings::SetOn(true);
+        return pixels;
+    };
+    const Vec2 window = Screen::WindowSize();
+    double damaged = 0, layers = 0;
+    bool wasSecondDrawn = false;
+    for (int frame = 0; frame < 16; ++frame) {
+        const bool isBoardChanged = frame >= 10;
+        const State state = stateOf(frame, isBoardChanged);
+        const std::vector<std::uint8_t> wanted = expected(state);
+        EXPECT_TRUE(show(state) == wanted) << "frame " << frame;
+        const DrawList& list = painter.Paint();
+        damaged = 0;
+        for (const Rect& area : list.Damage()) damaged += area.Size().x * area.Size().y / (window.x * window.y);
+        layers = list.ShadedPixels() / (window.x * window.y);
+        if (frame == 9) {
+            ASSERT_NE(list.SnapshotId(), 0u);
+            ASSERT_FALSE(list.SecondDamage().empty());
+            wasSecondDrawn = true;
+            // The snapshot around the damage; in the row's cells the bottom, the row and what is over it; in the
+            // effect's the second bottom, the effect and the square over part of it. Without the second bottom the
+            // twelve layers of the board would be drawn again under the effect.
+            EXPECT_LT(layers, 1 + 3 * damaged);
+        }
+    }
+    EXPECT_TRUE(wasSecondDrawn);
+}
+
 TEST_F(DrawingTest, ClippingAndSideBarsCutShapes) {
     Node& outer = canvas.AddChild().SetSize({400, 400});
     Node& inner = outer.AddChild().Place(anchor::Centre, {200, 0}, {400, 200});
