@@ -69,16 +69,27 @@ bool IsRectangle(std::span<const Vertex> corners, const Rect& bounds) {
     return cornersSeen == 0b1111;
 }
 
-/// Whether a shape within `bounds` is wholly under `cover`. A pixel is drawn when its centre is inside, and on an edge
-/// that depends on the rasteriser, so every pixel centre that the shape may touch must be strictly inside the cover.
-bool IsUnder(const Rect& bounds, const Rect& cover) {
+/// The first and last pixel centres that a shape within `bounds` may touch, along each axis.
+Rect CentresOf(const Rect& bounds) {
+    return {glm::ceil(bounds.min - 0.5f) + 0.5f, glm::floor(bounds.max - 0.5f) + 0.5f};
+}
+
+/// Whether a shape whose pixel centres are within `centres` is wholly under `cover`. A pixel is drawn when its centre
+/// is inside, and on an edge that depends on the rasteriser, so every pixel centre that the shape may touch must be
+/// strictly inside the cover.
+bool IsUnder(const Rect& centres, const Rect& cover) {
     if (cover.Size().x <= 0 || cover.Size().y <= 0) return false;
     for (int axis = 0; axis < 2; ++axis) {
-        const float firstCentre = std::ceil(bounds.min[axis] - 0.5f) + 0.5f;
-        const float lastCentre = std::floor(bounds.max[axis] - 0.5f) + 0.5f;
-        if (firstCentre <= cover.min[axis] || lastCentre >= cover.max[axis]) return false;
+        if (centres.min[axis] <= cover.min[axis] || centres.max[axis] >= cover.max[axis]) return false;
     }
     return true;
+}
+
+/// Whether a shape within `bounds` lies too far from `cover` to be under it or worth cutting around it: its pixel
+/// centres are within half a pixel of its bounds, and a cut keeps a pixel under the cover's edges.
+bool IsClearOf(const Rect& bounds, const Rect& cover) {
+    return bounds.max.x + 1 <= cover.min.x || bounds.max.y + 1 <= cover.min.y || bounds.min.x - 1 >= cover.max.x ||
+           bounds.min.y - 1 >= cover.max.y;
 }
 
 float AreaOf(const Rect& rect) {
@@ -274,11 +285,23 @@ void DrawList::IndexPrints(std::span<const std::uint64_t> prints, const std::vec
 }
 
 /// Greedily, in order, so that the shapes matched come in the same order in both: one added or taken away in between
-/// leaves the others matched.
-void DrawList::Match(std::span<const std::uint64_t> prints, const PrintIndex& index, std::vector<int>& matched) {
+/// leaves the others matched. Most shapes are the next one of the other list, which is then the one found, so the
+/// other list is indexed only for those that aren't.
+void DrawList::Match(std::span<const std::uint64_t> prints, Prints theirs, std::vector<int>& matched) {
     matched.assign(prints.size(), -1);
     std::uint32_t next = 0;
     for (std::size_t i = 0; i < prints.size(); ++i) {
+        const bool isNext =
+            next < theirs.prints.size() && theirs.prints[next] == prints[i] && (!theirs.only || (*theirs.only)[next]);
+        if (isNext) {
+            matched[i] = static_cast<int>(next++);
+            continue;
+        }
+        if (!theirs.isIndexed) {
+            IndexPrints(theirs.prints, theirs.only, *theirs.index);
+            theirs.isIndexed = true;
+        }
+        const PrintIndex& index = *theirs.index;
         const auto found = std::ranges::lower_bound(index, std::pair(prints[i], next));
         if (found == index.end() || found->first != prints[i]) continue;
         matched[i] = static_cast<int>(found->second);
@@ -288,8 +311,7 @@ void DrawList::Match(std::span<const std::uint64_t> prints, const PrintIndex& in
 
 /// A shape is taken for the one of last frame that drew the same, wherever it came in the list.
 void DrawList::AgeShapes() {
-    IndexPrints(m_LastPrints, nullptr, m_LastIndex);
-    Match(m_Prints, m_LastIndex, m_Matched);
+    Match(m_Prints, {.prints = m_LastPrints, .index = &m_LastIndex}, m_Matched);
     std::swap(m_Ages, m_LastAges);
     m_Ages.resize(m_Shapes.size());
     for (std::size_t i = 0; i < m_Shapes.size(); ++i) {
@@ -345,7 +367,9 @@ double DrawList::CellMask::Rectangles(bool ofMarked, std::vector<Rect>& rectangl
     struct Open {
         int from, to, rectangle;
     };
-    std::vector<Open> above, here;
+    // Kept from call to call, as this runs several times a frame.
+    thread_local std::vector<Open> above, here;
+    above.clear();
     double pixels = 0;
     for (int row = 0; row < cells.y; ++row) {
         here.clear();
@@ -409,7 +433,9 @@ void DrawList::ChooseSnapshot() {
     if (snapshot.id != 0) {
         // What the snapshot holds and is no longer drawn, or drawn since it was made and not held, is damage.
         CellMask& damaged = snapshot.damaged;
-        Match(m_Prints, snapshot.index, m_Matched);
+        Match(m_Prints,
+              {.prints = snapshot.prints, .only = &snapshot.holds, .index = &snapshot.index, .isIndexed = true},
+              m_Matched);
         m_IsFound.assign(snapshot.holds.size(), false);
         for (std::size_t i = 0; i < m_Shapes.size(); ++i) {
             if (m_Matched[i] < 0) {
@@ -478,6 +504,7 @@ void DrawList::MakeSnapshot(const CellMask& damaged) {
     snapshot.holds.resize(m_Shapes.size());
     for (std::size_t i = 0; i < m_Shapes.size(); ++i) snapshot.holds[i] = m_Ages[i] >= kSettleFrames;
     IndexPrints(m_Prints, &snapshot.holds, snapshot.index);
+    snapshot.prints = m_Prints;
     snapshot.bottom = 0;
     while (snapshot.bottom < m_Shapes.size() && snapshot.holds[snapshot.bottom]) ++snapshot.bottom;
     snapshot.damagedPixels = snapshot.damaged.Rectangles(true, snapshot.damage);
@@ -758,8 +785,10 @@ void DrawList::MarkHidden(std::size_t first, std::size_t end) {
         Shape& shape = m_Shapes[i];
         const Rect& bounds = shape.bounds;
         shape.firstCoverAbove = m_CoversAbove.size();
+        const Rect centres = CentresOf(bounds);
         for (const Rect& cover : m_Covers) {
-            if (IsUnder(bounds, cover)) {
+            if (IsClearOf(bounds, cover)) continue;
+            if (IsUnder(centres, cover)) {
                 m_IsHidden[i] = true;
                 break;
             }

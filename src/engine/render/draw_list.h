@@ -190,9 +190,16 @@ private:
 
     /// What shapes drew, with their places in the list, in the order of the prints.
     using PrintIndex = std::vector<std::pair<std::uint64_t, std::uint32_t>>;
+    /// What the shapes of another list drew, in its order, and those of them that count; indexed when first needed.
+    struct Prints {
+        std::span<const std::uint64_t> prints;
+        const std::vector<bool>* only = nullptr;
+        PrintIndex* index = nullptr;
+        bool isIndexed = false;
+    };
     static void IndexPrints(std::span<const std::uint64_t> prints, const std::vector<bool>* only, PrintIndex& index);
-    /// For each print, the place in `index` of the shape that drew the same, or -1.
-    static void Match(std::span<const std::uint64_t> prints, const PrintIndex& index, std::vector<int>& matched);
+    /// For each print, the place in `theirs` of the shape that drew the same, or -1.
+    static void Match(std::span<const std::uint64_t> prints, Prints theirs, std::vector<int>& matched);
 
     struct Snapshot {
         std::uint64_t id = 0;
@@ -216,6 +223,7 @@ private:
         /// For each shape by its place in the list: whether the snapshot holds it, what it drew and where.
         std::vector<bool> holds;
         std::vector<Rect> bounds;
+        std::vector<std::uint64_t> prints;
         PrintIndex index;
         CellMask damaged;
         std::vector<Rect> damage, shown;
