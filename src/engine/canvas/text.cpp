@@ -1,6 +1,8 @@
 #include "engine/canvas/text.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/render/painter.h"
+#include "engine/runtime.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/typeface.h"
@@ -56,11 +58,15 @@ Color ColorOf(const StyledCharacter& character, const Coat& coat) {
     return (coat.takesTagColors ? *character.color : coat.color).WithAlpha(character.color->a * coat.color.a);
 }
 
+float GrowthOf(const StyledCharacter& character, float coatGrowth) {
+    return coatGrowth / character.size + (character.isBold ? kBoldGrowth : 0);
+}
+
 void DrawCoat(Painter& painter, const TextLayout& layout, const Coat& coat) {
     GlyphAtlas& atlas = GlyphAtlas::Current();
     const float pixelsPerUnit = painter.PixelsPerUnit();
     for (const auto& [character, position, advance] : layout.letters) {
-        const float growth = coat.growth / character.size + (character.isBold ? kBoldGrowth : 0);
+        const float growth = GrowthOf(character, coat.growth);
         if (const auto* glyph = atlas.Find(character.code, character.size * pixelsPerUnit, growth)) {
             DrawGlyph(painter, *glyph, character, coat.origin + position, ColorOf(character, coat));
         }
@@ -74,6 +80,17 @@ void DrawStrikes(Painter& painter, const TextLayout& layout, const Coat& coat) {
         const Vec2 from = coat.origin + position + Vec2(0, height);
         painter.Picture({}, {from, from + Vec2(advance, kStrikeThickness * character.size)}, ColorOf(character, coat));
     }
+}
+
+/// The camera that draws the node: its root canvas's, or else the first that sees it.
+const Camera* CameraOf(const Node& node) {
+    for (const Node* above = &node; above; above = above->Parent()) {
+        if (const Canvas* canvas = above->visuals.canvas) return &canvas->RootCamera();
+    }
+    for (const Camera* camera : Camera::All()) {
+        if (camera->Sees(node)) return camera;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -120,6 +137,30 @@ void Text::Draw(Painter& painter) {
     const Coat face{origin, 0, color, true};
     DrawCoat(painter, layout, face);
     DrawStrikes(painter, layout, face);
+}
+
+void Text::PrepareLetters(std::span<const std::string> texts, float leastScale, float mostScale) const {
+    const Camera* camera = CameraOf(node());
+    const float scale = node().LocalScale().x;
+    if (!camera || scale <= 0 || style.size <= 0) return;
+    // The letters are looked up as Draw looks them up, at the node's size in the window now, and scaled from there.
+    DrawList list;
+    list.Begin({Screen::ToWindow({0, Screen::Height()}), Screen::ToWindow({Screen::Width(), 0})}, Screen::WindowSize());
+    Painter painter(list, *camera);
+    painter.Begin(node(), 1, nullptr);
+    const float least = painter.PixelsPerUnit() * leastScale / scale,
+                most = painter.PixelsPerUnit() * mostScale / scale;
+    GlyphAtlas& atlas = GlyphAtlas::Current();
+    for (const std::string& shown : texts) {
+        const TextLayout layout(shown, style, node().Size());
+        const float outline = style.outlineWidth * layout.scale;
+        const bool hasOutline = outline > 0 || style.shadowOffset != Vec2(0);
+        for (const auto& [character, position, advance] : layout.letters) {
+            const float from = character.size * least, to = character.size * most;
+            if (hasOutline) atlas.Prepare(character.code, from, to, GrowthOf(character, outline));
+            atlas.Prepare(character.code, from, to, GrowthOf(character, 0));
+        }
+    }
 }
 
 }  // namespace engine

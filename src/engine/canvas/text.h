@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/render/drawable.h"
@@ -41,6 +42,10 @@ public:
     /// The text without its tags.
     std::string PlainText() const;
     void Draw(Painter& painter) override;
+    /// Renders ahead the letters of each of `texts` as this text would draw them with its node scaled from
+    /// `leastScale` to `mostScale`, in the window as it is: a label that first shows in the middle of play, growing
+    /// or shrinking as it comes in, would otherwise render its letters in the frames that show it.
+    void PrepareLetters(std::span<const std::string> texts, float leastScale, float mostScale) const;
 
 private:
     struct Cache;

@@ -20,6 +20,10 @@ int PixelSizeFor(float shownSize) {
     return found == std::end(kPixelSizes) ? found[-1] : *found;
 }
 
+int GrowthSteps(float growth, int pixelSize) {
+    return std::clamp(RoundToInt(double{growth} * pixelSize * kGrowthStepsPerPixel), 0, kMostGrowthSteps);
+}
+
 }  // namespace
 
 GlyphAtlas& GlyphAtlas::Current() {
@@ -27,15 +31,39 @@ GlyphAtlas& GlyphAtlas::Current() {
 }
 
 const GlyphAtlas::Glyph* GlyphAtlas::Find(char32_t code, float shownSize, float growth) {
-    const int pixelSize = PixelSizeFor(shownSize);
-    const int steps = std::clamp(RoundToInt(double{growth} * pixelSize * kGrowthStepsPerPixel), 0, kMostGrowthSteps);
-    const auto [entry, isNew] = m_Glyphs.try_emplace(std::uint64_t{code} << 32 | pixelSize << 16 | steps);
+    const std::optional<Glyph>& glyph = FindAt(code, PixelSizeFor(shownSize), growth);
+    return glyph ? &*glyph : nullptr;
+}
+
+void GlyphAtlas::Prepare(char32_t code, float leastShownSize, float mostShownSize, float growth) {
+    const int least = PixelSizeFor(leastShownSize), most = PixelSizeFor(mostShownSize);
+    for (const int pixelSize : kPixelSizes) {
+        if (pixelSize < least || pixelSize > most) continue;
+        const bool wasFull = m_IsFull;
+        FindAt(code, pixelSize, growth);
+        // Emptying the page for a letter that nothing shows yet would only cost the next frame every other letter, so
+        // it is left for the frame that shows it.
+        if (m_IsFull && !wasFull) {
+            m_IsFull = false;
+            m_Glyphs.erase(KeyOf(code, pixelSize, growth));
+            return;
+        }
+    }
+}
+
+std::uint64_t GlyphAtlas::KeyOf(char32_t code, int pixelSize, float growth) {
+    return std::uint64_t{code} << 32 | pixelSize << 16 | GrowthSteps(growth, pixelSize);
+}
+
+std::optional<GlyphAtlas::Glyph>& GlyphAtlas::FindAt(char32_t code, int pixelSize, float growth) {
+    const auto [entry, isNew] = m_Glyphs.try_emplace(KeyOf(code, pixelSize, growth));
     if (isNew) {
+        const int steps = GrowthSteps(growth, pixelSize);
         const GlyphBitmap letter = Typeface::Current().Render(code, pixelSize);
         const float radius = static_cast<float>(steps) / kGrowthStepsPerPixel;
         if (!letter.ink.empty()) entry->second = Store(steps > 0 ? letter.Grown(radius) : letter, pixelSize);
     }
-    return entry->second ? &*entry->second : nullptr;
+    return entry->second;
 }
 
 std::optional<GlyphAtlas::Glyph> GlyphAtlas::Store(const GlyphBitmap& letter, int pixelSize) {

@@ -30,6 +30,10 @@ public:
     /// The letter for a text `shownSize` window pixels large, grown by a fraction of the text size. Null when it
     /// has no ink or there is no room left.
     const Glyph* Find(char32_t code, float shownSize, float growth);
+    /// Renders ahead every letter that Find gives for a text from `leastShownSize` to `mostShownSize` window pixels
+    /// large, so that the frame that first shows it at a size in between has nothing to render. A letter that finds no
+    /// room is left for Find.
+    void Prepare(char32_t code, float leastShownSize, float mostShownSize, float growth);
     /// Empties the atlas if a letter found no room, and enlarges it if emptying is not enough. True when that was
     /// done and the frame is to be painted again.
     bool MakeRoom();
@@ -44,6 +48,8 @@ private:
         int top = 0, height = 0, used = 0;
     };
 
+    static std::uint64_t KeyOf(char32_t code, int pixelSize, float growth);
+    std::optional<Glyph>& FindAt(char32_t code, int pixelSize, float growth);
     std::optional<Glyph> Store(const GlyphBitmap& bitmap, int pixelSize);
     Shelf* ShelfFor(int width, int height);
 

@@ -344,6 +344,36 @@ TEST_F(DrawingTest, NoLetterIsLostWhenTheGlyphAtlasOverflows) {
     EXPECT_EQ(Vertices().size(), letters.size() * 2 * 4);
 }
 
+// Rendering letters ahead must leave room to the frame that shows them: a letter that found none then was lost for
+// good.
+TEST_F(DrawingTest, NoLetterIsLostWhenLettersRenderedAheadOverflowTheGlyphAtlas) {
+    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    const TextStyle style{.size = 500, .outlineWidth = 4};
+    for (const char letter : letters) canvas.AddChild().Add<Text>(std::string(1, letter), style);
+    canvas.AddChild().Add<Text>("", style).PrepareLetters(std::vector{letters}, 0.5f, 1);
+    EXPECT_EQ(Vertices().size(), letters.size() * 2 * 4);
+}
+
+// A combo's label comes in large and shrinks past its size, in the busiest frames of play.
+TEST_F(DrawingTest, ALabelWhoseLettersWereRenderedAheadRendersNoneAsItGrowsAndShrinks) {
+    GlyphAtlas& atlas = GlyphAtlas::Current();
+    Text& label = canvas.AddChild().SetSize({600, 120}).Add<Text>("", TextStyle{.size = 40, .outlineWidth = 4});
+    const std::vector<std::string> texts{"COMBO x1", "COMBO x2"};
+    label.PrepareLetters(texts, 0.9f, 1.5f);
+    atlas.TakeChangedRows();
+    for (const std::string& text : texts) {
+        for (const float scale : {1.5f, 1.3f, 1.1f, 1.0f, 0.92f}) {
+            label.text = text;
+            label.node().SetLocalScale(scale);
+            Vertices();
+            EXPECT_EQ(atlas.TakeChangedRows(), std::pair(0, 0)) << text << " at " << scale;
+        }
+    }
+    label.text = "COMBO x3";
+    Vertices();
+    EXPECT_NE(atlas.TakeChangedRows(), std::pair(0, 0)) << "a digit not rendered ahead is rendered as it shows";
+}
+
 // A new shelf of letters must not copy the page: that copy was a hitch in the frame a new size of letter first showed.
 TEST_F(DrawingTest, TheGlyphAtlasFillsItsPageWithoutMovingIt) {
     GlyphAtlas& atlas = GlyphAtlas::Current();

@@ -28,6 +28,10 @@ using StuffMode::KindOf;
 
 constexpr float kSnowflakesPerSecond = 4;
 constexpr float kRestingComboAlpha = 0.16f;
+/// A new combo's label comes in this much larger and eases down, a little past its size and back.
+constexpr float kComboLabelGrowth = 1.5f, kComboLabelLeast = 0.9f;
+/// The combos whose labels are rendered ahead; the digits of longer ones are among theirs.
+constexpr int kPreparedCombos = 10;
 
 int PriceOf(HelperType type) {
     return Shared::Config().helperItemConfig->RequireHelperItem(type).GoldPrice();
@@ -148,6 +152,7 @@ void ScreenInGameStuffMode::InitNewGame() {
     SetActiveBlockAll(false);
     ArrangeHeader();
     UpdateCombo(0, 0);
+    PrepareComboLabel();
     SetTimeFreeze(false);
     UpdateAllButtons();
     tutHelperGroup->CheckTutHelper();
@@ -186,9 +191,17 @@ void ScreenInGameStuffMode::UpdateCombo(int comboIndex, float comboPercent) {
     if (text == m_txtCombo->text) return;
     m_txtCombo->text = std::move(text);
     if (!isRunning) return;
-    Node& label = m_txtCombo->node().SetLocalScale(1.5f);
+    Node& label = m_txtCombo->node().SetLocalScale(kComboLabelGrowth);
     tween::KillTarget(label);
     tween::Scale(label, 1, 0.3f).SetEase(Ease::OutBack).SurviveKillAll();
+}
+
+/// The first combo of a level starts as goods clear, among the busiest frames of play, so its label's letters are
+/// rendered with the level.
+void ScreenInGameStuffMode::PrepareComboLabel() {
+    std::vector<std::string> texts;
+    for (int combo = 1; combo <= kPreparedCombos; ++combo) texts.push_back(fmt::format("COMBO x{}", combo));
+    m_txtCombo->PrepareLetters(texts, kComboLabelLeast, kComboLabelGrowth);
 }
 
 void ScreenInGameStuffMode::SetTimeFreeze(bool isFreeze) {

@@ -83,6 +83,7 @@ private:
     ButtonState& ButtonOf(RewardType reward) const;
     void ArrangeHeader();
     void ArrangeControls();
+    void PrepareComboLabel();
     void OpenSettings();
 
     void OnHelperClick(ButtonState& button);
