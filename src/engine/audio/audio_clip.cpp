@@ -32,22 +32,48 @@ double ReadRate(const std::string& file, std::string_view bytes) {
     return rate;
 }
 
-/// A wave file gives its bytes of sound, and an Ogg file its samples in the last page's header.
-float ReadLength(const std::string& file) {
-    const std::string bytes = Assets::Read(file);
-    const double amount =
-        IsMusicFile(file) ? NumberAt(bytes, bytes.rfind("OggS"), 6) : NumberAt(bytes, bytes.find("data"), 4);
-    return static_cast<float>(amount / ReadRate(file, bytes));
+/// Up to `count` bytes of the file from `offset`, or from that far before its end when `offset` is negative.
+std::string ReadPart(const std::string& file, std::streamoff offset, std::streamsize count) {
+    std::ifstream in(Assets::Path(file), std::ios::binary);
+    if (offset < 0) {
+        in.seekg(0, std::ios::end);
+        offset = std::max<std::streamoff>(0, static_cast<std::streamoff>(in.tellg()) + offset);
+    }
+    in.seekg(offset);
+    std::string part(static_cast<std::size_t>(count), '\0');
+    in.read(part.data(), count);
+    part.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, in.gcount())));
+    return part;
 }
 
 /// What a clip needs before it can be measured, read from the header alone so that checking every sound stays cheap.
-void CheckHeader(const std::string& file) {
+std::string ReadHeader(const std::string& file) {
     constexpr std::streamsize kHeader = 4096;
-    std::ifstream in(Assets::Path(file), std::ios::binary);
-    std::string head(kHeader, '\0');
-    in.read(head.data(), kHeader);
-    head.resize(static_cast<std::size_t>(in.gcount()));
-    ReadRate(file, head);
+    return ReadPart(file, 0, kHeader);
+}
+
+/// A wave file gives its bytes of sound, and an Ogg file its samples in the last page's header. A sound is first
+/// measured as it starts, in the middle of play, so only the header and the last page are read, not the whole file.
+float ReadLength(const std::string& file) {
+    // No Ogg page is longer than this, so the last one starts within it.
+    constexpr std::streamsize kLastPage = 65536;
+    const std::string header = ReadHeader(file);
+    const double rate = ReadRate(file, header);
+    if (IsMusicFile(file)) {
+        const std::string end = ReadPart(file, -kLastPage, kLastPage);
+        return static_cast<float>(NumberAt(end, end.rfind("OggS"), 6) / rate);
+    }
+    const std::size_t data = header.find("data");
+    // A header too long for the first part of the file is read whole.
+    if (data == std::string_view::npos || data + 8 > header.size()) {
+        const std::string bytes = Assets::Read(file);
+        return static_cast<float>(NumberAt(bytes, bytes.find("data"), 4) / rate);
+    }
+    return static_cast<float>(NumberAt(header, data, 4) / rate);
+}
+
+void CheckHeader(const std::string& file) {
+    ReadRate(file, ReadHeader(file));
 }
 
 }  // namespace
