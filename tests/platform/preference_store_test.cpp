@@ -94,6 +94,19 @@ TEST_F(PreferenceStoreTest, AWriteInTheBackgroundKeepsTheOrderOfChangesAndReport
     EXPECT_EQ(reopened.GetString("big").size(), 1u << 16);
 }
 
+// Each write copies the long records into the memory of those the last one wrote, which may be longer or shorter.
+TEST_F(PreferenceStoreTest, LongRecordsWrittenOneAfterAnotherInTheBackgroundAreStoredAsTheyStood) {
+    PreferenceStore store(path);
+    const std::size_t sizes[] = {40000, 25000, 60000, 17000, 100};
+    for (std::size_t round = 0; round < std::size(sizes); ++round) {
+        store.SetString("record", std::string(sizes[round], static_cast<char>('a' + round)));
+        store.SetString("copy", std::string(sizes[(round + 1) % std::size(sizes)], static_cast<char>('A' + round)));
+        store.FlushInBackground();
+        ASSERT_TRUE(store.Flush());
+        EXPECT_EQ(PreferenceStore(path).Entries(), store.Entries()) << "after write " << round;
+    }
+}
+
 TEST_F(PreferenceStoreTest, WhileFlushesAreHeldNothingIsWrittenInTheBackgroundEither) {
     PreferenceStore store(path);
     {

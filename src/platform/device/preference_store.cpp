@@ -12,6 +12,9 @@
 namespace platform {
 namespace {
 
+/// Texts at least this long are copied for a commit into the memory of those that the last one wrote.
+constexpr std::size_t kLongText = 16 * 1024;
+
 struct DatabaseError : std::runtime_error {
     DatabaseError(int code, const std::string& message) : std::runtime_error(message), code(code) {}
 
@@ -268,7 +271,14 @@ void PreferenceStore::FlushInBackground() {
     }
     AwaitBackground();
     if (m_Changed.empty() && !m_RewriteAll) return;
-    m_Background = std::async(std::launch::async, [this, batch = TakeBatch()] { return Commit(batch); });
+    m_Background = std::async(std::launch::async, [this, batch = TakeBatch()]() mutable {
+        Outcome outcome = Commit(batch);
+        for (auto& [name, value] : batch.rows) {
+            std::string* text = value ? std::get_if<std::string>(&*value) : nullptr;
+            if (text && text->size() >= kLongText) outcome.spent.push_back(std::move(*text));
+        }
+        return outcome;
+    });
 }
 
 void PreferenceStore::Update() {
@@ -287,7 +297,7 @@ PreferenceStore::Batch PreferenceStore::TakeBatch() {
         if (!HasKey(name)) batch.rows.emplace_back(name, std::nullopt);
     }
     for (const auto& [name, value] : m_Entries) {
-        if (m_RewriteAll || m_Changed.contains(name)) batch.rows.emplace_back(name, value);
+        if (m_RewriteAll || m_Changed.contains(name)) batch.rows.emplace_back(name, CopyForBatch(value));
     }
     m_Changed.clear();
     m_RewriteAll = false;
@@ -312,7 +322,27 @@ PreferenceStore::Outcome PreferenceStore::Commit(const Batch& batch) {
     }
 }
 
-bool PreferenceStore::Settle(const Outcome& outcome) {
+PreferenceStore::Value PreferenceStore::CopyForBatch(const Value& value) {
+    const std::string* text = std::get_if<std::string>(&value);
+    if (!text || text->size() < kLongText || m_SpareTexts.empty()) return value;
+    // The smallest that holds it, or else the largest.
+    const auto isBetter = [&](const std::string& spare, const std::string& chosen) {
+        const bool holds = spare.capacity() >= text->size(), chosenHolds = chosen.capacity() >= text->size();
+        if (holds != chosenHolds) return holds;
+        return holds ? spare.capacity() < chosen.capacity() : spare.capacity() > chosen.capacity();
+    };
+    auto chosen = m_SpareTexts.begin();
+    for (auto spare = m_SpareTexts.begin(); spare != m_SpareTexts.end(); ++spare) {
+        if (isBetter(*spare, *chosen)) chosen = spare;
+    }
+    std::string copy = std::move(*chosen);
+    m_SpareTexts.erase(chosen);
+    copy.assign(*text);
+    return copy;
+}
+
+bool PreferenceStore::Settle(Outcome outcome) {
+    if (!outcome.spent.empty()) m_SpareTexts = std::move(outcome.spent);
     if (outcome.error.empty()) {
         m_FailureReason.clear();
         ++m_CommitCount;

@@ -92,6 +92,8 @@ private:
     /// Empty, or the error and the reason for the player.
     struct Outcome {
         std::string error, reason;
+        /// The long texts that the commit wrote, whose memory the next one copies into.
+        std::vector<std::string> spent;
     };
 
     template <class T>
@@ -101,7 +103,9 @@ private:
     Batch TakeBatch();
     /// Touches nothing but the connection, so it may run on another thread.
     Outcome Commit(const Batch& batch);
-    bool Settle(const Outcome& outcome);
+    bool Settle(Outcome outcome);
+    /// A copy of the entry's value for a batch, long texts in the memory of those that the last commit wrote.
+    Value CopyForBatch(const Value& value);
     void AwaitBackground();
 
     std::string m_Path;
@@ -117,6 +121,9 @@ private:
     std::string m_DamagedCopy;
     std::string m_FailureReason;
     std::future<Outcome> m_Background;
+    /// A long record copied for every commit into new memory would fault in its pages anew, in the frame that hands it
+    /// over.
+    std::vector<std::string> m_SpareTexts;
 };
 
 }  // namespace platform
