@@ -612,15 +612,16 @@ void DrawList::ChooseTop() {
     snapshot.top = count;
     snapshot.aboveTop.Reset(damaged.size);
     snapshot.topCells.Reset(damaged.size);
-    // The highest shape that changes in each cell.
+    // The highest shape that changes in each cell, and the highest that stands.
     m_Highest.assign(damaged.marks.size(), -1);
+    m_HighestHeld.assign(damaged.marks.size(), -1);
     for (std::size_t i = 0; i < count; ++i) {
         glm::ivec4 block;
-        if (snapshot.holds[i] || !damaged.CellsOf(m_Shapes[i].bounds, block)) continue;
+        if (!damaged.CellsOf(m_Shapes[i].bounds, block)) continue;
+        std::vector<int>& highest = snapshot.holds[i] ? m_HighestHeld : m_Highest;
         for (int row = block.y; row <= block.w; ++row) {
-            for (int column = block.x; column <= block.z; ++column) {
-                m_Highest[static_cast<std::size_t>(row) * damaged.cells.x + column] = static_cast<int>(i);
-            }
+            std::fill_n(&highest[static_cast<std::size_t>(row) * damaged.cells.x + block.x], block.z - block.x + 1,
+                        static_cast<int>(i));
         }
     }
     // Over the second bottom, so that the pictures stand in for shapes apart.
@@ -638,22 +639,21 @@ void DrawList::ChooseTop() {
         m_SecondPlaces.resize(kMostSecondPlaces);
     }
     CellMask& usable = snapshot.fromTop;
-    CellMask& reached = snapshot.besideTop;
     double most = kLeastSecondLayers * damaged.size.x * damaged.size.y;
     for (const int place : m_SecondPlaces) {
         usable.Reset(damaged.size);
-        for (std::size_t c = 0; c < m_Highest.size(); ++c) usable.marks[c] = damaged.marks[c] && m_Highest[c] < place;
+        double cells = 0;
+        for (std::size_t c = 0; c < m_Highest.size(); ++c) {
+            usable.marks[c] = damaged.marks[c] && m_Highest[c] < place;
+            cells += usable.marks[c] && m_HighestHeld[c] >= place;
+        }
         usable.Sum();
-        reached.Reset(damaged.size);
         double spared = 0;
         for (std::size_t i = static_cast<std::size_t>(place); i < count; ++i) {
             glm::ivec4 block;
             if (!snapshot.holds[i] || !usable.CellsOf(m_Shapes[i].bounds, block)) continue;
             spared += m_PixelsOf[i] * usable.CountIn(block) / ((block.z - block.x + 1) * (block.w - block.y + 1));
-            reached.Mark(m_Shapes[i].bounds);
         }
-        double cells = 0;
-        for (std::size_t c = 0; c < usable.marks.size(); ++c) cells += usable.marks[c] && reached.marks[c];
         const double net = spared - cells * kDamageCell * kDamageCell;
         if (net > most) {
             most = net;
@@ -663,9 +663,7 @@ void DrawList::ChooseTop() {
     if (snapshot.top == count) return;
     for (std::size_t c = 0; c < m_Highest.size(); ++c) {
         snapshot.aboveTop.marks[c] = m_Highest[c] >= static_cast<int>(snapshot.top);
-    }
-    for (std::size_t i = snapshot.top; i < count; ++i) {
-        if (snapshot.holds[i]) snapshot.topCells.Mark(m_Shapes[i].bounds);
+        snapshot.topCells.marks[c] = m_HighestHeld[c] >= static_cast<int>(snapshot.top);
     }
 }
 

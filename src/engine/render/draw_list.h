@@ -313,7 +313,7 @@ private:
     /// The first shape of this frame that the top holds; shapes from it on that the top doesn't hold are changes over
     /// it.
     std::size_t m_TopStart = 0;
-    std::vector<int> m_Highest;
+    std::vector<int> m_Highest, m_HighestHeld;
     Snapshot m_Snapshot;
     /// What a snapshot made now would leave damaged: the shapes that still change.
     CellMask m_Unsettled;
