@@ -612,40 +612,49 @@ void DrawList::ChooseTop() {
     snapshot.top = count;
     snapshot.aboveTop.Reset(damaged.size);
     snapshot.topCells.Reset(damaged.size);
-    // The highest shape that changes in each cell, and the highest that stands.
+    // The highest shape that changes in each cell.
     m_Highest.assign(damaged.marks.size(), -1);
-    m_HighestHeld.assign(damaged.marks.size(), -1);
     for (std::size_t i = 0; i < count; ++i) {
         glm::ivec4 block;
-        if (!damaged.CellsOf(m_Shapes[i].bounds, block)) continue;
-        std::vector<int>& highest = snapshot.holds[i] ? m_HighestHeld : m_Highest;
+        if (snapshot.holds[i] || !damaged.CellsOf(m_Shapes[i].bounds, block)) continue;
         for (int row = block.y; row <= block.w; ++row) {
-            std::fill_n(&highest[static_cast<std::size_t>(row) * damaged.cells.x + block.x], block.z - block.x + 1,
+            std::fill_n(&m_Highest[static_cast<std::size_t>(row) * damaged.cells.x + block.x], block.z - block.x + 1,
                         static_cast<int>(i));
         }
     }
     // Over the second bottom, so that the pictures stand in for shapes apart.
     const int lowest = static_cast<int>(std::max(snapshot.second, snapshot.bottom));
-    m_SecondPlaces.clear();
+    m_IsPlace.assign(count, false);
     for (const int highest : m_Highest) {
-        if (highest >= lowest && highest + 1 < static_cast<int>(count)) m_SecondPlaces.push_back(highest + 1);
+        if (highest >= lowest && highest + 1 < static_cast<int>(count)) m_IsPlace[highest + 1] = true;
     }
-    std::ranges::sort(m_SecondPlaces);
-    m_SecondPlaces.erase(std::ranges::unique(m_SecondPlaces).begin(), m_SecondPlaces.end());
-    if (m_SecondPlaces.size() > kMostSecondPlaces) {
-        for (std::size_t i = 0; i < kMostSecondPlaces; ++i) {
-            m_SecondPlaces[i] = m_SecondPlaces[(i + 1) * m_SecondPlaces.size() / kMostSecondPlaces - 1];
+    m_SecondPlaces.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (m_IsPlace[i]) m_SecondPlaces.push_back(static_cast<int>(i));
+    }
+    if (m_SecondPlaces.empty()) return;
+    // No place spares more than what stands over the lowest of them does in the damage.
+    double most = kLeastTopLayers * damaged.size.x * damaged.size.y, over = 0;
+    for (std::size_t i = static_cast<std::size_t>(m_SecondPlaces.front()); i < count; ++i) {
+        glm::ivec4 block;
+        if (!snapshot.holds[i] || !damaged.CellsOf(m_Shapes[i].bounds, block)) continue;
+        over += m_PixelsOf[i] * damaged.CountIn(block) / ((block.z - block.x + 1) * (block.w - block.y + 1));
+    }
+    if (over <= most) return;
+    if (m_SecondPlaces.size() > kMostTopPlaces) {
+        for (std::size_t i = 0; i < kMostTopPlaces; ++i) {
+            m_SecondPlaces[i] = m_SecondPlaces[i * (m_SecondPlaces.size() - 1) / (kMostTopPlaces - 1)];
         }
-        m_SecondPlaces.resize(kMostSecondPlaces);
+        m_SecondPlaces.resize(kMostTopPlaces);
     }
     CellMask& usable = snapshot.fromTop;
-    double most = kLeastSecondLayers * damaged.size.x * damaged.size.y;
     for (const int place : m_SecondPlaces) {
         usable.Reset(damaged.size);
+        // At most one layer in each of those cells; less where nothing of it reaches.
         double cells = 0;
         for (std::size_t c = 0; c < m_Highest.size(); ++c) {
             usable.marks[c] = damaged.marks[c] && m_Highest[c] < place;
-            cells += usable.marks[c] && m_HighestHeld[c] >= place;
+            cells += usable.marks[c];
         }
         usable.Sum();
         double spared = 0;
@@ -663,7 +672,9 @@ void DrawList::ChooseTop() {
     if (snapshot.top == count) return;
     for (std::size_t c = 0; c < m_Highest.size(); ++c) {
         snapshot.aboveTop.marks[c] = m_Highest[c] >= static_cast<int>(snapshot.top);
-        snapshot.topCells.marks[c] = m_HighestHeld[c] >= static_cast<int>(snapshot.top);
+    }
+    for (std::size_t i = snapshot.top; i < count; ++i) {
+        if (snapshot.holds[i]) snapshot.topCells.Mark(m_Shapes[i].bounds);
     }
 }
 
@@ -694,6 +705,14 @@ void DrawList::SplitTop() {
     snapshot.isTopDrawn = false;
     if (!HasTop()) return;
     const CellMask& damaged = snapshot.damaged;
+    // Both only grow while the snapshot stands, so the split stays as it was while they hold as many cells.
+    const auto marked = [](const CellMask& mask) { return std::ranges::count(mask.marks, std::uint8_t{1}); };
+    const std::pair<std::ptrdiff_t, std::ptrdiff_t> split{marked(damaged), marked(snapshot.aboveTop)};
+    if (!snapshot.isNew && split == snapshot.lastTopSplit) {
+        snapshot.isTopDrawn = snapshot.topPixels > 0;
+        return;
+    }
+    snapshot.lastTopSplit = split;
     snapshot.fromTop.Reset(damaged.size);
     snapshot.besideTop.Reset(damaged.size);
     for (std::size_t c = 0; c < damaged.marks.size(); ++c) {
@@ -705,6 +724,7 @@ void DrawList::SplitTop() {
     if (snapshot.topPixels <= 0) return;
     snapshot.besideTop.Rectangles(true, snapshot.besideTopDamage);
     snapshot.besideTop.Sum();
+    snapshot.fromTop.Sum();
     snapshot.isTopDrawn = true;
 }
 
@@ -857,7 +877,8 @@ void DrawList::ClipToDamage() {
                                                         : m_Snapshot.damage;
         glm::ivec4 block;
         const int inside = damaged.CellsOf(shape.bounds, block) ? damaged.CountIn(block) : 0;
-        if (inside == 0 && isInTop) {
+        if (inside == 0 && isInTop && shape.hasCover && m_Snapshot.fromTop.CellsOf(shape.bounds, block) &&
+            m_Snapshot.fromTop.CountIn(block) > 0) {
             // Drawn by the top, which is as opaque under its cover, so the cover still hides what is under it.
             m_IsClipped[i] = true;
             shape.polygonCount = 0;
@@ -894,7 +915,7 @@ void DrawList::ClipToDamage() {
         }
         shape.firstPolygon = polygons;
         shape.polygonCount = m_Polygons.size() - polygons;
-        if (shape.polygonCount == 0 && !isInTop) {
+        if (shape.polygonCount == 0 && !(isInTop && shape.hasCover)) {
             m_IsHidden[i] = true;
             continue;
         }

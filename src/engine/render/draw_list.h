@@ -157,6 +157,10 @@ private:
     /// A second bottom is kept when it would spare this many layers of the window, and chosen among so many places.
     static constexpr double kLeastSecondLayers = 0.1;
     static constexpr std::size_t kMostSecondPlaces = 8;
+    /// A top is kept when it would spare this many layers of the window, counting one in every cell it may stand in
+    /// for, and chosen among so many places.
+    static constexpr double kLeastTopLayers = 0.1;
+    static constexpr std::size_t kMostTopPlaces = 3;
 
     struct Shape {
         TextureId texture = 0;
@@ -230,6 +234,8 @@ private:
         CellMask aboveTop, topCells, fromTop, besideTop;
         std::vector<Rect> topDamage, besideTopDamage;
         double topPixels = 0;
+        /// The cells of the damage and of `aboveTop` when the damage was last split.
+        std::pair<std::ptrdiff_t, std::ptrdiff_t> lastTopSplit{-1, -1};
         std::vector<Rect> bottomDamage, secondDamage;
         double bottomPixels = 0, secondPixels = 0;
         /// What a frame shaded without the bottom and with it, while the damage was as large as this.
@@ -313,7 +319,8 @@ private:
     /// The first shape of this frame that the top holds; shapes from it on that the top doesn't hold are changes over
     /// it.
     std::size_t m_TopStart = 0;
-    std::vector<int> m_Highest, m_HighestHeld;
+    std::vector<int> m_Highest;
+    std::vector<bool> m_IsPlace;
     Snapshot m_Snapshot;
     /// What a snapshot made now would leave damaged: the shapes that still change.
     CellMask m_Unsettled;
