@@ -23,6 +23,9 @@ inline constexpr TextureId kSnapshotBottomTexture = -4;
 /// The picture of the snapshot's shapes below one higher up, which stands in for them where all that changes lies over
 /// that one, as an effect over the board does.
 inline constexpr TextureId kSnapshotSecondTexture = -5;
+/// Plain colour, drawn without a texture: the rasteriser then shades a pixel without sampling anything, which costs
+/// well under half of a sampled one. Its texture coordinates mean nothing.
+inline constexpr TextureId kPlainTexture = -6;
 
 /// A corner of a shape, in window pixels.
 struct Vertex {

@@ -1,5 +1,7 @@
 #include <imgui.h>
 
+#include <map>
+
 #include "engine/base/random.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -130,6 +132,35 @@ TEST_F(DrawingTest, APictureWithPiecesIsDrawnAsThemWhereTheyPay) {
     DrawList::Savings::SetOn(false);
     EXPECT_EQ(shaded(800), wholeLarge);
     Painter::SetPieces("white", {});
+}
+
+// Plain colour, and any part of the white picture, is drawn without sampling a texture; only with the savings on, so
+// that a picture drawn either way can be compared with the other.
+TEST_F(DrawingTest, PlainColourSamplesNoTextureAndOtherPicturesKeepTheirPage) {
+    const Camera& eye = Scene::Create("eye").SetPosition({0, 0, -10}).Add<Camera>();
+    const auto texturesByMark = [&](bool areOn) {
+        DrawList::Savings::SetOn(areOn);
+        DrawList list;
+        list.Begin({{0, 0}, {540, 1170}});
+        Painter painter(list, eye);
+        painter.Begin(world, 1, nullptr);
+        painter.Picture(Sprite(), {{-3, -3}, {-1, -1}}, Mark(1));
+        painter.Picture(Sprite("white"), {{1, 1}, {3, 3}}, Mark(2).WithAlpha(0.5f), {{0.2f, 0.2f}, {0.6f, 0.9f}});
+        painter.Picture(Sprite("glow"), {{-3, 1}, {-1, 3}}, Mark(3));
+        list.Finish();
+        std::map<int, TextureId> textures;
+        for (const auto& batch : list.Batches()) {
+            for (const Vertex& vertex : batch.vertices) textures[vertex.color.r] = batch.texture;
+        }
+        return textures;
+    };
+    const auto saved = texturesByMark(true), unsaved = texturesByMark(false);
+    ASSERT_EQ(saved.size(), 3);
+    EXPECT_EQ(saved.at(1), kPlainTexture);
+    EXPECT_EQ(saved.at(2), kPlainTexture);
+    EXPECT_GE(saved.at(3), 0);
+    EXPECT_EQ(unsaved.at(1), saved.at(3));
+    EXPECT_EQ(unsaved.at(2), saved.at(3));
 }
 
 // What stays the same is drawn once into a snapshot, which then stands in for it everywhere but where something
