@@ -108,6 +108,14 @@ void Painter::Picture(Sprite sprite, const Rect& area, Color color, const Rect& 
     PictureIn(sprite, area, color, part, false);
 }
 
+/// The window pixels that a rectangle of the node's space covers, turned or not.
+float Painter::WindowArea(const Rect& area) const {
+    const Vec2 corner(ToWindow(m_Pose.Point(Vec3(area.min, 0))));
+    const Vec2 across = Vec2(ToWindow(m_Pose.Point({area.max.x, area.min.y, 0}))) - corner;
+    const Vec2 up = Vec2(ToWindow(m_Pose.Point({area.min.x, area.max.y, 0}))) - corner;
+    return std::abs(across.x * up.y - across.y * up.x);
+}
+
 /// Whether the clear corners that the outline leaves out cost more to shade than the triangles it adds.
 bool Painter::IsWorthOutlining(const Rect& area, std::span<const Vec2> outline) const {
     float twiceShare = 0;
@@ -115,8 +123,7 @@ bool Painter::IsWorthOutlining(const Rect& area, std::span<const Vec2> outline) 
         const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
         twiceShare += a.x * b.y - b.x * a.y;
     }
-    const Vec3 a = ToWindow(m_Pose.Point(Vec3(area.min, 0))), b = ToWindow(m_Pose.Point(Vec3(area.max, 0)));
-    const float spared = std::abs((b.x - a.x) * (b.y - a.y)) * (1 - std::abs(twiceShare) / 2);
+    const float spared = WindowArea(area) * (1 - std::abs(twiceShare) / 2);
     return spared >= static_cast<float>(std::ssize(outline) - 4) * DrawList::kPixelsPerTriangle;
 }
 
@@ -176,10 +183,9 @@ bool Painter::DrawPieces(const SpriteIndex::Picture& picture, const SpriteIndex:
     const auto found = AllPieces().find(picture.name);
     if (found == AllPieces().end()) return false;
     const PiecesOfPicture& pieces = found->second;
-    const Vec3 a = ToWindow(m_Pose.Point(Vec3(area.min, 0))), b = ToWindow(m_Pose.Point(Vec3(area.max, 0)));
     const float outlineShare = picture.outline.empty() ? 1 : static_cast<float>(TwiceAreaOf(picture.outline) / 2);
     const int outlineTriangles = picture.outline.empty() ? 2 : static_cast<int>(picture.outline.size()) - 2;
-    const float spared = std::abs((b.x - a.x) * (b.y - a.y)) * (outlineShare - pieces.share);
+    const float spared = WindowArea(area) * (outlineShare - pieces.share);
     if (spared < static_cast<float>(pieces.triangles - outlineTriangles) * DrawList::kPixelsPerTriangle) return false;
     std::vector<Corner> corners;
     for (const auto& piece : pieces.pieces) {

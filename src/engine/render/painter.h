@@ -70,6 +70,7 @@ private:
     bool Add(const SpriteIndex::Place& place, std::span<const Corner> corners, Color color, bool isInkOpaque);
     bool IsPlain(const SpriteIndex::Place& place) const;
     void AddCore(const Rect& area, const Rect& core);
+    float WindowArea(const Rect& area) const;
     bool IsWorthOutlining(const Rect& area, std::span<const Vec2> outline) const;
     /// True when the picture has a flat part, drawn so.
     bool DrawFlat(const SpriteIndex::Picture& picture, const SpriteIndex::Place& place, const Rect& area, Color color);

@@ -122,13 +122,19 @@ TEST_F(DrawingTest, APictureWithPiecesIsDrawnAsThemWhereTheyPay) {
         Frames();
         return painter.Paint().ShadedPixels();
     };
-    const double wholeLarge = shaded(800), wholeSmall = shaded(40);
+    const double wholeLarge = shaded(800), wholeSmall = shaded(40), wholeInside = shaded(600);
     // Half the square as a fan of eight: six triangles more than the square's two.
     Painter::Pieces fan;
     for (int i = 0; i < 8; ++i) fan.push_back({{0, 0}, {1, i / 8.0f}, {1, (i + 1) / 8.0f}});
     Painter::SetPieces("white", fan);
     EXPECT_NEAR(shaded(800) / wholeLarge, 0.5, 0.01);
     EXPECT_EQ(shaded(40), wholeSmall);
+    // A turning picture pays as much, whatever way it is turned; this size stays inside the window when turned.
+    for (const float degrees : {0.0f, 30.0f, 45.0f}) {
+        picture.SetLocalEuler({0, 0, degrees});
+        EXPECT_NEAR(shaded(600) / wholeInside, 0.5, 0.01) << degrees;
+    }
+    picture.SetLocalEuler({});
     DrawList::Savings::SetOn(false);
     EXPECT_EQ(shaded(800), wholeLarge);
     Painter::SetPieces("white", {});
