@@ -27,6 +27,9 @@ inline constexpr TextureId kSnapshotSecondTexture = -5;
 /// drawn over the rest as one layer where nothing at or above that place changes: the dim and the panel of a popup over
 /// a screen that moves.
 inline constexpr TextureId kSnapshotTopTexture = -6;
+/// Plain colour, drawn without a texture: the rasteriser then shades a pixel without sampling anything, which costs
+/// well under half of a sampled one. Its texture coordinates mean nothing.
+inline constexpr TextureId kPlainTexture = -7;
 
 /// A corner of a shape, in window pixels.
 struct Vertex {

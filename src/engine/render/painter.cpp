@@ -56,7 +56,21 @@ std::map<std::string, PiecesOfPicture, std::less<>>& AllPieces() {
     return pieces;
 }
 
+std::map<std::string, Painter::FlatPart, std::less<>>& AllFlatParts() {
+    static std::map<std::string, Painter::FlatPart, std::less<>> parts;
+    return parts;
+}
+
 }  // namespace
+
+void Painter::SetFlatPart(std::string_view picture, FlatPart part) {
+    AllFlatParts().insert_or_assign(std::string(picture), part);
+}
+
+const Painter::FlatPart* Painter::FlatPartOf(std::string_view picture) {
+    const auto found = AllFlatParts().find(picture);
+    return found == AllFlatParts().end() ? nullptr : &found->second;
+}
 
 void Painter::SetPieces(std::string_view picture, Pieces pieces) {
     if (pieces.empty()) {
@@ -76,7 +90,8 @@ void Painter::SetPieces(std::string_view picture, Pieces pieces) {
 
 Painter::Painter(DrawList& list, const Camera& camera)
     : m_List(list), m_Index(SpriteIndex::Current()), m_Projection(camera), m_Detail(DetailFor(list.Viewport().Size())) {
-    m_Plain = m_Index.pictures.at(Sprite("white").Index()).places[m_Detail];
+    m_White = m_Index.pictures.at(Sprite("white").Index()).places[m_Detail];
+    m_Plain = m_White;
     m_Plain.from = m_Plain.to = (m_Plain.from + m_Plain.to) / 2.0f;
 }
 
@@ -93,6 +108,14 @@ void Painter::Picture(Sprite sprite, const Rect& area, Color color, const Rect& 
     PictureIn(sprite, area, color, part, false);
 }
 
+/// The window pixels that a rectangle of the node's space covers, turned or not.
+float Painter::WindowArea(const Rect& area) const {
+    const Vec2 corner(ToWindow(m_Pose.Point(Vec3(area.min, 0))));
+    const Vec2 across = Vec2(ToWindow(m_Pose.Point({area.max.x, area.min.y, 0}))) - corner;
+    const Vec2 up = Vec2(ToWindow(m_Pose.Point({area.min.x, area.max.y, 0}))) - corner;
+    return std::abs(across.x * up.y - across.y * up.x);
+}
+
 /// Whether the clear corners that the outline leaves out cost more to shade than the triangles it adds.
 bool Painter::IsWorthOutlining(const Rect& area, std::span<const Vec2> outline) const {
     float twiceShare = 0;
@@ -100,8 +123,7 @@ bool Painter::IsWorthOutlining(const Rect& area, std::span<const Vec2> outline) 
         const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
         twiceShare += a.x * b.y - b.x * a.y;
     }
-    const Vec3 a = ToWindow(m_Pose.Point(Vec3(area.min, 0))), b = ToWindow(m_Pose.Point(Vec3(area.max, 0)));
-    const float spared = std::abs((b.x - a.x) * (b.y - a.y)) * (1 - std::abs(twiceShare) / 2);
+    const float spared = WindowArea(area) * (1 - std::abs(twiceShare) / 2);
     return spared >= static_cast<float>(std::ssize(outline) - 4) * DrawList::kPixelsPerTriangle;
 }
 
@@ -111,6 +133,7 @@ void Painter::PictureIn(Sprite sprite, const Rect& area, Color color, const Rect
     const SpriteIndex::Place& place = picture ? picture->places[m_Detail] : m_Plain;
     const bool isInkOpaque = !picture || picture->isOpaque || (isCentre && picture->isCentreOpaque);
     const bool isWhole = part.min == kWhole.min && part.max == kWhole.max;
+    if (picture && isWhole && DrawList::Savings::AreOn() && DrawFlat(*picture, place, area, color)) return;
     if (picture && isWhole && DrawList::Savings::AreOn() && DrawPieces(*picture, place, area, color)) return;
     if (picture && isWhole && !picture->outline.empty() && DrawList::Savings::AreOn() &&
         IsWorthOutlining(area, picture->outline)) {
@@ -131,16 +154,38 @@ void Painter::PictureIn(Sprite sprite, const Rect& area, Color color, const Rect
     if (Add(place, corners, color, isInkOpaque) && picture && isWhole) AddCore(area, picture->core);
 }
 
+/// The flat part in plain colour, and the rest of the picture in up to four bands around it: below and above it across
+/// the whole width, and beside it. They share their edges, so no pixel is drawn twice.
+bool Painter::DrawFlat(const SpriteIndex::Picture& picture, const SpriteIndex::Place& place, const Rect& area,
+                       Color color) {
+    const FlatPart* flat = FlatPartOf(picture.name);
+    if (!flat) return false;
+    const Rect& part = flat->part;
+    const auto draw = [&](const SpriteIndex::Place& from, const Rect& band, Color tint) {
+        if (band.Size().x <= 0 || band.Size().y <= 0) return;
+        const Vec2 low(band.min.x, band.max.y), high(band.max.x, band.min.y);
+        const auto at = [&](Vec2 point) { return Corner{{area.min + area.Size() * point, 0}, point}; };
+        const Corner corners[] = {at(band.min), at(high), at(band.max), at(low)};
+        Add(from, corners, tint, false);
+    };
+    draw(place, {{0, 0}, {1, part.min.y}}, color);
+    draw(place, {{0, part.max.y}, {1, 1}}, color);
+    draw(place, {{0, part.min.y}, {part.min.x, part.max.y}}, color);
+    draw(place, {{part.max.x, part.min.y}, {1, part.max.y}}, color);
+    const Vec4 ink = Vec4(flat->color) / 255.0f;
+    draw(m_Plain, part, color * Color{ink.r, ink.g, ink.b, ink.a});
+    return true;
+}
+
 /// Pieces pay where the pixels that they spare, against the outline or the rectangle, outweigh their triangles.
 bool Painter::DrawPieces(const SpriteIndex::Picture& picture, const SpriteIndex::Place& place, const Rect& area,
                          Color color) {
     const auto found = AllPieces().find(picture.name);
     if (found == AllPieces().end()) return false;
     const PiecesOfPicture& pieces = found->second;
-    const Vec3 a = ToWindow(m_Pose.Point(Vec3(area.min, 0))), b = ToWindow(m_Pose.Point(Vec3(area.max, 0)));
     const float outlineShare = picture.outline.empty() ? 1 : static_cast<float>(TwiceAreaOf(picture.outline) / 2);
     const int outlineTriangles = picture.outline.empty() ? 2 : static_cast<int>(picture.outline.size()) - 2;
-    const float spared = std::abs((b.x - a.x) * (b.y - a.y)) * (outlineShare - pieces.share);
+    const float spared = WindowArea(area) * (outlineShare - pieces.share);
     if (spared < static_cast<float>(pieces.triangles - outlineTriangles) * DrawList::kPixelsPerTriangle) return false;
     std::vector<Corner> corners;
     for (const auto& piece : pieces.pieces) {
@@ -217,8 +262,17 @@ bool Painter::Add(const SpriteIndex::Place& place, std::span<const Corner> corne
         if (!m_Projection.IsFlat() && seen.z < kNearestDistance) return false;
         m_Vertices.push_back({Vec2(seen), bytes, place.from + (place.to - place.from) * corner.point});
     }
-    m_List.AddPolygon(place.page, m_Vertices, m_Clip, isInkOpaque && bytes.a == 255);
+    m_List.AddPolygon(IsPlain(place) ? kPlainTexture : place.page, m_Vertices, m_Clip, isInkOpaque && bytes.a == 255);
     return bytes.a == 255;
+}
+
+/// Every pixel of the white picture is white, so a tint of any part of it is that colour alone.
+bool Painter::IsPlain(const SpriteIndex::Place& place) const {
+    if (!DrawList::Savings::AreOn()) return false;
+    const Vec2 low = glm::min(m_White.from, m_White.to), high = glm::max(m_White.from, m_White.to);
+    const Vec2 from = glm::min(place.from, place.to), to = glm::max(place.from, place.to);
+    return place.page == m_White.page && glm::all(glm::greaterThanEqual(from, low)) &&
+           glm::all(glm::lessThanEqual(to, high));
 }
 
 float Painter::PixelsPerUnit() const {

@@ -40,6 +40,15 @@ public:
     /// does, for pictures whose clear parts lie inside their outline, such as rays.
     using Pieces = std::vector<std::vector<Vec2>>;
     static void SetPieces(std::string_view picture, Pieces pieces);
+    /// A part of a picture, in the same measure as an outline, in which every pixel is `color`, with a margin for the
+    /// blur of its edges. A whole picture is then drawn with that part in plain colour, which shades far faster than
+    /// sampling it, and the rest around it, for pictures such as a tint with a pattern only along its edges.
+    struct FlatPart {
+        Rect part;
+        glm::u8vec4 color{};
+    };
+    static void SetFlatPart(std::string_view picture, FlatPart part);
+    static const FlatPart* FlatPartOf(std::string_view picture);
 
     /// Mirrors whatever this drawable draws from now on.
     void MirrorX() { m_Pose.x = -m_Pose.x; }
@@ -59,8 +68,12 @@ private:
     Vec3 ToWindow(Vec3 world) const;
     /// False when nothing was drawn, or not at full alpha.
     bool Add(const SpriteIndex::Place& place, std::span<const Corner> corners, Color color, bool isInkOpaque);
+    bool IsPlain(const SpriteIndex::Place& place) const;
     void AddCore(const Rect& area, const Rect& core);
+    float WindowArea(const Rect& area) const;
     bool IsWorthOutlining(const Rect& area, std::span<const Vec2> outline) const;
+    /// True when the picture has a flat part, drawn so.
+    bool DrawFlat(const SpriteIndex::Picture& picture, const SpriteIndex::Place& place, const Rect& area, Color color);
     /// True when the picture has pieces and they were worth drawing.
     bool DrawPieces(const SpriteIndex::Picture& picture, const SpriteIndex::Place& place, const Rect& area,
                     Color color);
@@ -72,6 +85,8 @@ private:
     Projection m_Projection;
     SpriteIndex::Detail m_Detail;
     SpriteIndex::Place m_Plain;
+    /// Where the white picture lies on its page: whatever is drawn from within it is plain colour.
+    SpriteIndex::Place m_White;
     Pose m_Pose;
     float m_Alpha = 1;
     Rect m_Clip;

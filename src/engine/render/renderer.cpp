@@ -128,6 +128,11 @@ bool IsPageFile(const std::string& file) {
 
 constexpr int kLargestListedSide = 8192;
 
+bool IsSnapshotPicture(TextureId texture) {
+    return texture == kSnapshotTexture || texture == kSnapshotBottomTexture || texture == kSnapshotSecondTexture ||
+           texture == kSnapshotTopTexture;
+}
+
 }  // namespace
 
 PagePreload::PagePreload(std::string listPath) : m_ListPath(std::move(listPath)) {
@@ -168,6 +173,7 @@ Renderer::Renderer(SDL_Window* window, bool waitsForDisplay)
     m_KeepsSnapshotFlipped = info.name && std::string_view(info.name).starts_with("opengl");
     if (m_KeepsSnapshotFlipped) {
         m_CopyTexSubImage = reinterpret_cast<CopyTexSubImage>(SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
+        m_Flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     }
 }
 
@@ -240,7 +246,16 @@ void Renderer::Rasterise(const DrawList& list) {
             }
         }
     }
-    DrawBatches(batches);
+    // The snapshot's pictures take few triangles and much shading, so the rasteriser starts on them while the rest of
+    // the frame is sent.
+    std::size_t pictures = 0;
+    while (pictures < batches.size() && IsSnapshotPicture(batches[pictures].texture)) ++pictures;
+    DrawBatches(batches.first(pictures));
+    if (pictures > 0 && pictures < batches.size() && m_Flush) {
+        SDL_RenderFlush(m_Renderer.get());
+        m_Flush();
+    }
+    DrawBatches(batches.subspan(pictures));
     DropUnusedPages();
 }
 
@@ -368,15 +383,14 @@ void Renderer::DrawBatches(std::span<const DrawList::Batch> batches, Flip flip) 
         SDL_Texture* texture = nullptr;
         std::span<const Vertex> vertices = batch.vertices;
         Flip flipped = flip;
-        if (batch.texture == kSnapshotTexture || batch.texture == kSnapshotBottomTexture ||
-            batch.texture == kSnapshotSecondTexture || batch.texture == kSnapshotTopTexture) {
+        if (IsSnapshotPicture(batch.texture)) {
             const Texture& picture = batch.texture == kSnapshotTexture         ? m_Snapshot
                                      : batch.texture == kSnapshotBottomTexture ? m_Bottom
                                      : batch.texture == kSnapshotSecondTexture ? m_Second
                                                                                : m_Top;
             texture = picture.handle.get();
             if (m_KeepsSnapshotFlipped) flipped = Flip::TextureRows;
-        } else {
+        } else if (batch.texture != kPlainTexture) {
             texture = Prepare(batch.texture);
         }
         if (batch.indices.empty()) continue;
@@ -389,9 +403,14 @@ void Renderer::DrawBatches(std::span<const DrawList::Batch> batches, Flip flip) 
             }
             vertices = m_Flipped;
         }
-        SDL_SetTextureBlendMode(texture, batch.isOpaque                         ? SDL_BLENDMODE_NONE
-                                         : batch.texture == kSnapshotTopTexture ? PremultipliedBlending()
-                                                                                : SDL_BLENDMODE_BLEND);
+        const SDL_BlendMode blending = batch.isOpaque                         ? SDL_BLENDMODE_NONE
+                                       : batch.texture == kSnapshotTopTexture ? PremultipliedBlending()
+                                                                              : SDL_BLENDMODE_BLEND;
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, blending);
+        } else {
+            SDL_SetRenderDrawBlendMode(m_Renderer.get(), blending);
+        }
         SDL_RenderGeometry(m_Renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                            static_cast<int>(vertices.size()), batch.indices.data(),
                            static_cast<int>(batch.indices.size()));

@@ -1,5 +1,7 @@
 #include <imgui.h>
 
+#include <map>
+
 #include "engine/base/random.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -120,16 +122,51 @@ TEST_F(DrawingTest, APictureWithPiecesIsDrawnAsThemWhereTheyPay) {
         Frames();
         return painter.Paint().ShadedPixels();
     };
-    const double wholeLarge = shaded(800), wholeSmall = shaded(40);
+    const double wholeLarge = shaded(800), wholeSmall = shaded(40), wholeInside = shaded(600);
     // Half the square as a fan of eight: six triangles more than the square's two.
     Painter::Pieces fan;
     for (int i = 0; i < 8; ++i) fan.push_back({{0, 0}, {1, i / 8.0f}, {1, (i + 1) / 8.0f}});
     Painter::SetPieces("white", fan);
     EXPECT_NEAR(shaded(800) / wholeLarge, 0.5, 0.01);
     EXPECT_EQ(shaded(40), wholeSmall);
+    // A turning picture pays as much, whatever way it is turned; this size stays inside the window when turned.
+    for (const float degrees : {0.0f, 30.0f, 45.0f}) {
+        picture.SetLocalEuler({0, 0, degrees});
+        EXPECT_NEAR(shaded(600) / wholeInside, 0.5, 0.01) << degrees;
+    }
+    picture.SetLocalEuler({});
     DrawList::Savings::SetOn(false);
     EXPECT_EQ(shaded(800), wholeLarge);
     Painter::SetPieces("white", {});
+}
+
+// Plain colour, and any part of the white picture, is drawn without sampling a texture; only with the savings on, so
+// that a picture drawn either way can be compared with the other.
+TEST_F(DrawingTest, PlainColourSamplesNoTextureAndOtherPicturesKeepTheirPage) {
+    const Camera& eye = Scene::Create("eye").SetPosition({0, 0, -10}).Add<Camera>();
+    const auto texturesByMark = [&](bool areOn) {
+        DrawList::Savings::SetOn(areOn);
+        DrawList list;
+        list.Begin({{0, 0}, {540, 1170}});
+        Painter painter(list, eye);
+        painter.Begin(world, 1, nullptr);
+        painter.Picture(Sprite(), {{-3, -3}, {-1, -1}}, Mark(1));
+        painter.Picture(Sprite("white"), {{1, 1}, {3, 3}}, Mark(2).WithAlpha(0.5f), {{0.2f, 0.2f}, {0.6f, 0.9f}});
+        painter.Picture(Sprite("glow"), {{-3, 1}, {-1, 3}}, Mark(3));
+        list.Finish();
+        std::map<int, TextureId> textures;
+        for (const auto& batch : list.Batches()) {
+            for (const Vertex& vertex : batch.vertices) textures[vertex.color.r] = batch.texture;
+        }
+        return textures;
+    };
+    const auto saved = texturesByMark(true), unsaved = texturesByMark(false);
+    ASSERT_EQ(saved.size(), 3);
+    EXPECT_EQ(saved.at(1), kPlainTexture);
+    EXPECT_EQ(saved.at(2), kPlainTexture);
+    EXPECT_GE(saved.at(3), 0);
+    EXPECT_EQ(unsaved.at(1), saved.at(3));
+    EXPECT_EQ(unsaved.at(2), saved.at(3));
 }
 
 // A stretched picture whose middle shows nothing, as a glow along the edges, is drawn without its middle, and looks the

@@ -1,5 +1,6 @@
 #include "modes/goods_sort/board/board_scene.h"
 
+#include "engine/render/painter.h"
 #include "modes/goods_sort/board/board_effects.h"
 #include "modes/goods_sort/board/stuff_empty_shelf_group.h"
 #include "modes/goods_sort/board/stuff_group_scaler.h"
@@ -18,6 +19,11 @@ using namespace StuffMode;
 constexpr float kCameraDistance = 20;
 /// Enough for the tallest window; the side walls cover the rest of a wide one.
 constexpr Vec2 kWallSize{11.6f, 25.3f};
+
+/// The frost is one pale tint between the rime along its sides, so that tint is drawn as plain colour: the frost lies
+/// over the whole board for as long as the clock stands.
+const bool kFrostHasFlatMiddle =
+    (Painter::SetFlatPart("board_frost", {.part = {{0.12f, 0}, {0.88f, 1}}, .color = {156, 222, 255, 31}}), true);
 
 /// Returns a node that stays in the middle of the view.
 Node& AddCamera(StuffModeGroup& board) {
