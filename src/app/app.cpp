@@ -3,7 +3,6 @@
 #include <future>
 
 #include "app/main_scene.h"
-#include "engine/base/spare_threads.h"
 #include "engine/render/scene_painter.h"
 #include "engine/scene/scene.h"
 #include "platform/device/preference_store.h"
@@ -24,7 +23,6 @@ std::unique_ptr<App> App::BuildWhile(const engine::Runtime::Options& engineOptio
                                      platform::PlatformOptions platformOptions,
                                      const std::function<void()>& meanwhile) {
     std::future<std::unique_ptr<App>> building = std::async(std::launch::async, [&] {
-        engine::GiveWay();
         auto app = std::make_unique<App>(engineOptions, std::move(platformOptions));
         // The window takes longer to open than the game to build, so the game's first start runs here too, and the
         // letters that the first frame shows are drawn here rather than in it.
