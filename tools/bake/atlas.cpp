@@ -93,8 +93,8 @@ std::string Compressed(const Bitmap& page) {
 }
 
 std::string ShapeLine(const std::string& name, const Coverage& coverage) {
-    std::string line = fmt::format("shape {} {:d} {:d} {}", name, coverage.isOpaque, coverage.isCentreOpaque,
-                                   coverage.Outline().size());
+    std::string line = fmt::format("shape {} {:d} {:d} {:d} {}", name, coverage.isOpaque, coverage.isCentreOpaque,
+                                   coverage.isCentreClear, coverage.Outline().size());
     for (const auto& [x, y] : coverage.Outline()) line += fmt::format(" {:.4f} {:.4f}", x, y);
     // Rounded inwards, so that the core never grows past what is opaque.
     const auto [left, bottom, right, top] = coverage.core;

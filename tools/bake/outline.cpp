@@ -46,6 +46,15 @@ bool IsOpaqueWithin(const Bitmap& bitmap, int left, int top, int right, int bott
     return true;
 }
 
+bool IsClearWithin(const Bitmap& bitmap, int left, int top, int right, int bottom) {
+    for (int y = std::max(top, 0); y < std::min(bottom, bitmap.height); ++y) {
+        for (int x = std::max(left, 0); x < std::min(right, bitmap.width); ++x) {
+            if (bitmap.At(x, y).a != 0) return false;
+        }
+    }
+    return true;
+}
+
 /// Whether the pixel and its eight neighbours are opaque; beyond the edge the page repeats the edge.
 std::vector<bool> OpaqueWithNeighbours(const Bitmap& bitmap) {
     std::vector<bool> opaque(bitmap.pixels.size());
@@ -120,10 +129,13 @@ Coverage Coverage::Of(const Bitmap& bitmap, const std::array<float, 4>& border, 
     // A texel next to the centre's edge is filtered into it, so one more on each side must be opaque too.
     const auto [left, top, right, bottom] = border;
     coverage.isOpaque = IsOpaqueWithin(bitmap, 0, 0, bitmap.width, bitmap.height);
-    coverage.isCentreOpaque =
-        IsOpaqueWithin(bitmap, static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1,
-                       bitmap.width - static_cast<int>(std::floor(right)) + 1,
-                       bitmap.height - static_cast<int>(std::floor(bottom)) + 1);
+    const int centreLeft = static_cast<int>(std::floor(left)) - 1, centreTop = static_cast<int>(std::floor(top)) - 1;
+    const int centreRight = bitmap.width - static_cast<int>(std::floor(right)) + 1;
+    const int centreBottom = bitmap.height - static_cast<int>(std::floor(bottom)) + 1;
+    coverage.isCentreOpaque = IsOpaqueWithin(bitmap, centreLeft, centreTop, centreRight, centreBottom);
+    // Only a picture with borders has a centre of its own to leave out.
+    coverage.isCentreClear = left + top + right + bottom > 0 && centreLeft < centreRight && centreTop < centreBottom &&
+                             IsClearWithin(bitmap, centreLeft, centreTop, centreRight, centreBottom);
     coverage.core = CoreOf(bitmap);
     return coverage;
 }
@@ -136,6 +148,7 @@ Coverage Coverage::JoinedWith(const Coverage& other) const {
     }
     joined.isOpaque = isOpaque && other.isOpaque;
     joined.isCentreOpaque = isCentreOpaque && other.isCentreOpaque;
+    joined.isCentreClear = isCentreClear && other.isCentreClear;
     const std::array<float, 4> both{std::max(core[0], other.core[0]), std::max(core[1], other.core[1]),
                                     std::min(core[2], other.core[2]), std::min(core[3], other.core[3])};
     if (both[0] < both[2] && both[1] < both[3]) joined.core = both;

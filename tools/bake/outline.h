@@ -21,8 +21,8 @@ struct Coverage {
     std::vector<std::array<float, 2>> Outline() const;
 
     bool isOpaque = false;
-    /// The part between the nine-slice borders.
-    bool isCentreOpaque = false;
+    /// The part between the nine-slice borders, and whether nothing of it shows at all, as in a frame of glow.
+    bool isCentreOpaque = false, isCentreClear = false;
     /// The largest rectangle with no see-through pixel in it or next to it: left, bottom, right and top in the
     /// picture's proportion. Empty (all zero) when there is none worth knowing.
     std::array<float, 4> core{};

@@ -235,8 +235,11 @@ void DrawList::Finish() {
         if (m_Snapshot.isNew) LaySnapshot();
         StandInForSnapshot();
         ClipToDamage();
+        StandInForTop();
     }
     Lay();
+    // Less the top's stand-in.
+    m_PixelsOf.resize(count);
     if (m_Snapshot.id != 0 && !m_Snapshot.isNew && m_Snapshot.bottom > 0) {
         m_Snapshot.shadedByBottom[m_Snapshot.isBottomDrawn] = m_ShadedPixels;
     }
@@ -375,18 +378,20 @@ double DrawList::CellMask::Rectangles(bool ofMarked, std::vector<Rect>& rectangl
 }
 
 /// What a frame shades with a snapshot damaged so: the snapshot around the damage, and the share of each shape that
-/// falls in it.
-double DrawList::CostWith(const CellMask& damaged) const {
+/// falls in it. The shapes below `bottom` are all held, so in the damage their picture may stand in for them, as one
+/// opaque layer, where that shades less.
+double DrawList::CostWith(const CellMask& damaged, std::size_t bottom) const {
     const int cellCount = damaged.cells.x * damaged.cells.y;
     const double window = static_cast<double>(damaged.size.x) * damaged.size.y;
-    double pixels = window * (1 - static_cast<double>(damaged.CountIn({0, 0, damaged.cells - 1})) / cellCount);
+    const double damagedShare = static_cast<double>(damaged.CountIn({0, 0, damaged.cells - 1})) / cellCount;
+    double pixels = window * (1 - damagedShare), underBottom = 0;
     for (std::size_t i = 0; i < m_Shapes.size(); ++i) {
         glm::ivec4 block;
         if (!damaged.CellsOf(m_Shapes[i].bounds, block)) continue;
         const int cells = (block.z - block.x + 1) * (block.w - block.y + 1);
-        pixels += m_PixelsOf[i] * damaged.CountIn(block) / cells;
+        (i < bottom ? underBottom : pixels) += m_PixelsOf[i] * damaged.CountIn(block) / cells;
     }
-    return pixels;
+    return pixels + (bottom > 0 ? std::min(underBottom, window * damagedShare) : underBottom);
 }
 
 /// Keeps the snapshot, adding to its damage what changed since it was made, or drops it, or makes a new one, by what
@@ -406,6 +411,8 @@ void DrawList::ChooseSnapshot() {
     for (const double pixels : m_PixelsOf) whole += pixels;
 
     double standing = 0;
+    // The bottom stands in for itself while every shape of it is where it was.
+    bool isBottomThere = false;
     if (snapshot.id != 0) {
         // What the snapshot holds and is no longer drawn, or drawn since it was made and not held, is damage.
         CellMask& damaged = snapshot.damaged;
@@ -422,33 +429,36 @@ void DrawList::ChooseSnapshot() {
             if (snapshot.holds[i] && !m_IsFound[i]) damaged.Mark(snapshot.bounds[i]);
         }
         damaged.Sum();
-        standing = CostWith(damaged);
+        isBottomThere = snapshot.bottom > 0 && snapshot.bottom <= m_Shapes.size();
+        for (std::size_t i = 0; i < snapshot.bottom && isBottomThere; ++i) {
+            isBottomThere = m_Matched[i] == static_cast<int>(i);
+        }
+        standing = CostWith(damaged, isBottomThere ? snapshot.bottom : 0);
     }
 
     m_Unsettled.Reset(size);
     bool isAnySettled = false;
+    std::size_t bottom = m_Shapes.size();
     for (std::size_t i = 0; i < m_Shapes.size(); ++i) {
         if (m_Ages[i] < kSettleFrames) {
             m_Unsettled.Mark(m_Shapes[i].bounds);
+            bottom = std::min(bottom, i);
         } else {
             isAnySettled = true;
         }
     }
     m_Unsettled.Sum();
-    const double fresh = CostWith(m_Unsettled);
+    const double fresh = CostWith(m_Unsettled, bottom);
     const bool wouldPay = isAnySettled && whole - fresh >= kLeastSavedLayers * window;
     if (snapshot.id != 0 && !(wouldPay && standing - fresh >= kLeastGrownLayers * window)) {
         if (standing <= whole) {
-            // The bottom stands in for itself while every shape of it is where it was.
-            bool isBottomThere = snapshot.bottom > 0 && snapshot.bottom <= m_Shapes.size();
-            for (std::size_t i = 0; i < snapshot.bottom && isBottomThere; ++i) {
-                isBottomThere = m_Matched[i] == static_cast<int>(i);
-            }
             snapshot.damagedPixels = snapshot.damaged.Rectangles(true, snapshot.damage);
             snapshot.isBottomDrawn = isBottomThere && IsBottomWorthDrawing();
             snapshot.shownPixels = snapshot.damaged.Rectangles(false, snapshot.shown);
             MarkBelowSecond();
             SplitDamage();
+            MarkAboveTop();
+            SplitTop();
             return;
         }
         snapshot.id = 0;
@@ -490,6 +500,8 @@ void DrawList::MakeSnapshot(const CellMask& damaged) {
     snapshot.shownPixels = snapshot.damaged.Rectangles(false, snapshot.shown);
     ChooseSecond();
     SplitDamage();
+    ChooseTop();
+    SplitTop();
 }
 
 /// The second bottom goes where it spares the most: at the place of one of the shapes that change, it stands in for
@@ -591,6 +603,163 @@ void DrawList::SplitDamage() {
     snapshot.isSecondDrawn = true;
 }
 
+/// The top goes where it spares the most: just over one of the shapes that change, it stands in for what the snapshot
+/// holds from there up, in the cells where nothing higher changes. In those it costs one layer where its shapes reach.
+void DrawList::ChooseTop() {
+    Snapshot& snapshot = m_Snapshot;
+    const CellMask& damaged = snapshot.damaged;
+    const std::size_t count = m_Shapes.size();
+    snapshot.top = count;
+    snapshot.aboveTop.Reset(damaged.size);
+    snapshot.topCells.Reset(damaged.size);
+    // The highest shape that changes in each cell.
+    m_Highest.assign(damaged.marks.size(), -1);
+    for (std::size_t i = 0; i < count; ++i) {
+        glm::ivec4 block;
+        if (snapshot.holds[i] || !damaged.CellsOf(m_Shapes[i].bounds, block)) continue;
+        for (int row = block.y; row <= block.w; ++row) {
+            std::fill_n(&m_Highest[static_cast<std::size_t>(row) * damaged.cells.x + block.x], block.z - block.x + 1,
+                        static_cast<int>(i));
+        }
+    }
+    // Over the second bottom, so that the pictures stand in for shapes apart.
+    const int lowest = static_cast<int>(std::max(snapshot.second, snapshot.bottom));
+    m_IsPlace.assign(count, false);
+    for (const int highest : m_Highest) {
+        if (highest >= lowest && highest + 1 < static_cast<int>(count)) m_IsPlace[highest + 1] = true;
+    }
+    m_SecondPlaces.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (m_IsPlace[i]) m_SecondPlaces.push_back(static_cast<int>(i));
+    }
+    if (m_SecondPlaces.empty()) return;
+    // No place spares more than what stands over the lowest of them does in the damage.
+    double most = kLeastTopLayers * damaged.size.x * damaged.size.y, over = 0;
+    for (std::size_t i = static_cast<std::size_t>(m_SecondPlaces.front()); i < count; ++i) {
+        glm::ivec4 block;
+        if (!snapshot.holds[i] || !damaged.CellsOf(m_Shapes[i].bounds, block)) continue;
+        over += m_PixelsOf[i] * damaged.CountIn(block) / ((block.z - block.x + 1) * (block.w - block.y + 1));
+    }
+    if (over <= most) return;
+    if (m_SecondPlaces.size() > kMostTopPlaces) {
+        for (std::size_t i = 0; i < kMostTopPlaces; ++i) {
+            m_SecondPlaces[i] = m_SecondPlaces[i * (m_SecondPlaces.size() - 1) / (kMostTopPlaces - 1)];
+        }
+        m_SecondPlaces.resize(kMostTopPlaces);
+    }
+    CellMask& usable = snapshot.fromTop;
+    for (const int place : m_SecondPlaces) {
+        usable.Reset(damaged.size);
+        // At most one layer in each of those cells; less where nothing of it reaches.
+        double cells = 0;
+        for (std::size_t c = 0; c < m_Highest.size(); ++c) {
+            usable.marks[c] = damaged.marks[c] && m_Highest[c] < place;
+            cells += usable.marks[c];
+        }
+        usable.Sum();
+        double spared = 0;
+        for (std::size_t i = static_cast<std::size_t>(place); i < count; ++i) {
+            glm::ivec4 block;
+            if (!snapshot.holds[i] || !usable.CellsOf(m_Shapes[i].bounds, block)) continue;
+            spared += m_PixelsOf[i] * usable.CountIn(block) / ((block.z - block.x + 1) * (block.w - block.y + 1));
+        }
+        const double net = spared - cells * kDamageCell * kDamageCell;
+        if (net > most) {
+            most = net;
+            snapshot.top = static_cast<std::size_t>(place);
+        }
+    }
+    if (snapshot.top == count) return;
+    for (std::size_t c = 0; c < m_Highest.size(); ++c) {
+        snapshot.aboveTop.marks[c] = m_Highest[c] >= static_cast<int>(snapshot.top);
+    }
+    for (std::size_t i = snapshot.top; i < count; ++i) {
+        if (snapshot.holds[i]) snapshot.topCells.Mark(m_Shapes[i].bounds);
+    }
+}
+
+/// While the snapshot stands, a cell leaves the top once anything at or above its place changes in it: the shapes of
+/// this frame from the first that the top holds on must be those it holds there, in order.
+void DrawList::MarkAboveTop() {
+    Snapshot& snapshot = m_Snapshot;
+    if (!HasTop()) return;
+    const int top = static_cast<int>(snapshot.top);
+    m_TopStart = m_Shapes.size();
+    for (std::size_t i = 0; i < m_Shapes.size(); ++i) {
+        if (m_Matched[i] >= top) {
+            m_TopStart = i;
+            break;
+        }
+    }
+    for (std::size_t i = m_TopStart; i < m_Shapes.size(); ++i) {
+        if (m_Matched[i] < top) snapshot.aboveTop.Mark(m_Shapes[i].bounds);
+    }
+    for (std::size_t j = snapshot.top; j < snapshot.holds.size(); ++j) {
+        if (snapshot.holds[j] && !m_IsFound[j]) snapshot.aboveTop.Mark(snapshot.bounds[j]);
+    }
+}
+
+/// The damage, as the cells that the top stands in for and the rest.
+void DrawList::SplitTop() {
+    Snapshot& snapshot = m_Snapshot;
+    snapshot.isTopDrawn = false;
+    if (!HasTop()) return;
+    const CellMask& damaged = snapshot.damaged;
+    // Both only grow while the snapshot stands, so the split stays as it was while they hold as many cells.
+    const auto marked = [](const CellMask& mask) { return std::ranges::count(mask.marks, std::uint8_t{1}); };
+    const std::pair<std::ptrdiff_t, std::ptrdiff_t> split{marked(damaged), marked(snapshot.aboveTop)};
+    if (!snapshot.isNew && split == snapshot.lastTopSplit) {
+        snapshot.isTopDrawn = snapshot.topPixels > 0;
+        return;
+    }
+    snapshot.lastTopSplit = split;
+    snapshot.fromTop.Reset(damaged.size);
+    snapshot.besideTop.Reset(damaged.size);
+    for (std::size_t c = 0; c < damaged.marks.size(); ++c) {
+        const bool isFromTop = damaged.marks[c] && !snapshot.aboveTop.marks[c] && snapshot.topCells.marks[c];
+        snapshot.fromTop.marks[c] = isFromTop;
+        snapshot.besideTop.marks[c] = damaged.marks[c] && !isFromTop;
+    }
+    snapshot.topPixels = snapshot.fromTop.Rectangles(true, snapshot.topDamage);
+    if (snapshot.topPixels <= 0) return;
+    snapshot.besideTop.Rectangles(true, snapshot.besideTopDamage);
+    snapshot.besideTop.Sum();
+    snapshot.fromTop.Sum();
+    snapshot.isTopDrawn = true;
+}
+
+/// Whether the top holds this shape of the frame.
+bool DrawList::IsInTop(std::size_t shape) const {
+    const Snapshot& snapshot = m_Snapshot;
+    if (snapshot.isNew) return shape >= snapshot.top && shape < snapshot.holds.size() && snapshot.holds[shape];
+    return shape >= m_TopStart && m_Matched[shape] >= static_cast<int>(snapshot.top);
+}
+
+/// The top comes last, over everything, in its cells.
+void DrawList::StandInForTop() {
+    if (!m_Snapshot.isTopDrawn) return;
+    const Vec2 size(m_Snapshot.size);
+    const glm::u8vec4 white(255);
+    Shape top{.texture = kSnapshotTopTexture,
+              .bounds = {Vec2(INFINITY), Vec2(-INFINITY)},
+              .firstPolygon = m_Polygons.size(),
+              .area = m_Snapshot.topPixels};
+    for (const Rect& area : m_Snapshot.topDamage) {
+        const std::array<Vertex, 4> corners{{{area.min, white, area.min / size},
+                                             {{area.max.x, area.min.y}, white, Vec2(area.max.x, area.min.y) / size},
+                                             {area.max, white, area.max / size},
+                                             {{area.min.x, area.max.y}, white, Vec2(area.min.x, area.max.y) / size}}};
+        m_Polygons.push_back({m_Vertices.size(), corners.size(), area});
+        m_Vertices.insert(m_Vertices.end(), corners.begin(), corners.end());
+        ++top.polygonCount;
+        top.bounds = {glm::min(top.bounds.min, area.min), glm::max(top.bounds.max, area.max)};
+    }
+    m_Shapes.push_back(top);
+    m_IsHidden.push_back(false);
+    m_IsClipped.push_back(true);
+    m_PixelsOf.push_back(0);
+}
+
 /// The shapes the snapshot holds go into its own batches, hidden only by one another: those it doesn't hold may move
 /// away again while it stands.
 void DrawList::LaySnapshot() {
@@ -625,6 +794,18 @@ void DrawList::LaySnapshot() {
         }
         std::swap(m_Batches, *batchesOf[part].first);
         *batchesOf[part].second = std::exchange(m_BatchCount, 0);
+    }
+    // The top, whole, on a clear ground.
+    if (HasTop()) {
+        const auto isIn = [&](std::size_t i) { return i >= snapshot.top && snapshot.holds[i]; };
+        for (std::size_t i = 0; i < count; ++i) m_IsHidden[i] = !isIn(i);
+        MarkHidden(0, count);
+        m_TopBatch.fill(0);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!m_IsHidden[i]) m_ShadedPixels += Place(m_Shapes[i]);
+        }
+        std::swap(m_Batches, snapshot.topBatches);
+        snapshot.topBatchCount = std::exchange(m_BatchCount, 0);
     }
     m_IsHidden.assign(count, false);
 }
@@ -686,10 +867,23 @@ void DrawList::ClipToDamage() {
         if (i < m_Snapshot.bottom && m_Snapshot.isBottomDrawn) continue;
         // What the second bottom stands in for is drawn only where the bottom is.
         const bool isUnderSecond = m_Snapshot.isSecondDrawn && i < m_SecondEnd;
-        const CellMask& damaged = isUnderSecond ? m_Snapshot.fromBottom : m_Snapshot.damaged;
-        const std::vector<Rect>& damage = isUnderSecond ? m_Snapshot.bottomDamage : m_Snapshot.damage;
+        // What the top stands in for is drawn only beside it.
+        const bool isInTop = m_Snapshot.isTopDrawn && IsInTop(i);
+        const CellMask& damaged = isUnderSecond ? m_Snapshot.fromBottom
+                                  : isInTop     ? m_Snapshot.besideTop
+                                                : m_Snapshot.damaged;
+        const std::vector<Rect>& damage = isUnderSecond ? m_Snapshot.bottomDamage
+                                          : isInTop     ? m_Snapshot.besideTopDamage
+                                                        : m_Snapshot.damage;
         glm::ivec4 block;
         const int inside = damaged.CellsOf(shape.bounds, block) ? damaged.CountIn(block) : 0;
+        if (inside == 0 && isInTop && shape.hasCover && m_Snapshot.fromTop.CellsOf(shape.bounds, block) &&
+            m_Snapshot.fromTop.CountIn(block) > 0) {
+            // Drawn by the top, which is as opaque under its cover, so the cover still hides what is under it.
+            m_IsClipped[i] = true;
+            shape.polygonCount = 0;
+            continue;
+        }
         if (inside == 0) {
             m_IsHidden[i] = true;
             continue;
@@ -721,10 +915,11 @@ void DrawList::ClipToDamage() {
         }
         shape.firstPolygon = polygons;
         shape.polygonCount = m_Polygons.size() - polygons;
-        if (shape.polygonCount == 0) {
+        if (shape.polygonCount == 0 && !(isInTop && shape.hasCover)) {
             m_IsHidden[i] = true;
             continue;
         }
+        if (shape.polygonCount == 0) continue;
         shape.bounds = bounds;
         shape.area = area;
         // Its cover would hide the second bottom where the shape is no longer drawn.
@@ -738,7 +933,8 @@ void DrawList::Lay() {
     if (Savings::AreOn()) MarkHidden(0, m_Shapes.size());
     m_TopBatch.fill(0);
     for (std::size_t i = 0; i < m_Shapes.size(); ++i) {
-        if (m_IsHidden[i]) continue;
+        // A shape that the top draws for it only hides what it covers.
+        if (m_IsHidden[i] || m_Shapes[i].polygonCount == 0) continue;
         const double pixels = Place(m_Shapes[i]);
         if (!m_IsClipped[i]) m_PixelsOf[i] = pixels;
         m_ShadedPixels += pixels;

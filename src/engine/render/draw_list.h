@@ -23,6 +23,10 @@ inline constexpr TextureId kSnapshotBottomTexture = -4;
 /// The picture of the snapshot's shapes below one higher up, which stands in for them where all that changes lies over
 /// that one, as an effect over the board does.
 inline constexpr TextureId kSnapshotSecondTexture = -5;
+/// The picture of the snapshot's shapes above one place, on a clear ground with its colours premultiplied, which is
+/// drawn over the rest as one layer where nothing at or above that place changes: the dim and the panel of a popup over
+/// a screen that moves.
+inline constexpr TextureId kSnapshotTopTexture = -6;
 
 /// A corner of a shape, in window pixels.
 struct Vertex {
@@ -107,6 +111,16 @@ public:
     std::span<const Batch> SnapshotSecondBatches() const {
         return {m_Snapshot.secondBatches.data(), m_Snapshot.secondBatchCount};
     }
+    /// What is drawn, on a clear ground, into the picture of the top; empty when there is none.
+    std::span<const Batch> SnapshotTopBatches() const {
+        return {m_Snapshot.topBatches.data(), m_Snapshot.topBatchCount};
+    }
+    /// Whether the snapshot keeps a top, which is then drawn into a picture of its own.
+    bool HasTop() const { return m_Snapshot.id != 0 && m_Snapshot.top < m_Snapshot.holds.size(); }
+    /// The rectangles of the damage that the top stands in for in this frame; empty when it doesn't.
+    std::span<const Rect> TopDamage() const {
+        return m_Snapshot.isTopDrawn ? std::span<const Rect>(m_Snapshot.topDamage) : std::span<const Rect>();
+    }
     /// Whether the snapshot keeps a second bottom, which is then drawn into a picture of its own.
     bool HasSecondBottom() const { return m_Snapshot.second > m_Snapshot.bottom; }
     /// The rectangles of the damage that the second bottom stands in for in this frame; empty when it doesn't.
@@ -143,6 +157,10 @@ private:
     /// A second bottom is kept when it would spare this many layers of the window, and chosen among so many places.
     static constexpr double kLeastSecondLayers = 0.1;
     static constexpr std::size_t kMostSecondPlaces = 8;
+    /// A top is kept when it would spare this many layers of the window, counting one in every cell it may stand in
+    /// for, and chosen among so many places.
+    static constexpr double kLeastTopLayers = 0.1;
+    static constexpr std::size_t kMostTopPlaces = 3;
 
     struct Shape {
         TextureId texture = 0;
@@ -198,8 +216,8 @@ private:
         std::uint64_t id = 0;
         glm::ivec2 size{};
         bool isNew = false;
-        std::vector<Batch> batches, bottomBatches, secondBatches;
-        std::size_t batchCount = 0, bottomBatchCount = 0, secondBatchCount = 0;
+        std::vector<Batch> batches, bottomBatches, secondBatches, topBatches;
+        std::size_t batchCount = 0, bottomBatchCount = 0, secondBatchCount = 0, topBatchCount = 0;
         /// The shapes at the bottom, all held, and whether they are all still there, so that the bottom is drawn.
         std::size_t bottom = 0;
         bool isBottomDrawn = false;
@@ -208,6 +226,16 @@ private:
         std::size_t second = 0;
         bool isSecondDrawn = false;
         CellMask belowSecond, fromBottom, fromSecond;
+        /// The shapes from `top` up that it holds make the top, which stands in for them in the cells of the damage
+        /// that they reach into and that nothing at or above `top` has changed in, `fromTop`; elsewhere in the damage,
+        /// `besideTop`, they are drawn as themselves. `top` is past the end when there is none.
+        std::size_t top = 0;
+        bool isTopDrawn = false;
+        CellMask aboveTop, topCells, fromTop, besideTop;
+        std::vector<Rect> topDamage, besideTopDamage;
+        double topPixels = 0;
+        /// The cells of the damage and of `aboveTop` when the damage was last split.
+        std::pair<std::ptrdiff_t, std::ptrdiff_t> lastTopSplit{-1, -1};
         std::vector<Rect> bottomDamage, secondDamage;
         double bottomPixels = 0, secondPixels = 0;
         /// What a frame shaded without the bottom and with it, while the damage was as large as this.
@@ -225,12 +253,17 @@ private:
     void Append(TextureId texture, bool isOpaque, std::span<const Vertex> corners, const Rect& bounds);
     void FingerprintShapes();
     void AgeShapes();
-    double CostWith(const CellMask& damaged) const;
+    double CostWith(const CellMask& damaged, std::size_t bottom) const;
     void ChooseSnapshot();
     void MakeSnapshot(const CellMask& damaged);
     void ChooseSecond();
     void MarkBelowSecond();
     void SplitDamage();
+    void ChooseTop();
+    void MarkAboveTop();
+    void SplitTop();
+    bool IsInTop(std::size_t shape) const;
+    void StandInForTop();
     bool IsBottomWorthDrawing();
     void LaySnapshot();
     void StandInForSnapshot();
@@ -283,6 +316,11 @@ private:
     /// The shapes of this frame that the second bottom stands in for, where it is drawn: those before this one.
     std::size_t m_SecondEnd = 0;
     std::vector<int> m_Lowest, m_SecondPlaces;
+    /// The first shape of this frame that the top holds; shapes from it on that the top doesn't hold are changes over
+    /// it.
+    std::size_t m_TopStart = 0;
+    std::vector<int> m_Highest;
+    std::vector<bool> m_IsPlace;
     Snapshot m_Snapshot;
     /// What a snapshot made now would leave damaged: the shapes that still change.
     CellMask m_Unsettled;

@@ -179,13 +179,15 @@ void Painter::Sliced(Sprite sprite, const Rect& area, Color color, float borderS
         if (borders[axis] > 0) borderScale = std::min(borderScale, area.Size()[axis] / borders[axis]);
     }
     const auto rows = Bands(area.min.y, area.max.y, border.bottom, border.top, size.y, borderScale);
+    const SpriteIndex::Picture* picture = PictureOf(sprite);
+    const bool isCentreLeftOut = picture && picture->isCentreClear && DrawList::Savings::AreOn();
     const auto columns = Bands(area.min.x, area.max.x, border.left, border.right, size.x, borderScale);
     for (std::size_t y = 0; y < rows.size(); ++y) {
         const Band row = rows[y].Within(shown.min.y, shown.max.y);
         if (row.from == row.to) continue;
         for (std::size_t x = 0; x < columns.size(); ++x) {
             const Band column = columns[x].Within(shown.min.x, shown.max.x);
-            if (column.from == column.to) continue;
+            if (column.from == column.to || (x == 1 && y == 1 && isCentreLeftOut)) continue;
             PictureIn(sprite, {{column.from, row.from}, {column.to, row.to}}, color,
                       {{column.partFrom, row.partFrom}, {column.partTo, row.partTo}}, x == 1 && y == 1);
         }

@@ -21,6 +21,14 @@
 namespace engine {
 namespace {
 
+/// For a picture whose colours are already multiplied by its alpha.
+SDL_BlendMode PremultipliedBlending() {
+    static const SDL_BlendMode mode =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return mode;
+}
+
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
               offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
@@ -218,6 +226,9 @@ void Renderer::Rasterise(const DrawList& list) {
     const bool lacksSnapshot = list.SnapshotId() != 0 && list.SnapshotId() != m_SnapshotId;
     const bool copiesSnapshot = lacksSnapshot && m_CopyTexSubImage && list.SnapshotSize() == glm::ivec2(OutputSize());
     if (lacksSnapshot && !copiesSnapshot) DrawSnapshot(list);
+    if (lacksSnapshot) DrawTop(list);
+    m_TopBatches = list.SnapshotTopBatches();
+    m_TopDamage = list.TopDamage();
     SDL_SetRenderDrawColor(m_Renderer.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
     SDL_RenderClear(m_Renderer.get());
     std::span<const DrawList::Batch> batches = list.Batches();
@@ -282,7 +293,7 @@ void Renderer::DrawBottomInDamage(std::span<const Rect> damage, std::span<const 
 
 /// Keeps a texture of the snapshot's size, unblended and read pixel for pixel, that is drawn into if `isTarget` and
 /// else copied into; false when none can be made.
-bool Renderer::HoldSnapshotTexture(Texture& texture, glm::ivec2 size, bool isTarget) {
+bool Renderer::HoldSnapshotTexture(Texture& texture, glm::ivec2 size, bool isTarget, bool hasAlpha) {
     if (texture.size == size) return true;
     texture = {};
     if (isTarget && !SDL_RenderTargetSupported(m_Renderer.get())) return false;
@@ -290,7 +301,7 @@ bool Renderer::HoldSnapshotTexture(Texture& texture, glm::ivec2 size, bool isTar
         SDL_CreateTexture(m_Renderer.get(), SDL_PIXELFORMAT_ARGB8888,
                           isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, size.x, size.y);
     if (!handle) return false;
-    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
+    SDL_SetTextureBlendMode(handle, hasAlpha ? PremultipliedBlending() : SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeNearest);
     texture = {std::unique_ptr<SDL_Texture, Free>(handle), size};
     return true;
@@ -344,16 +355,44 @@ void Renderer::DrawSnapshot(const DrawList& list) {
     }
 }
 
+/// The shapes of the top are blended into a clear picture as into the window, which leaves its colours multiplied by
+/// what covers each pixel, and its alpha what the shapes let through of what is under them.
+void Renderer::DrawTop(const DrawList& list) {
+    m_HasTop = false;
+    if (!list.HasTop() || !HoldSnapshotTexture(m_Top, list.SnapshotSize(), true, true)) return;
+    if (SDL_SetRenderTarget(m_Renderer.get(), m_Top.handle.get()) != 0) {
+        m_Top = {};
+        return;
+    }
+    SDL_SetRenderDrawColor(m_Renderer.get(), 0, 0, 0, 0);
+    SDL_RenderClear(m_Renderer.get());
+    DrawBatches(list.SnapshotTopBatches(), m_KeepsSnapshotFlipped ? Flip::Positions : Flip::Nothing);
+    SDL_SetRenderTarget(m_Renderer.get(), nullptr);
+    m_HasTop = true;
+}
+
 void Renderer::DrawBatches(std::span<const DrawList::Batch> batches, Flip flip) {
     for (const DrawList::Batch& batch : batches) {
+        if (batch.texture == kSnapshotTopTexture && !m_HasTop) {
+            // Without its picture the top's shapes are drawn again in each rectangle where it stands in.
+            ListDamage(m_TopDamage);
+            const std::vector<SDL_Rect> areas = m_DamageRects;
+            for (const SDL_Rect& area : areas) {
+                SDL_RenderSetClipRect(m_Renderer.get(), &area);
+                DrawBatches(m_TopBatches, flip);
+            }
+            SDL_RenderSetClipRect(m_Renderer.get(), nullptr);
+            continue;
+        }
         SDL_Texture* texture = nullptr;
         std::span<const Vertex> vertices = batch.vertices;
         Flip flipped = flip;
         if (batch.texture == kSnapshotTexture || batch.texture == kSnapshotBottomTexture ||
-            batch.texture == kSnapshotSecondTexture) {
+            batch.texture == kSnapshotSecondTexture || batch.texture == kSnapshotTopTexture) {
             const Texture& picture = batch.texture == kSnapshotTexture         ? m_Snapshot
                                      : batch.texture == kSnapshotBottomTexture ? m_Bottom
-                                                                               : m_Second;
+                                     : batch.texture == kSnapshotSecondTexture ? m_Second
+                                                                               : m_Top;
             texture = picture.handle.get();
             if (m_KeepsSnapshotFlipped) flipped = Flip::TextureRows;
         } else {
@@ -369,7 +408,9 @@ void Renderer::DrawBatches(std::span<const DrawList::Batch> batches, Flip flip) 
             }
             vertices = m_Flipped;
         }
-        SDL_SetTextureBlendMode(texture, batch.isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(texture, batch.isOpaque                         ? SDL_BLENDMODE_NONE
+                                         : batch.texture == kSnapshotTopTexture ? PremultipliedBlending()
+                                                                                : SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(m_Renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                            static_cast<int>(vertices.size()), batch.indices.data(),
                            static_cast<int>(batch.indices.size()));

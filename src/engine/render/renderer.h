@@ -88,12 +88,13 @@ private:
 
     void Rasterise(const DrawList& list);
     void DrawSnapshot(const DrawList& list);
+    void DrawTop(const DrawList& list);
     bool CopyWindowInto(Texture& texture, glm::ivec2 size);
     void ListDamage(std::span<const Rect> damage);
     void ClearDamage(const DrawList& list);
     void DrawBottomInDamage(std::span<const Rect> damage, std::span<const DrawList::Batch> bottom,
                             std::span<const DrawList::Batch> over);
-    bool HoldSnapshotTexture(Texture& texture, glm::ivec2 size, bool isTarget);
+    bool HoldSnapshotTexture(Texture& texture, glm::ivec2 size, bool isTarget, bool hasAlpha = false);
     /// What to turn upside down, where the window and its textures keep their rows the other way round.
     enum class Flip { Nothing, Positions, TextureRows };
     void DrawBatches(std::span<const DrawList::Batch> batches, Flip flip = Flip::Nothing);
@@ -117,7 +118,11 @@ private:
     glm::ivec2 m_LastSize{};
     bool m_HasDrawn = false;
     /// What the list's snapshot and its bottom were last drawn into, and which one that was.
-    Texture m_Snapshot, m_Bottom, m_Second;
+    Texture m_Snapshot, m_Bottom, m_Second, m_Top;
+    /// Whether the top of the snapshot that stands is in its picture, and, while the list is drawn, where it stands in.
+    bool m_HasTop = false;
+    std::span<const DrawList::Batch> m_TopBatches;
+    std::span<const Rect> m_TopDamage;
     std::uint64_t m_SnapshotId = 0;
     int m_SnapshotHeight = 0;
     /// Whether the snapshot is kept upside down, so that it is rasterised in the same rows as the window.

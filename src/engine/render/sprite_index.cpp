@@ -100,7 +100,7 @@ void SpriteIndex::ReadShape(std::istream& in) {
     in >> name;
     const int index = Find(name);
     Picture& picture = index < 0 ? dummy : pictures[index];
-    in >> picture.isOpaque >> picture.isCentreOpaque >> corners;
+    in >> picture.isOpaque >> picture.isCentreOpaque >> picture.isCentreClear >> corners;
     if (index < 0 || corners > kMostCorners || (corners > 0 && corners < 3)) return in.setstate(std::ios::failbit);
     picture.outline.resize(corners);
     for (Vec2& corner : picture.outline) in >> corner.x >> corner.y;

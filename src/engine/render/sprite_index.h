@@ -38,8 +38,9 @@ public:
         /// A convex polygon around every pixel that shows, (0, 0) the bottom left and (1, 1) the top right; empty for
         /// the whole rectangle.
         std::vector<Vec2> outline;
-        /// No pixel is see-through: in the whole picture, and between its nine-slice borders.
-        bool isOpaque = false, isCentreOpaque = false;
+        /// No pixel is see-through: in the whole picture, and between its nine-slice borders; or no pixel shows
+        /// between the borders, which a stretched picture then leaves out.
+        bool isOpaque = false, isCentreOpaque = false, isCentreClear = false;
         /// A rectangle in the same measure that hides whatever is under it, when the picture is drawn opaque and
         /// whole. Of no size when there is none.
         Rect core;

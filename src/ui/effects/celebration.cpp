@@ -42,11 +42,13 @@ kit::Box AddPartyWall(const kit::Box& screen) {
     return wall;
 }
 
+/// The gold glow and the rays are of one colour, so either over the other looks the same: the glow lies under the
+/// rays, with what stands still, and only the rays are drawn again as they turn.
 kit::Box AddSpotlight(const kit::Box& parent, float size) {
     const auto light = parent.Group("spotlight", Vec2(1));
     light.Glow(size * 1.25f, Color::Rgb(0xff7ad9, 0.55f));
-    light.Rays(size, theme::Gold.WithAlpha(0.55f));
     light.Glow(size * 0.7f, theme::Gold.WithAlpha(0.85f));
+    light.Rays(size, theme::Gold.WithAlpha(0.55f));
     return light;
 }
 

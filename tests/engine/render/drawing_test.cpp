@@ -132,6 +132,24 @@ TEST_F(DrawingTest, APictureWithPiecesIsDrawnAsThemWhereTheyPay) {
     Painter::SetPieces("white", {});
 }
 
+// A stretched picture whose middle shows nothing, as a glow along the edges, is drawn without its middle, and looks the
+// same.
+TEST_F(DrawingTest, AStretchedPictureWithNothingInItsMiddleLeavesItOut) {
+    ASSERT_TRUE(Sprite("level_alarm").Border().left > 0);
+    Box(canvas, 1, {9000, 9000}).color = Color::Rgb(0x3366cc);
+    canvas.AddChild().SetSize({1000, 2000}).Add<Image>(Sprite("level_alarm"));
+    const auto drawn = [&](bool areOn) {
+        DrawList::Savings::SetOn(areOn);
+        Frames();
+        return std::pair(painter.Paint().ShadedPixels(), ScreenshotPixels());
+    };
+    const auto [plainPixels, plain] = drawn(false);
+    const auto [savedPixels, saved] = drawn(true);
+    EXPECT_TRUE(saved == plain);
+    const Vec2 window = Screen::WindowSize();
+    EXPECT_LT(savedPixels, plainPixels - 0.3 * window.x * window.y);
+}
+
 // What stays the same is drawn once into a snapshot, which then stands in for it everywhere but where something
 // changed since; there the frame is drawn again. The picture is the same as without it in every frame.
 TEST_F(DrawingTest, ASnapshotStandsInForWhatStaysAndOnlyTheDamageIsDrawnAgain) {
@@ -283,6 +301,71 @@ TEST_F(DrawingTest, WhereOnlyWhatIsHighChangesTheDamageStartsFromASecondBottom) 
         }
     }
     EXPECT_TRUE(wasSecondDrawn);
+}
+
+// What stands over everything that changes, as a popup's dim and panel over a screen whose rays turn, is drawn as one
+// picture of its own where nothing over it changes; where something does, as itself.
+TEST_F(DrawingTest, WhatStandsOverTheChangesIsDrawnAsOnePictureWhereNothingOverItChanges) {
+    // Bright colours, so that a layer drawn wrongly shows.
+    Box(canvas, 1, {9000, 9000}).color = Color::Rgb(0x3366cc);
+    Box(canvas, 1, {9000, 9000}).color = Color::Rgb(0xff7ad9, 0.4f);
+    // Turns under all the rest, as rays do.
+    Image& rays = Box(canvas, 2, {9000, 9000});
+    Box(canvas, 3, {9000, 9000}).color = Color::Rgb(0x000000, 0.5f);
+    Box(canvas, 3, {9000, 9000}).color = Color::Rgb(0xff1133, 0.2f);
+    Image& panel = Box(canvas, 4, {400, 500});
+    for (int i = 0; i < 6; ++i) {
+        Image& label = Box(canvas, 10 + i, {300 - 20.0f * i, 60});
+        label.color = Color::Rgb(0xfff0c0 - 0x101000 * i, 0.6f);
+        label.node().SetAnchoredPosition({0, -200 + 70.0f * i});
+    }
+    // Moves over a corner of the panel.
+    Image& sparkle = Box(canvas, 5, {60, 60});
+    sparkle.color = Color::Rgb(0xff2020, 0.8f);
+    const auto show = [&](int frame, bool isPanelChanged) {
+        rays.color = Color::Rgb(0xffdf4d, frame % 2 ? 0.3f : 0.7f);
+        sparkle.node().SetAnchoredPosition({frame % 2 ? 150.0f : 120.0f, 220});
+        panel.color = Color::Rgb(isPanelChanged ? 0x22aa44 : 0x8844cc);
+        Frames();
+        return ScreenshotPixels();
+    };
+    // Colours premultiplied into a picture of 8-bit channels round once more than when blended straight.
+    const auto isAlike = [](const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (std::abs(a[i] - b[i]) > 1) return false;
+        }
+        return true;
+    };
+    const Vec2 window = Screen::WindowSize();
+    // Drawn once each without the savings first, which would start the snapshot afresh.
+    DrawList::Savings::SetOn(false);
+    const std::vector<std::uint8_t> expected[2][2] = {{show(0, false), show(1, false)}, {show(0, true), show(1, true)}};
+    const double whole = painter.Paint().ShadedPixels() / (window.x * window.y);
+    DrawList::Savings::SetOn(true);
+    bool wasTopDrawn = false;
+    for (int frame = 0; frame < 14; ++frame) {
+        const bool isPanelChanged = frame >= 9;
+        EXPECT_TRUE(isAlike(show(frame, isPanelChanged), expected[isPanelChanged][frame % 2])) << "frame " << frame;
+        const DrawList& list = painter.Paint();
+        const double layers = list.ShadedPixels() / (window.x * window.y);
+        double fromTop = 0;
+        for (const Rect& area : list.TopDamage()) fromTop += area.Size().x * area.Size().y / (window.x * window.y);
+        if (frame == 8) {
+            ASSERT_NE(list.SnapshotId(), 0u);
+            ASSERT_GT(fromTop, 0.9) << "all but the sparkle's cells";
+            wasTopDrawn = true;
+            // The bottom, the rays and the top, where without it the dim, the glow over it, the panel and its labels
+            // are drawn again.
+            EXPECT_LT(layers, 3.2);
+            EXPECT_GT(whole, 4.5);
+        }
+        if (frame == 13) {
+            EXPECT_LT(fromTop, 0.95) << "the panel changed, so its cells leave the top";
+            EXPECT_GT(fromTop, 0.8);
+        }
+    }
+    EXPECT_TRUE(wasTopDrawn);
 }
 
 TEST_F(DrawingTest, ClippingAndSideBarsCutShapes) {
