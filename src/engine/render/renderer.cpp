@@ -6,6 +6,9 @@
 #include <stb_image_write.h>
 #include <zstd.h>
 
+#include <malloc.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -136,6 +139,25 @@ bool IsSnapshotPicture(TextureId texture) {
            texture == kSnapshotTopTexture;
 }
 
+/// The graphics driver takes a texture's memory from the heap of the thread that makes it, and most of what making one
+/// costs is the system handing that memory over page by page. So the first frame's textures' memory is taken here, on
+/// the window's thread, touched on a thread of its own and given back to the heap, where the textures find it ready.
+/// Large blocks are kept on the heap, as they would be anyway once the first had been given back.
+std::future<void> TouchHeapFor(std::size_t bytes) {
+    constexpr int kLargestFromHeap = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargestFromHeap);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargestFromHeap);
+    void* block = std::malloc(bytes);
+    if (!block) return {};
+    return std::async(std::launch::async, [block, bytes] {
+        GiveWay();
+        constexpr std::size_t kSystemPage = 4096;
+        volatile auto* memory = static_cast<volatile std::byte*>(block);
+        for (std::size_t at = 0; at < bytes; at += kSystemPage) memory[at] = std::byte{};
+        std::free(block);
+    });
+}
+
 }  // namespace
 
 PagePreload::PagePreload(std::string listPath) : m_ListPath(std::move(listPath)) {
@@ -153,6 +175,12 @@ PagePreload::PagePreload(std::string listPath) : m_ListPath(std::move(listPath))
         page.path = Assets::Path("art/" + page.file);
         page.pixels = page.unpacking.get_future();
         m_Pages.push_back(std::move(page));
+    }
+    if (!m_Pages.empty()) {
+        std::size_t taken = 0;
+        for (const Page& page : m_Pages) taken += static_cast<std::size_t>(page.size.x) * page.size.y * 4;
+        // With room for the driver's own alignment of each texture.
+        m_Touching = TouchHeapFor(taken + (1 << 20));
     }
     // A few threads, each taking the next page in the list: more would take the processor and the memory's locks from
     // the window, which loads the graphics driver meanwhile, and the pages are wanted only once that has been done.

@@ -23,7 +23,8 @@ namespace engine {
 /// dropped, and one that didn't unpack is loaded, and refused, as any other page.
 class PagePreload {
 public:
-    /// Starts unpacking at once. Reads the assets' folder, so it must be made before another thread builds the game.
+    /// Starts unpacking at once. Reads the assets' folder, so it must be made before another thread builds the game,
+    /// and on the thread that is to make the renderer, whose heap it readies for the pages' textures.
     explicit PagePreload(std::string listPath);
     ~PagePreload();
     PagePreload(const PagePreload&) = delete;
@@ -43,6 +44,8 @@ private:
     std::string m_ListPath;
     std::vector<Page> m_Pages;
     std::atomic<std::size_t> m_NextPage = 0;
+    /// The heap's memory for the pages' textures, touched beside the window's thread.
+    std::future<void> m_Touching;
     /// Made last, so that they end first.
     std::vector<std::future<void>> m_Unpackers;
 };
