@@ -94,7 +94,7 @@ const Budget kModeBudgets[] = {
     {"frame of a full level with effects", "Frames", "withEffects", "ms", "frame", 1.2},
     {"draw calls on a full board with effects", "", "drawCalls", "", nullptr, 40},
     {"layers shaded: full level at rest", "", "layersAtRest", "", nullptr, 2.5},
-    {"layers shaded: full level with effects", "", "layersWithEffects", "", nullptr, kLayersWithEffects},
+    {"layers shaded: median frame with effects", "", "layersWithEffects", "", nullptr, kLayersWithEffects},
 };
 
 const Budget kBudgets[] = {

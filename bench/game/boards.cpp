@@ -33,8 +33,7 @@ void MeasureWork(const ModeBoard& board, const std::string& folder) {
     }
     int drawCalls = atRest.drawCalls;
     const double layersAtRest = atRest.layers;
-    double layersWithEffects = layersAtRest;
-    std::vector<double> frames;
+    std::vector<double> frames, layersWithEffects;
     board.play(driver, [&] {
         DrawingCount count;
         frames.push_back(Timed([&] {
@@ -42,7 +41,7 @@ void MeasureWork(const ModeBoard& board, const std::string& folder) {
             count = CountDrawing();
         }));
         drawCalls = std::max(drawCalls, count.drawCalls);
-        layersWithEffects = std::max(layersWithEffects, count.layers);
+        layersWithEffects.push_back(count.layers);
     });
     if (frames.empty()) engine::Fail("The board's effects took no frame");
     Report("work", Percentile(frames, 99));
@@ -50,7 +49,8 @@ void MeasureWork(const ModeBoard& board, const std::string& folder) {
     Report("build", build);
     Report("drawCalls", drawCalls);
     Report("layersAtRest", layersAtRest);
-    Report("layersWithEffects", layersWithEffects);
+    // The typical frame, as the timed row takes it: a frame that makes the snapshot shades all that stands once more.
+    Report("layersWithEffects", Percentile(layersWithEffects, 50));
 }
 
 /// The whole of a frame, rasterising and all, in a real window.

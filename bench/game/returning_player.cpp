@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "core/core.h"
 #include "engine/audio/sound_device.h"
+#include "engine/base/spare_threads.h"
 #include "engine/render/sprite_index.h"
 #include "engine/window/window.h"
 #include "game/measurements.h"
@@ -91,10 +92,11 @@ void PrepareSave(const std::string& folder) {
     Report("kilobytes", static_cast<double>(ToJson(Shared::PlayerData()).size()) / 1024);
 }
 
-/// In the program's order: the first frame's pages, the pictures' index and the cipher library's tables made from the
-/// first moment, then the window beside the game's build, and the sound's and the network's libraries once the
-/// graphics driver is loaded.
+/// In the program's order: the spare threads, the first frame's pages, the pictures' index and the cipher library's
+/// tables made from the first moment, then the window beside the game's build, and the network's and the sound's
+/// libraries once the graphics driver is loaded.
 void MeasureStart(const std::string& folder) {
+    SpareThreads::Start(App::kSpareThreads);
     PagePreload pages(folder + "/first_pages.txt");
     SpriteIndex::ReadAhead();
     const std::future<void> crypto = platform::crypto::ReadyAhead();
@@ -105,8 +107,8 @@ void MeasureStart(const std::string& folder) {
     ReturningPlayer player(folder, [&] {
         window.emplace("Start", kWindowSize, icon);
         renderer.emplace(window->Get(), false);
-        sound.Open();
         platform::HttpClient::LoadLibraryAhead();
+        sound.Open();
         renderer->Preload(pages);
     });
     platform::HttpClient::CheckLibrary();

@@ -3,6 +3,7 @@
 #include <future>
 
 #include "app/main_scene.h"
+#include "engine/render/scene_painter.h"
 #include "engine/scene/scene.h"
 #include "platform/device/preference_store.h"
 
@@ -23,8 +24,10 @@ std::unique_ptr<App> App::BuildWhile(const engine::Runtime::Options& engineOptio
                                      const std::function<void()>& meanwhile) {
     std::future<std::unique_ptr<App>> building = std::async(std::launch::async, [&] {
         auto app = std::make_unique<App>(engineOptions, std::move(platformOptions));
-        // The window takes longer to open than the game to build, so the game's first start runs here too.
+        // The window takes longer to open than the game to build, so the game's first start runs here too, and the
+        // letters that the first frame shows are drawn here rather than in it.
         app->m_Runtime.StartPending();
+        engine::ScenePainter().Paint();
         return app;
     });
     // Should this throw, leaving waits for the build, and the game is dropped unstarted.

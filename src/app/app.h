@@ -16,11 +16,16 @@ public:
     App(const engine::Runtime::Options& engineOptions, platform::PlatformOptions platformOptions);
     ~App();
 
+    /// The readers that the build starts beside itself: the modes' levels and the backend's players. The program makes
+    /// them at its top (`engine::SpareThreads::Start`), before the window loads the graphics driver.
+    static constexpr int kSpareThreads = 7;
+
     /// Builds the game on a thread of its own while `meanwhile` runs on this one: opening the window and building the
     /// game are the two longest steps of the start, and share nothing. The game's first start (every component's Start)
-    /// runs on that thread too, as the window takes the longer. `meanwhile` must touch neither the scene nor
-    /// anything of the run (`RunLocal`); once this returns, the game is this thread's alone. Throws as the constructor
-    /// does, or as `meanwhile` does.
+    /// runs on that thread too, as the window takes the longer, and so does a first painting of the scene, thrown
+    /// away, which leaves the letters of the first frame drawn in their page. `meanwhile` must touch neither the scene
+    /// nor anything of the run (`RunLocal`); once this returns, the game is this thread's alone. Throws as the
+    /// constructor does, or as `meanwhile` does.
     static std::unique_ptr<App> BuildWhile(const engine::Runtime::Options& engineOptions,
                                            platform::PlatformOptions platformOptions,
                                            const std::function<void()>& meanwhile);

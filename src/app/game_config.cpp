@@ -1,7 +1,5 @@
 #include "core/config/game_config.h"
 
-#include <future>
-
 #include "core/config/decoration_config.h"
 #include "core/config/game_theme_config.h"
 #include "core/config/good_sort_config.h"
@@ -11,6 +9,7 @@
 #include "core/config/win_streak_config.h"
 #include "core/registry/shared.h"
 #include "core/state/game.h"
+#include "engine/base/spare_threads.h"
 #include "engine/render/sprite_index.h"
 #include "features/daily_quests/daily_tasks_config.h"
 #include "features/daily_reward/daily_reward_config.h"
@@ -46,12 +45,12 @@ T& Loaded(const std::shared_ptr<T>& config) {
 /// The levels of the modes are the longest reads and need nothing of the rest, so each is read on a worker from the
 /// start. Taken in their place in the list, the first damaged file is still the one the start is refused with.
 template <class T, class Read>
-std::future<std::shared_ptr<T>> ReadBeside(Read read) {
-    return std::async(std::launch::async, [read = std::move(read)] { return std::make_shared<T>(read()); });
+engine::Beside<std::shared_ptr<T>> ReadBeside(Read read) {
+    return engine::SpareThreads::Run([read = std::move(read)] { return std::make_shared<T>(read()); });
 }
 
 template <class T>
-std::future<std::shared_ptr<T>> ReadBeside(const char* path) {
+engine::Beside<std::shared_ptr<T>> ReadBeside(const char* path) {
     return ReadBeside<T>([path] { return LoadConfig<T>(path); });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/audio/sound_device.h"
 #include "engine/base/assets.h"
 #include "engine/base/log.h"
+#include "engine/base/spare_threads.h"
 #include "engine/render/sprite_index.h"
 #include "engine/window/window.h"
 #include "platform/device/crypto.h"
@@ -24,6 +25,8 @@ std::string FirstPagesList(const platform::PlatformOptions& options) {
 }
 
 void Play(platform::PlatformOptions options, std::optional<engine::Vec2> size) {
+    // Threads are made before the window loads the graphics driver, as making one waits while a library loads.
+    engine::SpareThreads::Start(Qelv::App::kSpareThreads);
     // The first frame's pages unpack while the window opens and the game is built: the three longest steps of the
     // start, side by side. The pictures' index and the cipher library's tables, which the build needs early, are
     // made beside them.
@@ -40,10 +43,11 @@ void Play(platform::PlatformOptions options, std::optional<engine::Vec2> size) {
         {.wallClock = &clock, .seed = options.seed, .windowSize = size.value_or(engine::Runtime::Options{}.windowSize)},
         options, [&] {
             window.emplace(Platform::ProductName(), size, icon);
-            // The two libraries that the first frame doesn't need load once the graphics driver's have: sound (the
-            // first sounds are heard when it opens) and the network.
-            sound.Open();
+            // The two libraries that the first frame doesn't need load once the graphics driver's have: the network,
+            // first, as the start checks it before the first frame, and sound (the first sounds are heard when it
+            // opens).
             platform::HttpClient::LoadLibraryAhead();
+            sound.Open();
             window->Preload(pages);
         });
 

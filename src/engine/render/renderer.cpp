@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "engine/base/assets.h"
+#include "engine/base/spare_threads.h"
 #include "engine/render/immediate_gui_host.h"
 #include "engine/render/sprite_index.h"
 #include "engine/text/glyph_atlas.h"
@@ -38,6 +39,8 @@ constexpr int kRowsAtOnce = 64;
 /// ...except when a frame needs several new pages, as the first one does: then pages of up to this many bytes in all
 /// are unpacked side by side on threads of their own, each into memory of its own.
 constexpr std::size_t kMostBytesUnpackedAtOnce = 32 << 20;
+/// The threads that unpack the last run's first pages from the start.
+constexpr int kUnpackers = 2;
 
 template <class Fill>
 void UploadRows(SDL_Texture* texture, int width, int from, int to, Fill fill) {
@@ -147,8 +150,24 @@ PagePreload::PagePreload(std::string listPath) : m_ListPath(std::move(listPath))
         if (!isPage) continue;
         bytes += static_cast<std::size_t>(page.size.x) * page.size.y * 4;
         if (bytes > kMostBytesUnpackedAtOnce) break;
-        page.pixels = std::async(std::launch::async, Unpack, Assets::Path("art/" + page.file), page.size);
+        page.path = Assets::Path("art/" + page.file);
+        page.pixels = page.unpacking.get_future();
         m_Pages.push_back(std::move(page));
+    }
+    // A few threads, each taking the next page in the list: more would take the processor and the memory's locks from
+    // the window, which loads the graphics driver meanwhile, and the pages are wanted only once that has been done.
+    for (int unpacker = 0; unpacker < std::min<int>(kUnpackers, std::ssize(m_Pages)); ++unpacker) {
+        m_Unpackers.push_back(std::async(std::launch::async, [this] {
+            GiveWay();
+            for (std::size_t next; (next = m_NextPage++) < m_Pages.size();) {
+                Page& page = m_Pages[next];
+                try {
+                    page.unpacking.set_value(Unpack(page.path, page.size));
+                } catch (...) {
+                    page.unpacking.set_exception(std::current_exception());
+                }
+            }
+        }));
     }
 }
 
@@ -567,6 +586,7 @@ void Renderer::LoadNewPages(const DrawList& list) {
 
 void Renderer::Preload(PagePreload& pages) {
     m_PageListPath = pages.m_ListPath;
+    std::vector<std::unique_ptr<glm::u8vec4[]>> uploaded;
     for (PagePreload::Page& page : pages.m_Pages) {
         m_ListedPages.push_back(page.file);
         Texture texture = Create(page.size);
@@ -578,7 +598,10 @@ void Renderer::Preload(PagePreload& pages) {
         }
         SDL_UpdateTexture(texture.handle.get(), nullptr, pixels.get(), page.size.x * 4);
         m_Preloaded[page.file] = std::move(texture);
+        uploaded.push_back(std::move(pixels));
     }
+    // Giving the pages' memory back to the system takes a while, and the window's thread has the first frame to draw.
+    m_FreeingPages = SpareThreads::Run([uploaded = std::move(uploaded)]() mutable { uploaded.clear(); });
 }
 
 void Renderer::TakePreloaded(const DrawList& list) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <future>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/base/spare_threads.h"
 #include "engine/render/scene_painter.h"
 
 struct SDL_Rect;
@@ -31,12 +33,18 @@ private:
     friend class Renderer;
     struct Page {
         std::string file;
+        /// Made here, as the assets' folder may not be read from two threads at once.
+        std::string path;
         glm::ivec2 size{};
+        std::promise<std::unique_ptr<glm::u8vec4[]>> unpacking;
         std::future<std::unique_ptr<glm::u8vec4[]>> pixels;
     };
 
     std::string m_ListPath;
     std::vector<Page> m_Pages;
+    std::atomic<std::size_t> m_NextPage = 0;
+    /// Made last, so that they end first.
+    std::vector<std::future<void>> m_Unpackers;
 };
 
 /// Draws the scene into a window, and owns the textures for that. An atlas page is loaded when something on it is
@@ -111,6 +119,7 @@ private:
     /// Where the first frame writes the files of its pages, if they differ from those read.
     std::string m_PageListPath;
     std::vector<std::string> m_ListedPages;
+    Beside<void> m_FreeingPages;
     ScenePainter m_Painter;
     std::uint64_t m_LastFingerprint = 0, m_LastSteadyFingerprint = 0;
     glm::ivec2 m_LastSize{};

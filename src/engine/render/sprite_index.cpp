@@ -10,6 +10,7 @@
 #include "engine/base/assets.h"
 #include "engine/base/failure.h"
 #include "engine/base/run_local.h"
+#include "engine/base/spare_threads.h"
 
 namespace engine {
 
@@ -24,7 +25,10 @@ std::future<SpriteIndex>& Ahead() {
 }  // namespace
 
 void SpriteIndex::ReadAhead() {
-    Ahead() = std::async(std::launch::async, [folder = Assets::Path("art")] { return SpriteIndex(folder); });
+    Ahead() = std::async(std::launch::async, [folder = Assets::Path("art")] {
+        GiveWay();
+        return SpriteIndex(folder);
+    });
 }
 
 SpriteIndex::SpriteIndex() {

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/base/spare_threads.h"
+
 namespace platform::crypto {
 namespace {
 
@@ -53,6 +55,7 @@ std::optional<std::string> RunCipher(const EVP_CIPHER* cipher, Direction directi
 
 std::future<void> ReadyAhead() {
     return std::async(std::launch::async, [] {
+        engine::GiveWay();
         // The ones the save uses first: the digest of its checks, and the derivation and cipher of its keys.
         static_cast<void>(Md5({}));
         static_cast<void>(Pbkdf2Sha1({}, {}, 1, 16));

@@ -144,7 +144,7 @@ std::string LocalGameBackend::AccountsFile() const {
 void LocalGameBackend::StartReadingAccounts() {
     if (m_Reading.valid()) m_Reading.wait();
     m_ReadingFile = AccountsFile();
-    m_Reading = std::async(std::launch::async, [file = m_ReadingFile] {
+    m_Reading = engine::SpareThreads::Run([file = m_ReadingFile] {
         engine::Log::Held held;
         Read read;
         try {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/base/log.h"
+#include "engine/base/spare_threads.h"
 #include "platform/standins/backend_accounts.h"
 
 namespace platform {
@@ -69,7 +70,7 @@ private:
         std::unique_ptr<BackendAccounts> accounts;
         std::vector<engine::Log::Held::Message> messages;
     };
-    std::future<Read> m_Reading;
+    engine::Beside<Read> m_Reading;
     std::string m_PlayerId;
 };
 
