@@ -118,6 +118,29 @@ bool IsWorthCutting(const Rect& bounds, const Rect& cover) {
 
 /// Whether the polygon is to be cut around the covers over it. One smaller than this, in window pixels, is drawn whole
 /// under a cover: cutting it would cost more in work and triangles than the pixels it saves.
+/// A large shape spans many cells of the grid of batches, and a frame places many: the cells are gone through in runs
+/// of a fixed length, which the compiler does several at a time. A frame has a few dozen batches, so their numbers are
+/// compared as signed, which every processor compares at once.
+constexpr std::size_t kCellRun = 8;
+
+void MostOfRow(std::span<const std::uint16_t> cells, std::array<std::int16_t, kCellRun>& most) {
+    std::size_t i = 0;
+    for (; i + kCellRun <= cells.size(); i += kCellRun) {
+        for (std::size_t k = 0; k < kCellRun; ++k) {
+            most[k] = std::max(most[k], static_cast<std::int16_t>(cells[i + k]));
+        }
+    }
+    for (; i < cells.size(); ++i) most[0] = std::max(most[0], static_cast<std::int16_t>(cells[i]));
+}
+
+void FillRow(std::span<std::uint16_t> cells, std::uint16_t value) {
+    std::size_t i = 0;
+    for (; i + kCellRun <= cells.size(); i += kCellRun) {
+        for (std::size_t k = 0; k < kCellRun; ++k) cells[i + k] = value;
+    }
+    for (; i < cells.size(); ++i) cells[i] = value;
+}
+
 bool IsCut(const auto& polygon, std::span<const Rect> covers) {
     constexpr float kLeastCutArea = 96.0f * 96.0f;
     return AreaOf(polygon.bounds) >= kLeastCutArea &&
@@ -1015,10 +1038,11 @@ double DrawList::Place(const Shape& shape) {
     const glm::ivec2 from = CellAt(shape.bounds.min), to = CellAt(shape.bounds.max);
     const auto cellsOfRow = [&](int row) { return std::span(&m_TopBatch[row * kColumns + from.x], to.x - from.x + 1); };
 
-    std::uint16_t covered = 0;
-    for (int row = from.y; row <= to.y; ++row) covered = std::max(covered, std::ranges::max(cellsOfRow(row)));
+    std::array<std::int16_t, kCellRun> most{};
+    for (int row = from.y; row <= to.y; ++row) MostOfRow(cellsOfRow(row), most);
+    const auto covered = static_cast<std::size_t>(*std::ranges::max_element(most));
     const std::size_t chosen = BatchFrom(covered, shape.texture, shape.isOpaque);
-    for (int row = from.y; row <= to.y; ++row) std::ranges::fill(cellsOfRow(row), static_cast<std::uint16_t>(chosen));
+    for (int row = from.y; row <= to.y; ++row) FillRow(cellsOfRow(row), static_cast<std::uint16_t>(chosen));
 
     Batch& batch = m_Batches[chosen];
     const auto covers = std::span(m_CoversAbove).subspan(shape.firstCoverAbove, shape.coversAbove);
