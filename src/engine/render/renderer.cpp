@@ -233,25 +233,20 @@ Vec2 Renderer::OutputSize() const {
 }
 
 void Renderer::Draw() {
-    const bool isAhead = DrawAhead();
-    Rasterise(m_Painter.Paint(), isAhead);
+    Rasterise(m_Painter.Paint());
 }
 
 bool Renderer::DrawIfChanged(bool waitsForAmbient) {
-    // A frame is foretold to change when the last two did; if it turns out the same, it is drawn all the same, as the
-    // window no longer holds the last.
-    const bool isAhead = m_FramesInARow >= 2 && DrawAhead();
     const DrawList& list = m_Painter.Paint();
     const glm::ivec2 size = OutputSize();
     const bool isSame = m_HasDrawn && size == m_LastSize &&
                         (list.Fingerprint() == m_LastFingerprint ||
                          (waitsForAmbient && list.SteadyFingerprint() == m_LastSteadyFingerprint));
-    if (isSame && !isAhead) {
-        m_FramesInARow = 0;
+    if (isSame) {
         DropUnusedPages();
         return false;
     }
-    Rasterise(list, isAhead);
+    Rasterise(list);
     m_LastFingerprint = list.Fingerprint();
     m_LastSteadyFingerprint = list.SteadyFingerprint();
     m_LastSize = size;
@@ -259,41 +254,7 @@ bool Renderer::DrawIfChanged(bool waitsForAmbient) {
     return true;
 }
 
-/// The pictures take much shading and no painting, so the rasteriser works on them while the list is painted. The
-/// window is cleared first, as a frame begins, so that what is drawn is what Rasterise would draw.
-bool Renderer::DrawAhead() {
-    if (m_AheadCount == 0 || m_LastPicturesOf == 0 || m_LastPicturesOf != m_SnapshotId || !m_Flush) return false;
-    SDL_SetRenderDrawColor(m_Renderer.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-    SDL_RenderClear(m_Renderer.get());
-    DrawBatches(std::span(m_LastPictures).first(m_AheadCount));
-    SDL_RenderFlush(m_Renderer.get());
-    m_Flush();
-    return true;
-}
-
-std::size_t Renderer::SameAsLast(std::span<const DrawList::Batch> batches, std::uint64_t snapshotId) const {
-    const auto isSameVertex = [](const Vertex& a, const Vertex& b) {
-        return a.position == b.position && a.color == b.color && a.uv == b.uv;
-    };
-    const auto isSame = [&](const DrawList::Batch& a, const DrawList::Batch& b) {
-        return a.texture == b.texture && a.isOpaque == b.isOpaque && a.indices == b.indices &&
-               std::ranges::equal(a.vertices, b.vertices, isSameVertex);
-    };
-    std::size_t count = 0;
-    if (snapshotId != m_LastPicturesOf) return 0;
-    while (count < batches.size() && count < m_LastPictures.size() && isSame(batches[count], m_LastPictures[count])) {
-        ++count;
-    }
-    return count;
-}
-
-void Renderer::Rasterise(const DrawList& list, bool isAhead) {
-    m_FramesInARow = std::min(m_FramesInARow + 1, 2);
-    // Drawn ahead, but not what this frame begins with: it is drawn over from the start.
-    if (isAhead &&
-        !(list.SnapshotId() == m_SnapshotId && SameAsLast(list.Batches(), list.SnapshotId()) >= m_AheadCount)) {
-        isAhead = false;
-    }
+void Renderer::Rasterise(const DrawList& list) {
     LoadNewPages(list);
     m_SnapshotHeight = list.SnapshotSize().y;
     const bool lacksSnapshot = list.SnapshotId() != 0 && list.SnapshotId() != m_SnapshotId;
@@ -302,13 +263,9 @@ void Renderer::Rasterise(const DrawList& list, bool isAhead) {
     if (lacksSnapshot) DrawTop(list);
     m_TopBatches = list.SnapshotTopBatches();
     m_TopDamage = list.TopDamage();
+    SDL_SetRenderDrawColor(m_Renderer.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+    SDL_RenderClear(m_Renderer.get());
     std::span<const DrawList::Batch> batches = list.Batches();
-    if (isAhead) {
-        batches = batches.subspan(m_AheadCount);
-    } else {
-        SDL_SetRenderDrawColor(m_Renderer.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-        SDL_RenderClear(m_Renderer.get());
-    }
     if (!batches.empty() && batches.front().texture == kSnapshotTexture && m_SnapshotId != list.SnapshotId()) {
         // Without the snapshot its shapes are drawn in the window, which is then what the snapshot is to hold but for
         // the damage, drawn again over its bottom or the bar colour.
@@ -347,24 +304,6 @@ void Renderer::Rasterise(const DrawList& list, bool isAhead) {
     }
     DrawBatches(batches.subspan(pictures));
     DropUnusedPages();
-    KeepPictures(list);
-}
-
-/// What the next frame may draw ahead: the snapshot's pictures and its bottoms that this frame began with, where it
-/// holds the snapshot, as many of them as this frame began with as the last did. The damage grows now and then, and
-/// the bottom is left out in turns while it is weighed, so what changes from frame to frame is not drawn ahead, to be
-/// drawn over. The top is left out, as it is drawn with what stands in for it.
-void Renderer::KeepPictures(const DrawList& list) {
-    const auto batches = list.Batches();
-    std::size_t count = 0;
-    while (count < batches.size() && IsSnapshotPicture(batches[count].texture) &&
-           batches[count].texture != kSnapshotTopTexture) {
-        ++count;
-    }
-    const std::uint64_t of = list.SnapshotId() == m_SnapshotId ? m_SnapshotId : 0;
-    m_AheadCount = of == 0 ? 0 : std::min(count, SameAsLast(batches, of));
-    m_LastPicturesOf = of;
-    m_LastPictures.assign(batches.begin(), batches.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void Renderer::ListDamage(std::span<const Rect> damage) {

@@ -89,14 +89,7 @@ private:
         double lastUsed = 0;
     };
 
-    /// With `isAhead`, the window holds already what DrawAhead drew for it.
-    void Rasterise(const DrawList& list, bool isAhead = false);
-    /// Starts the rasteriser on the snapshot's pictures that the last frame began with, before the next list is
-    /// painted, when frames are drawn one after the other; true when it did.
-    bool DrawAhead();
-    /// How many of the pictures that the last frame began with the list begins with, of the same snapshot.
-    std::size_t SameAsLast(std::span<const DrawList::Batch> batches, std::uint64_t snapshotId) const;
-    void KeepPictures(const DrawList& list);
+    void Rasterise(const DrawList& list);
     void DrawSnapshot(const DrawList& list);
     void DrawTop(const DrawList& list);
     bool CopyWindowInto(Texture& texture, glm::ivec2 size);
@@ -145,13 +138,6 @@ private:
     void (*m_Flush)() = nullptr;
     std::vector<Vertex> m_Flipped;
     std::vector<SDL_Rect> m_DamageRects;
-    /// The snapshot's pictures that the last frame began with, of the snapshot held then, and how many of the last
-    /// frames were drawn in a row.
-    std::vector<DrawList::Batch> m_LastPictures;
-    std::uint64_t m_LastPicturesOf = 0;
-    /// How many of them the next frame draws ahead.
-    std::size_t m_AheadCount = 0;
-    int m_FramesInARow = 0;
 };
 
 }  // namespace engine
