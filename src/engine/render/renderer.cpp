@@ -220,7 +220,6 @@ Renderer::Renderer(SDL_Window* window, bool waitsForDisplay)
     m_KeepsSnapshotFlipped = info.name && std::string_view(info.name).starts_with("opengl");
     if (m_KeepsSnapshotFlipped) {
         m_CopyTexSubImage = reinterpret_cast<CopyTexSubImage>(SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
-        m_Flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     }
 }
 
@@ -293,16 +292,7 @@ void Renderer::Rasterise(const DrawList& list) {
             }
         }
     }
-    // The snapshot's pictures take few triangles and much shading, so the rasteriser starts on them while the rest of
-    // the frame is sent.
-    std::size_t pictures = 0;
-    while (pictures < batches.size() && IsSnapshotPicture(batches[pictures].texture)) ++pictures;
-    DrawBatches(batches.first(pictures));
-    if (pictures > 0 && pictures < batches.size() && m_Flush) {
-        SDL_RenderFlush(m_Renderer.get());
-        m_Flush();
-    }
-    DrawBatches(batches.subspan(pictures));
+    DrawBatches(batches);
     DropUnusedPages();
 }
 

@@ -134,8 +134,6 @@ private:
     using CopyTexSubImage = void (*)(unsigned target, int level, int toX, int toY, int fromX, int fromY, int width,
                                      int height);
     CopyTexSubImage m_CopyTexSubImage = nullptr;
-    /// Sends what was drawn so far on to be rasterised, where the driver has that.
-    void (*m_Flush)() = nullptr;
     std::vector<Vertex> m_Flipped;
     std::vector<SDL_Rect> m_DamageRects;
 };
