@@ -140,21 +140,32 @@ bool IsSnapshotPicture(TextureId texture) {
 }
 
 /// The graphics driver takes a texture's memory from the heap of the thread that makes it, and most of what making one
-/// costs is the system handing that memory over page by page. So the first frame's textures' memory is taken here, on
-/// the window's thread, touched on a thread of its own and given back to the heap, where the textures find it ready.
+/// costs is the system handing that memory over page by page; so does most of making the renderer, whose context the
+/// driver takes from the same heap. So both are taken here, on the window's thread, and touched on a thread of its
+/// own. The renderer's share is given back once touched, at the top of the heap, where the renderer finds it. The
+/// textures' share is held until they are made: given back any earlier, it would go to the renderer too.
 /// Large blocks are kept on the heap, as they would be anyway once the first had been given back.
-std::future<void> TouchHeapFor(std::size_t bytes) {
+std::future<void> TouchHeapFor(std::size_t bytes, std::unique_ptr<void, PagePreload::FreeBlock>& held) {
     constexpr int kLargestFromHeap = 32 << 20;
+    /// About what the software rasteriser's context takes; a driver that takes less leaves the rest to the game.
+    constexpr std::size_t kRendererBytes = 24 << 20;
     mallopt(M_MMAP_THRESHOLD, kLargestFromHeap);
     mallopt(M_TRIM_THRESHOLD, 2 * kLargestFromHeap);
-    void* block = std::malloc(bytes);
-    if (!block) return {};
-    return std::async(std::launch::async, [block, bytes] {
+    held.reset(std::malloc(bytes));
+    if (!held) return {};
+    void* renderer = std::malloc(kRendererBytes);
+    return std::async(std::launch::async, [block = held.get(), bytes, renderer] {
         GiveWay();
-        constexpr std::size_t kSystemPage = 4096;
-        volatile auto* memory = static_cast<volatile std::byte*>(block);
-        for (std::size_t at = 0; at < bytes; at += kSystemPage) memory[at] = std::byte{};
-        std::free(block);
+        const auto touch = [](void* memory, std::size_t size) {
+            constexpr std::size_t kSystemPage = 4096;
+            volatile auto* at = static_cast<volatile std::byte*>(memory);
+            for (std::size_t offset = 0; offset < size; offset += kSystemPage) at[offset] = std::byte{};
+        };
+        if (renderer) {
+            touch(renderer, kRendererBytes);
+            std::free(renderer);
+        }
+        touch(block, bytes);
     });
 }
 
@@ -180,7 +191,7 @@ PagePreload::PagePreload(std::string listPath) : m_ListPath(std::move(listPath))
         std::size_t taken = 0;
         for (const Page& page : m_Pages) taken += static_cast<std::size_t>(page.size.x) * page.size.y * 4;
         // With room for the driver's own alignment of each texture.
-        m_Touching = TouchHeapFor(taken + (1 << 20));
+        m_Touching = TouchHeapFor(taken + (1 << 20), m_Reserved);
     }
     // A few threads, each taking the next page in the list: more would take the processor and the memory's locks from
     // the window, which loads the graphics driver meanwhile, and the pages are wanted only once that has been done.
@@ -201,6 +212,15 @@ PagePreload::PagePreload(std::string listPath) : m_ListPath(std::move(listPath))
 
 // Waits for any page still unpacking.
 PagePreload::~PagePreload() = default;
+
+void PagePreload::FreeBlock::operator()(void* block) const {
+    std::free(block);
+}
+
+void PagePreload::GiveBackReserved() {
+    if (m_Touching.valid()) m_Touching.wait();
+    m_Reserved.reset();
+}
 
 void Renderer::Free::operator()(SDL_Renderer* renderer) const {
     SDL_DestroyRenderer(renderer);
@@ -543,6 +563,7 @@ void Renderer::LoadNewPages(const DrawList& list) {
 
 void Renderer::Preload(PagePreload& pages) {
     m_PageListPath = pages.m_ListPath;
+    pages.GiveBackReserved();
     std::vector<std::unique_ptr<glm::u8vec4[]>> uploaded;
     for (PagePreload::Page& page : pages.m_Pages) {
         m_ListedPages.push_back(page.file);

@@ -30,8 +30,15 @@ public:
     PagePreload(const PagePreload&) = delete;
     PagePreload& operator=(const PagePreload&) = delete;
 
+    struct FreeBlock {
+        void operator()(void* block) const;
+    };
+
 private:
     friend class Renderer;
+    /// Hands the heap's memory that was held for the textures back, just before they are made.
+    void GiveBackReserved();
+
     struct Page {
         std::string file;
         /// Made here, as the assets' folder may not be read from two threads at once.
@@ -44,7 +51,8 @@ private:
     std::string m_ListPath;
     std::vector<Page> m_Pages;
     std::atomic<std::size_t> m_NextPage = 0;
-    /// The heap's memory for the pages' textures, touched beside the window's thread.
+    /// The heap's memory for the pages' textures, touched beside the window's thread, which ends before it is freed.
+    std::unique_ptr<void, FreeBlock> m_Reserved;
     std::future<void> m_Touching;
     /// Made last, so that they end first.
     std::vector<std::future<void>> m_Unpackers;
