@@ -7,6 +7,7 @@
 #include "engine/audio/mixer_calls.h"
 #include "engine/base/error_stream.h"
 #include "engine/base/log.h"
+#include "engine/base/spare_threads.h"
 
 namespace engine {
 namespace {
@@ -18,7 +19,7 @@ constexpr int kVoices = 32;
 /// Whether the speakers opened, while a device lives; a sound played before waits for it.
 std::promise<bool> s_Opened;
 std::shared_future<bool> s_Opening;
-std::future<void> s_Worker;
+Beside<void> s_Worker;
 bool s_IsTaken = false;
 
 bool OpenSpeakers() {
@@ -49,10 +50,11 @@ SoundDevice::SoundDevice() : SoundDevice(Deferred{}) {
     Open();
 }
 
-// Loading the mixer and opening the speakers take several milliseconds, so they happen beside the start.
+// Loading the mixer and opening the speakers take several milliseconds, so they happen beside the start, on a thread
+// made before: making one waits while another thread loads a library, as the network's may at this moment.
 void SoundDevice::Open() {
     if (s_Worker.valid()) return;
-    s_Worker = std::async(std::launch::async, [] {
+    s_Worker = SpareThreads::Run([] {
         try {
             s_Opened.set_value(OpenOrSay());
         } catch (...) {

@@ -4,6 +4,7 @@
 
 #include "core/utils/parse_number.h"
 #include "engine/base/run_local.h"
+#include "engine/records/json.h"
 #include "platform/device/crypto.h"
 #include "platform/device/preference_store.h"
 #include "platform/device/settings.h"
@@ -40,6 +41,12 @@ struct KeyMaterial {
 const KeyMaterial& Material() {
     return engine::RunLocal<KeyMaterial>();
 }
+
+/// The entry checked last, and its text: the player's record is read more than once at the start, and is long.
+struct LastChecked {
+    std::string stored;
+    std::string body;
+};
 
 /// Keys whose entry in memory is known to pass its check, because it was read or written in this run.
 std::set<std::string>& Verified() {
@@ -82,11 +89,18 @@ std::string SecurityLocalPrefs::EntryName(const std::string& key) {
 }
 
 std::optional<std::string> SecurityLocalPrefs::Verify(const std::string& stored) {
+    LastChecked& last = engine::RunLocal<LastChecked>();
+    if (!stored.empty() && stored == last.stored) return last.body;
     const auto plain = stored.empty() ? std::nullopt : Decrypt(stored);
     if (!plain || plain->size() < _hashLen) return std::nullopt;
     std::string body = plain->substr(0, plain->size() - _hashLen);
     if (!plain->ends_with(MakeHash(body))) return std::nullopt;
+    last = {.stored = stored, .body = body};
     return body;
+}
+
+void SecurityLocalPrefs::ReadAhead(const std::string& key) {
+    if (auto body = Verify(Prefs().GetString(EntryName(key)))) engine::JsonReader::ParseAhead(std::move(*body));
 }
 
 std::string SecurityLocalPrefs::Encoder::operator()(const std::string& value) const {
