@@ -257,6 +257,7 @@ void DrawList::Finish() {
     EndShape();
     FingerprintShapes();
     AgeShapes();
+    FindFootprints();
     const std::size_t count = m_Shapes.size();
     // A shape not placed before is taken to shade its area until it has been.
     for (std::size_t i = m_PixelsOf.size(); i < count; ++i) m_PixelsOf.push_back(m_Shapes[i].area);
@@ -345,6 +346,35 @@ void DrawList::AgeShapes() {
     }
 }
 
+/// A shape of small pieces spread apart, as a spray of particles is, is marked by its pieces: its bounds would take in
+/// all that lies between them.
+void DrawList::FindFootprints() {
+    m_Footprints.clear();
+    m_FootprintOf.clear();
+    for (const Shape& shape : m_Shapes) {
+        const auto first = static_cast<std::uint32_t>(m_Footprints.size());
+        const std::span polygons = std::span(m_Polygons).subspan(shape.firstPolygon, shape.polygonCount);
+        double pieces = 0;
+        for (const Polygon& polygon : polygons) pieces += AreaOf(polygon.bounds);
+        if (polygons.size() > 1 && pieces < kMostSpreadShare * AreaOf(shape.bounds)) {
+            for (const Polygon& polygon : polygons) m_Footprints.push_back(polygon.bounds);
+        } else {
+            m_Footprints.push_back(shape.bounds);
+        }
+        m_FootprintOf.emplace_back(first, static_cast<std::uint32_t>(m_Footprints.size()) - first);
+    }
+}
+
+std::span<const Rect> DrawList::FootprintOf(std::size_t shape) const {
+    const auto [first, count] = m_FootprintOf[shape];
+    return std::span(m_Footprints).subspan(first, count);
+}
+
+std::span<const Rect> DrawList::Snapshot::FootprintOf(std::size_t shape) const {
+    const auto [first, count] = footprintOf[shape];
+    return std::span(footprints).subspan(first, count);
+}
+
 void DrawList::CellMask::Reset(glm::ivec2 windowSize) {
     size = windowSize;
     cells = (windowSize + kDamageCell - 1) / kDamageCell;
@@ -369,6 +399,10 @@ void DrawList::CellMask::Mark(const Rect& bounds) {
     for (int row = block.y; row <= block.w; ++row) {
         std::fill_n(&marks[static_cast<std::size_t>(row) * cells.x + block.x], block.z - block.x + 1, 1);
     }
+}
+
+void DrawList::CellMask::Mark(std::span<const Rect> footprint) {
+    for (const Rect& bounds : footprint) Mark(bounds);
 }
 
 void DrawList::CellMask::Sum() {
@@ -469,13 +503,13 @@ void DrawList::ChooseSnapshot() {
         m_IsFound.assign(snapshot.holds.size(), false);
         for (std::size_t i = 0; i < m_Shapes.size(); ++i) {
             if (m_Matched[i] < 0) {
-                damaged.Mark(m_Shapes[i].bounds);
+                damaged.Mark(FootprintOf(i));
             } else {
                 m_IsFound[m_Matched[i]] = true;
             }
         }
         for (std::size_t i = 0; i < snapshot.holds.size(); ++i) {
-            if (snapshot.holds[i] && !m_IsFound[i]) damaged.Mark(snapshot.bounds[i]);
+            if (snapshot.holds[i] && !m_IsFound[i]) damaged.Mark(snapshot.FootprintOf(i));
         }
         damaged.Sum();
         isBottomThere = snapshot.bottom > 0 && snapshot.bottom <= m_Shapes.size();
@@ -490,7 +524,7 @@ void DrawList::ChooseSnapshot() {
     std::size_t bottom = m_Shapes.size();
     for (std::size_t i = 0; i < m_Shapes.size(); ++i) {
         if (m_Ages[i] < kSettleFrames) {
-            m_Unsettled.Mark(m_Shapes[i].bounds);
+            m_Unsettled.Mark(FootprintOf(i));
             bottom = std::min(bottom, i);
         } else {
             isAnySettled = true;
@@ -540,13 +574,12 @@ void DrawList::MakeSnapshot(const CellMask& damaged) {
     snapshot.prints = m_Prints;
     snapshot.bottom = 0;
     while (snapshot.bottom < m_Shapes.size() && snapshot.holds[snapshot.bottom]) ++snapshot.bottom;
+    snapshot.footprints = m_Footprints;
+    snapshot.footprintOf = m_FootprintOf;
+    snapshot.damaged = damaged;
     snapshot.damagedPixels = snapshot.damaged.Rectangles(true, snapshot.damage);
     snapshot.measuredDamage = -1;
     snapshot.isBottomDrawn = snapshot.bottom > 0 && IsBottomWorthDrawing();
-    snapshot.bounds.clear();
-    for (const Shape& shape : m_Shapes) snapshot.bounds.push_back(shape.bounds);
-    snapshot.damaged = damaged;
-    snapshot.damagedPixels = snapshot.damaged.Rectangles(true, snapshot.damage);
     snapshot.shownPixels = snapshot.damaged.Rectangles(false, snapshot.shown);
     ChooseSecond();
     SplitDamage();
@@ -568,12 +601,15 @@ void DrawList::ChooseSecond() {
     constexpr int kNone = std::numeric_limits<int>::max();
     m_Lowest.assign(damaged.marks.size(), kNone);
     for (std::size_t i = snapshot.bottom; i < m_Shapes.size(); ++i) {
-        glm::ivec4 block;
-        if (snapshot.holds[i] || !damaged.CellsOf(m_Shapes[i].bounds, block)) continue;
-        for (int row = block.y; row <= block.w; ++row) {
-            for (int column = block.x; column <= block.z; ++column) {
-                int& lowest = m_Lowest[static_cast<std::size_t>(row) * damaged.cells.x + column];
-                lowest = std::min(lowest, static_cast<int>(i));
+        if (snapshot.holds[i]) continue;
+        for (const Rect& bounds : FootprintOf(i)) {
+            glm::ivec4 block;
+            if (!damaged.CellsOf(bounds, block)) continue;
+            for (int row = block.y; row <= block.w; ++row) {
+                for (int column = block.x; column <= block.z; ++column) {
+                    int& lowest = m_Lowest[static_cast<std::size_t>(row) * damaged.cells.x + column];
+                    lowest = std::min(lowest, static_cast<int>(i));
+                }
             }
         }
     }
@@ -609,7 +645,7 @@ void DrawList::ChooseSecond() {
     }
     if (snapshot.second == snapshot.bottom) return;
     for (std::size_t i = snapshot.bottom; i < snapshot.second; ++i) {
-        if (!snapshot.holds[i]) snapshot.belowSecond.Mark(m_Shapes[i].bounds);
+        if (!snapshot.holds[i]) snapshot.belowSecond.Mark(FootprintOf(i));
     }
     m_SecondEnd = snapshot.second;
 }
@@ -626,10 +662,10 @@ void DrawList::MarkBelowSecond() {
         if (m_Matched[i] >= 0 && m_Matched[i] < second) m_SecondEnd = i + 1;
     }
     for (std::size_t i = 0; i < m_SecondEnd; ++i) {
-        if (m_Matched[i] < 0 || m_Matched[i] >= second) snapshot.belowSecond.Mark(m_Shapes[i].bounds);
+        if (m_Matched[i] < 0 || m_Matched[i] >= second) snapshot.belowSecond.Mark(FootprintOf(i));
     }
     for (std::size_t j = 0; j < snapshot.second; ++j) {
-        if (snapshot.holds[j] && !m_IsFound[j]) snapshot.belowSecond.Mark(snapshot.bounds[j]);
+        if (snapshot.holds[j] && !m_IsFound[j]) snapshot.belowSecond.Mark(snapshot.FootprintOf(j));
     }
 }
 
@@ -665,11 +701,14 @@ void DrawList::ChooseTop() {
     // The highest shape that changes in each cell.
     m_Highest.assign(damaged.marks.size(), -1);
     for (std::size_t i = 0; i < count; ++i) {
-        glm::ivec4 block;
-        if (snapshot.holds[i] || !damaged.CellsOf(m_Shapes[i].bounds, block)) continue;
-        for (int row = block.y; row <= block.w; ++row) {
-            std::fill_n(&m_Highest[static_cast<std::size_t>(row) * damaged.cells.x + block.x], block.z - block.x + 1,
-                        static_cast<int>(i));
+        if (snapshot.holds[i]) continue;
+        for (const Rect& bounds : FootprintOf(i)) {
+            glm::ivec4 block;
+            if (!damaged.CellsOf(bounds, block)) continue;
+            for (int row = block.y; row <= block.w; ++row) {
+                std::fill_n(&m_Highest[static_cast<std::size_t>(row) * damaged.cells.x + block.x],
+                            block.z - block.x + 1, static_cast<int>(i));
+            }
         }
     }
     // Over the second bottom, so that the pictures stand in for shapes apart.
@@ -724,7 +763,7 @@ void DrawList::ChooseTop() {
         snapshot.aboveTop.marks[c] = m_Highest[c] >= static_cast<int>(snapshot.top);
     }
     for (std::size_t i = snapshot.top; i < count; ++i) {
-        if (snapshot.holds[i]) snapshot.topCells.Mark(m_Shapes[i].bounds);
+        if (snapshot.holds[i]) snapshot.topCells.Mark(FootprintOf(i));
     }
 }
 
@@ -742,10 +781,10 @@ void DrawList::MarkAboveTop() {
         }
     }
     for (std::size_t i = m_TopStart; i < m_Shapes.size(); ++i) {
-        if (m_Matched[i] < top) snapshot.aboveTop.Mark(m_Shapes[i].bounds);
+        if (m_Matched[i] < top) snapshot.aboveTop.Mark(FootprintOf(i));
     }
     for (std::size_t j = snapshot.top; j < snapshot.holds.size(); ++j) {
-        if (snapshot.holds[j] && !m_IsFound[j]) snapshot.aboveTop.Mark(snapshot.bounds[j]);
+        if (snapshot.holds[j] && !m_IsFound[j]) snapshot.aboveTop.Mark(snapshot.FootprintOf(j));
     }
 }
 

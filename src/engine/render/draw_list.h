@@ -50,12 +50,12 @@ struct Vertex {
 /// row that slides or an effect that plays. Once shapes have stood unchanged for a few frames, and drawing them once
 /// pays, they are drawn into a snapshot of the window, as if nothing else were there. From then on each frame draws the
 /// snapshot, unblended, everywhere but in the damaged area: the cells of a coarse grid over the window that any shape
-/// touches which differs from what the snapshot holds, where it is now and, if the snapshot holds it, where it was.
-/// Inside that area, and only there, every shape that reaches into it is drawn again, in order, so the picture is
-/// exact there; outside it no shape differs from the snapshot, so the snapshot is. The area only grows while the
-/// snapshot stands, so a row that slides keeps the strip it slides in, and once it grows past paying the snapshot is
-/// made again. The list decides this, so that it counts what is really shaded with or without a window; a renderer
-/// only carries it out.
+/// touches which differs from what the snapshot holds, where it is now and, if the snapshot holds it, where it was (a
+/// spray of small pieces touches only the cells of its pieces). Inside that area, and only there, every shape that
+/// reaches into it is drawn again, in order, so the picture is exact there; outside it no shape differs from the
+/// snapshot, so the snapshot is. The area only grows while the snapshot stands, so a row that slides keeps the strip it
+/// slides in, and once it grows past paying the snapshot is made again. The list decides this, so that it counts what
+/// is really shaded with or without a window; a renderer only carries it out.
 class DrawList {
 public:
     struct Batch {
@@ -164,6 +164,8 @@ private:
     /// for, and chosen among so many places.
     static constexpr double kLeastTopLayers = 0.1;
     static constexpr std::size_t kMostTopPlaces = 3;
+    /// A shape whose pieces' bounds fill less than this share of its own is marked by them.
+    static constexpr double kMostSpreadShare = 0.5;
 
     struct Shape {
         TextureId texture = 0;
@@ -203,6 +205,7 @@ private:
         /// The cells holding the pixel centres within `bounds`, first and last; false when there are none.
         bool CellsOf(const Rect& bounds, glm::ivec4& block) const;
         void Mark(const Rect& bounds);
+        void Mark(std::span<const Rect> footprint);
         void Sum();
         int CountIn(const glm::ivec4& block) const;
         /// The marked cells, or the others, as few rectangles of the window's pixels, and the pixels they hold.
@@ -253,17 +256,23 @@ private:
         double measuredDamage = -1;
         /// For each shape by its place in the list: whether the snapshot holds it, what it drew and where.
         std::vector<bool> holds;
-        std::vector<Rect> bounds;
+        std::vector<Rect> footprints;
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> footprintOf;
         std::vector<std::uint64_t> prints;
         PrintIndex index;
         CellMask damaged;
         std::vector<Rect> damage, shown;
         double damagedPixels = 0, shownPixels = 0;
+
+        std::span<const Rect> FootprintOf(std::size_t shape) const;
     };
 
     void Append(TextureId texture, bool isOpaque, std::span<const Vertex> corners, const Rect& bounds);
     void FingerprintShapes();
     void AgeShapes();
+    void FindFootprints();
+    /// The rectangles that hold all that a shape of this frame draws.
+    std::span<const Rect> FootprintOf(std::size_t shape) const;
     double CostWith(const CellMask& damaged, std::size_t bottom) const;
     void ChooseSnapshot();
     void MakeSnapshot(const CellMask& damaged);
@@ -294,6 +303,9 @@ private:
     std::vector<Polygon> m_Polygons;
     std::vector<Vertex> m_Vertices;
     std::vector<bool> m_IsHidden;
+    /// The rectangles that hold what each shape draws, as its first and how many.
+    std::vector<Rect> m_Footprints;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> m_FootprintOf;
     std::vector<Rect> m_CoversAbove;
     /// The largest opaque rectangles in front of the shape that MarkHidden is at.
     std::vector<Rect> m_Covers, m_SortedCovers;

@@ -340,6 +340,52 @@ TEST_F(DrawingTest, WhereOnlyWhatIsHighChangesTheDamageStartsFromASecondBottom) 
     EXPECT_TRUE(wasSecondDrawn);
 }
 
+/// Small squares apart from one another, drawn as one shape, as a spray of particles is.
+class Spray : public Drawable {
+public:
+    std::vector<Vec2> spots;
+    float side = 12;
+
+    void Draw(Painter& painter) override {
+        const float half = side / 2;
+        for (const Vec2 spot : spots) {
+            const Painter::Corner corners[] = {{{spot.x - half, spot.y - half, 0}, {0, 0}},
+                                               {{spot.x + half, spot.y - half, 0}, {1, 0}},
+                                               {{spot.x + half, spot.y + half, 0}, {1, 1}},
+                                               {{spot.x - half, spot.y + half, 0}, {0, 1}}};
+            painter.Polygon(Sprite(), corners, color);
+        }
+    }
+};
+
+// The damage of a spray lies around its pieces, not over all that lies between them.
+TEST_F(DrawingTest, ASprayIsDrawnAgainOnlyAroundItsPieces) {
+    Box(canvas, 1, {9000, 9000});
+    for (int i = 0; i < 8; ++i) Box(canvas, 2 + i, {9000, 9000}).color = Mark(2 + i).WithAlpha(0.3f);
+    Spray& spray = canvas.AddChild().Add<Spray>();
+    spray.color = Mark(20);
+    spray.side = 24;
+    const auto show = [&](int frame) {
+        const float shift = frame % 2 ? 3.0f : 0.0f;
+        spray.spots = {{-200 + shift, -450}, {200 + shift, 450}};
+        for (int i = 0; i < 5; ++i) spray.spots.push_back({-150 + 72.0f * i + shift, 0});
+        Frames();
+        return ScreenshotPixels();
+    };
+    const std::vector<std::uint8_t> expected[2] = {show(0), show(1)};
+    DrawList::Savings::SetOn(true);
+    for (int frame = 0; frame < 8; ++frame) {
+        EXPECT_TRUE(show(frame) == expected[frame % 2]) << "frame " << frame;
+        painter.Paint();
+    }
+    const DrawList& list = painter.Paint();
+    ASSERT_NE(list.SnapshotId(), 0u);
+    const Vec2 window = Screen::WindowSize();
+    double damaged = 0;
+    for (const Rect& area : list.Damage()) damaged += area.Size().x * area.Size().y / (window.x * window.y);
+    EXPECT_LT(damaged, 0.03) << "its bounds hold far more";
+}
+
 // What stands over everything that changes, as a popup's dim and panel over a screen whose rays turn, is drawn as one
 // picture of its own where nothing over it changes; where something does, as itself.
 TEST_F(DrawingTest, WhatStandsOverTheChangesIsDrawnAsOnePictureWhereNothingOverItChanges) {
