@@ -42,7 +42,9 @@ const KeyMaterial& Material() {
     return engine::RunLocal<KeyMaterial>();
 }
 
-/// The entry checked last, and its text: the player's record is read more than once at the start, and is long.
+/// The long entry checked last, and its text: the player's record is read more than once at the start, and is long.
+/// Short entries pass by it, as they cost little to check.
+constexpr std::size_t kLongEntry = 4096;
 struct LastChecked {
     std::string stored;
     std::string body;
@@ -95,7 +97,7 @@ std::optional<std::string> SecurityLocalPrefs::Verify(const std::string& stored)
     if (!plain || plain->size() < _hashLen) return std::nullopt;
     std::string body = plain->substr(0, plain->size() - _hashLen);
     if (!plain->ends_with(MakeHash(body))) return std::nullopt;
-    last = {.stored = stored, .body = body};
+    if (stored.size() >= kLongEntry) last = {.stored = stored, .body = body};
     return body;
 }
 
