@@ -698,17 +698,15 @@ void DrawList::ChooseTop() {
     snapshot.top = count;
     snapshot.aboveTop.Reset(damaged.size);
     snapshot.topCells.Reset(damaged.size);
-    // The highest shape that changes in each cell.
+    // The highest shape that changes in each cell. A spray counts by its bounds here: a top chosen to fit between its
+    // pieces, as confetti over turning rays, spares less than it is reckoned to.
     m_Highest.assign(damaged.marks.size(), -1);
     for (std::size_t i = 0; i < count; ++i) {
-        if (snapshot.holds[i]) continue;
-        for (const Rect& bounds : FootprintOf(i)) {
-            glm::ivec4 block;
-            if (!damaged.CellsOf(bounds, block)) continue;
-            for (int row = block.y; row <= block.w; ++row) {
-                std::fill_n(&m_Highest[static_cast<std::size_t>(row) * damaged.cells.x + block.x],
-                            block.z - block.x + 1, static_cast<int>(i));
-            }
+        glm::ivec4 block;
+        if (snapshot.holds[i] || !damaged.CellsOf(m_Shapes[i].bounds, block)) continue;
+        for (int row = block.y; row <= block.w; ++row) {
+            std::fill_n(&m_Highest[static_cast<std::size_t>(row) * damaged.cells.x + block.x], block.z - block.x + 1,
+                        static_cast<int>(i));
         }
     }
     // Over the second bottom, so that the pictures stand in for shapes apart.
