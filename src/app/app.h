@@ -16,9 +16,8 @@ public:
     App(const engine::Runtime::Options& engineOptions, platform::PlatformOptions platformOptions);
     ~App();
 
-    /// The readers that the build starts beside itself: the modes' levels, the player's record and the backend's
-    /// players. The program makes them at its top (`engine::SpareThreads::Start`), before the window loads the graphics
-    /// driver.
+    /// The readers that the build starts beside itself: the modes' levels, the backend's players and the sound. The
+    /// program makes them at its top (`engine::SpareThreads::Start`), before the window loads the graphics driver.
     static constexpr int kSpareThreads = 8;
 
     /// Builds the game on a thread of its own while `meanwhile` runs on this one: opening the window and building the

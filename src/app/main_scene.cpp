@@ -28,7 +28,6 @@
 #include "services/reminders/module_controller.h"
 #include "services/reminders/notification_controller.h"
 #include "services/storage/data_controller.h"
-#include "services/storage/security_local_prefs.h"
 #include "shop/piggy_bank/piggy_bank_controller.h"
 #include "shop/purchase/in_app_purchase_controller.h"
 #include "shop/segments/user_segment_controller.h"
@@ -99,8 +98,6 @@ void BuildControllers(const std::shared_ptr<GameConfig>& config) {
 
 void BuildMainScene() {
     ModuleController::Build();
-    // The player's record is the longest text the start reads, and is read only once the controllers wake.
-    SecurityLocalPrefs::ReadAhead(DataController::PLAYER_DATA_KEY);
 
     // Views read the configuration while they are built, long before the data controller wakes.
     const auto config = GameConfig::Load();

@@ -3,11 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <mutex>
 #include <nlohmann/json.hpp>
-#include <optional>
-
-#include "engine/base/spare_threads.h"
 
 namespace engine {
 namespace {
@@ -16,31 +12,6 @@ using Json = nlohmann::json;
 
 const Json& ValueOf(const void* value) {
     return *static_cast<const Json*>(value);
-}
-
-/// A text, and its document as it is parsed from a copy beside the thread that is to read it. Shared by every run, as
-/// the document depends on nothing but the text.
-struct Ahead {
-    std::mutex mutex;
-    std::string text;
-    Beside<std::optional<Json>> document;
-};
-
-Ahead& TheAhead() {
-    static Ahead ahead;
-    return ahead;
-}
-
-/// The document parsed ahead from this very text, if one was. Any other text leaves it for its own.
-std::optional<Json> TakeAhead(std::string_view json) {
-    Ahead& ahead = TheAhead();
-    std::unique_lock lock(ahead.mutex);
-    if (!ahead.document.valid() || ahead.text != json) return std::nullopt;
-    Beside<std::optional<Json>> document = std::move(ahead.document);
-    ahead.text = {};
-    // Waited for without the lock, which the other texts' readers take meanwhile.
-    lock.unlock();
-    return document.get();
 }
 
 template <class Number>
@@ -101,29 +72,14 @@ void JsonWriter::Close(char bracket) {
 }
 
 void JsonReader::Parse(std::string_view json, ReadMode mode, const std::function<void(const JsonReader&)>& read) {
-    std::optional<Json> document = TakeAhead(json);
-    if (!document) {
-        try {
-            document = Json::parse(json);
-        } catch (const Json::exception& error) {
-            const std::string message = error.what();
-            throw JsonError(message.substr(message.find(' ') + 1));
-        }
+    Json document;
+    try {
+        document = Json::parse(json);
+    } catch (const Json::exception& error) {
+        const std::string message = error.what();
+        throw JsonError(message.substr(message.find(' ') + 1));
     }
-    read(JsonReader(&*document, mode, nullptr, {}, -1));
-}
-
-void JsonReader::ParseAhead(std::string text) {
-    Ahead& ahead = TheAhead();
-    const std::scoped_lock lock(ahead.mutex);
-    ahead.document = SpareThreads::Run([text]() -> std::optional<Json> {
-        try {
-            return Json::parse(text);
-        } catch (const Json::exception&) {
-            return std::nullopt;
-        }
-    });
-    ahead.text = std::move(text);
+    read(JsonReader(&document, mode, nullptr, {}, -1));
 }
 
 bool JsonReader::IsNull() const {

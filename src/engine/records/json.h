@@ -54,10 +54,6 @@ private:
 class JsonReader {
 public:
     static void Parse(std::string_view json, ReadMode mode, const std::function<void(const JsonReader&)>& read);
-    /// Parses the text on a spare thread, for the next Parse of the very same text to take rather than parse it again;
-    /// any other text is parsed as ever. For a long record whose text is known well before it is read. A text that
-    /// doesn't parse is left to Parse, which refuses it as it would have.
-    static void ParseAhead(std::string text);
 
     bool IsStrict() const { return m_Mode == ReadMode::Strict; }
     bool IsNull() const;

@@ -4,7 +4,6 @@
 
 #include "core/utils/parse_number.h"
 #include "engine/base/run_local.h"
-#include "engine/records/json.h"
 #include "platform/device/crypto.h"
 #include "platform/device/preference_store.h"
 #include "platform/device/settings.h"
@@ -99,10 +98,6 @@ std::optional<std::string> SecurityLocalPrefs::Verify(const std::string& stored)
     if (!plain->ends_with(MakeHash(body))) return std::nullopt;
     if (stored.size() >= kLongEntry) last = {.stored = stored, .body = body};
     return body;
-}
-
-void SecurityLocalPrefs::ReadAhead(const std::string& key) {
-    if (auto body = Verify(Prefs().GetString(EntryName(key)))) engine::JsonReader::ParseAhead(std::move(*body));
 }
 
 std::string SecurityLocalPrefs::Encoder::operator()(const std::string& value) const {

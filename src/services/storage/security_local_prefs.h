@@ -56,10 +56,6 @@ public:
     /// The name of the key's entry in the device store.
     static std::string EntryName(const std::string& key);
 
-    /// Checks the key's entry now and has its text, if it is a JSON record, parsed beside the start, for the read that
-    /// comes later. Changes nothing: an entry that fails its check is left for that read to deal with.
-    static void ReadAhead(const std::string& key);
-
 private:
     static std::optional<std::string> Verify(const std::string& stored);
     static void SetSecurityValue(const std::string& key, const std::string& value);

@@ -78,20 +78,6 @@ TEST_F(RecordsTest, AnErrorNamesTheField) {
     }
 }
 
-TEST_F(RecordsTest, AnyTextReadsAsItselfWhileAnotherIsParsedAhead) {
-    Save rich;
-    rich.gold = 9;
-    const std::string json = ToJson(rich);
-    JsonReader::ParseAhead(json);
-    EXPECT_EQ(FromJson<Save>(R"({"gold":3})").gold, 3) << "another text meanwhile";
-    EXPECT_EQ(FromJson<Save>(json).gold, 9);
-    EXPECT_EQ(FromJson<Save>(json).gold, 9) << "read again once the one ahead was taken";
-
-    const std::string broken = R"({"gold":)";
-    JsonReader::ParseAhead(broken);
-    EXPECT_THAT([&] { FromJson<Save>(broken); }, testing::ThrowsMessage<JsonError>(testing::StartsWith("parse error")));
-}
-
 TEST_F(RecordsTest, ADeclaredRangeRefusesWhatLiesOutsideIt) {
     const std::pair<const char*, const char*> refused[] = {
         {R"({"lives":0})", "lives: must be above 0"},
