@@ -175,6 +175,13 @@ private:
     std::uint64_t m_State = 0xcbf29ce484222325ull;
 };
 
+/// A shape's rectangles, of all shapes' rectangles and each shape's first and count.
+std::span<const Rect> FootprintIn(std::span<const Rect> footprints,
+                                  std::span<const std::pair<std::uint32_t, std::uint32_t>> ranges, std::size_t shape) {
+    const auto [first, count] = ranges[shape];
+    return footprints.subspan(first, count);
+}
+
 }  // namespace
 
 bool DrawList::Savings::AreOn() {
@@ -366,13 +373,11 @@ void DrawList::FindFootprints() {
 }
 
 std::span<const Rect> DrawList::FootprintOf(std::size_t shape) const {
-    const auto [first, count] = m_FootprintOf[shape];
-    return std::span(m_Footprints).subspan(first, count);
+    return FootprintIn(m_Footprints, m_FootprintOf, shape);
 }
 
 std::span<const Rect> DrawList::Snapshot::FootprintOf(std::size_t shape) const {
-    const auto [first, count] = footprintOf[shape];
-    return std::span(footprints).subspan(first, count);
+    return FootprintIn(footprints, footprintOf, shape);
 }
 
 void DrawList::CellMask::Reset(glm::ivec2 windowSize) {
