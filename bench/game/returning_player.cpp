@@ -94,7 +94,7 @@ void PrepareSave(const std::string& folder) {
 
 /// In the program's order: the spare threads, the first frame's pages, the pictures' index and the cipher library's
 /// tables made from the first moment, then the window beside the game's build, and the network's and the sound's
-/// libraries once the graphics driver is loaded.
+/// libraries once the first frame has been drawn.
 void MeasureStart(const std::string& folder) {
     SpareThreads::Start(App::kSpareThreads);
     PagePreload pages(folder + "/first_pages.txt");
@@ -107,17 +107,17 @@ void MeasureStart(const std::string& folder) {
     ReturningPlayer player(folder, [&] {
         window.emplace("Start", kWindowSize, icon);
         renderer.emplace(window->Get(), false);
-        platform::HttpClient::LoadLibraryAhead();
-        sound.Open();
         renderer->Preload(pages);
     });
-    platform::HttpClient::CheckLibrary();
     player.ArriveAtHome([&] {
         renderer->Draw();
         FinishDrawing(window->Get());
         renderer->Present();
     });
     Report("firstFrameAt", Now());
+    platform::HttpClient::LoadLibraryAhead();
+    sound.Open();
+    platform::HttpClient::CheckLibrary();
 }
 
 void MeasureSave(const std::string& folder) {

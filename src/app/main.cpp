@@ -43,17 +43,29 @@ void Play(platform::PlatformOptions options, std::optional<engine::Vec2> size) {
         {.wallClock = &clock, .seed = options.seed, .windowSize = size.value_or(engine::Runtime::Options{}.windowSize)},
         options, [&] {
             window.emplace(Platform::ProductName(), size, icon);
-            // The two libraries that the first frame doesn't need load once the graphics driver's have: the network,
-            // first, as the start checks it before the first frame, and sound (the first sounds are heard when it
-            // opens).
-            platform::HttpClient::LoadLibraryAhead();
-            sound.Open();
             window->Preload(pages);
         });
 
-    platform::HttpClient::CheckLibrary();
     if (const std::string notice = Platform::Current().StartupNotice(); !notice.empty()) window->ShowNotice(notice);
-    window->Run({.step = [&](float seconds) { app->Step(seconds); },
+    // The two libraries that the first frame doesn't need, network and sound, load once it has been drawn: while one
+    // loads, every other thread that looks up a function of a library waits, as the graphics driver does through
+    // the first frame. The network's is then checked, so that a system without it still ends the start in one line.
+    // The first step comes before the first frame is drawn, the second after it.
+    int stepsTaken = 0;
+    const auto loadTheRest = [&] {
+        if (stepsTaken == 1) {
+            platform::HttpClient::LoadLibraryAhead();
+            sound.Open();
+        } else if (stepsTaken == 2) {
+            platform::HttpClient::CheckLibrary();
+        }
+        ++stepsTaken;
+    };
+    window->Run({.step =
+                     [&](float seconds) {
+                         if (stepsTaken <= 2) loadTheRest();
+                         app->Step(seconds);
+                     },
                  .setPaused = [&](bool isPaused) { app->SetPaused(isPaused); },
                  .skipRealTime = [&](double seconds) { app->SkipRealTime(seconds); },
                  .setFocus = [&](bool hasFocus) { app->SetFocus(hasFocus); }});

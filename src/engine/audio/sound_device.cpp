@@ -84,7 +84,8 @@ SoundDevice::~SoundDevice() {
 }
 
 bool SoundDevice::IsOpen() {
-    if (!s_Opening.valid()) return false;
+    // Before Open there is nothing to wait for, and waiting would never end.
+    if (!s_Opening.valid() || !s_Worker.valid()) return false;
     try {
         return s_Opening.get();
     } catch (...) {

@@ -16,7 +16,7 @@ public:
     SoundDevice(const SoundDevice&) = delete;
     SoundDevice& operator=(const SoundDevice&) = delete;
 
-    /// Waits while the device is opening.
+    /// Waits while the device is opening; false before Open.
     static bool IsOpen();
     /// True once, when the device has finished opening and is open; a FatalError then when the system has no mixer
     /// library, so that the start ends in one line.

@@ -580,6 +580,41 @@ void Renderer::Preload(PagePreload& pages) {
     }
     // Giving the pages' memory back to the system takes a while, and the window's thread has the first frame to draw.
     m_FreeingPages = SpareThreads::Run([uploaded = std::move(uploaded)]() mutable { uploaded.clear(); });
+    PrepareWaysOfDrawing();
+}
+
+/// A software driver makes the code for each way of drawing (a kind of texture or none, a blending, into the window or
+/// a texture) the first time that it is asked for, and the first frame asks for nearly all of them: about 9 ms of the
+/// start. Asked here, a small triangle each, they are ready before the game is. What is drawn in the window is cleared
+/// by the first frame.
+void Renderer::PrepareWaysOfDrawing() {
+    constexpr glm::ivec2 kSide{2, 2};
+    const Texture page = Create(kSide);
+    Texture picture, target;
+    if (!HoldSnapshotTexture(picture, kSide, false) || !HoldSnapshotTexture(target, kSide, true)) return;
+    const SDL_Vertex triangle[] = {{{0, 0}, {255, 255, 255, 128}, {0, 0}},
+                                   {{8, 0}, {255, 255, 255, 128}, {1, 0}},
+                                   {{0, 8}, {255, 255, 255, 128}, {0, 1}}};
+    const auto draw = [&](SDL_Texture* texture, SDL_BlendMode blending) {
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, blending);
+        } else {
+            SDL_SetRenderDrawBlendMode(m_Renderer.get(), blending);
+        }
+        SDL_RenderGeometry(m_Renderer.get(), texture, triangle, 3, nullptr, 0);
+    };
+    for (SDL_Texture* into : {target.handle.get(), static_cast<SDL_Texture*>(nullptr)}) {
+        if (SDL_SetRenderTarget(m_Renderer.get(), into) != 0) continue;
+        for (const SDL_BlendMode blending : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
+            draw(nullptr, blending);
+            draw(page.handle.get(), blending);
+        }
+        if (!into) {
+            draw(picture.handle.get(), SDL_BLENDMODE_NONE);
+            draw(picture.handle.get(), PremultipliedBlending());
+        }
+    }
+    SDL_RenderFlush(m_Renderer.get());
 }
 
 void Renderer::TakePreloaded(const DrawList& list) {

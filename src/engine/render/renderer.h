@@ -115,6 +115,7 @@ private:
     Texture Create(glm::ivec2 size) const;
     Texture LoadPage(TextureId page) const;
     void DropUnusedPages();
+    void PrepareWaysOfDrawing();
 
     std::unique_ptr<SDL_Renderer, Free> m_Renderer;
     std::map<TextureId, Texture> m_Textures;

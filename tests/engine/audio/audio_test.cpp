@@ -56,6 +56,10 @@ TEST_F(AudioTest, WhatPlaysWhileTheDeviceOpensIsHeardOnceItHasOpened) {
     gone.Play();
     gone.node().Destroy();
     Wait(0.1f);
+    // The window may be minimised and restored before the start asks for the speakers.
+    EXPECT_FALSE(SoundDevice::IsOpen());
+    SoundDevice::SetPaused(true);
+    SoundDevice::SetPaused(false);
 
     sound.Open();
     ASSERT_TRUE(SoundDevice::IsOpen());
