@@ -148,15 +148,10 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
 
 std::vector<Component*> Node::Components(bool andBelow, Search search) const {
     std::vector<Component*> found;
-    const auto visit = [&](const auto& self, const Node& node) -> void {
-        if (search == Search::ActiveOnly && !node.m_IsActiveInHierarchy) return;
-        for (const auto& component : node.m_Components) found.push_back(component.get());
-        if (!andBelow) return;
-        for (const auto& child : node.m_Children) {
-            if (!child->m_IsDoomed) self(self, *child);
-        }
-    };
-    visit(visit, *this);
+    VisitComponents(andBelow, search, [&](Component* component) {
+        found.push_back(component);
+        return true;
+    });
     return found;
 }
 

@@ -102,19 +102,18 @@ public:
     }
     template <class T>
     std::vector<Ref<T>> FindAll() const {
-        return Cast<T>(Components(false, Search::IncludeInactive));
+        return FindAllOf<T>(false, Search::IncludeInactive);
     }
     /// On this node and below, in hierarchy order.
     template <class T>
     std::vector<Ref<T>> FindAllBelow(Search search = Search::ActiveOnly) const {
-        return Cast<T>(Components(true, search));
+        return FindAllOf<T>(true, search);
     }
     template <class T>
     T* FindBelow(Search search = Search::ActiveOnly) const {
-        for (Component* component : Components(true, search)) {
-            if (T* found = dynamic_cast<T*>(component)) return found;
-        }
-        return nullptr;
+        T* found = nullptr;
+        VisitComponents(true, search, [&](Component* component) { return !(found = dynamic_cast<T*>(component)); });
+        return found;
     }
     /// On this node or the nearest ancestor that has one.
     template <class T>
@@ -199,13 +198,28 @@ private:
     Node(std::string name, Node* parent);
     Component& Attach(std::unique_ptr<Component> component);
     std::vector<Component*> Components(bool andBelow, Search search) const;
-    template <class T>
-    static std::vector<Ref<T>> Cast(const std::vector<Component*>& components) {
-        std::vector<Ref<T>> result;
-        for (Component* component : components) {
-            if (T* found = dynamic_cast<T*>(component)) result.emplace_back(found);
+    /// Hands `visit` the components of this node and, if `andBelow`, of those below it, in hierarchy order, until it
+    /// says false; false then.
+    template <class Visit>
+    bool VisitComponents(bool andBelow, Search search, const Visit& visit) const {
+        if (search == Search::ActiveOnly && !m_IsActiveInHierarchy) return true;
+        for (const auto& component : m_Components) {
+            if (!visit(component.get())) return false;
         }
-        return result;
+        if (!andBelow) return true;
+        for (const auto& child : m_Children) {
+            if (!child->m_IsDoomed && !child->VisitComponents(true, search, visit)) return false;
+        }
+        return true;
+    }
+    template <class T>
+    std::vector<Ref<T>> FindAllOf(bool andBelow, Search search) const {
+        std::vector<Ref<T>> found;
+        VisitComponents(andBelow, search, [&](Component* component) {
+            if (T* one = dynamic_cast<T*>(component)) found.emplace_back(one);
+            return true;
+        });
+        return found;
     }
     [[noreturn]] void FailMissing(const std::type_info& type) const;
     std::unique_ptr<Node> Detach();
