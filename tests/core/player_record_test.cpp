@@ -5,6 +5,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using AddType = LevelTrackingData::AddType;
 constexpr int kMost = std::numeric_limits<int>::max();
 
@@ -161,7 +162,8 @@ TEST_F(PlayerRecordTest, AnOlderSaveKeepsTheDefaultsAndLiftsTheBestStreak) {
     const auto player = FromJson<PlayerSecret>(R"({"winStreakBest":2,"lstLevelCollectMileStone":null,"WinStreak":7})");
     EXPECT_EQ(player.lives, 5);
     EXPECT_EQ(player.winStreakBest, 7);
-    EXPECT_THAT(Heard(), ElementsAre("GamePlay.UPDATE_WIN_STREAK"));
+    // Read while the screens are still being made, it tells none of them: home does as it shows.
+    EXPECT_THAT(Heard(), IsEmpty());
 }
 
 }  // namespace

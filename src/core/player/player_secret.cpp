@@ -132,9 +132,13 @@ void PlayerSecret::ClampCounts() {
 }
 
 void PlayerSecret::SetWinStreak(int value) {
+    KeepWinStreak(value);
+    RaiseEvent(EventList::GamePlay::UPDATE_WIN_STREAK);
+}
+
+void PlayerSecret::KeepWinStreak(int value) {
     winStreakBest = std::max(winStreakBest, value);
     winStreak = value;
-    RaiseEvent(EventList::GamePlay::UPDATE_WIN_STREAK);
 }
 
 void PlayerSecret::AddLevel() {

@@ -322,6 +322,9 @@ public:
     std::shared_ptr<PlayfabSaveData> playfabSaveData;  // cached online profile and boards
 
 private:
+    /// As SetWinStreak, untold: the record's own value, read while the screens that show it are still being made.
+    void KeepWinStreak(int value);
+
     /// For a snapshot, the time that stands for now; 0 means the clock.
     std::int64_t m_FrozenNowTicks = 0;
     /// For a snapshot, the stored text of the per-level counters, which it then doesn't hold; null means they are here.

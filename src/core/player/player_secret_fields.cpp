@@ -47,7 +47,7 @@ void PlayerSecret::Fields(FieldTable& table) {
     table.AddComputed("LevelSessionCount", [this] { return LevelSessionCount(); });
     table.AddComputed("IsTutorial", [this] { return IsTutorial(); });
     table.AddProperty(
-        "WinStreak", [this] { return WinStreak(); }, [this](int value) { SetWinStreak(value); });
+        "WinStreak", [this] { return WinStreak(); }, [this](int value) { KeepWinStreak(value); });
     table.AddComputed("IsFirstTimePlayGoodSort", [this] { return IsFirstTimePlayGoodSort(); });
 }
 

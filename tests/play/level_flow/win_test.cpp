@@ -207,6 +207,12 @@ TEST_F(WinTest, TheHomeBadgeFollowsTheStreakAndCelebratesANewRangeMore) {
         game->Wait(2);
         EXPECT_EQ(badge.m_txtWinstreak->text, std::to_string(streak));
     }
+    // The record is read back before home is made, and home shows what it read.
+    game->Restart();
+    game->Wait(1);
+    const PanelWinStreak& restarted = *UI().ScreenDecoration().PanelWinStreak();
+    EXPECT_TRUE(restarted.node().ActiveSelf());
+    EXPECT_EQ(restarted.m_txtWinstreak->text, "6");
 }
 
 TEST(WinStreakConfigTest, AStreakOutsideEveryRangeWearsTheLastBadgeAndNoRangeIsRefused) {
