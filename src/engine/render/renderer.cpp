@@ -240,6 +240,7 @@ Renderer::Renderer(SDL_Window* window, bool waitsForDisplay)
     m_KeepsSnapshotFlipped = info.name && std::string_view(info.name).starts_with("opengl");
     if (m_KeepsSnapshotFlipped) {
         m_CopyTexSubImage = reinterpret_cast<CopyTexSubImage>(SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
+        m_HandOver = reinterpret_cast<HandOver>(SDL_GL_GetProcAddress("glFlush"));
     }
 }
 
@@ -311,6 +312,16 @@ void Renderer::Rasterise(const DrawList& list) {
                 batches = batches.subspan(1);
             }
         }
+    }
+    // What stands goes to the rasteriser on its own: a software one starts on a frame's triangles only once they are
+    // handed over, and its threads then fill the pictures in while this one lays out what moves over them.
+    const auto moving = std::ranges::find_if_not(
+        batches, [](const DrawList::Batch& batch) { return IsSnapshotPicture(batch.texture); });
+    if (m_HandOver && moving != batches.begin() && moving != batches.end()) {
+        DrawBatches({batches.begin(), moving});
+        SDL_RenderFlush(m_Renderer.get());
+        m_HandOver();
+        batches = {moving, batches.end()};
     }
     DrawBatches(batches);
     DropUnusedPages();

@@ -143,6 +143,9 @@ private:
     using CopyTexSubImage = void (*)(unsigned target, int level, int toX, int toY, int fromX, int fromY, int width,
                                      int height);
     CopyTexSubImage m_CopyTexSubImage = nullptr;
+    /// Has the driver start on what it has been given so far.
+    using HandOver = void (*)();
+    HandOver m_HandOver = nullptr;
     std::vector<Vertex> m_Flipped;
     std::vector<SDL_Rect> m_DamageRects;
 };
