@@ -43,7 +43,8 @@ T& Loaded(const std::shared_ptr<T>& config) {
 }
 
 /// The levels of the modes are the longest reads and need nothing of the rest, so each is read on a worker from the
-/// start. Taken in their place in the list, the first damaged file is still the one the start is refused with.
+/// start, as are most tables. Taken in their place in the list, the first damaged file is still the one the start is
+/// refused with. What they read touches nothing else of the run's own state.
 template <class T, class Read>
 engine::Beside<std::shared_ptr<T>> ReadBeside(Read read) {
     return engine::SpareThreads::Run([read = std::move(read)] { return std::make_shared<T>(read()); });
@@ -74,35 +75,45 @@ std::shared_ptr<GameConfig> GameConfig::Load() {
     std::shared_ptr<GameConfig> config;
     LoadShared(config, "config/game.json");
 
-    // Tables.
+    // Tables, in four runs of the list, three of them on workers, each run in its order and taken in the list's.
+    GameConfig& tables = *config;
+    auto fromShopSegment = engine::SpareThreads::Run([&tables] {
+        LoadShared(tables.shopConfigSegment, "config/shop_segment.json");
+        LoadShared(tables.userSegmentConfig, "config/user_segments.json");
+        LoadShared(tables.piggyBankConfig, "config/piggy_bank.json");
+        LoadShared(tables.liveConfig, "config/lives.json");
+        LoadShared(tables.liveConfigV2, "config/lives_v2.json");
+        LoadShared(tables.decorationDefaultConfig, "config/decoration.json");
+        LoadShared(tables.decorationEconomicConfig, "config/decoration_economic.json");
+        LoadShared(tables.decorationCollectionConfig, "config/decoration_collection.json");
+        LoadShared(tables.treasureIslandConfig, "config/treasure_island.json");
+        LoadShared(tables.luckyWheelConfig, "config/lucky_wheel.json");
+    });
+    auto fromGoodSort = engine::SpareThreads::Run([&tables] {
+        LoadShared(tables.goodSortConfig, "config/good_sort.json");
+        LoadShared(tables.dailyRewardConfigV1, "config/daily_reward.json");
+        LoadShared(tables.dailyRewardConfigV2, "config/daily_reward_v2.json");
+        LoadShared(tables.dailyRewardConfigV4Collection, "config/daily_reward_collection.json");
+        LoadShared(tables.dailyRewardV2Config, "config/DailyRewardV2Config.json");
+    });
+    auto fromDailyTasks = engine::SpareThreads::Run([&tables] {
+        LoadShared(tables.dailyTasksConfig, "config/DailyTasksConfig.json");
+        LoadShared(tables.dailyTasksConfigV2, "config/DailyTasksConfigV2.json");
+        LoadShared(tables.dailyTasksConfigV3, "config/DailyTasksConfigV3.json");
+        LoadShared(tables.raceConfig, "config/race.json");
+        LoadShared(tables.masterPassDataConfig, "config/master_pass.json");
+        LoadShared(tables.masterPassDataConfigV2, "config/master_pass_v2.json");
+        LoadShared(tables.eventDisplayConfig, "config/event_display.json");
+    });
     LoadShared(config->rewardConfig, "config/rewards.json");
     LoadShared(config->winStreakConfig, "config/win_streak.json");
     LoadShared(config->soundConfig, "config/sounds.json");
     LoadShared(config->gameThemeConfig, "config/themes.json");
     LoadShared(config->helperItemConfig, "config/helper_items.json");
     LoadShared(config->shopConfigNormal, "config/shop_normal.json");
-    LoadShared(config->shopConfigSegment, "config/shop_segment.json");
-    LoadShared(config->userSegmentConfig, "config/user_segments.json");
-    LoadShared(config->piggyBankConfig, "config/piggy_bank.json");
-    LoadShared(config->liveConfig, "config/lives.json");
-    LoadShared(config->liveConfigV2, "config/lives_v2.json");
-    LoadShared(config->decorationDefaultConfig, "config/decoration.json");
-    LoadShared(config->decorationEconomicConfig, "config/decoration_economic.json");
-    LoadShared(config->decorationCollectionConfig, "config/decoration_collection.json");
-    LoadShared(config->treasureIslandConfig, "config/treasure_island.json");
-    LoadShared(config->luckyWheelConfig, "config/lucky_wheel.json");
-    LoadShared(config->goodSortConfig, "config/good_sort.json");
-    LoadShared(config->dailyRewardConfigV1, "config/daily_reward.json");
-    LoadShared(config->dailyRewardConfigV2, "config/daily_reward_v2.json");
-    LoadShared(config->dailyRewardConfigV4Collection, "config/daily_reward_collection.json");
-    LoadShared(config->dailyRewardV2Config, "config/DailyRewardV2Config.json");
-    LoadShared(config->dailyTasksConfig, "config/DailyTasksConfig.json");
-    LoadShared(config->dailyTasksConfigV2, "config/DailyTasksConfigV2.json");
-    LoadShared(config->dailyTasksConfigV3, "config/DailyTasksConfigV3.json");
-    LoadShared(config->raceConfig, "config/race.json");
-    LoadShared(config->masterPassDataConfig, "config/master_pass.json");
-    LoadShared(config->masterPassDataConfigV2, "config/master_pass_v2.json");
-    LoadShared(config->eventDisplayConfig, "config/event_display.json");
+    fromShopSegment.get();
+    fromGoodSort.get();
+    fromDailyTasks.get();
     config->stuffModeConfig = stuffMode.get();
     config->blindModeConfig = blindMode.get();
     config->levelConfigV6 = levelsV6.get();
