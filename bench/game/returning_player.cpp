@@ -50,8 +50,9 @@ void FillInThePast(PlayerSecret& player) {
 class ReturningPlayer {
 public:
     /// Builds the game as the program does, beside `meanwhile`.
-    explicit ReturningPlayer(const std::string& folder, const Action& meanwhile = {})
-        : m_App(App::BuildWhile({.wallClock = &m_Clock, .windowSize = kWindowSize}, {.dataDir = folder}, meanwhile)) {}
+    explicit ReturningPlayer(const std::string& folder, const Action& meanwhile = {}, const Action& whileWaiting = {})
+        : m_App(App::BuildWhile({.wallClock = &m_Clock, .windowSize = kWindowSize}, {.dataDir = folder}, meanwhile,
+                                whileWaiting)) {}
 
     App& Game() { return *m_App; }
 
@@ -104,11 +105,14 @@ void MeasureStart(const std::string& folder) {
     std::optional<NativeWindow> window;
     std::optional<Renderer> renderer;
     const std::string icon = Assets::Path("icon.png");
-    ReturningPlayer player(folder, [&] {
-        window.emplace("Start", kWindowSize, icon);
-        renderer.emplace(window->Get(), false);
-        renderer->Preload(pages);
-    });
+    ReturningPlayer player(
+        folder,
+        [&] {
+            window.emplace("Start", kWindowSize, icon);
+            renderer.emplace(window->Get(), false);
+            renderer->Preload(pages);
+        },
+        [&] { renderer->PrepareWaysOfDrawing(); });
     player.ArriveAtHome([&] {
         renderer->Draw();
         FinishDrawing(window->Get());

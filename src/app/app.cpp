@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include <chrono>
 #include <future>
 
 #include "app/main_scene.h"
@@ -20,8 +21,8 @@ App::App(const engine::Runtime::Options& engineOptions, platform::PlatformOption
 }
 
 std::unique_ptr<App> App::BuildWhile(const engine::Runtime::Options& engineOptions,
-                                     platform::PlatformOptions platformOptions,
-                                     const std::function<void()>& meanwhile) {
+                                     platform::PlatformOptions platformOptions, const std::function<void()>& meanwhile,
+                                     const std::function<void()>& whileWaiting) {
     std::future<std::unique_ptr<App>> building = std::async(std::launch::async, [&] {
         auto app = std::make_unique<App>(engineOptions, std::move(platformOptions));
         // The window takes longer to open than the game to build, so the game's first start runs here too, and the
@@ -32,6 +33,7 @@ std::unique_ptr<App> App::BuildWhile(const engine::Runtime::Options& engineOptio
     });
     // Should this throw, leaving waits for the build, and the game is dropped unstarted.
     if (meanwhile) meanwhile();
+    if (whileWaiting && building.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) whileWaiting();
     return building.get();
 }
 

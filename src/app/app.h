@@ -25,11 +25,13 @@ public:
     /// game are the two longest steps of the start, and share nothing. The game's first start (every component's Start)
     /// runs on that thread too, as the window takes the longer, and so does a first painting of the scene, thrown
     /// away, which leaves the letters of the first frame drawn in their page. `meanwhile` must touch neither the scene
-    /// nor anything of the run (`RunLocal`); once this returns, the game is this thread's alone. Throws as the
-    /// constructor does, or as `meanwhile` does.
+    /// nor anything of the run (`RunLocal`); once this returns, the game is this thread's alone. `whileWaiting` runs
+    /// after it if the game is still being built then, for what is worth doing only while this thread would wait.
+    /// Throws as the constructor does, or as either does.
     static std::unique_ptr<App> BuildWhile(const engine::Runtime::Options& engineOptions,
                                            platform::PlatformOptions platformOptions,
-                                           const std::function<void()>& meanwhile);
+                                           const std::function<void()>& meanwhile,
+                                           const std::function<void()>& whileWaiting = {});
 
     void Step(float realSeconds);
     void SetPaused(bool isPaused);

@@ -41,10 +41,13 @@ void Play(platform::PlatformOptions options, std::optional<engine::Vec2> size) {
     const std::string icon = engine::Assets::Path("icon.png");
     const std::unique_ptr<Qelv::App> app = Qelv::App::BuildWhile(
         {.wallClock = &clock, .seed = options.seed, .windowSize = size.value_or(engine::Runtime::Options{}.windowSize)},
-        options, [&] {
+        options,
+        [&] {
             window.emplace(Platform::ProductName(), size, icon);
             window->Preload(pages);
-        });
+        },
+        // Making them takes about as long as it spares the first frame, so only while waiting for the game.
+        [&] { window->PrepareWaysOfDrawing(); });
 
     if (const std::string notice = Platform::Current().StartupNotice(); !notice.empty()) window->ShowNotice(notice);
     // The two libraries that the first frame doesn't need, network and sound, load once it has been drawn: while one

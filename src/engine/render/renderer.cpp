@@ -591,13 +591,11 @@ void Renderer::Preload(PagePreload& pages) {
     }
     // Giving the pages' memory back to the system takes a while, and the window's thread has the first frame to draw.
     m_FreeingPages = SpareThreads::Run([uploaded = std::move(uploaded)]() mutable { uploaded.clear(); });
-    PrepareWaysOfDrawing();
 }
 
-/// A software driver makes the code for each way of drawing (a kind of texture or none, a blending, into the window or
-/// a texture) the first time that it is asked for, and the first frame asks for nearly all of them: about 9 ms of the
-/// start. Asked here, a small triangle each, they are ready before the game is. What is drawn in the window is cleared
-/// by the first frame.
+/// The ways of drawing are a kind of texture or none, a blending, and the window or a texture drawn into: asked for
+/// here, a small triangle each, they cost the first frame about 10 ms less. What is drawn in the window is cleared by
+/// the first frame.
 void Renderer::PrepareWaysOfDrawing() {
     constexpr glm::ivec2 kSide{2, 2};
     const Texture page = Create(kSide);

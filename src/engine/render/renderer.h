@@ -85,6 +85,9 @@ public:
     /// Makes textures of the pages as they finish unpacking, for the first frame to take, and has that frame write
     /// the list of the pages it drew for the next run. Needs nothing of the run, so the game may be building meanwhile.
     void Preload(PagePreload& pages);
+    /// Has the driver make, ahead, the code for each way of drawing that the frames use, which a software driver makes
+    /// the first time each is asked for: most of them in the first frame.
+    void PrepareWaysOfDrawing();
 
 private:
     struct Free {
@@ -115,7 +118,6 @@ private:
     Texture Create(glm::ivec2 size) const;
     Texture LoadPage(TextureId page) const;
     void DropUnusedPages();
-    void PrepareWaysOfDrawing();
 
     std::unique_ptr<SDL_Renderer, Free> m_Renderer;
     std::map<TextureId, Texture> m_Textures;

@@ -40,12 +40,14 @@ protected:
         Frames();
     }
 
-    /// As the program starts: the list read and unpacking before the window opens.
+    /// As the program starts: the list read and unpacking before the window opens, and the ways of drawing made
+    /// ahead, which leave their triangles in the window for the first frame to clear.
     std::vector<std::uint8_t> FirstFrame() {
         PagePreload pages(list);
         const NativeWindow window(NativeWindow::Offscreen{}, Screen::WindowSize());
         Renderer renderer(window.Get(), false);
         renderer.Preload(pages);
+        renderer.PrepareWaysOfDrawing();
         renderer.Draw();
         return renderer.ReadPixels();
     }
