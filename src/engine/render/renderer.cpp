@@ -134,6 +134,18 @@ bool IsPageFile(const std::string& file) {
 
 constexpr int kLargestListedSide = 8192;
 
+/// Without indices, the vertices three by three.
+void DrawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blending,
+                   std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, blending);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer, blending);
+    }
+    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+}
+
 bool IsSnapshotPicture(TextureId texture) {
     return texture == kSnapshotTexture || texture == kSnapshotBottomTexture || texture == kSnapshotSecondTexture ||
            texture == kSnapshotTopTexture;
@@ -474,14 +486,8 @@ void Renderer::DrawBatches(std::span<const DrawList::Batch> batches, Flip flip) 
         const SDL_BlendMode blending = batch.isOpaque                         ? SDL_BLENDMODE_NONE
                                        : batch.texture == kSnapshotTopTexture ? PremultipliedBlending()
                                                                               : SDL_BLENDMODE_BLEND;
-        if (texture) {
-            SDL_SetTextureBlendMode(texture, blending);
-        } else {
-            SDL_SetRenderDrawBlendMode(m_Renderer.get(), blending);
-        }
-        SDL_RenderGeometry(m_Renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
-                           static_cast<int>(vertices.size()), batch.indices.data(),
-                           static_cast<int>(batch.indices.size()));
+        DrawTriangles(m_Renderer.get(), texture, blending,
+                      {reinterpret_cast<const SDL_Vertex*>(vertices.data()), vertices.size()}, batch.indices);
     }
 }
 
@@ -605,12 +611,7 @@ void Renderer::PrepareWaysOfDrawing() {
                                    {{8, 0}, {255, 255, 255, 128}, {1, 0}},
                                    {{0, 8}, {255, 255, 255, 128}, {0, 1}}};
     const auto draw = [&](SDL_Texture* texture, SDL_BlendMode blending) {
-        if (texture) {
-            SDL_SetTextureBlendMode(texture, blending);
-        } else {
-            SDL_SetRenderDrawBlendMode(m_Renderer.get(), blending);
-        }
-        SDL_RenderGeometry(m_Renderer.get(), texture, triangle, 3, nullptr, 0);
+        DrawTriangles(m_Renderer.get(), texture, blending, triangle, {});
     };
     for (SDL_Texture* into : {target.handle.get(), static_cast<SDL_Texture*>(nullptr)}) {
         if (SDL_SetRenderTarget(m_Renderer.get(), into) != 0) continue;
