@@ -271,14 +271,16 @@ void Renderer::Draw() {
 bool Renderer::DrawIfChanged(bool waitsForAmbient) {
     const DrawList& list = m_Painter.Paint();
     const glm::ivec2 size = OutputSize();
-    const bool isSame = m_HasDrawn && size == m_LastSize &&
-                        (list.Fingerprint() == m_LastFingerprint ||
-                         (waitsForAmbient && list.SteadyFingerprint() == m_LastSteadyFingerprint));
+    const bool isSteady = m_HasDrawn && size == m_LastSize && list.SteadyFingerprint() == m_LastSteadyFingerprint;
+    const bool isSame =
+        m_HasDrawn && size == m_LastSize && (list.Fingerprint() == m_LastFingerprint || (waitsForAmbient && isSteady));
     if (isSame) {
         DropUnusedPages();
         return false;
     }
-    Rasterise(list);
+    // Handing over wakes the rasteriser's threads twice, which a frame of only ambient motion doesn't repay: nothing
+    // waits on it, and at rest it would add half again to the processor that the window takes.
+    Rasterise(list, !isSteady);
     m_LastFingerprint = list.Fingerprint();
     m_LastSteadyFingerprint = list.SteadyFingerprint();
     m_LastSize = size;
@@ -286,7 +288,7 @@ bool Renderer::DrawIfChanged(bool waitsForAmbient) {
     return true;
 }
 
-void Renderer::Rasterise(const DrawList& list) {
+void Renderer::Rasterise(const DrawList& list, bool handsOverStanding) {
     LoadNewPages(list);
     m_SnapshotHeight = list.SnapshotSize().y;
     const bool lacksSnapshot = list.SnapshotId() != 0 && list.SnapshotId() != m_SnapshotId;
@@ -329,7 +331,7 @@ void Renderer::Rasterise(const DrawList& list) {
     // handed over, and its threads then fill the pictures in while this one lays out what moves over them.
     const auto moving = std::ranges::find_if_not(
         batches, [](const DrawList::Batch& batch) { return IsSnapshotPicture(batch.texture); });
-    if (m_HandOver && moving != batches.begin() && moving != batches.end()) {
+    if (handsOverStanding && m_HandOver && moving != batches.begin() && moving != batches.end()) {
         DrawBatches({batches.begin(), moving});
         SDL_RenderFlush(m_Renderer.get());
         m_HandOver();

@@ -100,7 +100,8 @@ private:
         double lastUsed = 0;
     };
 
-    void Rasterise(const DrawList& list);
+    /// `handsOverStanding`: whether what stands goes to the driver before what moves.
+    void Rasterise(const DrawList& list, bool handsOverStanding = true);
     void DrawSnapshot(const DrawList& list);
     void DrawTop(const DrawList& list);
     bool CopyWindowInto(Texture& texture, glm::ivec2 size);
