@@ -6,6 +6,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -118,13 +122,20 @@ bool IsWorthCutting(const Rect& bounds, const Rect& cover) {
 
 /// Whether the polygon is to be cut around the covers over it. One smaller than this, in window pixels, is drawn whole
 /// under a cover: cutting it would cost more in work and triangles than the pixels it saves.
-/// A large shape spans many cells of the grid of batches, and a frame places many: the cells are gone through in runs
-/// of a fixed length, which the compiler does several at a time. A frame has a few dozen batches, so their numbers are
-/// compared as signed, which every processor compares at once.
+/// A large shape spans many cells of the grid of batches, and a frame places many: the cells are gone through eight at
+/// a time. A frame has a few dozen batches, so their numbers are compared as signed, which every processor compares at
+/// once.
 constexpr std::size_t kCellRun = 8;
 
 void MostOfRow(std::span<const std::uint16_t> cells, std::array<std::int16_t, kCellRun>& most) {
     std::size_t i = 0;
+#if defined(__SSE2__)
+    __m128i run = _mm_loadu_si128(reinterpret_cast<const __m128i*>(most.data()));
+    for (; i + kCellRun <= cells.size(); i += kCellRun) {
+        run = _mm_max_epi16(run, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&cells[i])));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(most.data()), run);
+#endif
     for (; i + kCellRun <= cells.size(); i += kCellRun) {
         for (std::size_t k = 0; k < kCellRun; ++k) {
             most[k] = std::max(most[k], static_cast<std::int16_t>(cells[i + k]));
@@ -135,9 +146,10 @@ void MostOfRow(std::span<const std::uint16_t> cells, std::array<std::int16_t, kC
 
 void FillRow(std::span<std::uint16_t> cells, std::uint16_t value) {
     std::size_t i = 0;
-    for (; i + kCellRun <= cells.size(); i += kCellRun) {
-        for (std::size_t k = 0; k < kCellRun; ++k) cells[i + k] = value;
-    }
+#if defined(__SSE2__)
+    const __m128i run = _mm_set1_epi16(static_cast<std::int16_t>(value));
+    for (; i + kCellRun <= cells.size(); i += kCellRun) _mm_storeu_si128(reinterpret_cast<__m128i*>(&cells[i]), run);
+#endif
     for (; i < cells.size(); ++i) cells[i] = value;
 }
 
@@ -991,9 +1003,16 @@ void DrawList::ClipToDamage() {
                 if (!polygon.bounds.Overlaps(rectangle)) continue;
                 m_Clipped.assign(m_Vertices.begin() + static_cast<std::ptrdiff_t>(polygon.firstVertex),
                                  m_Vertices.begin() + static_cast<std::ptrdiff_t>(polygon.firstVertex + polygon.count));
+                // A side that the polygon lies wholly within cuts nothing off.
                 for (int axis = 0; axis < 2 && m_Clipped.size() >= 3; ++axis) {
-                    CutAt(m_Clipped, axis, rectangle.min[axis], 1, m_Scratch);
-                    CutAt(m_Scratch, axis, rectangle.max[axis], -1, m_Clipped);
+                    if (polygon.bounds.min[axis] < rectangle.min[axis]) {
+                        CutAt(m_Clipped, axis, rectangle.min[axis], 1, m_Scratch);
+                        std::swap(m_Clipped, m_Scratch);
+                    }
+                    if (polygon.bounds.max[axis] > rectangle.max[axis]) {
+                        CutAt(m_Clipped, axis, rectangle.max[axis], -1, m_Scratch);
+                        std::swap(m_Clipped, m_Scratch);
+                    }
                 }
                 if (m_Clipped.size() < 3) continue;
                 const double pieceArea = AreaOf(m_Clipped);
