@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/utils/string_helper.h"
+#include "engine/scene/made.h"
 #include "features/daily_challenge/chosen_day.h"
 #include "platform/device/device_info.h"
 #include "services/ads/banner_ads_ui.h"
@@ -137,8 +138,7 @@ void AdsController::UpdateWhiteBannerSize() {
         {"Screen.safeArea.height", Screen::Height()}, {"screen height", Screen::Height()},
         {"canvasScaler ref height", kDesignSize.y},   {"scaleBannerHeight", stripHeight}};
     for (const auto& [label, value] : measures) Log::Warning(fmt::format("{}: {}", label, value));
-    for (const auto& strip : UI().node().FindAllBelow<BannerAdsUI>(Search::IncludeInactive))
-        strip->SetSize(stripHeight);
+    for (const auto& strip : Made<BannerAdsUI>::All()) strip->SetSize(stripHeight);
 }
 
 }  // namespace Qelv

@@ -1,6 +1,7 @@
 #include "features/daily_quests/daily_task_button.h"
 
 #include "core/core.h"
+#include "engine/scene/made.h"
 #include "features/daily_quests/daily_task_controller.h"
 #include "features/daily_quests/popup_daily_task_main_view.h"
 #include "services/modules/base_game_module_utilities.h"
@@ -39,7 +40,7 @@ DailyTaskButton& AddDailyTaskButton(NodeArg parent) {
     button.m_number = icon.badge;
     button.m_txtNumber = icon.badge;
     button.m_textTime = icon.label;
-    return button;
+    return Made<DailyTaskButton>::Note(button);
 }
 
 }  // namespace Qelv::DailyTask

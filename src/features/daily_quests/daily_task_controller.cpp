@@ -1,6 +1,7 @@
 #include "features/daily_quests/daily_task_controller.h"
 
 #include "core/core.h"
+#include "engine/scene/made.h"
 #include "features/daily_quests/daily_task_button.h"
 #include "features/daily_quests/popup_daily_task_main_view.h"
 #include "flow/rewards/popup_get_reward.h"
@@ -287,7 +288,7 @@ void DailyTaskController::UpdateUIHome() {
     // Home has the button, and so has the level map, which stands in for home's icons while it is on.
     const bool isShown = IsOn() && m_Data && isUnlock();
     const int waiting = isShown ? IsHaveTaskNeedClaim() : 0;
-    for (const auto& button : Scene::FindAll<DailyTaskButton>(Search::IncludeInactive)) {
+    for (const auto& button : Made<DailyTaskButton>::All()) {
         button->SetActive(isShown);
         if (isShown) button->UpdateStatus(!m_Data->isOpenToday, waiting > 0, std::to_string(waiting));
     }

@@ -1,6 +1,7 @@
 #include "services/ads/banner_ads_ui.h"
 
 #include "core/core.h"
+#include "engine/scene/made.h"
 
 namespace Qelv {
 namespace {
@@ -43,7 +44,7 @@ void BannerAdsUI::Raise(Node& other, float distance) {
 }
 
 BannerAdsUI& AddBannerStrip(NodeArg parent) {
-    return AddBottomStrip(*parent, "BannerStrip").Add<BannerAdsUI>();
+    return Made<BannerAdsUI>::Note(AddBottomStrip(*parent, "BannerStrip").Add<BannerAdsUI>());
 }
 
 BannerAds& BannerAds::Create(NodeArg parent) {

@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/level/level_in_play.h"
+#include "engine/scene/made.h"
 #include "features/endless_treasure/endless_treasure_controller.h"
 #include "features/pass/master_pass_controller.h"
 #include "features/pass/master_pass_data_save.h"
@@ -247,7 +248,7 @@ void InAppPurchaseController::LocateController() {
 void InAppPurchaseController::ActiveNoAds(bool isActive) {
     Services().ActiveNoAds(isActive);
     if (!isActive || Game().isHaveNavigation) return;
-    for (BannerAdsUI& strip : UI().node().FindAllBelow<BannerAdsUI>(Search::IncludeInactive)) {
+    for (BannerAdsUI& strip : Made<BannerAdsUI>::All()) {
         strip.SetSize(strip.isFixSize ? kFixedStripHeight : 0);
     }
 }

@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "engine/animation/clip_player.h"
 #include "engine/input/input.h"
+#include "engine/scene/made.h"
 #include "services/ads/banner_ads_ui.h"
 #include "ui/framework/ui_doors.h"
 #include "ui/framework/ui_group.h"
@@ -67,7 +68,7 @@ void PanelNavigation::Show() {
 
     if (auto* ads = Controllers::Find<IBannerSwitch>()) ads->ActiveBanner(false);
     for (Node& hint : {m_panelLeaderboardHint, m_panelCollectionHint, m_panelComingSonHint}) hint.SetActive(false);
-    for (BannerAdsUI& strip : UI().node().FindAllBelow<BannerAdsUI>(Search::IncludeInactive)) {
+    for (BannerAdsUI& strip : Made<BannerAdsUI>::All()) {
         strip.SetSize(SIZE_NAVIGATION);
     }
     RefreshTabs();

@@ -1,3 +1,4 @@
+#include "engine/scene/made.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/panel_win_streak.h"
 
@@ -34,7 +35,7 @@ void BuildBadge(PanelWinStreak& panel, const kit::Box& badge) {
 
 PanelWinStreak& AddWinStreakBadge(NodeArg parent, bool isHomeIcon, float size) {
     const auto badge = kit::Box(parent).Group("PanelWinStreak", {size * kShape, size}).Hidden();
-    auto& panel = badge.Add<PanelWinStreak>();
+    auto& panel = Made<PanelWinStreak>::Note(badge.Add<PanelWinStreak>());
     panel.isHomeIcon = isHomeIcon;
     // Among the raised icons of home it sits sunk in a plate: it shows the streak and is not for tapping.
     if (isHomeIcon) badge.Picture("inset").Fill({-14, -10, -14, -10});
@@ -45,7 +46,7 @@ PanelWinStreak& AddWinStreakBadge(NodeArg parent, bool isHomeIcon, float size) {
 PanelWinStreak& AddWinStreakStrip(NodeArg parent) {
     constexpr float kBadgeHeight = 204;
     const auto strip = kit::Box(parent).Inset().Named("PanelWinStreak").Padding({20, 18, 20, 14}).Hidden();
-    auto& panel = strip.Add<PanelWinStreak>();
+    auto& panel = Made<PanelWinStreak>::Note(strip.Add<PanelWinStreak>());
     panel.isHomeIcon = true;
     panel.needResize = false;
 
