@@ -109,6 +109,15 @@ public:
     std::vector<Ref<T>> FindAllBelow(Search search = Search::ActiveOnly) const {
         return FindAllOf<T>(true, search);
     }
+    /// Fills a list for each kind with its components on this node and below, in hierarchy order, in one walk: for
+    /// those that need several kinds from a large tree.
+    template <class... T>
+    void CollectBelow(Search search, std::vector<Ref<T>>&... lists) const {
+        VisitComponents(true, search, [&](Component* component) {
+            (CollectInto(component, lists), ...);
+            return true;
+        });
+    }
     template <class T>
     T* FindBelow(Search search = Search::ActiveOnly) const {
         T* found = nullptr;
@@ -211,6 +220,10 @@ private:
             if (!child->m_IsDoomed && !child->VisitComponents(true, search, visit)) return false;
         }
         return true;
+    }
+    template <class T>
+    static void CollectInto(Component* component, std::vector<Ref<T>>& list) {
+        if (T* one = dynamic_cast<T*>(component)) list.emplace_back(one);
     }
     template <class T>
     std::vector<Ref<T>> FindAllOf(bool andBelow, Search search) const {

@@ -134,7 +134,8 @@ std::string DailyRewardV2Controller::GetCooldownString() const {
 }
 
 void DailyRewardV2Controller::Redraw(bool isFree) const {
-    auto* popup = Scene::Find<PopupDailyRewardV2>(Search::IncludeInactive);
+    auto* ui = Pool::Find<UIGroup>();
+    auto* popup = ui ? dynamic_cast<PopupDailyRewardV2*>(ui->FindScreen("PopupDailyRewardV2")) : nullptr;
     if (!popup) return;
     if (isFree) {
         popup->CheckStateFreeReward();

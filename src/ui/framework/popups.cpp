@@ -17,4 +17,12 @@ const std::vector<Ref<BasePopup>>& Popups::ListPopup() {
     return m_ListPopup;
 }
 
+void Popups::TakePopups(std::span<const Ref<ScreenUI>> screens) {
+    if (!m_ListPopup.empty()) return;
+    for (const Ref<ScreenUI>& screen : screens) {
+        auto* popup = dynamic_cast<BasePopup*>(screen.Get());
+        if (popup && popup->node().IsInside(node())) m_ListPopup.emplace_back(popup);
+    }
+}
+
 }  // namespace Qelv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "ui/framework/base_popup.h"
 #include "ui/framework/popup_stack.h"
 #include "ui/framework/screen_accessor.h"
@@ -130,6 +132,8 @@ public:
     Qelv::PopupStack& PopupStack() { return m_PopupStack; }
     /// Every popup, hidden ones included, in the order in which they were built.
     const std::vector<Ref<BasePopup>>& ListPopup();
+    /// Takes the popups among the screens of the whole UI, in their order, which spares another walk to list them.
+    void TakePopups(std::span<const Ref<ScreenUI>> screens);
     engine::Canvas& Canvas() { return node().Get<engine::Canvas>(); }
 
 private:

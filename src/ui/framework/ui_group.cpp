@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/utils/string_helper.h"
+#include "engine/scene/made.h"
 #include "ui/framework/sorting.h"
 #include "ui/framework/ui_doors.h"
 #include "ui/header/panel_header.h"
@@ -27,7 +28,7 @@ ScreenUI& ScreenOfClass(std::string_view className) {
 void UIGroup::LocateGroup() {
     Pool::Set(this);
     // Showing a popup moves it among its siblings, so the lists are taken before any is shown.
-    popups->ListPopup();
+    popups->TakePopups(ListScreen());
     for (ScreenUI& screen : ListScreen()) {
         screen.LocateScreen();
         screen.onShow.Add(*this, [this, &screen] { OnScreenShown(screen); });
@@ -62,13 +63,22 @@ void UIGroup::OnScreenHidden() {
 }
 
 const std::vector<Ref<ScreenUI>>& UIGroup::ListScreen() {
-    if (m_ListScreen.empty()) m_ListScreen = node().FindAllBelow<ScreenUI>(Search::IncludeInactive);
+    if (m_ListScreen.empty()) ListScreensAndHeaders();
     return m_ListScreen;
 }
 
 const std::vector<Ref<PanelHeader>>& UIGroup::ListHeader() {
-    if (m_ListHeader.empty()) m_ListHeader = node().FindAllBelow<Qelv::PanelHeader>(Search::IncludeInactive);
+    if (m_ListHeader.empty()) ListScreensAndHeaders();
     return m_ListHeader;
+}
+
+/// The UI is most of the scene, so both are found in one walk through it.
+void UIGroup::ListScreensAndHeaders() {
+    std::vector<Ref<ScreenUI>> screens;
+    std::vector<Ref<Qelv::PanelHeader>> headers;
+    node().CollectBelow(Search::IncludeInactive, screens, headers);
+    if (m_ListScreen.empty()) m_ListScreen = std::move(screens);
+    if (m_ListHeader.empty()) m_ListHeader = std::move(headers);
 }
 
 PanelHeader& UIGroup::PanelHeader() {
@@ -179,7 +189,7 @@ void UIGroup::UpdateAllGold() {
 }
 
 void UIGroup::UpdateWinStreak() {
-    for (PanelWinStreak& badge : node().FindAllBelow<PanelWinStreak>(Search::IncludeInactive)) badge.UpdateUI();
+    for (PanelWinStreak& badge : Made<PanelWinStreak>::All()) badge.UpdateUI();
 }
 
 void UIGroup::UpdateGold() {

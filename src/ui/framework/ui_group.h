@@ -120,6 +120,8 @@ private:
     void OnScreenShown(ScreenUI& screen);
     void OnScreenHidden();
 
+    void ListScreensAndHeaders();
+
     std::vector<Ref<ScreenUI>> m_ListScreen;
     std::vector<Ref<Qelv::PanelHeader>> m_ListHeader;
     Ref<Qelv::PanelNavigation> m_PanelNavigation;
