@@ -50,7 +50,8 @@ void FillInThePast(PlayerSecret& player) {
 class ReturningPlayer {
 public:
     /// Builds the game as the program does, beside `meanwhile`.
-    explicit ReturningPlayer(const std::string& folder, const Action& meanwhile = {}, const Action& whileWaiting = {})
+    explicit ReturningPlayer(const std::string& folder, const Action& meanwhile = {},
+                             const std::function<bool()>& whileWaiting = {})
         : m_App(App::BuildWhile({.wallClock = &m_Clock, .windowSize = kWindowSize}, {.dataDir = folder}, meanwhile,
                                 whileWaiting)) {}
 
@@ -112,7 +113,7 @@ void MeasureStart(const std::string& folder) {
             renderer.emplace(window->Get(), false);
             renderer->Preload(pages);
         },
-        [&] { renderer->PrepareWaysOfDrawing(); });
+        [&] { return renderer->PrepareWayOfDrawing(); });
     player.ArriveAtHome([&] {
         renderer->Draw();
         FinishDrawing(window->Get());

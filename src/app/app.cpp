@@ -22,7 +22,7 @@ App::App(const engine::Runtime::Options& engineOptions, platform::PlatformOption
 
 std::unique_ptr<App> App::BuildWhile(const engine::Runtime::Options& engineOptions,
                                      platform::PlatformOptions platformOptions, const std::function<void()>& meanwhile,
-                                     const std::function<void()>& whileWaiting) {
+                                     const std::function<bool()>& whileWaiting) {
     std::future<std::unique_ptr<App>> building = std::async(std::launch::async, [&] {
         auto app = std::make_unique<App>(engineOptions, std::move(platformOptions));
         // The window takes longer to open than the game to build, so the game's first start runs here too, and the
@@ -33,7 +33,10 @@ std::unique_ptr<App> App::BuildWhile(const engine::Runtime::Options& engineOptio
     });
     // Should this throw, leaving waits for the build, and the game is dropped unstarted.
     if (meanwhile) meanwhile();
-    if (whileWaiting && building.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) whileWaiting();
+    // Work while waiting comes in small steps, so that it holds up nothing once the game is built.
+    const auto isBuilding = [&] { return building.wait_for(std::chrono::seconds(0)) == std::future_status::timeout; };
+    while (whileWaiting && isBuilding() && whileWaiting()) {
+    }
     return building.get();
 }
 

@@ -31,7 +31,7 @@ public:
     static std::unique_ptr<App> BuildWhile(const engine::Runtime::Options& engineOptions,
                                            platform::PlatformOptions platformOptions,
                                            const std::function<void()>& meanwhile,
-                                           const std::function<void()>& whileWaiting = {});
+                                           const std::function<bool()>& whileWaiting = {});
 
     void Step(float realSeconds);
     void SetPaused(bool isPaused);

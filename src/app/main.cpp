@@ -47,7 +47,7 @@ void Play(platform::PlatformOptions options, std::optional<engine::Vec2> size) {
             window->Preload(pages);
         },
         // Making them takes about as long as it spares the first frame, so only while waiting for the game.
-        [&] { window->PrepareWaysOfDrawing(); });
+        [&] { return window->PrepareWayOfDrawing(); });
 
     if (const std::string notice = Platform::Current().StartupNotice(); !notice.empty()) window->ShowNotice(notice);
     // The two libraries that the first frame doesn't need, network and sound, load once it has been drawn: while one

@@ -604,29 +604,44 @@ void Renderer::Preload(PagePreload& pages) {
 /// The ways of drawing are a kind of texture or none, a blending, and the window or a texture drawn into: asked for
 /// here, a small triangle each, they cost the first frame about 10 ms less. What is drawn in the window is cleared by
 /// the first frame.
-void Renderer::PrepareWaysOfDrawing() {
-    constexpr glm::ivec2 kSide{2, 2};
-    const Texture page = Create(kSide);
-    Texture picture, target;
-    if (!HoldSnapshotTexture(picture, kSide, false) || !HoldSnapshotTexture(target, kSide, true)) return;
-    const SDL_Vertex triangle[] = {{{0, 0}, {255, 255, 255, 128}, {0, 0}},
-                                   {{8, 0}, {255, 255, 255, 128}, {1, 0}},
-                                   {{0, 8}, {255, 255, 255, 128}, {0, 1}}};
-    const auto draw = [&](SDL_Texture* texture, SDL_BlendMode blending) {
-        DrawTriangles(m_Renderer.get(), texture, blending, triangle, {});
+bool Renderer::PrepareWayOfDrawing() {
+    enum class Source { Plain, Page, Picture };
+    struct Way {
+        bool intoTarget = false;
+        Source source = Source::Plain;
+        SDL_BlendMode blending = SDL_BLENDMODE_NONE;
     };
-    for (SDL_Texture* into : {target.handle.get(), static_cast<SDL_Texture*>(nullptr)}) {
-        if (SDL_SetRenderTarget(m_Renderer.get(), into) != 0) continue;
-        for (const SDL_BlendMode blending : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
-            draw(nullptr, blending);
-            draw(page.handle.get(), blending);
-        }
-        if (!into) {
-            draw(picture.handle.get(), SDL_BLENDMODE_NONE);
-            draw(picture.handle.get(), PremultipliedBlending());
+    static const Way kWays[] = {
+        {false, Source::Page, SDL_BLENDMODE_BLEND},   {false, Source::Page, SDL_BLENDMODE_NONE},
+        {false, Source::Plain, SDL_BLENDMODE_BLEND},  {false, Source::Plain, SDL_BLENDMODE_NONE},
+        {false, Source::Picture, SDL_BLENDMODE_NONE}, {false, Source::Picture, PremultipliedBlending()},
+        {true, Source::Plain, SDL_BLENDMODE_NONE},    {true, Source::Page, SDL_BLENDMODE_NONE},
+        {true, Source::Plain, SDL_BLENDMODE_BLEND},   {true, Source::Page, SDL_BLENDMODE_BLEND},
+    };
+    constexpr glm::ivec2 kSide{2, 2};
+    if (m_WaysPrepared >= std::size(kWays)) return false;
+    if (!m_WayPage.handle) m_WayPage = Create(kSide);
+    if (!HoldSnapshotTexture(m_WayPicture, kSide, false) || !HoldSnapshotTexture(m_WayTarget, kSide, true)) {
+        m_WaysPrepared = std::size(kWays);
+    } else {
+        const Way& way = kWays[m_WaysPrepared++];
+        const SDL_Vertex triangle[] = {{{0, 0}, {255, 255, 255, 128}, {0, 0}},
+                                       {{8, 0}, {255, 255, 255, 128}, {1, 0}},
+                                       {{0, 8}, {255, 255, 255, 128}, {0, 1}}};
+        SDL_Texture* texture = way.source == Source::Page      ? m_WayPage.handle.get()
+                               : way.source == Source::Picture ? m_WayPicture.handle.get()
+                                                               : nullptr;
+        if (SDL_SetRenderTarget(m_Renderer.get(), way.intoTarget ? m_WayTarget.handle.get() : nullptr) == 0) {
+            DrawTriangles(m_Renderer.get(), texture, way.blending, triangle, {});
+            if (way.intoTarget) SDL_SetRenderTarget(m_Renderer.get(), nullptr);
+            SDL_RenderFlush(m_Renderer.get());
         }
     }
-    SDL_RenderFlush(m_Renderer.get());
+    if (m_WaysPrepared < std::size(kWays)) return true;
+    m_WayPage = {};
+    m_WayPicture = {};
+    m_WayTarget = {};
+    return false;
 }
 
 void Renderer::TakePreloaded(const DrawList& list) {

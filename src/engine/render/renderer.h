@@ -85,9 +85,14 @@ public:
     /// Makes textures of the pages as they finish unpacking, for the first frame to take, and has that frame write
     /// the list of the pages it drew for the next run. Needs nothing of the run, so the game may be building meanwhile.
     void Preload(PagePreload& pages);
-    /// Has the driver make, ahead, the code for each way of drawing that the frames use, which a software driver makes
-    /// the first time each is asked for: most of them in the first frame.
-    void PrepareWaysOfDrawing();
+    /// Has the driver make, ahead, the code for one more of the ways of drawing that the frames use, which a software
+    /// driver makes the first time each is asked for: most of them in the first frame. Those of the window come
+    /// first, as the first frame draws only there. False once all are made.
+    bool PrepareWayOfDrawing();
+    void PrepareWaysOfDrawing() {
+        while (PrepareWayOfDrawing()) {
+        }
+    }
 
 private:
     struct Free {
@@ -151,6 +156,9 @@ private:
     HandOver m_HandOver = nullptr;
     std::vector<Vertex> m_Flipped;
     std::vector<SDL_Rect> m_DamageRects;
+    /// The ways of drawing made ahead so far, and the small textures that they are made with while there are more.
+    std::size_t m_WaysPrepared = 0;
+    Texture m_WayPage, m_WayPicture, m_WayTarget;
 };
 
 }  // namespace engine

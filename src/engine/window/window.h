@@ -35,8 +35,8 @@ public:
     void Draw();
     /// Has the first frame find these pages ready (`Renderer::Preload`).
     void Preload(PagePreload& pages) { m_Renderer.Preload(pages); }
-    /// `Renderer::PrepareWaysOfDrawing`.
-    void PrepareWaysOfDrawing() { m_Renderer.PrepareWaysOfDrawing(); }
+    /// `Renderer::PrepareWayOfDrawing`.
+    bool PrepareWayOfDrawing() { return m_Renderer.PrepareWayOfDrawing(); }
     /// Tells the player something in a box of the system's, and waits until it is dismissed.
     void ShowNotice(const std::string& message);
 
