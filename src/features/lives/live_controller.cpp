@@ -34,7 +34,6 @@ int LiveController::GoldFullLive() const {
 }
 
 void LiveController::BehaviourStart() {
-    if (!Game().isHaveLive) node().SetActive(false);
     if (PlayerData().lastTimeLive > 0) return;
     PlayerData().lastTimeLive = Time::Now().Ticks();
     RaiseEvent(EventList::SAVE_DATA);
@@ -52,7 +51,9 @@ void LiveController::UseLive() {
 void LiveController::Update() {
     // A new player's record doesn't exist until the consent screen has been answered.
     const PlayerSecret* player = Pool::Find<PlayerSecret>();
-    if (!player || player->lastTimeLive <= 0) return;
+    // Lives may be turned on while the game runs, by the configuration that arrives or the flag editor, and from then
+    // on they are spent, so they come back too.
+    if (!player || player->lastTimeLive <= 0 || !Game().isHaveLive) return;
 
     if (player->isLiveUnlimit()) {
         TimeSecondsToAddLive = (DateTime::Clamped(player->liveUnlimitTime) - Time::Now()).TotalSeconds();

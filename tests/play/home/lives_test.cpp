@@ -58,6 +58,17 @@ TEST_F(LivesTest, TimeCountsFromLeavingTheMaximumAndAPartIntervalIsDropped) {
     EXPECT_EQ(LiveController().StringTimeout, "14:59");
 }
 
+TEST_F(LivesTest, LivesTurnedOnWhileTheGameRunsComeBackAsTheyAreSpent) {
+    // This variant starts without lives; the flag editor then turns them on.
+    Do("variant AB_20240625_v2");
+    ASSERT_FALSE(Game().isHaveLive);
+    Do("set game.isHaveLive true");
+    SpendAll();
+    Away(31);
+    EXPECT_EQ(PlayerData().lives, 2);
+    EXPECT_EQ(LiveController().StringTimeout, "14:59");
+}
+
 TEST_F(LivesTest, UnlimitedTimeSuspendsSpendingAndItsLivesArriveAfterIt) {
     SpendAll();
     PlayerData().lives = 1;
