@@ -203,10 +203,14 @@ void PopupFakeLeaderboard::Show() {
 void PopupFakeLeaderboard::Hide() {
     m_panelFindingUsers->Close();
     BasePopup::Hide();
-    if (ScreenUI* home = UI().FindScreen<ScreenDecoration>(); home && home->IsHide()) {
+    GoHomeFromOver();
+    if (auto* home = Pool::Find<IHomeScreen>()) home->ShowHomeIcons({}, false);
+}
+
+void GoHomeFromOver() {
+    if (ScreenUI* home = Shared::UI().FindScreen<ScreenDecoration>(); home && home->IsHide()) {
         RaiseEvent(EventList::GamePlay::SHOW_DECO);
     }
-    if (auto* home = Pool::Find<IHomeScreen>()) home->ShowHomeIcons({}, false);
 }
 
 void PopupFakeLeaderboard::LoadData() {

@@ -156,6 +156,9 @@ protected:
 };
 
 void BuildView(PopupFakeLeaderboard& popup);
+
+/// Where the board or its invitation was opened over another screen, such as the win screen, closing it goes home.
+void GoHomeFromOver();
 /// The tabs, boards and panels of a leaderboard popup, under its banner.
 kit::Box BuildLeaderboardBody(PopupFakeLeaderboard& popup, const kit::Box& page, bool isOnline);
 /// The editor's fields, into a dialog of its own.

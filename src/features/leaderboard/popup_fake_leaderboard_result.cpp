@@ -262,4 +262,9 @@ void PopupPlayLeaderboard::Show() {
     UI().SetActiveGroupGold(false);
 }
 
+void PopupPlayLeaderboard::OnHideClick() {
+    Hide();
+    GoHomeFromOver();
+}
+
 }  // namespace Qelv::FakeLeaderboard

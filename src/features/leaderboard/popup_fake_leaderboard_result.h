@@ -92,6 +92,8 @@ public:
     Ref<Button> btnPlay;
 
     void Show() override;
+    /// Goes on as closing the board does: the win screen that shows it has already let go of its buttons.
+    void OnHideClick() override;
 
 protected:
     void Awake() override;

@@ -136,6 +136,16 @@ TEST_F(LeaderboardTest, TheWinAtTheUnlockLevelLeadsIntoTheBoard) {
     ASSERT_TRUE(Reaches("PopupFakeLeaderboard"));
 }
 
+TEST_F(LeaderboardTest, TheInvitationAtTheUnlockLevelClosedGoesHome) {
+    StartAtHome(15);
+    Win(100);
+    game->TapWhenReady("btnNext");
+    ASSERT_TRUE(Reaches("PopupPlayLeaderboard"));
+    game->TapWhenReady("btnClose");
+    ASSERT_TRUE(Reaches("ScreenDecoration"));
+    EXPECT_TRUE(Offers("btnPlay"));
+}
+
 TEST_F(LeaderboardTest, TheWinScreensStripFliesTheSavedTrophyOnceAndClimbsToTheNewPlace) {
     struct Case {
         const char* name;
