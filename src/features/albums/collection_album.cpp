@@ -15,12 +15,14 @@ void ShowAlbumReward(const CollectionAlbumData& album, Image& icon, Text& amount
 
 void CollectionAlbum::Awake() {
     m_btnReward->onClick.Add(*this, [this] {
-        if (Data.rewards.size() > 1) m_panelTooltip->SetActive(true);
+        if (Data.rewards.size() <= 1) return;
+        m_panelTooltip->SetActive(true);
+        m_tooltipShown.Note();
     });
 }
 
 void CollectionAlbum::Update() {
-    if (m_panelTooltip->ActiveSelf() && Input::WasPointerPressed()) m_panelTooltip->SetActive(false);
+    if (m_panelTooltip->ActiveSelf() && m_tooltipShown.IsClosingPress()) m_panelTooltip->SetActive(false);
 }
 
 void CollectionAlbum::InitButtonEvent(Action OnButtonEvent) {

@@ -2,6 +2,7 @@
 
 #include "core/base_behaviour.h"
 #include "features/albums/collection_config.h"
+#include "ui/kit/shown_by_tap.h"
 
 namespace Qelv {
 
@@ -30,6 +31,9 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+
+private:
+    kit::ShownByTap m_tooltipShown;
 };
 
 /// The reward of an album as its card and its page show it: one thing, or a chest for several.

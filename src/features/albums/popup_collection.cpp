@@ -26,7 +26,10 @@ void PopupCollection::Awake() {
     }
     SetEvent(m_btn_closeAlbumView, [this] { CloseAlbumView(); });
     SetEvent(m_btn_ClaimAlbumView, [this] { ClaimAlbum(); });
-    SetEvent(m_btnAlbumReward, [this] { m_panel_albumView_tooltip->SetActive(true); });
+    SetEvent(m_btnAlbumReward, [this] {
+        m_panel_albumView_tooltip->SetActive(true);
+        m_overlayShown.Note();
+    });
     for (const Ref<Button>& button : m_btnTuts) SetEvent(button, [this] { ShowTut(true); });
 }
 
@@ -41,8 +44,13 @@ void PopupCollection::Show() {
     RaiseEvent(EventList::SAVE_DATA);
 }
 
+void PopupCollection::OnHideClick() {
+    Hide();
+    UI().PanelNavigation().SelectHomeTab();
+}
+
 void PopupCollection::Update() {
-    if (!Input::WasPointerPressed()) return;
+    if (!m_overlayShown.IsClosingPress()) return;
     if (m_panelTut->ActiveSelf()) ShowTut(false);
     if (m_panel_pictureView->ActiveSelf()) m_panel_pictureView->SetActive(false);
     if (m_panel_albumView_tooltip->ActiveSelf()) m_panel_albumView_tooltip->SetActive(false);
@@ -133,6 +141,7 @@ void PopupCollection::LoadPictureSlot(const CollectionAlbumData& album, int pict
 void PopupCollection::ShowPicture(const Sprite& picture) {
     img_pictureView->sprite = picture;
     m_panel_pictureView->SetActive(true);
+    m_overlayShown.Note();
 }
 
 void PopupCollection::ShowTut(bool isShow) {
@@ -145,6 +154,7 @@ void PopupCollection::ShowTut(bool isShow) {
     }
     UI().PanelNavigation().SetActive(!isShow);
     m_panelTut->SetActive(isShow);
+    if (isShow) m_overlayShown.Note();
 }
 
 void PopupCollection::ClaimAlbum() {

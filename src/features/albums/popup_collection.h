@@ -2,6 +2,7 @@
 
 #include "features/albums/collection_config.h"
 #include "ui/framework/base_popup.h"
+#include "ui/kit/shown_by_tap.h"
 
 namespace Qelv {
 
@@ -34,6 +35,8 @@ public:
     Sprite sprChest;
 
     void Show() override;
+    /// Closed by its own button, the page hands the tab bar back to Home.
+    void OnHideClick() override;
     void LoadAblums();
     void LoadAlbumView(const CollectionAlbumData& album);
     void ShowTut(bool isShow);
@@ -50,6 +53,9 @@ private:
     void ClaimAlbum();
     void ShowPicture(const Sprite& picture);
     void LoadPictureSlot(const CollectionAlbumData& album, int picture);
+
+    /// The tips, the picture and the reward's tooltip, which a press anywhere puts away.
+    kit::ShownByTap m_overlayShown;
 };
 
 void BuildView(PopupCollection& popup);

@@ -135,7 +135,7 @@ void PopupDailyTaskMainView::Awake() {
     SetEvent(m_btnShowToolTip, [this] {
         if (m_panelTooltip->ActiveSelf()) return;
         m_panelTooltip->SetActive(true);
-        m_tooltipFrame = Time::Frame();
+        m_tooltipShown.Note();
     });
 }
 
@@ -171,9 +171,7 @@ void PopupDailyTaskMainView::Update() {
     const TimeSpan left = std::max(m_timeToReset - Time::Now(), TimeSpan{});
     const auto seconds = static_cast<std::int64_t>(left.TotalSeconds());
     m_txtTime->text = fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-    // A click presses and releases in one frame: the press that opened the tooltip doesn't close it.
-    if (m_panelTooltip->ActiveSelf() && Input::WasPointerPressed() && Time::Frame() != m_tooltipFrame)
-        m_panelTooltip->SetActive(false);
+    if (m_panelTooltip->ActiveSelf() && m_tooltipShown.IsClosingPress()) m_panelTooltip->SetActive(false);
 }
 
 void PopupDailyTaskMainView::UpdateUI(bool resetTaskOrder) {

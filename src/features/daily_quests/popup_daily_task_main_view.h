@@ -2,6 +2,7 @@
 
 #include "features/daily_quests/daily_tasks_config.h"
 #include "ui/framework/base_popup.h"
+#include "ui/kit/shown_by_tap.h"
 
 namespace Qelv {
 class RewardItem;
@@ -84,7 +85,7 @@ private:
     int m_taskClaimSaveSlot = -1;
     DateTime m_dealineTimeWhenClickClaim;
     int m_taskCompleteBefore = 0;
-    std::int64_t m_tooltipFrame = -1;
+    kit::ShownByTap m_tooltipShown;
     Tween m_completeAnim;
 };
 

@@ -60,11 +60,11 @@ void MasterPassCellView::Start() {
 
 void MasterPassCellView::ShowTooltip(Node& panel) {
     panel.SetActive(true);
-    m_tooltipFrame = Time::Frame();
+    m_tooltipShown.Note();
 }
 
 void MasterPassCellView::Update() {
-    if (!Input::WasPointerPressed() || Time::Frame() == m_tooltipFrame) return;
+    if (!m_tooltipShown.IsClosingPress()) return;
     if (m_panelToolTip->ActiveSelf() || m_panelToolTipBonus->ActiveSelf()) {
         m_panelToolTip->SetActive(false);
         m_panelToolTipBonus->SetActive(false);
@@ -231,15 +231,14 @@ void PopupMasterPass::Hide() {
 }
 
 void PopupMasterPass::Update() {
-    const bool isNewPress = Input::WasPointerPressed() && Time::Frame() != m_tutFrame;
-    if (m_panelTut->ActiveSelf() && isNewPress) ShowTut(false);
+    if (m_panelTut->ActiveSelf() && m_tutShown.IsClosingPress()) ShowTut(false);
     if (!Record().isJoin) return;
     const std::string remain = Controller().GetDeadlineTime();
     if (m_txtDeadlineTime->text != remain) m_txtDeadlineTime->text = m_txtDeadlineTime_2->text = remain;
 }
 
 void PopupMasterPass::ShowTut(bool isShow) {
-    if (isShow) m_tutFrame = Time::Frame();
+    if (isShow) m_tutShown.Note();
     kit::ShowTutorialSteps(*m_panelTut, m_objTuts, isShow);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/canvas/scroll_view.h"
 #include "ui/framework/base_popup.h"
+#include "ui/kit/shown_by_tap.h"
 #include "ui/lists/extend_scroller_delegate.h"
 
 namespace Qelv {
@@ -61,7 +62,7 @@ private:
     void ShowTooltip(Node& panel);
 
     /// The press that opened a tooltip doesn't close it, even when press and release come in one frame.
-    std::int64_t m_tooltipFrame = -1;
+    kit::ShownByTap m_tooltipShown;
 };
 
 /// The pass: its level and keys at the top, the levels in a list, and the bonus at the end. Opening it with no pass
@@ -113,7 +114,7 @@ private:
 
     std::shared_ptr<ExtendScrollerDelegate<MasterPassCellView>> m_listScrollerDelegate;
     Tween m_barTween, m_jump;
-    std::int64_t m_tutFrame = -1;
+    kit::ShownByTap m_tutShown;
 };
 
 Template MasterPassCellTemplate();

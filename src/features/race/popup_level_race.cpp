@@ -213,7 +213,7 @@ void PopupLevelRace::GetRandomLstAvatar() {
 }
 
 void PopupLevelRace::ShowTut(bool isShow) {
-    if (isShow) m_openedFrame = Time::Frame();
+    if (isShow) m_sheetShown.Note();
     kit::ShowTutorialSteps(*m_panelTut, m_objTuts, isShow);
 }
 
@@ -223,7 +223,7 @@ void PopupLevelRace::ShowToolTip(int index) {
     Node& tooltip = *m_panelTooltip;
     Node& button = m_btnRanks.at(index)->node();
     tooltip.SetActive(true);
-    m_openedFrame = Time::Frame();
+    m_sheetShown.Note();
     tooltip.SetParent(&button, false);
     tooltip.SetAnchoredPosition({0, -60});
     // Above the rows that come after this one.
@@ -242,8 +242,7 @@ void PopupLevelRace::Update() {
         const std::string remain = RaceController().GetDeadlineTime();
         if (timeRemainTxt->text != remain) timeRemainTxt->text = remain;
     }
-    // A quick click opens a sheet with the very press that would close it.
-    if (!Input::WasPointerPressed() || Time::Frame() == m_openedFrame) return;
+    if (!m_sheetShown.IsClosingPress()) return;
     if (m_panelTut->ActiveInHierarchy()) m_panelTut->SetActive(false);
     if (m_panelTooltip->ActiveInHierarchy()) m_panelTooltip->SetActive(false);
 }

@@ -6,6 +6,7 @@
 
 #include "ui/framework/base_popup.h"
 #include "ui/framework/level_hold.h"
+#include "ui/kit/shown_by_tap.h"
 
 namespace Qelv {
 
@@ -77,7 +78,7 @@ private:
     RoutineHandle m_matching;
     LevelHold m_levelHold;
     /// The frame that showed the tutorial or the tooltip.
-    std::int64_t m_openedFrame = -1;
+    kit::ShownByTap m_sheetShown;
 };
 
 void BuildView(PopupLevelRace& popup);

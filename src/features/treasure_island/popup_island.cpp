@@ -119,9 +119,7 @@ void PopupIsland::OnDisable() {
 void PopupIsland::Update() {
     std::string remain;
     if (TreasureIslandController().GetEndTime(remain) > 0 && m_textTime->text != remain) m_textTime->text = remain;
-    // A quick click shows the tutorial with the very press that would close it.
-    const bool isNewPress = Input::WasPointerPressed() && Time::Frame() != m_tutFrame;
-    if (m_panelTut->ActiveInHierarchy() && isNewPress) m_panelTut->SetActive(false);
+    if (m_panelTut->ActiveInHierarchy() && m_tutShown.IsClosingPress()) m_panelTut->SetActive(false);
 }
 
 void PopupIsland::StartIntro() {
@@ -233,7 +231,7 @@ void PopupIsland::RestoreHeader() {
 }
 
 void PopupIsland::ShowTut(bool isShow) {
-    if (isShow) m_tutFrame = Time::Frame();
+    if (isShow) m_tutShown.Note();
     kit::ShowTutorialSteps(*m_panelTut, m_objTuts, isShow);
 }
 

@@ -5,6 +5,7 @@
 
 #include "ui/framework/base_popup.h"
 #include "ui/framework/level_hold.h"
+#include "ui/kit/shown_by_tap.h"
 
 namespace Qelv {
 
@@ -83,7 +84,7 @@ private:
     RoutineHandle m_matching, m_updating;
     LevelHold m_levelHold;
     /// The frame that showed the tutorial.
-    std::int64_t m_tutFrame = -1;
+    kit::ShownByTap m_tutShown;
 };
 
 void BuildView(PopupIsland& popup);

@@ -127,7 +127,7 @@ void PopupStartLevel::StartTutorial(const Booster& booster) {
     SetHighlight(button, true);
     OnBoosterClick(booster);
     m_panelTut->SetActive(true);
-    m_TutorialFrame = Time::Frame();
+    m_TutorialShown.Note();
     m_TutorialButton = button;
 }
 
@@ -153,8 +153,7 @@ void PopupStartLevel::Update() {
     const Vec3 button = m_TutorialButton->node().Position();
     m_rectTutPoint->SetPosition({button.x, button.y, m_rectTutPoint->Position().z});
 
-    // The tap that opened the popup may have begun in the same frame.
-    if (Input::WasPointerPressed() && Time::Frame() != m_TutorialFrame) OnTutorialDone();
+    if (m_TutorialShown.IsClosingPress()) OnTutorialDone();
 }
 
 void PopupStartLevel::OnTutorialDone() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ui/framework/base_popup.h"
+#include "ui/kit/shown_by_tap.h"
 
 namespace Qelv {
 
@@ -66,7 +67,7 @@ private:
     void OnCloseClick();
 
     Ref<ButtonState> m_TutorialButton;
-    std::int64_t m_TutorialFrame = 0;
+    kit::ShownByTap m_TutorialShown;
     /// Set once Play, the free gift or the tutorial has begun a level, and once Close has set off for home.
     bool m_isPlaying = false, m_isLeaving = false;
 };

@@ -54,7 +54,7 @@ void PanelNavigation::Awake() {
     m_btnShop.btn->onClick.Add(*this, [this] { OnShopClick(); });
     m_btnLeaderboard.btn->onClick.Add(*this, [this] { OnLeaderboardClick(); });
     m_btnCollection.btn->onClick.Add(*this, [this] { OnCollectionClick(); });
-    m_btnComingSoon.btn->onClick.Add(*this, [this] { m_panelComingSonHint->SetActive(true); });
+    m_btnComingSoon.btn->onClick.Add(*this, [this] { ShowHint(m_panelComingSonHint); });
 
     for (NavigationButton* tab : {&m_btnHome, &m_btnShop, &m_btnLeaderboard, &m_btnCollection}) {
         tab->Init(m_sprSelect, m_sprUnSelect);
@@ -143,7 +143,7 @@ void PanelNavigation::OnShopClick() {
 
 void PanelNavigation::OnLeaderboardClick() {
     if (!isLeaderboardUnlock() && !Game().isHaveLeaderboardV3) {
-        m_panelLeaderboardHint->SetActive(true);
+        ShowHint(m_panelLeaderboardHint);
         return;
     }
     SelectButton(m_btnLeaderboard);
@@ -153,7 +153,7 @@ void PanelNavigation::OnLeaderboardClick() {
 
 void PanelNavigation::OnCollectionClick() {
     if (!isCollectionUnlock()) {
-        m_panelCollectionHint->SetActive(true);
+        ShowHint(m_panelCollectionHint);
         return;
     }
     SelectButton(m_btnCollection);
@@ -173,7 +173,12 @@ void PanelNavigation::OpenPage(const std::string& className, bool isNeedShowHead
 }
 
 void PanelNavigation::ShowHintLB() {
-    m_panelLeaderboardUnlockHint->SetActive(true);
+    ShowHint(m_panelLeaderboardUnlockHint);
+}
+
+void PanelNavigation::ShowHint(Node& hint) {
+    hint.SetActive(true);
+    m_hintShown.Note();
 }
 
 void PanelNavigation::StartHomeHint(bool isStart) {
@@ -183,7 +188,7 @@ void PanelNavigation::StartHomeHint(bool isStart) {
 }
 
 void PanelNavigation::Update() {
-    if (Input::WasPointerPressed()) {
+    if (m_hintShown.IsClosingPress()) {
         for (Node& hint :
              {m_panelLeaderboardHint, m_panelLeaderboardUnlockHint, m_panelCollectionHint, m_panelComingSonHint}) {
             hint.SetActive(false);

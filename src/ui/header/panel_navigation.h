@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base_behaviour.h"
+#include "ui/kit/shown_by_tap.h"
 
 namespace Qelv {
 
@@ -41,6 +42,7 @@ public:
     void Hide();
     void UpdateNoti();
     void SelectButton(NavigationButton& button);
+    void SelectHomeTab() { SelectButton(m_btnHome); }
     /// As if the tab were tapped.
     void ClickShopButton();
     void ShowHintLB();
@@ -66,10 +68,12 @@ private:
     void OnLeaderboardClick();
     void OnCollectionClick();
     void OpenPage(const std::string& className, bool isNeedShowHeader, bool hideCloseButton);
+    void ShowHint(Node& hint);
 
     Vec3 m_posAddPass{};
     bool isCheckingHint = false;
     float m_tmpChekingHint = 0;
+    kit::ShownByTap m_hintShown;
 };
 
 void BuildView(PanelNavigation& bar);

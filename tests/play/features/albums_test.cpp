@@ -1,9 +1,11 @@
 #include "core/player/owed_payments.h"
+#include "features/albums/collection_album.h"
 #include "features/albums/collection_controller.h"
 #include "features/albums/collection_picture.h"
 #include "features/albums/popup_collection.h"
 #include "features/albums/popup_collection_card_open.h"
 #include "play/level_flow/level_flow_test.h"
+#include "ui/header/panel_navigation.h"
 
 namespace Qelv {
 namespace {
@@ -136,6 +138,30 @@ TEST_F(AlbumScreensTest, APictureIsNewOnlyTheFirstTimeItsAlbumIsOpened) {
     game->TapWhenReady("m_btn_closeAlbumView");
     game->TapWhenReady("m_btn");
     EXPECT_EQ(NewBadges(), 0);
+}
+
+TEST_F(AlbumScreensTest, QuickClicksShowTheTipsAndClosingThePageGivesTheTabsBackToHome) {
+    Game().isHaveCollection = true;
+    RaiseEvent(EventList::GamePlay::SHOW_DECO);
+    game->Wait(1);
+    // A press and its release in one frame, as a mouse's often are: the press mustn't put away what the release shows.
+    PanelNavigation& bar = UI().PanelNavigation();
+    game->ClickAt(PixelOf(bar.m_btnComingSoon.btn->node()));
+    game->Wait(0.2f);
+    EXPECT_TRUE(bar.m_panelComingSonHint->ActiveSelf());
+    game->TapWhenReady("m_btnCollection");
+    ASSERT_TRUE(Reaches("PopupCollection"));
+    EXPECT_FALSE(bar.m_panelComingSonHint->ActiveSelf());
+    CollectionAlbum& card = *Albums().m_collectionAlbums.front();
+    game->ClickAt(PixelOf(card.m_btnReward->node()));
+    game->Wait(0.2f);
+    EXPECT_TRUE(card.m_panelTooltip->ActiveSelf());
+
+    game->TapWhenReady("btnClose");
+    game->Wait(0.5f);
+    EXPECT_FALSE(card.m_panelTooltip->ActiveSelf());
+    EXPECT_TRUE(game->CanReach("m_btnCollection"));
+    EXPECT_FALSE(game->CanReach("m_btnHome")) << "Home is the tab that shows";
 }
 
 TEST_F(AlbumScreensTest, AFullAlbumIsClaimedOnceAndOnlyInTheSaveThatHoldsItsReward) {
