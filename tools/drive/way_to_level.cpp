@@ -21,7 +21,7 @@ constexpr std::string_view kFreeButtons[] = {
     "btnReplay",       "m_btnPlay",        "btnPlay",         "playBtn",    "btnNoThanks",    "btnClose",
     "m_btnTutClose",   "btnCloseBuild",    "btnHome",         "m_btnHome",  "btnMap",         "btnBuild",
     "m_btnLose",       "m_btnWinNext",     "btnOK",           "m_BtnMap",   "btnMapDecor",    "m_btnConfirmResultWeek",
-    "m_btnButtonExit",
+    "m_btnButtonExit", "buttonLater",      "m_btnButtonOK",
 };
 /// A tutorial may insist on one of these.
 constexpr std::string_view kTaughtButtons[] = {
