@@ -15,13 +15,16 @@ constexpr double kSecondsForALife = 31 * 60;
 
 /// The buttons that cost nothing, the likeliest first.
 constexpr std::string_view kFreeButtons[] = {
-    "btnAccept",       "m_btnCloseRemind", "btnContinueNoti", "btnCloseAd", "btnStoreCancel", "btnLetPlay",
-    "m_btnNext",       "btnExit",          "btnGiveUp",       "btnGotit",   "buttonClaim",    "buttonHideTut",
-    "buttonNext",      "btnClaim",         "collectBtn",      "btnNext",    "btnNextNormal",  "btnSkip",
-    "btnReplay",       "m_btnPlay",        "btnPlay",         "playBtn",    "btnNoThanks",    "btnClose",
-    "m_btnTutClose",   "btnCloseBuild",    "btnHome",         "m_btnHome",  "btnMap",         "btnBuild",
-    "m_btnLose",       "m_btnWinNext",     "btnOK",           "m_BtnMap",   "btnMapDecor",    "m_btnConfirmResultWeek",
-    "m_btnButtonExit", "buttonLater",      "m_btnButtonOK",
+    "btnAccept",       "m_btnCloseRemind", "btnContinueNoti", "btnCloseAd",
+    "btnStoreCancel",  "btnLetPlay",       "m_btnNext",       "btnExit",
+    "btnGiveUp",       "btnGotit",         "buttonClaim",     "buttonHideTut",
+    "buttonNext",      "btnClaim",         "collectBtn",      "btnNext",
+    "btnNextNormal",   "btnSkip",          "btnReplay",       "m_btnPlay",
+    "btnPlay",         "playBtn",          "btnNoThanks",     "btnClose",
+    "m_btnTutClose",   "btnCloseBuild",    "btnHome",         "m_btnHome",
+    "btnMap",          "btnBuild",         "m_btnLose",       "m_btnWinNext",
+    "btnOK",           "m_BtnMap",         "btnMapDecor",     "m_btnConfirmResultWeek",
+    "m_btnButtonExit", "buttonLater",      "m_btnButtonOK",   "m_btnCloseGift",
 };
 /// A tutorial may insist on one of these.
 constexpr std::string_view kTaughtButtons[] = {
