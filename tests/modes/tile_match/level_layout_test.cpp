@@ -200,5 +200,24 @@ TEST_F(LevelLayoutTest, ASpawnIsPlannedWholeBeforePlay) {
     EXPECT_EQ(PlanSpawn(set, 3, {.playerLevel = 3, .isFirstPlay = true, .isSetV6 = true}).seed, 4);
 }
 
+TEST_F(LevelLayoutTest, TheBoardIsRaisedAndTheCameraWidenedByTheScreensShape) {
+    // One board that keeps to its two bottom rows and one that reaches the top row.
+    LevelConfig set;
+    for (const char* cells : {"15t65e", "65e15t"}) {
+        set.levelConfigs.push_back({.data = {.ls = {{.c2 = cells}}, .tt = {6, 6, 3}}});
+    }
+    const auto plan = [&](int level, float ratio) {
+        return PlanSpawn(set, level, {.replaySeed = 7, .screenRatio = ratio, .currentLevel = 4});
+    };
+    const SpawnPlan narrow = plan(1, 2.17f), wide = plan(1, 1.33f);
+    ASSERT_EQ(wide.TotalTile(), narrow.TotalTile());
+    for (int k = 0; k < narrow.TotalTile(); ++k) {
+        EXPECT_FLOAT_EQ(wide.tiles[k].position.y, narrow.tiles[k].position.y + 1.25f) << "level 4 on a wide screen";
+    }
+    EXPECT_FLOAT_EQ(wide.cameraOffset, 0) << "a low board needs no room";
+    EXPECT_FLOAT_EQ(plan(2, 1.33f).cameraOffset, 1.5f);
+    EXPECT_FLOAT_EQ(plan(2, 2.17f).cameraOffset, 0) << "a narrow screen keeps none";
+}
+
 }  // namespace
 }  // namespace Qelv::TileMatch

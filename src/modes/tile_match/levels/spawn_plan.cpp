@@ -68,11 +68,24 @@ SpawnPlan PlanSpawn(const LevelConfig& set, int levelIndex, const LevelData& dat
 
     plan.tiles = LayOut(data, DealIds(data, plan.seed));
     plan.boardPosition = BoardPosition(data, plan.levelIndex, set);
+    const float lift = TileLift({.ratio = options.screenRatio,
+                                 .level = options.currentLevel,
+                                 .levelIndex = levelIndex,
+                                 .isHaveTileReturn = options.isHaveTileReturn,
+                                 .isUnlockedTileReturn = options.isUnlockedTileReturn,
+                                 .haveLevelStack = options.haveLevelStack,
+                                 .isStackLevel = Contains(set.levelV4, position) || data.isHaveStack,
+                                 .isDrawn = data.IsDrawn(),
+                                 .emptyRowsFromBottom = data.IsDrawn() ? data.NumberEmtpyRowFromBottom() : 0});
     std::vector<int> layers;
+    float highest = 0;
     for (PlacedTile& tile : plan.tiles) {
+        tile.position.y += lift;
+        highest = std::max(highest, tile.position.y);
         tile.position += plan.boardPosition;
         if (!Contains(layers, tile.layer)) layers.push_back(tile.layer);
     }
+    plan.cameraOffset = CameraOffset(options.screenRatio, highest);
     plan.TotalLayer = static_cast<int>(layers.size());
 
     if (options.haveLevelStack && HasStacks(data, position, set)) SpawnAllStack(plan, data, options);

@@ -19,6 +19,12 @@ struct SpawnOptions {
     /// The world height of the tray's first slot, and how much higher the stacks stand with the return area.
     float trayY = -7;
     float stackLift = 0;
+    /// What raises the board's tiles and widens the camera: the screen's height over its width, the level number in
+    /// play, and the tile-return helper.
+    float screenRatio = 2;
+    int currentLevel = 1;
+    bool isHaveTileReturn = false;
+    bool isUnlockedTileReturn = false;
 };
 
 /// A level as it will be laid out, before anything is shown: the tiles in the board's order (board tiles layer by
@@ -31,6 +37,8 @@ struct SpawnPlan {
     std::vector<int> iced;
     /// Layers that were laid out.
     int TotalLayer = 0;
+    /// The room that the camera keeps beside the board, by how high its tiles reach.
+    float cameraOffset = 0;
     /// Every tile of the level, stacks included, known before play starts.
     int TotalTile() const { return static_cast<int>(tiles.size()); }
 };

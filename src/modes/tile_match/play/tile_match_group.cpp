@@ -276,8 +276,14 @@ void TileMatchGroup::SpawnLevel(int level) {
     options.haveLevelStack = game.haveLevelStack;
     options.haveLockMode = game.haveLockMode;
     options.trayY = kTrayY;
+    options.screenRatio = Screen::Height() / std::max(1.0f, Screen::Width());
+    options.currentLevel = game.currentLevel;
+    options.isHaveTileReturn = game.isHaveTileReturn;
+    options.isUnlockedTileReturn = game.isUnlockedTileReturn();
     m_plan = PlanSpawn(set, level, options);
     Log::Info(fmt::format("Level Seed: {}", m_plan.seed));
+    // The camera keeps this until the next level is laid out.
+    Config().CAM_OFFSET = m_plan.cameraOffset;
 
     m_board = std::make_unique<TileBoard>(m_plan.tiles, maxResultCount);
     m_board->SetIce(m_plan.iced);
