@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/base/spare_threads.h"
 #include "engine/render/sprite_index.h"
+#include "engine/window/native_window.h"
 #include "engine/window/window.h"
 #include "platform/device/crypto.h"
 #include "platform/device/data_folder.h"
@@ -25,6 +26,7 @@ std::string FirstPagesList(const platform::PlatformOptions& options) {
 }
 
 void Play(platform::PlatformOptions options, std::optional<engine::Vec2> size) {
+    engine::NativeWindow::LeaveACoreToTheDrawing();
     // Threads are made before the window loads the graphics driver, as making one waits while a library loads.
     engine::SpareThreads::Start(Qelv::App::kSpareThreads);
     // The first frame's pages unpack while the window opens and the game is built: the three longest steps of the

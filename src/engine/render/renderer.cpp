@@ -327,15 +327,25 @@ void Renderer::Rasterise(const DrawList& list, bool handsOverStanding) {
             }
         }
     }
-    // What stands goes to the rasteriser on its own: a software one starts on a frame's triangles only once they are
-    // handed over, and its threads then fill the pictures in while this one lays out what moves over them.
+    // What stands goes to the rasteriser first, with the first part of what moves: a software one starts on a frame's
+    // triangles only once they are handed over, and its threads then fill those in while this one sends the rest.
+    // Filling in what stands takes them less time than sending what moves takes this one, so with that part too they
+    // stay busy to the end of the frame. Handing over more than once costs more than it spares.
+    constexpr double kShareOfMovingHandedOver = 1.0 / 3;
     const auto moving = std::ranges::find_if_not(
         batches, [](const DrawList::Batch& batch) { return IsSnapshotPicture(batch.texture); });
     if (handsOverStanding && m_HandOver && moving != batches.begin() && moving != batches.end()) {
-        DrawBatches({batches.begin(), moving});
+        std::size_t indices = 0;
+        for (auto batch = moving; batch != batches.end(); ++batch) indices += batch->indices.size();
+        auto handedOver = moving;
+        for (std::size_t sent = 0; handedOver != batches.end(); ++handedOver) {
+            sent += handedOver->indices.size();
+            if (static_cast<double>(sent) > kShareOfMovingHandedOver * static_cast<double>(indices)) break;
+        }
+        DrawBatches({batches.begin(), handedOver});
         SDL_RenderFlush(m_Renderer.get());
         m_HandOver();
-        batches = {moving, batches.end()};
+        batches = {handedOver, batches.end()};
     }
     DrawBatches(batches);
     DropUnusedPages();

@@ -4,6 +4,9 @@
 #include <fmt/core.h>
 #include <stb_image.h>
 
+#include <string>
+#include <thread>
+
 #include "engine/canvas/canvas.h"
 
 namespace engine {
@@ -21,6 +24,7 @@ bool IsSet(const char* variable) {
 /// With no desktop SDL would quietly fall back to drawing in memory, which is right only when it was asked for.
 /// The choice overrides the variable, because SDL takes an empty SDL_VIDEODRIVER as "any driver at all".
 void StartDesktopVideo() {
+    NativeWindow::LeaveACoreToTheDrawing();
     if (!IsSet("SDL_VIDEODRIVER")) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
                                 SDL_HINT_OVERRIDE);
@@ -36,6 +40,7 @@ void StartDesktopVideo() {
 /// Stays on until the process ends: loading the graphics driver is slow, and a test program starts many runs.
 void StartOffscreenVideo() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+    NativeWindow::LeaveACoreToTheDrawing();
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Nobody reads events here, so SDL must not turn signals into them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -67,6 +72,13 @@ NativeWindow::NativeWindow(const std::string& title, std::optional<Vec2> size, c
         }
         stbi_image_free(pixels);
     }
+}
+
+void NativeWindow::LeaveACoreToTheDrawing() {
+    constexpr const char* kRasteriserThreads = "LP_NUM_THREADS";
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (IsSet(kRasteriserThreads) || cores < 3) return;
+    SDL_setenv(kRasteriserThreads, std::to_string(cores - 1).c_str(), 0);
 }
 
 NativeWindow::NativeWindow(Offscreen, Vec2 size) {

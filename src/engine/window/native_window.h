@@ -26,6 +26,13 @@ public:
 
     SDL_Window* Get() const { return m_Window; }
 
+    /// Leaves one core of the processor to the thread that draws, before any window is open: a software rasteriser
+    /// starts a thread for every core, which fills in what the frame has handed over while the drawing thread goes on
+    /// laying out the rest. On as many threads as cores, one of them would wait for a turn, and the frame for it. A
+    /// count that the rasteriser's own variable sets stays. Call it before other threads start, as it sets a variable
+    /// of the process.
+    static void LeaveACoreToTheDrawing();
+
 private:
     void Open(const std::string& title, glm::ivec2 size, std::uint32_t flags);
 
