@@ -962,6 +962,14 @@ void DrawList::StandInForSnapshot() {
     standIn(last, kSnapshotSecondTexture, m_Snapshot.secondDamage, m_Snapshot.secondPixels);
 }
 
+bool DrawList::StandingPictures(std::array<std::span<const Rect>, 3>& areas) const {
+    if (m_Snapshot.id == 0 || m_Snapshot.isNew || !m_Snapshot.isBottomDrawn) return false;
+    const bool hasSecond = m_Snapshot.isSecondDrawn;
+    areas = {m_Snapshot.shown, hasSecond ? m_Snapshot.bottomDamage : m_Snapshot.damage,
+             hasSecond ? std::span<const Rect>(m_Snapshot.secondDamage) : std::span<const Rect>()};
+    return true;
+}
+
 /// Leaves out the shapes that reach into no damaged cell, and cuts those that reach out of the damage to what is in
 /// it, exactly on the cells' edges: no pixel centre lies on one, so a pixel is drawn as the whole shape would draw it.
 void DrawList::ClipToDamage() {

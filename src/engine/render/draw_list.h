@@ -135,6 +135,13 @@ public:
     /// that draws the snapshot's batches in the window clears these to the bar colour, if the bottom isn't drawn,
     /// before it goes on.
     std::span<const Rect> Damage() const { return m_Snapshot.damage; }
+    /// The pictures of a snapshot that stands and the areas where the first batches draw them, for a renderer that
+    /// draws those ahead of the rest: the snapshot outside the damage, and in it the bottom, or the bottom and the
+    /// second bottom, each in cells of their own. The bottom's batch may be cut where opaque shapes lie over it, which
+    /// these areas are not. False in a frame that makes the snapshot, and in one that doesn't draw the bottom.
+    bool StandingPictures(std::array<std::span<const Rect>, 3>& areas) const;
+    /// The side of a cell of the damaged area, in pixels, to which all the areas above keep but at the window's edge.
+    static constexpr int kDamageCell = 16;
     /// Equal for two lists that draw the same picture.
     std::uint64_t Fingerprint() const { return m_Fingerprint; }
     /// The same for all but the ambient shapes: equal when only those changed.
@@ -155,8 +162,6 @@ private:
     /// A snapshot is made when it spares this many layers of the window, counting its own, and made again when a new
     /// one would spare this many more than the one that stands.
     static constexpr double kLeastSavedLayers = 0.25, kLeastGrownLayers = 0.25;
-    /// The side of a cell of the damaged area, in pixels.
-    static constexpr int kDamageCell = 16;
     /// A second bottom is kept when it would spare this many layers of the window, and chosen among so many places.
     static constexpr double kLeastSecondLayers = 0.1;
     static constexpr std::size_t kMostSecondPlaces = 8;

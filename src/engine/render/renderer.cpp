@@ -181,6 +181,16 @@ std::future<void> TouchHeapFor(std::size_t bytes, std::unique_ptr<void, PagePrel
     });
 }
 
+/// A snapshot picture's rectangle, pixel for pixel.
+void AddPictureArea(DrawList::Batch& batch, const Rect& area, Vec2 size) {
+    const glm::u8vec4 white(255);
+    const int first = static_cast<int>(batch.vertices.size());
+    for (const Vec2 corner : {area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)}) {
+        batch.vertices.push_back({corner, white, corner / size});
+    }
+    for (const int corner : {0, 1, 2, 0, 2, 3}) batch.indices.push_back(first + corner);
+}
+
 }  // namespace
 
 PagePreload::PagePreload(std::string listPath) : m_ListPath(std::move(listPath)) {
@@ -254,6 +264,10 @@ Renderer::Renderer(SDL_Window* window, bool waitsForDisplay)
         m_CopyTexSubImage = reinterpret_cast<CopyTexSubImage>(SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
         m_HandOver = reinterpret_cast<HandOver>(SDL_GL_GetProcAddress("glFlush"));
     }
+    const std::array<TextureId, 3> standing{kSnapshotTexture, kSnapshotBottomTexture, kSnapshotSecondTexture};
+    for (std::size_t picture = 0; picture < standing.size(); ++picture) {
+        m_StandingBatches[picture] = {.texture = standing[picture], .isOpaque = true};
+    }
 }
 
 Renderer::~Renderer() = default;
@@ -265,16 +279,21 @@ Vec2 Renderer::OutputSize() const {
 }
 
 void Renderer::Draw() {
+    DrawStandingAhead();
     Rasterise(m_Painter.Paint());
 }
 
 bool Renderer::DrawIfChanged(bool waitsForAmbient) {
+    // Only while things move: at rest, a frame that draws nothing new would have drawn ahead for nothing.
+    if (m_HandedOver) DrawStandingAhead();
     const DrawList& list = m_Painter.Paint();
     const glm::ivec2 size = OutputSize();
     const bool isSteady = m_HasDrawn && size == m_LastSize && list.SteadyFingerprint() == m_LastSteadyFingerprint;
     const bool isSame =
         m_HasDrawn && size == m_LastSize && (list.Fingerprint() == m_LastFingerprint || (waitsForAmbient && isSteady));
     if (isSame) {
+        // What was drawn ahead stays unseen; it is not drawn again until things move.
+        m_HandedOver = false;
         DropUnusedPages();
         return false;
     }
@@ -288,8 +307,97 @@ bool Renderer::DrawIfChanged(bool waitsForAmbient) {
     return true;
 }
 
+bool Renderer::Standing::Take(const DrawList& list) {
+    snapshotId = 0;
+    std::array<std::span<const Rect>, 3> taken;
+    if (!list.StandingPictures(taken)) return false;
+    constexpr int kCell = DrawList::kDamageCell;
+    size = list.SnapshotSize();
+    cells = (size + kCell - 1) / kCell;
+    pictures.assign(static_cast<std::size_t>(cells.x) * cells.y, 0);
+    const auto isOnCells = [&](const Rect& area, glm::ivec2 min, glm::ivec2 max) {
+        const auto isEdge = [&](int at, int side) { return at % kCell == 0 || at == side; };
+        return area.min == Vec2(min) && area.max == Vec2(max) && glm::all(glm::lessThan(min, max)) &&
+               glm::all(glm::greaterThanEqual(min, glm::ivec2(0))) && glm::all(glm::lessThanEqual(max, size)) &&
+               isEdge(min.x, size.x) && isEdge(min.y, size.y) && isEdge(max.x, size.x) && isEdge(max.y, size.y);
+    };
+    for (std::size_t picture = 0; picture < taken.size(); ++picture) {
+        areas[picture].assign(taken[picture].begin(), taken[picture].end());
+        for (const Rect& area : taken[picture]) {
+            const glm::ivec2 min(glm::round(area.min)), max(glm::round(area.max));
+            if (!isOnCells(area, min, max)) return false;
+            const glm::ivec2 first = min / kCell, last = (max + kCell - 1) / kCell;
+            for (int row = first.y; row < last.y; ++row) {
+                for (int column = first.x; column < last.x; ++column) {
+                    std::uint8_t& cell = pictures[static_cast<std::size_t>(row) * cells.x + column];
+                    if (cell != 0) return false;
+                    cell = static_cast<std::uint8_t>(picture + 1);
+                }
+            }
+        }
+    }
+    if (std::ranges::count(pictures, 0) != 0) return false;
+    snapshotId = list.SnapshotId();
+    return true;
+}
+
+void Renderer::DrawStandingAhead() {
+    m_IsStandingAhead = false;
+    if (!m_HandOver || m_Standing.snapshotId == 0 || m_Standing.snapshotId != m_SnapshotId ||
+        glm::ivec2(OutputSize()) != m_Standing.size) {
+        return;
+    }
+    SDL_SetRenderDrawColor(m_Renderer.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+    SDL_RenderClear(m_Renderer.get());
+    for (std::size_t picture = 0; picture < m_StandingBatches.size(); ++picture) {
+        DrawList::Batch& batch = m_StandingBatches[picture];
+        batch.vertices.clear();
+        batch.indices.clear();
+        for (const Rect& area : m_Standing.areas[picture]) AddPictureArea(batch, area, Vec2(m_Standing.size));
+    }
+    DrawBatches(m_StandingBatches);
+    SDL_RenderFlush(m_Renderer.get());
+    m_HandOver();
+    m_IsStandingAhead = true;
+}
+
+bool Renderer::DrawStandingChanges(const DrawList& list) {
+    const Standing &drawn = m_Standing, &next = m_NextStanding;
+    if (!m_IsStandingAhead || drawn.snapshotId != list.SnapshotId() || next.snapshotId != list.SnapshotId() ||
+        drawn.cells != next.cells) {
+        return false;
+    }
+    for (DrawList::Batch& batch : m_StandingBatches) {
+        batch.vertices.clear();
+        batch.indices.clear();
+    }
+    // Runs of changed cells along each row, of one picture each: the damage grows by a few cells a frame.
+    constexpr int kCell = DrawList::kDamageCell;
+    for (int row = 0; row < next.cells.y; ++row) {
+        const std::size_t start = static_cast<std::size_t>(row) * next.cells.x;
+        for (int column = 0; column < next.cells.x;) {
+            const std::uint8_t picture = next.pictures[start + column];
+            if (picture == drawn.pictures[start + column]) {
+                ++column;
+                continue;
+            }
+            const int from = column;
+            while (column < next.cells.x && next.pictures[start + column] == picture &&
+                   drawn.pictures[start + column] != picture) {
+                ++column;
+            }
+            const Rect area{Vec2(from * kCell, row * kCell),
+                            Vec2(std::min(column * kCell, next.size.x), std::min((row + 1) * kCell, next.size.y))};
+            AddPictureArea(m_StandingBatches[picture - 1], area, Vec2(next.size));
+        }
+    }
+    DrawBatches(m_StandingBatches);
+    return true;
+}
+
 void Renderer::Rasterise(const DrawList& list, bool handsOverStanding) {
     LoadNewPages(list);
+    m_HandedOver = handsOverStanding;
     m_SnapshotHeight = list.SnapshotSize().y;
     const bool lacksSnapshot = list.SnapshotId() != 0 && list.SnapshotId() != m_SnapshotId;
     const bool copiesSnapshot = lacksSnapshot && m_CopyTexSubImage && list.SnapshotSize() == glm::ivec2(OutputSize());
@@ -297,10 +405,24 @@ void Renderer::Rasterise(const DrawList& list, bool handsOverStanding) {
     if (lacksSnapshot) DrawTop(list);
     m_TopBatches = list.SnapshotTopBatches();
     m_TopDamage = list.TopDamage();
-    SDL_SetRenderDrawColor(m_Renderer.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-    SDL_RenderClear(m_Renderer.get());
     std::span<const DrawList::Batch> batches = list.Batches();
-    if (!batches.empty() && batches.front().texture == kSnapshotTexture && m_SnapshotId != list.SnapshotId()) {
+    const bool stands = m_SnapshotId == list.SnapshotId() && m_NextStanding.Take(list);
+    const bool drewAhead = stands && DrawStandingChanges(list);
+    m_IsStandingAhead = false;
+    std::swap(m_Standing, m_NextStanding);
+    if (!stands) m_Standing.snapshotId = 0;
+    if (drewAhead) {
+        // What the list's first batches draw has been drawn, uncut: what cuts them is opaque, and drawn over it.
+        while (!batches.empty() && batches.front().texture != kSnapshotTopTexture &&
+               IsSnapshotPicture(batches.front().texture)) {
+            batches = batches.subspan(1);
+        }
+    } else {
+        SDL_SetRenderDrawColor(m_Renderer.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+        SDL_RenderClear(m_Renderer.get());
+    }
+    if (!drewAhead && !batches.empty() && batches.front().texture == kSnapshotTexture &&
+        m_SnapshotId != list.SnapshotId()) {
         // Without the snapshot its shapes are drawn in the window, which is then what the snapshot is to hold but for
         // the damage, drawn again over its bottom or the bar colour.
         DrawBatches(list.SnapshotBottomBatches());
@@ -334,7 +456,7 @@ void Renderer::Rasterise(const DrawList& list, bool handsOverStanding) {
     constexpr double kShareOfMovingHandedOver = 1.0 / 3;
     const auto moving = std::ranges::find_if_not(
         batches, [](const DrawList::Batch& batch) { return IsSnapshotPicture(batch.texture); });
-    if (handsOverStanding && m_HandOver && moving != batches.begin() && moving != batches.end()) {
+    if (handsOverStanding && m_HandOver && (drewAhead || moving != batches.begin()) && moving != batches.end()) {
         std::size_t indices = 0;
         for (auto batch = moving; batch != batches.end(); ++batch) indices += batch->indices.size();
         auto handedOver = moving;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <future>
 #include <map>
@@ -105,6 +106,26 @@ private:
         double lastUsed = 0;
     };
 
+    /// The pictures of the snapshot that stand in a frame, cell by cell of the damage's grid, as the last frame drew
+    /// them: each cell holds one of them, numbered from 1 in the order of DrawList::StandingPictures.
+    struct Standing {
+        std::uint64_t snapshotId = 0;
+        glm::ivec2 size{}, cells{};
+        std::vector<std::uint8_t> pictures;
+        std::array<std::vector<Rect>, 3> areas;
+        /// Takes them from the list; false, and none, when the list doesn't draw them or their areas don't fill its
+        /// cells one for one.
+        bool Take(const DrawList& list);
+    };
+
+    /// Has the driver fill in the pictures that stood in the last frame while the next one is painted, when that
+    /// frame is likely to draw them too: they take about as long as all that moves.
+    void DrawStandingAhead();
+    /// Draws, over what was drawn ahead, the cells where the list's pictures differ from it; false, drawing nothing,
+    /// when nothing was drawn ahead for the list.
+    bool DrawStandingChanges(const DrawList& list);
+    /// Adds the rectangle of a snapshot picture, pixel for pixel, to a batch of it.
+    void AddStandingArea(DrawList::Batch& batch, const Rect& area) const;
     /// `handsOverStanding`: whether what stands goes to the driver before what moves.
     void Rasterise(const DrawList& list, bool handsOverStanding = true);
     void DrawSnapshot(const DrawList& list);
@@ -155,6 +176,12 @@ private:
     using HandOver = void (*)();
     HandOver m_HandOver = nullptr;
     std::vector<Vertex> m_Flipped;
+    /// What the last frame drew of the snapshot's pictures, what the next one draws, and whether it was drawn ahead.
+    Standing m_Standing, m_NextStanding;
+    bool m_IsStandingAhead = false;
+    /// Whether the last frame drawn handed what stands over before what moves.
+    bool m_HandedOver = false;
+    std::array<DrawList::Batch, 3> m_StandingBatches;
     std::vector<SDL_Rect> m_DamageRects;
     /// The ways of drawing made ahead so far, and the small textures that they are made with while there are more.
     std::size_t m_WaysPrepared = 0;
