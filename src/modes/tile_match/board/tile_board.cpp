@@ -18,7 +18,16 @@ TileBoard::TileBoard(const std::vector<PlacedTile>& tiles, int maxResultCount) :
         m_Tiles.push_back({placed, placed.position});
     }
     RebuildCovers();
-    for (int tile : listTiles) m_Tiles[tile].darkShown = m_Tiles[tile].canBlind = CheckLockByPhysics(tile);
+    std::vector<int> stacksMet;
+    for (int tile : listTiles) {
+        Tile& t = m_Tiles[tile];
+        t.darkShown = t.canBlind = CheckLockByPhysics(tile);
+        // A side stack's front tile comes first in it; the covered ones behind it start with their faces hidden.
+        if (t.placed.stack < 0) continue;
+        const bool isFront = std::ranges::find(stacksMet, t.placed.stack) == stacksMet.end();
+        if (isFront) stacksMet.push_back(t.placed.stack);
+        t.isIconOff = !isFront && t.darkShown;
+    }
 }
 
 void TileBoard::SetIce(const std::vector<int>& tiles) {
@@ -201,7 +210,7 @@ bool TileBoard::Shuffle(const std::function<void(std::vector<Vec3>&)>& permute) 
         Tile& moved = m_Tiles[tile];
         moved.darkShown = CheckLockByPhysics(tile);
         // A tile that lands in the open shows its face.
-        if (!moved.darkShown) moved.canBlind = false;
+        if (!moved.darkShown) MarkSeen(moved);
     }
     return true;
 }
@@ -253,7 +262,7 @@ void TileBoard::UpdateLockStatus(int tile) {
     }
     const bool wasDark = t.darkShown;
     t.darkShown = false;
-    t.canBlind = false;
+    MarkSeen(t);
     if (t.lockLevel >= 1 && !wasDark) --t.lockLevel;
 }
 
@@ -263,6 +272,8 @@ void TileBoard::UpdateLockStatus(int tile, bool updateLockMode) {
         t.darkShown = true;
         return;
     }
+    // Whatever its ice, an open tile shows the face that its side stack hid.
+    t.isIconOff = false;
     if (t.lockLevel >= 1) {
         if (!updateLockMode) return;
         --t.lockLevel;
@@ -277,6 +288,11 @@ void TileBoard::UpdateAllTileStatus() {
 
 void TileBoard::UpdateAllTileStatusAndLockMode(bool updateLockMode) {
     for (int tile : listTiles) UpdateLockStatus(tile, updateLockMode);
+}
+
+void TileBoard::MarkSeen(Tile& tile) {
+    tile.canBlind = false;
+    tile.isIconOff = false;
 }
 
 void TileBoard::RebuildCovers() {

@@ -30,6 +30,9 @@ public:
         bool darkShown = false;
         /// On a blind level the tile may still hide its face: it has never been open on the board.
         bool canBlind = true;
+        /// Behind the front of its side stack the face isn't drawn, so that its edge can't be glimpsed under the
+        /// tiles in front; it shows from the first time the tile lies open, and then for good.
+        bool isIconOff = false;
     };
 
     struct MoveData {
@@ -117,6 +120,8 @@ private:
     /// A tray tile goes back to the board, its undo record forgotten.
     void RevertTile(int tile);
     void RebuildCovers();
+    /// A tile found open has been seen: a face hidden by the blind cover or in a side stack shows from now on.
+    void MarkSeen(Tile& tile);
 
     std::vector<Tile> m_Tiles;
     /// Shared between copies, which a search makes many of.

@@ -155,7 +155,7 @@ void BaseTile::OnInit(int tileIndex, int faceId, Sprite face) {
     for (const auto& piece : {icePiece1L, icePiece1R, icePiece2, icePiece3}) piece->ResetPiece();
 }
 
-void BaseTile::ShowState(bool isCovered, int lockLevel, bool isBlind) {
+void BaseTile::ShowState(bool isCovered, int lockLevel, bool isBlind, bool isIconOff) {
     // A tile that a shuffle or an undo has just covered darkens, rather than blinking dark.
     if (isCovered && !lockObj->node().ActiveSelf()) {
         tween::Kill(tween::Id("TileCover", node()), true);
@@ -165,11 +165,19 @@ void BaseTile::ShowState(bool isCovered, int lockLevel, bool isBlind) {
     }
     lockObj->node().SetActive(isCovered);
     blindObj->node().SetActive(isBlind);
-    iconSprite->node().SetActive(!isBlind);
+    iconSprite->node().SetActive(!isBlind && !isIconOff);
     for (int level = 1; level <= 3; ++level) lockModeObjects[level - 1]->node().SetActive(level == lockLevel);
     // Each level that breaks drops its shard.
     for (int level = m_shownLock; level > lockLevel; --level) DropShard(level);
     m_shownLock = lockLevel;
+}
+
+void BaseTile::TurnOffIcon() {
+    iconSprite->node().SetActive(false);
+}
+
+bool BaseTile::IsIconShown() const {
+    return iconSprite->node().ActiveSelf();
 }
 
 void BaseTile::SetDepth(float z) {

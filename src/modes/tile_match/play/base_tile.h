@@ -52,8 +52,12 @@ public:
 
     void OnInit(int tileIndex, int faceId, Sprite face);
     void SetLockForIntro() { isLock = true; }
-    /// Covered tiles show the dark cover; the ice shows its level, 0 for none.
-    void ShowState(bool isCovered, int lockLevel, bool isBlind);
+    /// Covered tiles show the dark cover; the ice shows its level, 0 for none. The face shows unless the blind
+    /// cover hides it or it is turned off.
+    void ShowState(bool isCovered, int lockLevel, bool isBlind, bool isIconOff = false);
+    /// Hides the face, as on a tile behind the front of a side stack, until a state shows it again.
+    void TurnOffIcon();
+    bool IsIconShown() const;
     /// Draws in front of everything at a smaller depth.
     void SetDepth(float z);
     void SetGlow(bool isActive);

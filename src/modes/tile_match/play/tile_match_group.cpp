@@ -340,6 +340,7 @@ BaseTile& TileMatchGroup::SpawnTile(int index, Node& layer) {
     const PlacedTile& placed = m_plan.tiles[index];
     auto& tile = TemplateHelper::Clone<BaseTile>(TileTemplate(), layer);
     tile.OnInit(index, placed.id, Config().itemConfig->GetSpriteById(placed.id));
+    if (m_board->TileAt(index).isIconOff) tile.TurnOffIcon();
     tile.node().SetLocalPosition(placed.position);
     tile.node().name = fmt::format("Row {} | Col {} --- Layer {}", placed.row, placed.col, placed.layer);
     tile.SetDepth(placed.position.z);
@@ -712,8 +713,9 @@ void TileMatchGroup::UpdateAllTileStatus() {
         const bool isCovered = m_board->CheckLockByPhysics(tile);
         // In the tutorial every tile but the one pointed at is dimmed.
         const bool isDimmed = isCovered || (Game().isTutorial && tile != TutorialTile());
-        // A hidden face shows from the first time its tile lies open, and then for good.
-        view->ShowState(isDimmed, rules.lockLevel, isBlindLevel && m_board->IsBlind(tile));
+        // A hidden face, blind or behind the front of a side stack, shows from the first time its tile lies open,
+        // and then for good.
+        view->ShowState(isDimmed, rules.lockLevel, isBlindLevel && m_board->IsBlind(tile), rules.isIconOff);
         view->EnableCollider(true);
         view->SetGlow(false);
     }
@@ -957,6 +959,8 @@ void TileMatchGroup::MoveTileToHintPos(int tile, int index) {
     if (!view) return;
     Node& node = view->node();
     view->EnableCollider(false);
+    // The hint may take a covered tile, from deep in a side stack too: it flies uncovered, with its face shown.
+    view->ShowState(false, m_board->TileAt(tile).lockLevel, false);
     // Off its layer, which may still be sliding in, and in front of the tray.
     node.SetParent(&*gamePlay->transTileParent);
     const Vec3 target = hintGroup->hintPos.at(index)->Position();
