@@ -129,6 +129,39 @@ TEST_F(TileBoardTest, HiddenFacesShowOnceOpenAndHalfAreRevealed) {
     EXPECT_TRUE(board.BlindModeReveal([](int) { return 0; }).empty()) << "none left";
 }
 
+TEST_F(TileBoardTest, SideStacksHideTheFacesBehindTheirFrontsUntilEachLiesOpen) {
+    // Two open tiles, then two stacks standing apart, each front tile first: 2, 3, 4 and 5, 6.
+    std::vector<PlacedTile> tiles = Row({0, 1});
+    for (const auto& [stack, size] : {std::pair{0, 3}, {1, 2}}) {
+        const Vec3 start{6.0f * static_cast<float>(stack), -4, 0};
+        for (int i = 0; i < size; ++i) {
+            tiles.push_back({2 + i, 0, 0, 0, StackTilePosition(start, StackDirection::Right, i), stack});
+        }
+    }
+    TileBoard board(tiles);
+    const auto hidden = [&] {
+        std::vector<int> off;
+        for (int tile = 0; tile < std::ssize(board.Tiles()); ++tile) {
+            if (board.TileAt(tile).isIconOff) off.push_back(tile);
+        }
+        return off;
+    };
+    EXPECT_EQ(hidden(), (std::vector<int>{3, 4, 6}));
+    TapAll(board, {2});
+    EXPECT_EQ(hidden(), (std::vector<int>{4, 6})) << "the next in line shows its face";
+    EXPECT_TRUE(board.TryUndo());
+    EXPECT_TRUE(board.CheckLockByPhysics(3));
+    EXPECT_EQ(hidden(), (std::vector<int>{4, 6})) << "covered again, it keeps its face";
+
+    // A shuffle that lands the back of a stack in the open shows its face; the tile sent behind keeps its own.
+    ASSERT_TRUE(board.Shuffle([&](std::vector<Vec3>& positions) {
+        const auto back = std::ranges::find(board.Board(), 4) - board.Board().begin();
+        std::swap(positions[0], positions[back]);
+    }));
+    EXPECT_TRUE(board.CheckLockByPhysics(0));
+    EXPECT_EQ(hidden(), (std::vector<int>{6}));
+}
+
 TEST_F(TileBoardTest, TriplesClearAndAFullTrayLoses) {
     TileBoard board(Row({0, 1, 0, 0, 2, 3, 4, 5, 6, 1}));
     TapAll(board, {0, 1, 2});

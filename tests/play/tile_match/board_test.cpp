@@ -124,6 +124,72 @@ TEST_F(TileLevelTest, LevelsLeaveNoNodesTweensOrTimersBehind) {
     EXPECT_EQ(tween::Count(), tweens);
 }
 
+TEST_F(TileLevelTest, SideStacksShowOnlyTheirFrontFacesAndEachNextOneAsItComesOpen) {
+    // Every board tile draws its face exactly when the rules say, and no open tile hides it.
+    const auto expectFacesAsTheRulesSay = [] {
+        for (int tile : Rules().Board()) {
+            const bool isOff = Rules().TileAt(tile).isIconOff;
+            EXPECT_EQ(Board().TileView(tile)->IsIconShown(), !isOff) << tile;
+            EXPECT_FALSE(isOff && !Rules().CheckLockByPhysics(tile)) << tile;
+        }
+    };
+    Shared::Game().haveLevelStack = true;
+    PlayTiles(12);
+    std::map<int, std::vector<int>> stacks;
+    for (int tile = 0; tile < std::ssize(Board().Plan().tiles); ++tile) {
+        if (const int stack = Board().Plan().tiles[tile].stack; stack >= 0) stacks[stack].push_back(tile);
+    }
+    ASSERT_GE(stacks.size(), 2u);
+    for (const auto& [stack, tiles] : stacks) {
+        for (int k = 0; k < std::ssize(tiles); ++k) {
+            EXPECT_EQ(Board().TileView(tiles[k])->IsIconShown(), k == 0) << "stack " << stack << ", tile " << k;
+        }
+    }
+    expectFacesAsTheRulesSay();
+
+    const std::vector<int>& first = stacks.begin()->second;
+    ASSERT_GE(first.size(), 3u);
+    TapTile(first[0]);
+    game->Wait(0.5f);
+    ASSERT_EQ(Rules().TileAt(first[0]).place, TileMatch::TileBoard::Place::Tray);
+    EXPECT_TRUE(Board().TileView(first[1])->IsIconShown()) << "the next in line";
+    EXPECT_FALSE(Board().TileView(first[2])->IsIconShown());
+    ASSERT_TRUE(Board().TryUndo());
+    game->Wait(0.5f);
+    EXPECT_TRUE(Board().TileView(first[1])->IsIconShown()) << "covered again, its face stays";
+    expectFacesAsTheRulesSay();
+
+    // With the front's face in the tray, the hint takes the last two of that face, which lie in the stacks.
+    TapTile(first[0]);
+    game->Wait(0.5f);
+    std::vector<int> hidden, taken;
+    for (int tile : Rules().Board()) {
+        if (Rules().TileAt(tile).isIconOff) hidden.push_back(tile);
+    }
+    ASSERT_TRUE(Board().Hint());
+    ASSERT_TRUE(game->WaitUntil(
+        [&] {
+            taken.clear();
+            for (int tile = 0; tile < std::ssize(Rules().Tiles()); ++tile) {
+                if (Rules().TileAt(tile).place == TileMatch::TileBoard::Place::Gone) taken.push_back(tile);
+            }
+            return !taken.empty();
+        },
+        5));
+    EXPECT_TRUE(std::ranges::any_of(taken, [&](int tile) { return std::ranges::count(hidden, tile) > 0; }))
+        << "one came from behind a stack's front";
+    for (int tile : taken) {
+        EXPECT_TRUE(Board().TileView(tile)->IsIconShown()) << "hinted " << tile;
+        EXPECT_FALSE(Board().TileView(tile)->lockObj->node().ActiveSelf()) << "hinted " << tile;
+    }
+    ASSERT_TRUE(game->WaitUntil([] { return Board().isPlaying; }, 5));
+    expectFacesAsTheRulesSay();
+
+    ASSERT_TRUE(Board().Shuffle());
+    game->Wait(TileMatchGroup::kShuffleTime + 0.2f);
+    expectFacesAsTheRulesSay();
+}
+
 TEST_F(TileLevelTest, UndoPutsTheTileBackAndPaysFromTheStock) {
     PlayTiles(8);
     const int tile = OpenTiles().front();
