@@ -100,7 +100,7 @@ void CloseDailyChallenge(bool isWin) {
     // A good-sort board marks its day and reports its end itself.
     if (game.gameMode == GameMode::GoodSort) return;
     const ChosenDay& day = ChosenDay::Current();
-    if (isWin) Shared::DailyChallenge().SetCompletedDay(day.choosingMonth, day.choosingDay);
+    if (isWin) Shared::DailyChallenge().SetWonDay(day.choosingMonth, day.choosingDay);
     const int loseType = game.gameLoseType == GameLoseType::OutOfSlot ? 2 : 1;
     Shared::Services().PushEvent(TrackingEvent::DailyChallengeGameOver{
         .challengeId = ChosenDay::Current().ChallengeId(),

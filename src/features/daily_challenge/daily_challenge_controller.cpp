@@ -27,6 +27,16 @@ void DailyChallengeController::SetCompletedDay(int month, int day) {
     RaiseEvent(EventList::SAVE_DATA);
 }
 
+void DailyChallengeController::SetWonDay(int month, int day) {
+    // A day won again leaves a star still to be seen where it was.
+    if (!IsCompletedDay(month, day)) {
+        isShowDailyEffect = true;
+        effectMonth = month;
+        effectDay = day;
+    }
+    SetCompletedDay(month, day);
+}
+
 bool DailyChallengeController::IsCompletedDay(int month, int day) const {
     return DataDailyChallenge().IsCompletedDay(month, day);
 }

@@ -421,7 +421,7 @@ void GoodSortGroup::OnGameWin() {
     if (m_isWon) return;
     m_isWon = m_isOver = true;
     const ChosenDay& day = ChosenDay::Current();
-    Shared::DailyChallenge().SetCompletedDay(day.choosingMonth, day.choosingDay);
+    Shared::DailyChallenge().SetWonDay(day.choosingMonth, day.choosingDay);
     Shared::Services().PushEvent(TrackingEvent::DailyChallengeGameOver{
         .challengeId = day.ChallengeId(),
         .result = true,
