@@ -21,18 +21,22 @@ void DayChallenge::ShowBlank() {
 
 void DayChallenge::ShowDay(int dayOfMonth, int state, bool isChosen, bool isUnlocked) {
     day = dayOfMonth;
-    const bool isCompleted = state == 2;
     m_DayTxt->text = std::to_string(day);
-    m_DayTxt->node().SetActive(!isCompleted);
     m_DayTxt->color = isUnlocked ? m_ColorNormal : m_ColorLock;
     m_ProgressBG->node().SetActive(true);
     m_ProgressBG->sprite = isChosen ? m_ProgressBGChoosing : m_ProgressBGNormal;
     m_Progress->sprite = isChosen ? m_ProgressChoosing : m_ProgressNormal;
-    m_Progress->fillAmount = static_cast<float>(state) * 0.5f;
+    ShowState(state);
     m_State->SetActive(isUnlocked);
-    m_Completed->SetActive(isCompleted);
     m_Choosing->SetActive(isChosen);
     m_Btn->interactable = isUnlocked;
+}
+
+void DayChallenge::ShowState(int state) {
+    const bool isCompleted = state == 2;
+    m_DayTxt->node().SetActive(!isCompleted);
+    m_Progress->fillAmount = static_cast<float>(state) * 0.5f;
+    m_Completed->SetActive(isCompleted);
 }
 
 DayChallenge& BuildDayChallenge(Node& node, float size) {
@@ -51,7 +55,7 @@ DayChallenge& BuildDayChallenge(Node& node, float size) {
     const auto state = cell.Group("m_State", Vec2(size));
     day.m_State = state;
     day.m_Choosing = state.Picture("calendar_ring", Vec2(size + 6)).Named("m_Choosing").Hidden();
-    day.m_Completed = state.Picture("star", size * 0.7f).Named("m_Completed").Hidden();
+    day.m_Completed = state.Picture("star", size * DayChallenge::kMarkSize).Named("m_Completed").Hidden();
     day.m_DayTxt = cell.Label("1", theme::Value.Sized(46));
     cell.Tappable("day");
     day.m_Btn = cell;

@@ -7,6 +7,9 @@ namespace Qelv {
 /// One cell of the calendar: a weekday's letter, a blank, or a day with its completion and choice marks.
 class DayChallenge : public _BaseBehaviour {
 public:
+    /// The completed mark's size, as a part of the cell's.
+    static constexpr float kMarkSize = 0.7f;
+
     Ref<Text> m_DayTxt;
     Ref<Node> m_Completed, m_Choosing;
     Ref<Button> m_Btn;
@@ -21,6 +24,8 @@ public:
     void ShowBlank();
     /// `state` 2 is completed; a locked day takes no taps and shows no marks.
     void ShowDay(int dayOfMonth, int state, bool isChosen, bool isUnlocked);
+    /// The number and the fill of an open day, or the completed mark in their place.
+    void ShowState(int state);
 };
 
 DayChallenge& BuildDayChallenge(Node& node, float size);

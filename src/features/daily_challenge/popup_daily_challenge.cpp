@@ -6,6 +6,7 @@
 #include "core/core.h"
 #include "core/player/player_secret_daily_challenge.h"
 #include "features/daily_challenge/chosen_day.h"
+#include "features/daily_challenge/daily_challenge_controller.h"
 #include "features/daily_challenge/day_challenge.h"
 #include "services/hub/services_controller.h"
 #include "tracking/ad_events.h"
@@ -62,14 +63,17 @@ void PopupDailyChallenge::Awake() {
     SetEvent(btnPlayGold, [this] { PlayForGold(); });
     SetEvent(btnPlayAd, [this] { PlayForAd(); });
     SetEvent(btnGold, [this] { Controllers::Get<IShopDoors>().OpenShop(Ref<BasePopup>(*this)); });
+    m_EffectStartPos = m_EffectStar->node().AnchoredPosition();
 }
 
 void PopupDailyChallenge::Show() {
     BasePopup::Show();
     if (DataDailyChallenge().SetupNewMonthChallenge()) RaiseEvent(EventList::SAVE_DATA);
     UpdateChallenge(true);
+    HideEffectStar();
     textGold->text = std::to_string(PlayerData().gold);
     textGoldPlay->text = std::to_string(PlayGold());
+    PlayDueEffectStar();
 }
 
 const MonthChallenge& PopupDailyChallenge::ShownMonth() const {
@@ -151,6 +155,10 @@ void PopupDailyChallenge::ChooseDay(int day) {
 
 void PopupDailyChallenge::ShowMonth(int month) {
     RaiseEvent(EventList::GamePlay::ON_CLICK_BUTTON);
+    TurnToMonth(month);
+}
+
+void PopupDailyChallenge::TurnToMonth(int month) {
     m_MonthIndex = std::clamp(month, 1, NowDay().Month());
     Chosen().choosingMonth = m_MonthIndex;
     Chosen().choosingDay = 1;
@@ -192,6 +200,66 @@ void PopupDailyChallenge::OnPlay(const std::string& price) {
                                           .price = price});
     ChallengeId = id;
     RaiseEvent(EventList::SAVE_DATA);
+}
+
+/// The star of a day won since the calendar was last open. It flies to that day, in its own month, once; a day whose
+/// completion a new year has dropped gets none.
+void PopupDailyChallenge::PlayDueEffectStar() {
+    constexpr float kDelaySeconds = 0.04f;
+    DailyChallengeController& controller = Shared::DailyChallenge();
+    if (!controller.isShowDailyEffect) return;
+    controller.isShowDailyEffect = false;
+    const int month = controller.effectMonth, day = controller.effectDay;
+    if (month < 1 || month > NowDay().Month() || !DataDailyChallenge().IsCompletedDay(month, day)) return;
+    if (month != m_MonthIndex) TurnToMonth(month);
+    DayChallenge* cell = CellOfDay(day);
+    if (!cell) return;
+    cell->ShowState(0);
+    m_StarFlight = tween::Delay(*this, kDelaySeconds, WhileAlive(*cell, [this, cell] { ShowEffectStar(*cell); }));
+    m_StarFlight.SurviveKillAll();
+}
+
+DayChallenge* PopupDailyChallenge::CellOfDay(int day) {
+    for (DayChallenge& cell : ListDay) {
+        if (cell.day == day) return &cell;
+    }
+    return nullptr;
+}
+
+void PopupDailyChallenge::ShowEffectStar(DayChallenge& cell) {
+    constexpr float kSetOff = 0.1f, kFlightSeconds = 1, kSwellSeconds = 0.5f, kSwellScale = 1.5f;
+    EnableAllBtn(false);
+    Node& star = m_EffectStar->node();
+    star.SetAnchoredPosition(m_EffectStartPos).SetLocalScale(1).SetActive(true);
+    cell.ShowState(0);
+    // Aimed in the panel's own space, which still springs in as the popup opens.
+    const Vec3 to = star.Parent()->ToLocal(cell.node().Position());
+    m_StarFlight.Kill();
+    m_StarFlight =
+        Sequence(*this)
+            .Insert(kSetOff, tween::MoveLocal(star, Vec3(to.x, to.y, 0), kFlightSeconds).SetEase(Ease::InQuart))
+            .Insert(kSetOff, tween::Scale(star, kSwellScale, kSwellSeconds).SetEase(Ease::Linear))
+            .Insert(kSetOff + kSwellSeconds, tween::Scale(star, 1, kSwellSeconds).SetEase(Ease::Linear))
+            .OnComplete(WhileAlive(cell, [this, &cell] { LandEffectStar(cell); }));
+    // Whatever else is stopped, the buttons must come back.
+    m_StarFlight.SurviveKillAll();
+}
+
+void PopupDailyChallenge::LandEffectStar(DayChallenge& cell) {
+    cell.ShowState(PlayerSecretDailyChallenge::kCompleted);
+    m_EffectStar->node().SetActive(false);
+    EnableAllBtn(true);
+}
+
+void PopupDailyChallenge::HideEffectStar() {
+    m_StarFlight.Kill();
+    m_EffectStar->node().SetActive(false);
+    EnableAllBtn(true);
+}
+
+void PopupDailyChallenge::EnableAllBtn(bool isEnable) {
+    m_IsLockClick = !isEnable;
+    for (const Ref<Button>& button : {m_BtnClose, m_BtnPlay, m_BtnPrev, m_BtnNext}) button->interactable = isEnable;
 }
 
 }  // namespace Qelv

@@ -21,6 +21,8 @@ public:
     Ref<Text> m_MonthTxt, m_StarProgressTxt;
     Ref<Image> m_CrownProgress;
     Ref<Button> m_BtnNext, m_BtnPrev, m_BtnPlay, m_BtnClose;
+    /// Flies to a day that was just won and becomes its completed mark.
+    Ref<Image> m_EffectStar;
     Ref<Node> panelPaid;
     Ref<Button> btnPlayAd, btnPlayGold;
     std::vector<std::string> m_DateStr{"M", "T", "W", "T", "F", "S", "S"};
@@ -29,6 +31,8 @@ public:
     int m_MonthIndex = -1;
     Ref<DayChallenge> m_DayChoose;
     bool m_IsLockClick = false;
+    /// Where the star sets off from, as the view placed it.
+    Vec2 m_EffectStartPos;
     float m_StartAmount = 0, m_EndAmount = 1;
     std::string ChallengeId;
     /// The header cells, then the weeks.
@@ -49,6 +53,9 @@ public:
     void UpdateCalendar();
     void UpdateButtonState();
     void OnPlay(const std::string& price);
+    /// The star's flight to a day of the shown month, whose completed mark it becomes. The buttons wait meanwhile.
+    void ShowEffectStar(DayChallenge& cell);
+    void EnableAllBtn(bool isEnable);
 
 protected:
     void Awake() override;
@@ -56,10 +63,17 @@ protected:
 private:
     void ChooseDay(int day);
     void ShowMonth(int month);
+    void TurnToMonth(int month);
+    void PlayDueEffectStar();
+    void HideEffectStar();
+    void LandEffectStar(DayChallenge& cell);
+    DayChallenge* CellOfDay(int day);
     void PlayForGold();
     void PlayForAd();
     const MonthChallenge& ShownMonth() const;
     bool IsUnlocked(int day, int state) const;
+
+    Tween m_StarFlight;
 };
 
 void BuildView(PopupDailyChallenge& popup);

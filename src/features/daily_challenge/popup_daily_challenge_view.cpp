@@ -40,6 +40,12 @@ void AddPlayButtons(PopupDailyChallenge& popup, const kit::Dialog& dialog) {
     popup.textGoldPlay = gold.price;
 }
 
+/// Added last, so that it flies over the grid; it sets off from the middle of the calendar.
+void AddEffectStar(PopupDailyChallenge& popup, const kit::Dialog& dialog) {
+    const auto star = dialog.Picture("star", kCell * DayChallenge::kMarkSize).Named("m_EffectStar");
+    popup.m_EffectStar = star.At(anchor::Centre).Hidden();
+}
+
 }  // namespace
 
 void BuildView(PopupDailyChallenge& popup) {
@@ -52,6 +58,7 @@ void BuildView(PopupDailyChallenge& popup) {
     AddGrid(popup, dialog);
     AddProgress(popup, dialog);
     AddPlayButtons(popup, dialog);
+    AddEffectStar(popup, dialog);
 }
 
 }  // namespace Qelv
