@@ -113,6 +113,37 @@ TEST_F(CalendarTest, AWinMarksTheDayAndTheNextOpeningOffersTheLatestOpenOne) {
     EXPECT_TRUE(game->CanReach("btnPlayGold")) << "a won day plays again for a price";
 }
 
+TEST_F(CalendarTest, AWinSendsAStarToItsDayOnceWhileTheCalendarWaits) {
+    Open();
+    game->TapWhenReady("m_BtnPlay");
+    ASSERT_TRUE(Reaches("ScreenInGameStuffMode"));
+    RaiseEvent(EventList::GamePlay::LEVEL_WIN);
+    ASSERT_TRUE(Offers("btnNext"));
+    EXPECT_TRUE(IsDone(kToday)) << "the star only shows what the save holds";
+    game->TapWhenReady("btnNext");
+
+    const Node& star = Calendar().m_EffectStar->node();
+    ASSERT_TRUE(game->WaitUntil([&] { return star.ActiveInHierarchy(); }, 10));
+    EXPECT_FALSE(Cell(kToday).m_Completed->ActiveSelf()) << "the mark waits for the star";
+    for (const char* button : {"btnClose", "m_BtnPrev"}) EXPECT_FALSE(game->CanReach(button)) << button;
+    TapDay(1);
+    EXPECT_EQ(ChosenDay::Current().choosingDay, kToday - 1) << "no choosing in mid-flight";
+
+    ASSERT_TRUE(game->WaitUntil([&] { return !star.ActiveInHierarchy(); }, 3));
+    const Vec3 landed = Cell(kToday).m_Completed->Position();
+    EXPECT_NEAR(glm::length(Vec2(star.Position() - landed)), 0, 0.01f) << "it lands on its day";
+    EXPECT_TRUE(Cell(kToday).m_Completed->ActiveSelf());
+    EXPECT_TRUE(game->CanReach("btnClose"));
+    EXPECT_FALSE(DailyChallenge().isShowDailyEffect);
+
+    game->TapWhenReady("btnClose");
+    game->Wait(1);
+    Open();
+    EXPECT_FALSE(star.ActiveInHierarchy()) << "once only";
+    EXPECT_TRUE(Cell(kToday).m_Completed->ActiveSelf());
+    EXPECT_TRUE(game->CanReach("m_BtnPrev"));
+}
+
 TEST_F(CalendarTest, AfterMidnightTheNewDayIsFreeAndANewYearStartsAfresh) {
     Open();
     Calendar().Hide();
