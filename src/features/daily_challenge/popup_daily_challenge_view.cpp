@@ -40,9 +40,11 @@ void AddPlayButtons(PopupDailyChallenge& popup, const kit::Dialog& dialog) {
     popup.textGoldPlay = gold.price;
 }
 
-/// Added last, so that it flies over the grid; it sets off from the middle of the calendar.
+/// Added last, so that it flies over the grid; it sets off from the middle of the calendar. It glows on its way and
+/// lands as the plain mark, whose star is its star: the glow adds 24 to each side of the 176 of the picture.
 void AddEffectStar(PopupDailyChallenge& popup, const kit::Dialog& dialog) {
-    const auto star = dialog.Picture("star", kCell * DayChallenge::kMarkSize).Named("m_EffectStar");
+    constexpr float kGlowing = (176.0f + 2 * 24) / 176;
+    const auto star = dialog.Picture("star_glow", kCell * DayChallenge::kMarkSize * kGlowing).Named("m_EffectStar");
     popup.m_EffectStar = star.At(anchor::Centre).Hidden();
 }
 
