@@ -919,16 +919,9 @@ void DrawList::LaySnapshot() {
 /// snapshot already, and the damage is drawn over, from the bottom or the bar colour.
 void DrawList::StandInForSnapshot() {
     const Vec2 size(m_Snapshot.size);
-    const glm::u8vec4 white(255);
-    // The window's pixels, one for one.
-    const auto cornersOf = [&](const Rect& area) {
-        return std::array<Vertex, 4>{{{area.min, white, area.min / size},
-                                      {{area.max.x, area.min.y}, white, Vec2(area.max.x, area.min.y) / size},
-                                      {area.max, white, area.max / size},
-                                      {{area.min.x, area.max.y}, white, Vec2(area.min.x, area.max.y) / size}}};
-    };
+    const auto cornersOf = [&](const Rect& area) { return PictureCorners(area, size); };
     Batch& shown = m_Batches[BatchFrom(m_BatchCount, kSnapshotTexture, true)];
-    for (const Rect& area : m_Snapshot.shown) AddPiece(shown.vertices, shown.indices, cornersOf(area));
+    for (const Rect& area : m_Snapshot.shown) AddPictureArea(shown, area, size);
     if (!m_Snapshot.isNew) m_ShadedPixels += m_Snapshot.shownPixels;
     if (!m_Snapshot.isBottomDrawn) {
         if (m_Snapshot.isNew) m_ShadedPixels += m_Snapshot.damagedPixels;
@@ -960,6 +953,18 @@ void DrawList::StandInForSnapshot() {
         return standIn(last, kSnapshotBottomTexture, m_Snapshot.damage, m_Snapshot.damagedPixels);
     standIn(last - 1, kSnapshotBottomTexture, m_Snapshot.bottomDamage, m_Snapshot.bottomPixels);
     standIn(last, kSnapshotSecondTexture, m_Snapshot.secondDamage, m_Snapshot.secondPixels);
+}
+
+std::array<Vertex, 4> DrawList::PictureCorners(const Rect& area, Vec2 size) {
+    const glm::u8vec4 white(255);
+    return {{{area.min, white, area.min / size},
+             {{area.max.x, area.min.y}, white, Vec2(area.max.x, area.min.y) / size},
+             {area.max, white, area.max / size},
+             {{area.min.x, area.max.y}, white, Vec2(area.min.x, area.max.y) / size}}};
+}
+
+void DrawList::AddPictureArea(Batch& batch, const Rect& area, Vec2 size) {
+    AddPiece(batch.vertices, batch.indices, PictureCorners(area, size));
 }
 
 bool DrawList::StandingPictures(std::array<std::span<const Rect>, 3>& areas) const {

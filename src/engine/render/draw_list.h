@@ -140,6 +140,10 @@ public:
     /// second bottom, each in cells of their own. The bottom's batch may be cut where opaque shapes lie over it, which
     /// these areas are not. False in a frame that makes the snapshot, and in one that doesn't draw the bottom.
     bool StandingPictures(std::array<std::span<const Rect>, 3>& areas) const;
+    /// The corners of a rectangle of a snapshot's picture of this size, drawn pixel for pixel, and a batch with it
+    /// added.
+    static std::array<Vertex, 4> PictureCorners(const Rect& area, Vec2 size);
+    static void AddPictureArea(Batch& batch, const Rect& area, Vec2 size);
     /// The side of a cell of the damaged area, in pixels, to which all the areas above keep but at the window's edge.
     static constexpr int kDamageCell = 16;
     /// Equal for two lists that draw the same picture.

@@ -181,16 +181,6 @@ std::future<void> TouchHeapFor(std::size_t bytes, std::unique_ptr<void, PagePrel
     });
 }
 
-/// A snapshot picture's rectangle, pixel for pixel.
-void AddPictureArea(DrawList::Batch& batch, const Rect& area, Vec2 size) {
-    const glm::u8vec4 white(255);
-    const int first = static_cast<int>(batch.vertices.size());
-    for (const Vec2 corner : {area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)}) {
-        batch.vertices.push_back({corner, white, corner / size});
-    }
-    for (const int corner : {0, 1, 2, 0, 2, 3}) batch.indices.push_back(first + corner);
-}
-
 }  // namespace
 
 PagePreload::PagePreload(std::string listPath) : m_ListPath(std::move(listPath)) {
@@ -353,7 +343,7 @@ void Renderer::DrawStandingAhead() {
         DrawList::Batch& batch = m_StandingBatches[picture];
         batch.vertices.clear();
         batch.indices.clear();
-        for (const Rect& area : m_Standing.areas[picture]) AddPictureArea(batch, area, Vec2(m_Standing.size));
+        for (const Rect& area : m_Standing.areas[picture]) DrawList::AddPictureArea(batch, area, Vec2(m_Standing.size));
     }
     DrawBatches(m_StandingBatches);
     SDL_RenderFlush(m_Renderer.get());
@@ -388,7 +378,7 @@ bool Renderer::DrawStandingChanges(const DrawList& list) {
             }
             const Rect area{Vec2(from * kCell, row * kCell),
                             Vec2(std::min(column * kCell, next.size.x), std::min((row + 1) * kCell, next.size.y))};
-            AddPictureArea(m_StandingBatches[picture - 1], area, Vec2(next.size));
+            DrawList::AddPictureArea(m_StandingBatches[picture - 1], area, Vec2(next.size));
         }
     }
     DrawBatches(m_StandingBatches);

@@ -124,8 +124,6 @@ private:
     /// Draws, over what was drawn ahead, the cells where the list's pictures differ from it; false, drawing nothing,
     /// when nothing was drawn ahead for the list.
     bool DrawStandingChanges(const DrawList& list);
-    /// Adds the rectangle of a snapshot picture, pixel for pixel, to a batch of it.
-    void AddStandingArea(DrawList::Batch& batch, const Rect& area) const;
     /// `handsOverStanding`: whether what stands goes to the driver before what moves.
     void Rasterise(const DrawList& list, bool handsOverStanding = true);
     void DrawSnapshot(const DrawList& list);
