@@ -12,10 +12,16 @@
 namespace engine {
 namespace {
 
-/// Takes the first name off a list such as "gold, lives".
+/// Takes the first name off a list such as "gold, lives". Every record that is written lists its members again, so
+/// this is looked at a character at a time: the library's search for either of two characters asks for each one of
+/// the list whether it is among them, which took a fifth of a save.
 std::string_view NextName(std::string_view& names) {
-    const std::string_view name = names.substr(0, names.find_first_of(", "));
-    names.remove_prefix(std::min(names.find_first_not_of(", ", name.size()), names.size()));
+    const auto isBetween = [](char c) { return c == ',' || c == ' '; };
+    std::size_t end = 0;
+    while (end < names.size() && !isBetween(names[end])) ++end;
+    const std::string_view name = names.substr(0, end);
+    while (end < names.size() && isBetween(names[end])) ++end;
+    names.remove_prefix(end);
     return name;
 }
 
