@@ -42,10 +42,15 @@ void JsonWriter::Text(std::string_view value) {
         return Raw(Json(value).dump(-1, ' ', false, Json::error_handler_t::replace));
     }
     Raw("\"");
-    for (const char c : value) {
-        if (c == '"' || c == '\\') m_Text += '\\';
-        m_Text += c;
+    // Copied a run at a time, between the characters that want a backslash before them.
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '"' && value[i] != '\\') continue;
+        m_Text.append(value.substr(run, i - run));
+        m_Text += '\\';
+        run = i;
     }
+    m_Text.append(value.substr(run));
     m_Text += '"';
 }
 

@@ -62,6 +62,21 @@ TEST_F(RecordsTest, TheStoredFormAndItsReading) {
     EXPECT_TRUE(partial.absent);
 }
 
+TEST_F(RecordsTest, TextKeepsItsQuotesAndBackslashes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", R"("")"},
+        {"plain", R"("plain")"},
+        {R"(")", R"("\"")"},
+        {R"(\)", R"("\\")"},
+        {R"({"a":"b\"c"})", R"("{\"a\":\"b\\\"c\"}")"},
+        {R"(end")", R"("end\"")"},
+    };
+    for (const auto& [text, json] : cases) {
+        EXPECT_EQ(ToJson(text), json) << text;
+        EXPECT_EQ(FromJson<std::string>(json), text) << text;
+    }
+}
+
 TEST_F(RecordsTest, AnErrorNamesTheField) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"rows":[{"cost":1},{"cost":0}]})", "rows[1].cost: must be above 0"},
