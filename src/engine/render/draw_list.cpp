@@ -100,6 +100,21 @@ float AreaOf(const Rect& rect) {
     return rect.Size().x * rect.Size().y;
 }
 
+/// Adds a cover to those of the shapes over the one looked at, in place of those it holds, and of the smallest once
+/// there are `most`.
+void KeepCover(std::vector<Rect>& covers, const Rect& added, std::size_t most) {
+    std::erase_if(covers, [&](const Rect& cover) {
+        return added.min.x <= cover.min.x && added.min.y <= cover.min.y && cover.max.x <= added.max.x &&
+               cover.max.y <= added.max.y;
+    });
+    if (covers.size() < most) {
+        covers.push_back(added);
+        return;
+    }
+    const auto smallest = std::ranges::min_element(covers, {}, [](const Rect& cover) { return AreaOf(cover); });
+    if (AreaOf(*smallest) < AreaOf(added)) *smallest = added;
+}
+
 /// Adds a convex piece as a fan of triangles, and gives the pixels it covers.
 double AddPiece(std::vector<Vertex>& vertices, std::vector<int>& indices, std::span<const Vertex> piece) {
     const double area = AreaOf(piece);
@@ -381,6 +396,46 @@ void DrawList::FindFootprints() {
             m_Footprints.push_back(shape.bounds);
         }
         m_FootprintOf.emplace_back(first, static_cast<std::uint32_t>(m_Footprints.size()) - first);
+    }
+    TrimHiddenFootprints();
+}
+
+/// What lies under an opaque cover drawn later doesn't show, so it marks no damage where it changes: the cover is in
+/// the picture as it was, or it changed too and marks its own. A footprint loses the rows or columns at its ends that a
+/// cover lies over from side to side, and all of it under a cover that lies over all of it.
+void DrawList::TrimHiddenFootprints() {
+    if (!Savings::AreOn()) return;
+    constexpr float kGone = std::numeric_limits<float>::infinity();
+    m_Covers.clear();
+    for (std::size_t i = m_Shapes.size(); i-- > 0;) {
+        const auto [first, count] = m_FootprintOf[i];
+        // A shape that stood still marks only cells that it marked already, when it last changed.
+        const std::size_t trimmed = m_Ages[i] < kSettleFrames ? count : 0;
+        for (Rect& footprint : std::span(m_Footprints).subspan(first, trimmed)) {
+            for (const Rect& cover : m_Covers) {
+                if (IsClearOf(footprint, cover)) continue;
+                const Rect centres = CentresOf(footprint);
+                // Along one axis the cover holds every pixel centre; along the other, those inside it go.
+                for (int across = 0; across < 2; ++across) {
+                    const int along = 1 - across;
+                    if (centres.min[across] <= cover.min[across] || centres.max[across] >= cover.max[across]) continue;
+                    const bool coversStart = centres.min[along] > cover.min[along];
+                    const bool coversEnd = centres.max[along] < cover.max[along];
+                    if (coversStart && coversEnd) {
+                        footprint = {Vec2(kGone), Vec2(kGone)};
+                    } else if (coversStart) {
+                        footprint.min[along] = std::max(footprint.min[along], std::ceil(cover.max[along] - 0.5f));
+                    } else if (coversEnd) {
+                        footprint.max[along] = std::min(footprint.max[along], std::floor(cover.min[along] - 0.5f) + 1);
+                    }
+                    break;
+                }
+                if (!std::isfinite(footprint.min.x)) break;
+            }
+        }
+        const Shape& shape = m_Shapes[i];
+        if (!shape.hasCover) continue;
+        KeepCover(m_Covers, shape.cover, kMostCovers);
     }
 }
 
@@ -1093,18 +1148,7 @@ void DrawList::MarkHidden(std::size_t first, std::size_t end) {
         }
         shape.coversAbove = m_CoversAbove.size() - shape.firstCoverAbove;
         if (!shape.hasCover) continue;
-
-        const Rect& added = shape.cover;
-        std::erase_if(m_Covers, [&](const Rect& cover) {
-            return added.min.x <= cover.min.x && added.min.y <= cover.min.y && cover.max.x <= added.max.x &&
-                   cover.max.y <= added.max.y;
-        });
-        if (m_Covers.size() < kMostCovers) {
-            m_Covers.push_back(added);
-            continue;
-        }
-        const auto smallest = std::ranges::min_element(m_Covers, {}, [](const Rect& cover) { return AreaOf(cover); });
-        if (AreaOf(*smallest) < AreaOf(added)) *smallest = added;
+        KeepCover(m_Covers, shape.cover, kMostCovers);
     }
 }
 

@@ -280,6 +280,7 @@ private:
     void FingerprintShapes();
     void AgeShapes();
     void FindFootprints();
+    void TrimHiddenFootprints();
     /// The rectangles that hold all that a shape of this frame draws.
     std::span<const Rect> FootprintOf(std::size_t shape) const;
     double CostWith(const CellMask& damaged, std::size_t bottom) const;

@@ -340,6 +340,51 @@ TEST_F(DrawingTest, WhereOnlyWhatIsHighChangesTheDamageStartsFromASecondBottom) 
     EXPECT_TRUE(wasSecondDrawn);
 }
 
+// A shelf that slides on under a bar, as the board's moving column does under the helpers' bar: what the bar hides
+// is no damage, and the picture is the same as without the savings. One that slides wholly under it damages nothing.
+TEST_F(DrawingTest, WhatMovesUnderAnOpaqueBarMarksNoDamageThere) {
+    DrawList::Savings::SetOn(true);
+    Box(canvas, 1, {9000, 9000});
+    // Enough under the shelf for a snapshot to pay.
+    Box(canvas, 5, {9000, 9000}).color = Mark(5).WithAlpha(0.5f);
+    Node& shelf = Box(canvas, 3, {120, 160}).node();
+    Node& hidden = Box(canvas, 4, {60, 60}).node();
+    Box(canvas, 2, {400, 200}).node().SetAnchoredPosition({0, -300});
+    const Vec2 window = Screen::WindowSize();
+    const auto show = [&](int frame) {
+        // The shelf's lower part is under the bar: its pixel centres below the bar's top edge are hidden, in
+        // either column of the slide. The square never leaves it.
+        shelf.SetAnchoredPosition({frame % 2 ? 100.0f : -100.0f, -230.5f});
+        hidden.SetAnchoredPosition({frame % 2 ? 40.0f : -40.0f, -300});
+        Frames();
+        return ScreenshotPixels();
+    };
+    // In window pixels, at half the canvas's scale: the bar's top edge is at 685, the shelf reaches 25 pixels above
+    // it in each of its two places, 60 pixels wide, and the square lies wholly under the bar.
+    constexpr float kBarTop = 685;
+    std::vector<Rect> damage;
+    for (int frame = 0; frame < 10; ++frame) {
+        DrawList::Savings::SetOn(false);
+        const std::vector<std::uint8_t> wanted = show(frame);
+        DrawList::Savings::SetOn(true);
+        EXPECT_TRUE(show(frame) == wanted) << "frame " << frame;
+        const DrawList& list = painter.Paint();
+        if (frame >= 4) {
+            ASSERT_NE(list.SnapshotId(), 0u) << "frame " << frame;
+        }
+        damage.assign(list.Damage().begin(), list.Damage().end());
+    }
+    double damaged = 0;
+    for (const Rect& area : damage) {
+        damaged += area.Size().x * area.Size().y;
+        EXPECT_LE(area.max.y, std::ceil(kBarTop / DrawList::kDamageCell) * DrawList::kDamageCell)
+            << "nothing under the bar is damage";
+    }
+    // The cells over what shows of the shelf, 25 by 60 pixels in two places; all of it would be twice as high.
+    EXPECT_GT(damaged, 2 * 25 * 60);
+    EXPECT_LE(damaged, 2 * 48 * 80) << "of " << window.x * window.y;
+}
+
 /// Small squares apart from one another, drawn as one shape, as a spray of particles is.
 class Spray : public Drawable {
 public:
