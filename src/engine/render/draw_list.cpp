@@ -376,8 +376,24 @@ void DrawList::AgeShapes() {
     std::swap(m_Ages, m_LastAges);
     m_Ages.resize(m_Shapes.size());
     for (std::size_t i = 0; i < m_Shapes.size(); ++i) {
-        m_Ages[i] = m_Matched[i] < 0 ? 0 : std::min(m_LastAges[m_Matched[i]] + 1, kSettleFrames);
+        if (m_Matched[i] >= 0) {
+            m_Ages[i] = std::min(m_LastAges[m_Matched[i]] + 1, kSettleFrames);
+            continue;
+        }
+        // One that took the place of the shape after the last frame's match of the one before it, with the same
+        // picture over the same area, changed where it stands, as a fade does a step at a time. Each such change
+        // makes it wait a frame longer before it counts as settled, up to a few: a fade that steps every two or three
+        // frames would else be taken into a snapshot that the next step undoes.
+        m_Ages[i] = 0;
+        const std::size_t last = i > 0 && m_Matched[i - 1] >= 0 ? static_cast<std::size_t>(m_Matched[i - 1]) + 1 : i;
+        if (last < m_LastPlaces.size() && m_LastPlaces[last].first == m_Shapes[i].texture &&
+            m_LastPlaces[last].second.min == m_Shapes[i].bounds.min &&
+            m_LastPlaces[last].second.max == m_Shapes[i].bounds.max) {
+            m_Ages[i] = std::max(std::min(m_LastAges[last], 0) - 1, -kMostRestlessFrames);
+        }
     }
+    m_LastPlaces.clear();
+    for (const Shape& shape : m_Shapes) m_LastPlaces.emplace_back(shape.texture, shape.bounds);
 }
 
 /// A shape of small pieces spread apart, as a spray of particles is, is marked by its pieces: its bounds would take in

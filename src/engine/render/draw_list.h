@@ -161,8 +161,9 @@ private:
     /// A polygon smaller than this, in window pixels, is drawn whole under a cover: cutting it would cost more in work
     /// and triangles than the pixels it saves.
     static constexpr double kLeastCutArea = 96.0 * 96.0;
-    /// Frames that a shape must have stood, unchanged, before it is drawn into a snapshot.
-    static constexpr int kSettleFrames = 2;
+    /// Frames that a shape must have stood, unchanged, before it is drawn into a snapshot, and at most how many more
+    /// for one that keeps changing where it stands.
+    static constexpr int kSettleFrames = 2, kMostRestlessFrames = 4;
     /// A snapshot is made when it spares this many layers of the window, counting its own, and made again when a new
     /// one would spare this many more than the one that stands.
     static constexpr double kLeastSavedLayers = 0.25, kLeastGrownLayers = 0.25;
@@ -342,6 +343,8 @@ private:
     /// when last placed whole; and whether this frame draws it only where it is damaged.
     std::vector<std::uint64_t> m_Prints, m_LastPrints;
     std::vector<int> m_Ages, m_LastAges, m_Matched;
+    /// The last frame's shapes, by their place in its list: their picture and where it lay.
+    std::vector<std::pair<TextureId, Rect>> m_LastPlaces;
     PrintIndex m_LastIndex;
     std::vector<bool> m_IsFound;
     std::vector<double> m_PixelsOf;

@@ -1,6 +1,7 @@
 #include <imgui.h>
 
 #include <map>
+#include <set>
 
 #include "engine/base/random.h"
 #include "engine/canvas/canvas.h"
@@ -383,6 +384,30 @@ TEST_F(DrawingTest, WhatMovesUnderAnOpaqueBarMarksNoDamageThere) {
     // The cells over what shows of the shelf, 25 by 60 pixels in two places; all of it would be twice as high.
     EXPECT_GT(damaged, 2 * 25 * 60);
     EXPECT_LE(damaged, 2 * 48 * 80) << "of " << window.x * window.y;
+}
+
+// A tint over the board that fades in a step every three frames, as the frost does, while a row slides under it: the
+// tint is not taken into a snapshot between its steps, only to be drawn again at the next.
+TEST_F(DrawingTest, AFadeThatStepsEveryFewFramesIsNotTakenIntoASnapshotBetweenItsSteps) {
+    DrawList::Savings::SetOn(true);
+    Box(canvas, 1, {9000, 9000});
+    for (int i = 0; i < 3; ++i) Box(canvas, 10 + i, {9000, 9000}).color = Mark(10 + i).WithAlpha(0.4f);
+    Node& row = Box(canvas, 3, {300, 60}).node();
+    Image& tint = Box(canvas, 4, {1000, 1600});
+    std::set<std::uint64_t> snapshots;
+    for (int frame = 0; frame < 36; ++frame) {
+        row.SetAnchoredPosition({frame % 2 ? 80.0f : -80.0f, -450});
+        tint.color = Mark(4).WithAlpha(0.1f + 0.02f * static_cast<float>(frame / 3));
+        DrawList::Savings::SetOn(false);
+        Frames();
+        const std::vector<std::uint8_t> wanted = ScreenshotPixels();
+        DrawList::Savings::SetOn(true);
+        Frames();
+        EXPECT_TRUE(ScreenshotPixels() == wanted) << "frame " << frame;
+        if (const std::uint64_t id = painter.Paint().SnapshotId(); id != 0) snapshots.insert(id);
+    }
+    EXPECT_GE(snapshots.size(), 1u) << "what stands under the tint is worth a snapshot";
+    EXPECT_LE(snapshots.size(), 2u);
 }
 
 /// Small squares apart from one another, drawn as one shape, as a spray of particles is.
