@@ -101,18 +101,35 @@ float AreaOf(const Rect& rect) {
 }
 
 /// Adds a cover to those of the shapes over the one looked at, in place of those it holds, and of the smallest once
-/// there are `most`.
-void KeepCover(std::vector<Rect>& covers, const Rect& added, std::size_t most) {
-    std::erase_if(covers, [&](const Rect& cover) {
+/// there are `most`. This runs for every shape with a cover, several times a frame: once the list is full, a cover no
+/// larger than the smallest in it holds none of them but one just like it, and takes no place, so it is passed over
+/// without a look at the others.
+void KeepCover(DrawList::Covers& covers, const Rect& added, std::size_t most) {
+    std::vector<Rect>& rects = covers.rects;
+    std::vector<float>& areas = covers.areas;
+    const float area = AreaOf(added);
+    if (rects.size() >= most && area <= covers.smallest) return;
+    const auto isHeld = [&](const Rect& cover) {
         return added.min.x <= cover.min.x && added.min.y <= cover.min.y && cover.max.x <= added.max.x &&
                cover.max.y <= added.max.y;
-    });
-    if (covers.size() < most) {
-        covers.push_back(added);
-        return;
+    };
+    auto kept = static_cast<std::size_t>(std::ranges::find_if(rects, isHeld) - rects.begin());
+    for (std::size_t i = kept; i < rects.size(); ++i) {
+        if (isHeld(rects[i])) continue;
+        rects[kept] = rects[i];
+        areas[kept++] = areas[i];
     }
-    const auto smallest = std::ranges::min_element(covers, {}, [](const Rect& cover) { return AreaOf(cover); });
-    if (AreaOf(*smallest) < AreaOf(added)) *smallest = added;
+    rects.resize(kept);
+    areas.resize(kept);
+    if (kept < most) {
+        rects.push_back(added);
+        areas.push_back(area);
+    } else {
+        const auto smallest = std::ranges::min_element(areas);
+        rects[static_cast<std::size_t>(smallest - areas.begin())] = added;
+        *smallest = area;
+    }
+    if (rects.size() >= most) covers.smallest = *std::ranges::min_element(areas);
 }
 
 /// Adds a convex piece as a fan of triangles, and gives the pixels it covers.
@@ -422,13 +439,13 @@ void DrawList::FindFootprints() {
 void DrawList::TrimHiddenFootprints() {
     if (!Savings::AreOn()) return;
     constexpr float kGone = std::numeric_limits<float>::infinity();
-    m_Covers.clear();
+    m_Covers.Clear();
     for (std::size_t i = m_Shapes.size(); i-- > 0;) {
         const auto [first, count] = m_FootprintOf[i];
         // A shape that stood still marks only cells that it marked already, when it last changed.
         const std::size_t trimmed = m_Ages[i] < kSettleFrames ? count : 0;
         for (Rect& footprint : std::span(m_Footprints).subspan(first, trimmed)) {
-            for (const Rect& cover : m_Covers) {
+            for (const Rect& cover : m_Covers.rects) {
                 if (IsClearOf(footprint, cover)) continue;
                 const Rect centres = CentresOf(footprint);
                 // Along one axis the cover holds every pixel centre; along the other, those inside it go.
@@ -1141,7 +1158,7 @@ void DrawList::Lay() {
 /// more from what is behind both, so it is dropped, which keeps the list short and the cuts of the shapes at the back
 /// the same while small things move over them.
 void DrawList::MarkHidden(std::size_t first, std::size_t end) {
-    m_Covers.clear();
+    m_Covers.Clear();
     m_CoversAbove.clear();
     for (std::size_t i = end; i-- > first;) {
         // Left out already, so it neither shows nor hides.
@@ -1150,7 +1167,7 @@ void DrawList::MarkHidden(std::size_t first, std::size_t end) {
         const Rect& bounds = shape.bounds;
         shape.firstCoverAbove = m_CoversAbove.size();
         const Rect centres = CentresOf(bounds);
-        for (const Rect& cover : m_Covers) {
+        for (const Rect& cover : m_Covers.rects) {
             if (IsClearOf(bounds, cover)) continue;
             if (IsUnder(centres, cover)) {
                 m_IsHidden[i] = true;

@@ -151,6 +151,19 @@ public:
     /// The same for all but the ambient shapes: equal when only those changed.
     std::uint64_t SteadyFingerprint() const { return m_SteadyFingerprint; }
 
+    /// The largest opaque rectangles over the shape being looked at, with their areas, and the smallest of those once
+    /// there are as many as are kept.
+    struct Covers {
+        std::vector<Rect> rects;
+        std::vector<float> areas;
+        float smallest = 0;
+
+        void Clear() {
+            rects.clear();
+            areas.clear();
+        }
+    };
+
 private:
     static constexpr int kColumns = 64, kRows = 128;
     /// Only so many of the largest opaque rectangles are looked at, and a polygon is cut into only so many pieces,
@@ -319,7 +332,8 @@ private:
     std::vector<std::pair<std::uint32_t, std::uint32_t>> m_FootprintOf;
     std::vector<Rect> m_CoversAbove;
     /// The largest opaque rectangles in front of the shape that MarkHidden is at.
-    std::vector<Rect> m_Covers, m_SortedCovers;
+    Covers m_Covers;
+    std::vector<Rect> m_SortedCovers;
     /// The pieces of a polygon being cut, their corners in one list.
     struct Piece {
         std::size_t start = 0, count = 0;
