@@ -308,7 +308,14 @@ void DrawList::Finish() {
     EndShape();
     FingerprintShapes();
     AgeShapes();
-    FindFootprints();
+    // Where they changed counts only for a snapshot: one that stands, or one of the shapes that have settled.
+    const bool isAnySettled = std::ranges::any_of(m_Ages, [](int age) { return age >= kSettleFrames; });
+    if (m_Snapshot.id != 0 || isAnySettled) {
+        FindFootprints();
+    } else {
+        m_Footprints.clear();
+        m_FootprintOf.clear();
+    }
     const std::size_t count = m_Shapes.size();
     // A shape not placed before is taken to shade its area until it has been.
     for (std::size_t i = m_PixelsOf.size(); i < count; ++i) m_PixelsOf.push_back(m_Shapes[i].area);
@@ -592,6 +599,8 @@ void DrawList::ChooseSnapshot() {
         std::ranges::fill(m_Ages, 0);
         return;
     }
+    // Nothing would be held: all of it changed since the last frame, as a crowd of sprites that move does.
+    if (snapshot.id == 0 && std::ranges::none_of(m_Ages, [](int age) { return age >= kSettleFrames; })) return;
     const double window = static_cast<double>(size.x) * size.y;
     double whole = 0;
     for (const double pixels : m_PixelsOf) whole += pixels;
