@@ -97,6 +97,14 @@ Painter::Painter(DrawList& list, const Camera& camera)
 
 void Painter::Begin(const Node& node, float alpha, const Rect* worldClip) {
     m_Pose = node.WorldPose();
+    if (m_Projection.IsFlat()) {
+        const Vec2 span = m_List.Viewport().Size();
+        const auto stepOf = [&](Vec3 axis) {
+            const Vec3 step = m_Projection.StepInFlatViewport(axis);
+            return Vec3(step.x * span.x, -step.y * span.y, step.z);
+        };
+        m_Seen = {stepOf(m_Pose.x), stepOf(m_Pose.y), stepOf(m_Pose.z), ToWindow(m_Pose.origin)};
+    }
     m_Alpha = alpha;
     m_Clip = m_List.Viewport();
     if (!worldClip) return;
@@ -110,9 +118,9 @@ void Painter::Picture(Sprite sprite, const Rect& area, Color color, const Rect& 
 
 /// The window pixels that a rectangle of the node's space covers, turned or not.
 float Painter::WindowArea(const Rect& area) const {
-    const Vec2 corner(ToWindow(m_Pose.Point(Vec3(area.min, 0))));
-    const Vec2 across = Vec2(ToWindow(m_Pose.Point({area.max.x, area.min.y, 0}))) - corner;
-    const Vec2 up = Vec2(ToWindow(m_Pose.Point({area.min.x, area.max.y, 0}))) - corner;
+    const Vec2 corner(Seen(Vec3(area.min, 0)));
+    const Vec2 across = Vec2(Seen({area.max.x, area.min.y, 0})) - corner;
+    const Vec2 up = Vec2(Seen({area.min.x, area.max.y, 0})) - corner;
     return std::abs(across.x * up.y - across.y * up.x);
 }
 
@@ -204,7 +212,7 @@ void Painter::AddCore(const Rect& area, const Rect& core) {
     std::array<Vec2, 4> seen;
     for (int i = 0; i < 4; ++i) {
         const Vec3 corner(i & 1 ? to.x : from.x, i & 2 ? to.y : from.y, 0);
-        const Vec3 window = ToWindow(m_Pose.Point(corner));
+        const Vec3 window = Seen(corner);
         if (!m_Projection.IsFlat() && window.z < kNearestDistance) return;
         seen[i] = Vec2(window);
     }
@@ -258,7 +266,7 @@ bool Painter::Add(const SpriteIndex::Place& place, std::span<const Corner> corne
     if (bytes.a == 0) return false;
     m_Vertices.clear();
     for (const Corner& corner : corners) {
-        const Vec3 seen = ToWindow(m_Pose.Point(corner.position));
+        const Vec3 seen = Seen(corner.position);
         if (!m_Projection.IsFlat() && seen.z < kNearestDistance) return false;
         m_Vertices.push_back({Vec2(seen), bytes, place.from + (place.to - place.from) * corner.point});
     }
@@ -286,7 +294,7 @@ float Painter::PixelsPerUnit() const {
 bool Painter::IsVisible(const Rect& area) const {
     Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
     for (const Vec2 corner : {area.min, area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)}) {
-        const Vec2 seen = ToWindow(m_Pose.Point({corner, 0}));
+        const Vec2 seen = Seen({corner, 0});
         bounds = {glm::min(bounds.min, seen), glm::max(bounds.max, seen)};
     }
     return bounds.Overlaps(m_Clip);

@@ -66,6 +66,8 @@ public:
 private:
     /// Window pixels, and the distance in front of the camera.
     Vec3 ToWindow(Vec3 world) const;
+    /// The same for a point of the node's space.
+    Vec3 Seen(Vec3 point) const { return m_Projection.IsFlat() ? m_Seen.Point(point) : ToWindow(m_Pose.Point(point)); }
     /// False when nothing was drawn, or not at full alpha.
     bool Add(const SpriteIndex::Place& place, std::span<const Corner> corners, Color color, bool isInkOpaque);
     bool IsPlain(const SpriteIndex::Place& place) const;
@@ -88,6 +90,9 @@ private:
     /// Where the white picture lies on its page: whatever is drawn from within it is plain colour.
     SpriteIndex::Place m_White;
     Pose m_Pose;
+    /// In a flat view, where the node's origin lands in the window and how far a step along each of its axes goes
+    /// there, worked out once for all the points it draws.
+    Pose m_Seen;
     float m_Alpha = 1;
     Rect m_Clip;
     std::vector<Vertex> m_Vertices;

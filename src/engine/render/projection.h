@@ -20,6 +20,11 @@ public:
         const float spread = m_IsFlat ? 1 : (std::abs(seen.z) > kTiny ? seen.z : kTiny);
         return {Vec2(seen) / (m_Extent * spread) + 0.5f, seen.z};
     }
+    /// How far a point of the viewport moves for a step in the world, which is the same everywhere in a flat view.
+    Vec3 StepInFlatViewport(Vec3 step) const {
+        const Vec3 seen = step * m_Axes;
+        return {Vec2(seen) / m_Extent, seen.z};
+    }
     Vec3 ToWorld(Vec3 viewport) const {
         const Vec2 across = (Vec2(viewport) - 0.5f) * m_Extent * (m_IsFlat ? 1 : viewport.z);
         return m_Eye + m_Axes * Vec3(across, viewport.z);
