@@ -321,7 +321,7 @@ void DrawList::Finish() {
     for (std::size_t i = m_PixelsOf.size(); i < count; ++i) m_PixelsOf.push_back(m_Shapes[i].area);
     m_PixelsOf.resize(count);
     m_IsClipped.assign(count, false);
-    ChooseSnapshot();
+    ChooseSnapshot(isAnySettled);
     m_BatchCount = 0;
     m_IsHidden.assign(count, false);
     if (m_Snapshot.id != 0) {
@@ -589,7 +589,7 @@ double DrawList::CostWith(const CellMask& damaged, std::size_t bottom) const {
 
 /// Keeps the snapshot, adding to its damage what changed since it was made, or drops it, or makes a new one, by what
 /// each would shade.
-void DrawList::ChooseSnapshot() {
+void DrawList::ChooseSnapshot(bool isAnySettled) {
     const glm::ivec2 size(glm::ceil(m_Window));
     const bool isOn = Savings::AreOn() && size.x > 0 && size.y > 0;
     Snapshot& snapshot = m_Snapshot;
@@ -600,7 +600,7 @@ void DrawList::ChooseSnapshot() {
         return;
     }
     // Nothing would be held: all of it changed since the last frame, as a crowd of sprites that move does.
-    if (snapshot.id == 0 && std::ranges::none_of(m_Ages, [](int age) { return age >= kSettleFrames; })) return;
+    if (snapshot.id == 0 && !isAnySettled) return;
     const double window = static_cast<double>(size.x) * size.y;
     double whole = 0;
     for (const double pixels : m_PixelsOf) whole += pixels;
@@ -634,14 +634,11 @@ void DrawList::ChooseSnapshot() {
     }
 
     m_Unsettled.Reset(size);
-    bool isAnySettled = false;
     std::size_t bottom = m_Shapes.size();
     for (std::size_t i = 0; i < m_Shapes.size(); ++i) {
         if (m_Ages[i] < kSettleFrames) {
             m_Unsettled.Mark(FootprintOf(i));
             bottom = std::min(bottom, i);
-        } else {
-            isAnySettled = true;
         }
     }
     m_Unsettled.Sum();

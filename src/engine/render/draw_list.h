@@ -298,7 +298,8 @@ private:
     /// The rectangles that hold all that a shape of this frame draws.
     std::span<const Rect> FootprintOf(std::size_t shape) const;
     double CostWith(const CellMask& damaged, std::size_t bottom) const;
-    void ChooseSnapshot();
+    /// `isAnySettled`: whether any shape has stood long enough for a snapshot to hold it.
+    void ChooseSnapshot(bool isAnySettled);
     void MakeSnapshot(const CellMask& damaged);
     void ChooseSecond();
     void MarkBelowSecond();
