@@ -33,6 +33,17 @@ std::string PlayTest::Do(const std::string& command) {
     return answer;
 }
 
+std::vector<std::string> PlayTest::Tracked() {
+    constexpr std::string_view kStart = R"("backend":"app-analytics","kind":"event","name":")";
+    const std::string journal = Do("events");
+    std::vector<std::string> events;
+    for (auto at = journal.find(kStart); at != std::string::npos; at = journal.find(kStart, at)) {
+        at += kStart.size();
+        events.push_back(journal.substr(at, journal.find('}', at) - at) + ",");
+    }
+    return events;
+}
+
 Vec2 PlayTest::PixelOf(const Node& node) {
     return Screen::ToWindow(Vec2(node.FindAbove<Canvas>()->RootCamera().WorldToScreen(node.Position())));
 }

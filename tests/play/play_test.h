@@ -19,6 +19,12 @@ protected:
     std::string Do(const std::string& command);
     /// The window pixel over the middle of a node of the UI, whatever lies on top of it there.
     static Vec2 PixelOf(const Node& node);
+    /// The tracking events since the last call, each as `name","params":{...`.
+    std::vector<std::string> Tracked();
+    /// Matches a list that holds this event, with this parameter if one is given: `"helper":4`.
+    static testing::Matcher<std::vector<std::string>> Has(const std::string& name, const std::string& parameter = {}) {
+        return testing::Contains(testing::AllOf(testing::StartsWith(name + '"'), testing::HasSubstr(parameter + ",")));
+    }
 
     std::string dataDir;
     std::unique_ptr<Driver> game;

@@ -24,22 +24,6 @@ protected:
         game->Wait(2);
     }
     bool Reads(const std::string& text) const { return std::ranges::count(game->Texts(), text) > 0; }
-
-    /// The tracking events since the last call, each as `name","params":{...`.
-    std::vector<std::string> Tracked() {
-        constexpr std::string_view kStart = R"("backend":"app-analytics","kind":"event","name":")";
-        const std::string journal = Do("events");
-        std::vector<std::string> events;
-        for (auto at = journal.find(kStart); at != std::string::npos; at = journal.find(kStart, at)) {
-            at += kStart.size();
-            events.push_back(journal.substr(at, journal.find('}', at) - at) + ",");
-        }
-        return events;
-    }
-    /// Matches a list that holds this event, with this parameter if one is given: `"helper":4`.
-    static testing::Matcher<std::vector<std::string>> Has(const std::string& name, const std::string& parameter = {}) {
-        return testing::Contains(testing::AllOf(testing::StartsWith(name + '"'), testing::HasSubstr(parameter + ",")));
-    }
 };
 
 }  // namespace Qelv
