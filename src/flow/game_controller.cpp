@@ -266,6 +266,8 @@ void GameController::OnNewGame() {
     gamePlay.SetActive(true);
     gamePlay.ActiveCameras();
     Game().SetTimeStartLevel();
+    // Counted before the board deals: a replay is dealt anew, and only a first play with the level's own seed.
+    PushPlayLevelEvent();
     Level().SetNewLevel(PlayerData().level);
 }
 

@@ -29,7 +29,8 @@ public:
     void OnNewGameBlindMode(int level);
     /// Takes a tile-match daily challenge to its end-of-level ad. No control of the game calls it.
     void OnClickPlayDailyChallenge();
-    /// Counts and reports the start of a level; the board calls it when it builds one.
+    /// Counts and reports the start of a level: the goods-sort board calls it when it builds one, and a tile-match
+    /// start before its board deals.
     void PushPlayLevelEvent();
     void PushCompleteLevelEvent();
 

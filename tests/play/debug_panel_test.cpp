@@ -185,7 +185,7 @@ TEST_F(DebugPanelTest, TheTileRowsCountTheLevelInPlayWhenPressed) {
         << "no tile level yet";
     Tester().Tap("Close");
     PlayerData().level = 60;
-    PlayerData().countPlayLevel = 1;
+    DealNextStartAsFirstPlay();
     RaiseEvent(EventList::GamePlay::NEW_GAME);
     ASSERT_TRUE(game->WaitUntil([] { return IsTileLevelShown() && Pool::Require<TileMatchGroup>().isPlaying; }, 5));
     const TileMatchGroup& board = Pool::Require<TileMatchGroup>();

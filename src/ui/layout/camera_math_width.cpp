@@ -7,7 +7,7 @@ namespace Qelv {
 
 void CameraMathWidth::SettingSceneWith() {
     ratio = Screen::Height() / std::max(1.0f, Screen::Width());
-    sceneWidth = ratio < 1.4f ? 12 : ratio < 1.7f ? 11 : 8.5f;
+    sceneWidth = SceneWidthFor(ratio);
 }
 
 void CameraMathWidth::Update() {

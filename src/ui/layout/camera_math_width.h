@@ -14,6 +14,8 @@ public:
     float ratio = 0;
 
     void SettingSceneWith();
+    /// The width of the scene kept in view on a screen of this height over width.
+    static float SceneWidthFor(float ratio) { return ratio < 1.4f ? 12 : ratio < 1.7f ? 11 : 8.5f; }
 
 protected:
     void Start() override { SettingSceneWith(); }

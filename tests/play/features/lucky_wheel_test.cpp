@@ -149,7 +149,7 @@ protected:
     /// Wins tile-match level `level` by real taps and leaves its win screen by Next.
     void WinTiles(int level) {
         PlayerData().level = level;
-        PlayerData().countPlayLevel = 1;
+        DealNextStartAsFirstPlay();
         RaiseEvent(EventList::GamePlay::NEW_GAME);
         ASSERT_TRUE(game->WaitUntil([] { return IsTileLevelShown() && Pool::Require<TileMatchGroup>().isPlaying; }, 5));
         ASSERT_THAT(game->Run("solve"), testing::HasSubstr(R"("won":true)"));

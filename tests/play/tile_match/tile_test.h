@@ -26,7 +26,7 @@ protected:
     /// landed.
     void PlayTiles(int level) {
         Shared::PlayerData().level = level;
-        Shared::PlayerData().countPlayLevel = 1;
+        DealNextStartAsFirstPlay();
         Shared::PlayerData().sagaMapLevel = std::max(Shared::PlayerData().sagaMapLevel, level);
         RaiseEvent(EventList::GamePlay::NEW_GAME);
         ASSERT_TRUE(game->WaitUntil([] { return IsTileLevelShown() && Board().isPlaying; }, 5));

@@ -22,7 +22,7 @@ constexpr int kFullestLevel = 100;
 double StartLargestBoard(Driver& driver) {
     constexpr int kStartFrames = 90;
     Shared::PlayerData().level = kFullestLevel;
-    Shared::PlayerData().countPlayLevel = 1;
+    DealNextStartAsFirstPlay();
     std::vector<double> start{Timed([] { RaiseEvent(EventList::GamePlay::NEW_GAME); })};
     for (int frame = 0; frame < kStartFrames; ++frame) start.push_back(Timed([&] { driver.Frame(); }));
     driver.WaitUntil([] { return IsTileLevelShown() && Board().isPlaying; });

@@ -200,8 +200,12 @@ bool CanTapATile() {
     return false;
 }
 
+void DealNextStartAsFirstPlay() {
+    Shared::PlayerData().countPlayLevel = 0;
+}
+
 void StartTileLevel(Driver& driver) {
-    Shared::PlayerData().countPlayLevel = 1;
+    DealNextStartAsFirstPlay();
     RaiseEvent(EventList::GamePlay::NEW_GAME);
     driver.WaitUntil([] { return IsTileLevelShown() && Board().isPlaying; }, 5);
 }

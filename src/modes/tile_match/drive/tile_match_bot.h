@@ -18,6 +18,8 @@ void PlayTileMoves(Driver& driver, int most);
 bool CanTapATile();
 /// Starts the player's tile-match level as its first play, and waits until its tiles have landed.
 void StartTileLevel(Driver& driver);
+/// Has the next tile-match start dealt as a first play, with the level's own seed: the start counts itself as a play.
+void DealNextStartAsFirstPlay();
 
 /// Tile match, as the driver plays it.
 ModeDrive& TileMatchDrive();

@@ -19,7 +19,7 @@ TileMatchGroup& Board() {
 /// Starts tile-match level `level` as its first play.
 void EnterTiles(Driver& driver, int level) {
     Shared::PlayerData().level = level;
-    Shared::PlayerData().countPlayLevel = 1;
+    DealNextStartAsFirstPlay();
     RaiseEvent(EventList::GamePlay::NEW_GAME);
     driver.WaitUntil([] { return IsTileLevelShown() && Board().isPlaying; }, 5);
 }

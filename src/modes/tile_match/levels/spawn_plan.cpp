@@ -85,6 +85,7 @@ SpawnPlan PlanSpawn(const LevelConfig& set, int levelIndex, const LevelData& dat
         tile.position += plan.boardPosition;
         if (!Contains(layers, tile.layer)) layers.push_back(tile.layer);
     }
+    plan.maxTileY = highest;
     plan.cameraOffset = CameraOffset(options.screenRatio, highest);
     plan.TotalLayer = static_cast<int>(layers.size());
 

@@ -37,7 +37,9 @@ struct SpawnPlan {
     std::vector<int> iced;
     /// Layers that were laid out.
     int TotalLayer = 0;
-    /// The room that the camera keeps beside the board, by how high its tiles reach.
+    /// How high the board's tiles reach above the board's middle (0 at least), and the room that the camera keeps
+    /// beside the board for it.
+    float maxTileY = 0;
     float cameraOffset = 0;
     /// Every tile of the level, stacks included, known before play starts.
     int TotalTile() const { return static_cast<int>(tiles.size()); }

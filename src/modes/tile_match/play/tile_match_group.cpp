@@ -31,9 +31,13 @@ namespace {
 using namespace TileMatch;
 namespace Events = EventList::GamePlay;
 
-constexpr float kCameraY = -1.5f;
 /// In front of the tray, which is in front of every layer.
 constexpr float kCameraZ = -60;
+/// Between the board and the tray's middle: half the tray and a gap, and with tile return the area over the tray.
+constexpr float kTrayReserve = 1.2f;
+constexpr float kTrayReserveWithReturn = 2.1f;
+/// Left free under the level's buttons, as a share of the window's height.
+constexpr float kTopGap = 0.01f;
 
 const Template& TileTemplate() {
     static const Template tile("BaseTile", BuildTile);
@@ -160,10 +164,53 @@ void TileMatchGroup::LocateGroup() {
 }
 
 void TileMatchGroup::Update() {
-    SetScreenRatioResult();
+    // The window can change its shape at any time.
+    SetScreenRatioResult(FitCamera());
 }
 
-void TileMatchGroup::SetScreenRatioResult() {
+bool TileMatchGroup::FitCamera() {
+    TileMatch::CameraView view = TileMatch::kDefaultView;
+    const ScreenInGame* screen = Screen();
+    if (m_board && screen && screen->rectResultGroup && gamePlay->uiCamera) {
+        const Camera& ui = *gamePlay->uiCamera;
+        view = TileMatch::FitBoardCamera({
+            .aspect = Screen::Width() / std::max(1.0f, Screen::Height()),
+            .trayLine = ui.WorldToViewport(screen->rectResultGroup->Position()).y,
+            .topLine = BoardTopLine(*screen),
+            .board = m_extent,
+            .trayHalfWidth = WidestTrayHalfWidth(),
+            .camOffset = Config().CAM_OFFSET,
+            .trayReserve = Game().isHaveTileReturn ? kTrayReserveWithReturn : kTrayReserve,
+        });
+    }
+    Camera& camera = *gamePlay->mainCamera;
+    const Vec3 at = camera.node().LocalPosition();
+    if (std::abs(camera.orthographicSize - view.size) < 1e-4f && std::abs(at.y - view.y) < 1e-4f) return false;
+    camera.orthographicSize = view.size;
+    camera.node().SetLocalPosition({0, view.y, kCameraZ});
+    return true;
+}
+
+float TileMatchGroup::BoardTopLine(const ScreenInGame& screen) const {
+    const Camera& ui = *gamePlay->uiCamera;
+    float line = 1;
+    const auto below = [&](const Node& node) {
+        const float bottom = node.WorldRect().min.y;
+        line = std::min(line, ui.WorldToViewport({node.Position().x, bottom, node.Position().z}).y);
+    };
+    below(screen.btnRestart->node());
+    below(screen.btnSettings->node());
+    if (screen.tutTextActive()) below(*screen.tutTextParent);
+    return line - kTopGap;
+}
+
+float TileMatchGroup::WidestTrayHalfWidth() const {
+    const Qelv::Game& game = Game();
+    const int extra = game.haveAddSlot ? MaxExtraSlots(game.haveAddSlotV2) : 0;
+    return TrayWidth(DefaultSlotCount() + extra) * 0.5f;
+}
+
+void TileMatchGroup::SetScreenRatioResult(bool force) {
     // The tray follows its place on the screen, whatever the window's shape.
     ScreenInGame* screen = Screen();
     if (!screen || !screen->rectResultGroup || !gamePlay->uiCamera) return;
@@ -171,7 +218,7 @@ void TileMatchGroup::SetScreenRatioResult() {
     const Vec3 point = gamePlay->uiCamera->WorldToScreen(screen->rectResultGroup->Position());
     const Vec3 world = camera.ScreenToWorld({point.x, point.y, -camera.node().Position().z});
     const float y = world.y + 0.5f;
-    if (std::abs(slotsParent->Position().y - y) < 0.001f) return;
+    if (!force && std::abs(slotsParent->Position().y - y) < 0.001f) return;
     slotsParent->SetPosition({0, y, 0});
     // What lies in the tray and beside it moves with it.
     ShowAddSlotButton(m_slotWithButton.Get());
@@ -232,6 +279,8 @@ void TileMatchGroup::SetNewLevel(int level) {
     ShowHiddenTilesTutorial();
     m_timeStart = static_cast<float>(Time::SinceStart());
     m_timeEnd = -1;
+    // The screen showed before this board was set up, so its buttons still judged the last one's tray and history.
+    if (ScreenInGame* screen = Screen()) screen->UpdateAllButtons();
 }
 
 void TileMatchGroup::OnResetAll() {
@@ -281,10 +330,11 @@ void TileMatchGroup::SpawnLevel(int level) {
     options.isHaveTileReturn = game.isHaveTileReturn;
     options.isUnlockedTileReturn = game.isUnlockedTileReturn();
     m_plan = PlanSpawn(set, level, options);
-    Log::Info(fmt::format("Level Seed: {}", m_plan.seed));
+    LogSpawn(set.levelConfigs.at(m_plan.levelIndex).data, options.screenRatio);
     // The camera keeps this until the next level is laid out.
     Config().CAM_OFFSET = m_plan.cameraOffset;
 
+    m_extent = ExtentOf(m_plan.tiles);
     m_board = std::make_unique<TileBoard>(m_plan.tiles, maxResultCount);
     m_board->SetIce(m_plan.iced);
     totalTile = m_plan.TotalTile();
@@ -314,6 +364,15 @@ void TileMatchGroup::SpawnLevel(int level) {
     }
     if (layers.empty()) OnLayersLanded(m_serial);
     UpdateAllTileStatus();
+    SetScreenRatioResult(FitCamera());
+}
+
+void TileMatchGroup::LogSpawn(const LevelData& level, float screenRatio) const {
+    Log::Warning(fmt::format("{}Diff:{}=>GetObstaclesParams:{}", level.name, level.diff, level.obstacles));
+    Log::Info(fmt::format("Level Seed: {}", m_plan.seed));
+    Log::Warning(fmt::format("Max Tile Y {}", m_plan.maxTileY));
+    Log::Warning(fmt::format("RATIO {}", screenRatio));
+    if (m_plan.cameraOffset > 0) Log::Warning("Active offset Cam ");
 }
 
 std::vector<Ref<Node>> TileMatchGroup::SpawnAllTiles() {
@@ -419,7 +478,7 @@ void TileMatchGroup::LayOutSlots(float offset) {
     for (int k = 0; k < count; ++k) active[k]->SetLocalPosition({static_cast<float>(k) + offset, 0, 1});
     Log::Info(fmt::format("Total Slot {}", count));
     // The tray's wood lies under every slot shown; with nine it keeps to a narrow phone's width.
-    const float width = static_cast<float>(count) + (count > 8 ? 0.3f : 1.0f);
+    const float width = TrayWidth(count);
     const float middle = offset + static_cast<float>(count - 1) * 0.5f;
     m_trayBacking->size = {width, 1.6f};
     m_trayBacking->node().SetLocalPosition({middle, 0, 2});
@@ -1001,9 +1060,10 @@ void TileMatchGroup::EndHint() {
     CheckGameOver();
 }
 
-bool TileMatchGroup::OnTileReturn() {
+bool TileMatchGroup::OnTileReturn(bool addNumber) {
     // The continue offer returns tiles of a level that has stopped.
     if (!m_board || !m_board->OnTileReturn()) return false;
+    if (addNumber) ++Game().numTileReturn;
     for (int tile : m_board->Return().Tiles()) {
         if (BaseTile* view = TileView(tile))
             view->MoveTo(ReturnPosition(tile), kMoveTime, [view] { view->SetInTempPosition(); });
@@ -1022,9 +1082,9 @@ TileMatchGroup& BuildTileMatchBoard(GamePlayGroup& gamePlay) {
     board.gamePlay = gamePlay;
     auto& camera = *gamePlay.mainCamera;
     // Looking a little low leaves the top of the screen to the level's buttons and room between board and tray.
-    camera.node().SetLocalPosition({0, kCameraY, kCameraZ});
-    // A tile is a finger wide on a narrow phone, and the widest board still fits.
-    camera.orthographicSize = 10.2f;
+    camera.node().SetLocalPosition({0, TileMatch::kDefaultView.y, kCameraZ});
+    // A tile is a finger wide on a narrow phone, and the widest board still fits; each level fits it again.
+    camera.orthographicSize = TileMatch::kDefaultView.size;
 
     Node& slots = node.AddChild("slotsParent");
     board.slotsParent = slots;

@@ -7,6 +7,7 @@
 #include "core/level/level_in_play.h"
 #include "modes/tile_match/board/tile_board.h"
 #include "modes/tile_match/levels/spawn_plan.h"
+#include "modes/tile_match/play/board_camera.h"
 
 namespace Qelv {
 
@@ -92,7 +93,9 @@ public:
     /// gather and go (`HandleHint`); tiles and buttons wait meanwhile.
     bool Hint();
     bool IsHinting() const { return m_isHinting; }
-    bool OnTileReturn();
+    /// Up to three tray tiles go to the return area; with `addNumber` (the helper's button) the use is counted for
+    /// the level, which the continue offer's return is not.
+    bool OnTileReturn(bool addNumber);
     /// Half the tiles still hidden on a blind level, rounded up, show their faces for good.
     void BlindModeReveal() override;
     /// After a lost level and a watched advert: one ice tile thaws, the last five tray tiles go back to the board,
@@ -156,11 +159,23 @@ public:
 
 private:
     void Update() override;
-    void SetScreenRatioResult();
+    /// Sizes and places the board's camera so that the board fills what the window leaves it between the level's
+    /// buttons and the tray. True when the view changed.
+    bool FitCamera();
+    /// The lowest the board may reach up to on the screen, as a viewport height: under the level's buttons and the
+    /// first level's words.
+    float BoardTopLine(const ScreenInGame& screen) const;
+    /// Half the width of the widest tray this level may show, its extra slots included.
+    float WidestTrayHalfWidth() const;
+    /// The tray follows its place on the screen; with `force` it is laid out again even where it hasn't moved.
+    void SetScreenRatioResult(bool force = false);
     Vec3 ReturnPosition(int tile) const;
     ScreenInGame* Screen() const;
     void OnResetAll();
     void SpawnLevel(int level);
+    /// What the log tells of a level being laid out: its name and difficulty, its seed, how high it reaches, the
+    /// window's shape and whether the camera makes room for it.
+    void LogSpawn(const LevelData& level, float screenRatio) const;
     /// A view for every tile of the plan, each on its layer; the layers in the order first met.
     std::vector<Ref<Node>> SpawnAllTiles();
     Node& SpawnLayer(int layer, std::vector<Ref<Node>>& layers);
@@ -172,6 +187,8 @@ private:
     void StartExtraSlots(int level);
     /// Places the active slots at these offsets from their index, and sizes the tray under them.
     void LayOutSlots(float offset);
+    /// The wood under this many slots.
+    static float TrayWidth(int slots) { return static_cast<float>(slots) + (slots > 8 ? 0.3f : 1.0f); }
     std::vector<Node*> ActiveSlots() const;
     int DefaultSlotCount() const;
     void ShowAddSlotButton(ExtraSlot* slot);
@@ -207,6 +224,8 @@ private:
 
     std::unique_ptr<TileMatch::TileBoard> m_board;
     TileMatch::SpawnPlan m_plan;
+    /// Where the level's tiles reach, which the camera fits.
+    TileMatch::BoardExtent m_extent;
     /// Counts the levels begun, so that work left over from an earlier one does nothing.
     int m_serial = 0;
     int m_level = 0;

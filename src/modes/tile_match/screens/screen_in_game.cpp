@@ -321,7 +321,7 @@ void ScreenInGame::OnClickHint() {
 bool ScreenInGame::OnClickTileReturn(bool skipCheck) {
     TileMatchGroup& board = Board();
     if (skipCheck) {
-        if (!board.OnTileReturn()) return false;
+        if (!board.OnTileReturn(false)) return false;
         UpdateAllButtons();
         return true;
     }
@@ -333,9 +333,11 @@ bool ScreenInGame::OnClickTileReturn(bool skipCheck) {
         })) {
         return false;
     }
-    // Reported before the tiles move.
+    // Reported before the tiles move, so that it counts the earlier returns of the level; a return that can't be made
+    // reports nothing.
+    if (!board.IsCanUseTileReturn()) return false;
     Services().PushEvent(TrackingEvent::ClickBtnReturnTiles{false, isDaily});
-    if (!board.OnTileReturn()) return false;
+    if (!board.OnTileReturn(true)) return false;
     Log::Info("Tile Return NoAds");
     if (!btnTileReturnState->IsFree) --stock;
     EndFreeUse(*btnTileReturnState);
