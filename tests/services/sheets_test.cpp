@@ -66,6 +66,12 @@ TEST(SheetCsv, KeepsQuotedCommasAndLineBreaksInTheirCell) {
     EXPECT_EQ(GoogleSheetToCSV::ParseCSV("h\nv", true), SheetRows{{"v"}});
 }
 
+TEST(SheetCsv, RefusesAQuoteLeftOpenAndNamesItsLine) {
+    // A line break inside a closed quote still counts as a line of the file.
+    EXPECT_THAT([] { GoogleSheetToCSV::ParseCSV("h1,h2\n\"one\ntwo\",x\ny,\"open\nz,w", false); },
+                ThrowsMessage<SheetError>(HasSubstr("line 4")));
+}
+
 enum class Shade { Light, DarkBlue };
 ENUM_NAMES(Shade, Light, DarkBlue)
 

@@ -172,10 +172,12 @@ std::string GoogleSheetToCSV::CleanReturnInCsvTexts(std::string_view text) {
     if (paired.find('"') == std::string::npos) return paired;
     std::string cleaned;
     bool isInsideQuotes = false;
+    size_t openedAt = 0;
     for (size_t i = 0; i < paired.size(); ++i) {
         const char c = paired[i];
         if (c == '"') {
             isInsideQuotes = !isInsideQuotes;
+            openedAt = i;
         } else if (isInsideQuotes && (c == '\n' || c == '\r')) {
             // CR LF, LF CR and a lone CR or LF are each one line break.
             const char other = c == '\n' ? '\r' : '\n';
@@ -186,6 +188,11 @@ std::string GoogleSheetToCSV::CleanReturnInCsvTexts(std::string_view text) {
         } else {
             cleaned += c;
         }
+    }
+    // Left open, the quote would take every later line into its cell.
+    if (isInsideQuotes) {
+        const size_t line = Split(std::string_view(paired).substr(0, openedAt), LINE_SPLIT_RE).size();
+        throw SheetError(fmt::format("The quote opened on line {} of the CSV is never closed", line));
     }
     return cleaned;
 }

@@ -55,9 +55,10 @@ public:
     static void DownloadCsvTask(const std::string& url, bool skipFirstLine, const OnComplete& onComplete,
                                 const OnError& onError);
 
+    /// Throws SheetError for a quote that is never closed.
     static SheetRows ParseCSV(std::string_view text, bool skipFirstLine);
     /// Leaves no double quote: a doubled one becomes an apostrophe, and inside quotes a line break becomes
-    /// "<br>" and a comma "<c>".
+    /// "<br>" and a comma "<c>". Throws SheetError for a quote that is never closed.
     static std::string CleanReturnInCsvTexts(std::string_view text);
     static std::string DecodeSpecialCharsFromCSV(std::string_view value);
 };
