@@ -49,6 +49,15 @@ const std::pair<const char*, const char*> kAssets[] = {
     {"config/FakeLeaderboardDataConfig.json",
      R"({"m_sprRanks": ["a", "b", "c"], "eventsPictures": [{}, {}, {}, {}], "eventsPicturesReward": [{}, {}, {}, {}],)"
      "\n  \"nameData\": [{\"name\": \"Old\"}],\n  \"rewardData\": []\n}\n"},
+    {"config/daily_reward.json", "{\n  \"levelUnlock\": 5,\n  \"rewardURL\": \"\",\n  \"rewards\": []\n}\n"},
+    {"config/lucky_wheel.json", R"({"docData": "", "datas": [], "unlockLevel": 7, "spinTime": 5})"},
+    {"config/CollectionConfig.json",
+     R"({"albumURL": "", "albumDatasRAW": [{"albumName": "Old"}], "albumSpriteDatas": [)"
+     R"({"sprAlbumViews": ["album_garden_1", "album_garden_2", "album_garden_3", "album_garden_4", "album_garden_5",)"
+     R"( "album_garden_6", "album_garden_7", "album_garden_8", "album_garden_9"]},)"
+     R"({"sprAlbumViews": ["album_sweets_1", "album_sweets_2", "album_sweets_3", "album_sweets_4", "album_sweets_5",)"
+     R"( "album_sweets_6", "album_sweets_7", "album_sweets_8", "album_sweets_9"]}],)"
+     R"( "albumDatas": [{"albumName": "Old", "rewards": [{"quantity": 1}]}]})"},
     {"config/shop_normal.json", R"({"goldPack": [{"inappID": "gold_1", "price": 1.99}, {"inappID": "free"}]})"},
     {"config/shop_segment.json", R"({"goldPack": [{"inappID": "gold_1", "price": 1.99}]})"},
 };
@@ -87,7 +96,6 @@ protected:
         platform::Settings::Load(settingsPath, false);
         settings = Json::parse(*platform::ReadFile(settingsPath));
         settings["sheetProxyHost"] = proxy.host;
-        settings["sheetProxyToken"] = kToken;
         settings["sheetServiceAddress"] = "https://sheets.test";
         WriteSettings();
         for (const auto& [path, text] : kAssets) {
@@ -211,6 +219,65 @@ TEST_F(SheetImportTool, ReadsACsvFileAsASheet) {
     EXPECT_EQ(proxy.RequestCount(), 0);
 }
 
+std::string Fixture(const char* name) {
+    return (fs::path(TARNWICK_SHEET_FIXTURES) / name).string();
+}
+
+TEST_F(SheetImportTool, FillsTheDailyRewardWheelAndAlbumTablesFromCsvFiles) {
+    struct Case {
+        const char* table;
+        const char* csv;
+        const char* file;
+        std::vector<std::pair<const char*, const char*>> lists;
+    };
+    const Case cases[] = {
+        {"daily-reward",
+         "daily_reward.csv",
+         "config/daily_reward.json",
+         {{"rewards", R"([{"type": "RocketStuff", "quantity": 1, "trackingId": "rocket_1"},
+                          {"quantity": 50, "trackingId": "gold_50"},
+                          {"type": "Live", "quantity": 30, "trackingId": "live_30"}])"}}},
+        {"lucky-wheel",
+         "lucky_wheel.csv",
+         "config/lucky_wheel.json",
+         {{"datas", R"([{"quantity": 100, "rate": 20.0, "tracking": "gold_100"},
+            {"position": 1, "rewardType": "HintStuff", "rate": 14.0, "tracking": "hint_1"},
+            {"position": 2, "quantity": 300, "rate": 10.0, "tracking": "gold_300"},
+            {"position": 3, "rewardType": "FreezeStuff", "rate": 14.0, "tracking": "freeze_1"},
+            {"position": 4, "rewardType": "Live", "quantity": 30, "rate": 12.5, "tracking": "lives_30m"},
+            {"position": 5, "rewardType": "CleanStuff", "rate": 13.5, "tracking": "clean_1"},
+            {"position": 6, "quantity": 1000, "rate": 2.0, "tracking": "gold_1000"},
+            {"position": 7, "rewardType": "RocketStuff", "rate": 14.0, "tracking": "rocket_1"}])"}}},
+        // The albums are built again from the rows, one a row.
+        {"albums",
+         "albums.csv",
+         "config/CollectionConfig.json",
+         {{"albumDatasRAW", R"([{"albumName": "Garden, Party", "gold": 300, "hint": 1},
+            {"albumIndex": 2, "albumName": "Sweet Tooth", "levelUnlock": 25, "gold": 500, "rocket": 2, "lives": 30}])"},
+          {"albumDatas",
+           R"([{"albumName": "Garden, Party", "rewards": [{"quantity": 300}, {"type": "HintStuff", "quantity": 1}]},
+            {"albumIndex": 2, "albumName": "Sweet Tooth", "levelUnlock": 25, "rewards": [{"quantity": 500},
+             {"type": "RocketStuff", "quantity": 2}, {"type": "Live", "quantity": 30}]}])"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const Json before = FileJson(c.file);
+        ASSERT_EQ(Run(c.table, Fixture(c.csv)), 0) << errors;
+        Json file = FileJson(c.file);
+        for (const auto& [list, json] : c.lists) {
+            EXPECT_EQ(file[list], Json::parse(json)) << list;
+            file[list] = before[list];
+        }
+        EXPECT_EQ(file, before) << "the rest of the file as it was";
+        const auto imported = Files();
+        log.clear();
+        EXPECT_EQ(Run(c.table, Fixture(c.csv)), 0) << errors;
+        EXPECT_EQ(Files(), imported);
+        EXPECT_THAT(log, Contains(EndsWith("Change Count: 0")));
+    }
+    EXPECT_EQ(proxy.RequestCount(), 0);
+}
+
 TEST_F(SheetImportTool, EndsEveryFailureWithOneLineAndLeavesTheFiles) {
     const auto answer = [&](const std::string& body) { return [&, body] { proxy.AnswerWhen("/d/GLD", body); }; };
     const auto setting = [&](const char* name, const std::string& value) {
@@ -219,6 +286,7 @@ TEST_F(SheetImportTool, EndsEveryFailureWithOneLineAndLeavesTheFiles) {
             WriteSettings();
         };
     };
+    const auto csv = [&](std::string text) { return [&, text] { platform::WriteFile(data.File("sheet.csv"), text); }; };
     struct Case {
         const char* what;
         std::function<void()> arrange;
@@ -246,6 +314,13 @@ TEST_F(SheetImportTool, EndsEveryFailureWithOneLineAndLeavesTheFiles) {
          [&] { proxy.AnswerWhen("/d/ISL", R"([["Win Time","Total Player Last Round Min"],["0","0"]])"); }, "island-v2",
          Link("ISL")},
         {"an event sheet that fails", [&] { proxy.AnswerWhen("/d/MKT", "<html>"); }, "events", ""},
+        {"a CSV quote left open", csv("Type,Quantity,Tracking Id\nGold,5,\"gold_5\nGold,10,gold_10\n"), "daily-reward",
+         data.File("sheet.csv")},
+        {"a daily reward of nothing", csv("Type,Quantity\nGold,0\n"), "daily-reward", data.File("sheet.csv")},
+        {"a wheel of seven segments", csv("Position,Rate\n0,50\n1,50\n2\n3\n4\n5\n6\n"), "lucky-wheel",
+         data.File("sheet.csv")},
+        {"an album without its pictures", csv("Album Index,Album Name\n1,A\n2,B\n3,C\n"), "albums",
+         data.File("sheet.csv")},
     };
     const auto before = Files();
     for (const Case& c : cases) {

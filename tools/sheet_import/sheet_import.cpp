@@ -8,8 +8,11 @@
 #include <ostream>
 
 #include "engine/base/log.h"
+#include "features/albums/collection_config.h"
 #include "features/daily_quests/daily_tasks_config.h"
+#include "features/daily_reward/daily_reward_config.h"
 #include "features/leaderboard/fake_leaderboard_data.h"
+#include "features/lucky_wheel/lucky_wheel_config.h"
 #include "features/treasure_island/treasure_island_config.h"
 #include "modes/balloon/levels/timer_config.h"
 #include "modes/goods_sort/levels/stuff_mode_config.h"
@@ -40,6 +43,13 @@ constexpr std::pair<const char*, const char*> kQuestFiles[] = {
     {"daily-tasks:v3", "config/DailyTasksConfigV3.json"},
 };
 
+/// The first daily reward's three tables, by the name of the table that imports each one.
+constexpr std::pair<const char*, const char*> kDailyRewardFiles[] = {
+    {"daily-reward", "config/daily_reward.json"},
+    {"daily-reward:v2", "config/daily_reward_v2.json"},
+    {"daily-reward:collection", "config/daily_reward_collection.json"},
+};
+
 /// The leaderboard's two settings files, by the suffix of their tables' names.
 constexpr std::pair<const char*, const char*> kLeaderboardFiles[] = {
     {"", "config/FakeLeaderboardDataConfig.json"},
@@ -59,12 +69,17 @@ std::map<std::string, std::function<SheetTable()>> SheetTables() {
     };
     tables["island-v2"] = &TreasureIslandConfig::DataV2Sheet;
     tables["balloon-timer"] = &MatchBalloon::TimerConfig::TimerSheet;
+    tables["lucky-wheel"] = &LuckyWheelConfig::DatasSheet;
+    tables["albums"] = &CollectionConfig::AlbumSheet;
     for (const std::string set : kLevelSets) {
         tables["level-maker:" + set] = [set] { return StuffLevelMakerConfig::LevelMakerSheet(LevelSetPath(set)); };
         tables["shelf-layout:" + set] = [set] { return StuffLevelMakerConfig::ShelfLayoutSheet(LevelSetPath(set)); };
     }
     for (const auto& [name, path] : kQuestFiles) {
         tables[name] = [path] { return DailyTask::DailyTasksConfig::TasksSheet(path); };
+    }
+    for (const auto& [name, path] : kDailyRewardFiles) {
+        tables[name] = [path] { return DailyRewardConfig::RewardsSheet(path); };
     }
     using FakeLeaderboard::FakeLeaderboardDataConfig;
     for (const auto& [suffix, path] : kLeaderboardFiles) {

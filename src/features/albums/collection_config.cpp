@@ -1,10 +1,32 @@
 #include "features/albums/collection_config.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/config/reward_columns.h"
 #include "core/core.h"
 #include "features/albums/collection_controller.h"
+#include "services/sheets/google_sheet_utility.h"
 
 namespace Qelv {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// The file's albums in place of those it held: one a row of albumDatasRAW, in row order.
+std::string WithAlbumsOfRows(const std::string& text) {
+    auto config = FromJson<CollectionConfig>(text, ReadMode::Stored);
+    config.RebuildFromRows();
+    const SheetList rewards = SheetList::Of<Reward>("rewards");
+    std::vector<std::string> albums;
+    for (const CollectionAlbumData& album : config.albumDatas) {
+        Json row = Json::parse(ToJson(album));
+        for (Json& reward : row["rewards"]) reward = Json::parse(GoogleSheetUtility::Written(reward.dump(), rewards));
+        albums.push_back(row.dump());
+    }
+    return GoogleSheetUtility::WriteList(text, "albumDatas", albums, ToJson(CollectionAlbumData{}));
+}
+
+}  // namespace
 
 void CollectionAlbumRAWData::Fields(FieldTable& table) {
     RECORD_FIELDS(table, albumIndex, albumName, levelUnlock, gold, hint, clean, freeze, rocket, NoAds, x2gold, addTime,
@@ -38,6 +60,17 @@ const CollectionSpriteAlbumData& CollectionConfig::GetAlbumSpriteData(const Qelv
 void CollectionConfig::RebuildFromRows() {
     albumDatas.clear();
     for (const CollectionAlbumRAWData& row : albumDatasRAW) albumDatas.push_back(row.GetCollectionAlbumData());
+}
+
+void CollectionConfig::GetData() const {
+    GoogleSheetUtility::ImportAtEditTime(albumURL, AlbumSheet());
+}
+
+SheetTable CollectionConfig::AlbumSheet() {
+    SheetTable table = SheetTable::Checked<CollectionConfig, CollectionAlbumRAWData>(
+        "CollectionConfig", "config/CollectionConfig.json", "albumDatasRAW");
+    table.asset.derive = WithAlbumsOfRows;
+    return table;
 }
 
 void CollectionConfig::Fields(FieldTable& table) {

@@ -7,6 +7,8 @@
 
 namespace Qelv {
 
+struct SheetTable;
+
 /// One album as the spreadsheet writes it: a column for each kind of reward.
 struct CollectionAlbumRAWData {
     int albumIndex = 1;
@@ -58,6 +60,10 @@ public:
     const CollectionSpriteAlbumData& GetAlbumSpriteData(const Qelv::CollectionAlbumData& album) const;
     /// Rebuilds the albums from the imported rows.
     void RebuildFromRows();
+    /// Edit time only: imports the sheet at albumURL into the rows of the file, and the albums are built again from
+    /// them, one a row. In the game it only logs.
+    void GetData() const;
+    static SheetTable AlbumSheet();
 
     void Fields(FieldTable& table);
     /// Every album needs its nine pictures: the progress, completion and views all count nine.

@@ -2,6 +2,7 @@
 
 #include "core/registry/shared.h"
 #include "core/state/game.h"
+#include "services/sheets/google_sheet_utility.h"
 
 namespace Qelv {
 
@@ -14,6 +15,14 @@ std::vector<Reward> DailyRewardConfig::Rewards() const {
         table.push_back({entry.type, quantity, entry.trackingId});
     }
     return table;
+}
+
+void DailyRewardConfig::GetDatas(const std::string& path) const {
+    GoogleSheetUtility::ImportAtEditTime(rewardURL, RewardsSheet(path));
+}
+
+SheetTable DailyRewardConfig::RewardsSheet(const std::string& path) {
+    return SheetTable::Checked<DailyRewardConfig, Reward>("DailyRewardConfig", path, "rewards");
 }
 
 void DailyRewardConfig::Fields(FieldTable& table) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/core.h"
+#include "services/sheets/google_sheet_utility.h"
 #include "ui/widgets/reward_item.h"
 
 namespace Qelv {
@@ -63,6 +64,16 @@ int LuckyWheelConfig::GetRandomRewardIndex(int /*current*/) const {
 int LuckyWheelConfig::GetHelperPackIndex(int /*current*/) const {
     // The row before the one drawn, which for row 0 would be no segment at all.
     return std::max(IndexAtRoll(Random::Range(0.0f, 100.0f), false) - 1, 0);
+}
+
+void LuckyWheelConfig::GetDatas() const {
+    GoogleSheetUtility::ImportAtEditTime(docData, DatasSheet());
+}
+
+SheetTable LuckyWheelConfig::DatasSheet() {
+    // The whole file is checked as the game loads it: eight rows in segment order whose rates make 100.
+    return SheetTable::Checked<LuckyWheelConfig, LuckyWheelData>("LuckyWheelConfig", "config/lucky_wheel.json",
+                                                                 "datas");
 }
 
 }  // namespace Qelv

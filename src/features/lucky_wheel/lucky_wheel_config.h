@@ -7,6 +7,8 @@
 
 namespace Qelv {
 
+struct SheetTable;
+
 /// One segment of the wheel and its chance.
 struct LuckyWheelData {
     /// The segment, counted from 0; equal to the row's place.
@@ -48,6 +50,9 @@ public:
     const LuckyWheelData& GetReward(int /*current*/, int index) const { return datas.at(index); }
     const std::vector<LuckyWheelData>& GetRewardData(int /*current*/) const { return datas; }
     bool IsUpgradeReward(int /*turn*/, int /*index*/) const { return false; }
+    /// Edit time only: imports the sheet at docData into the rows of the file. In the game it only logs.
+    void GetDatas() const;
+    static SheetTable DatasSheet();
 
     void Fields(FieldTable& table);
     void Validate() const;

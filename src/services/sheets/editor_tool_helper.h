@@ -33,6 +33,9 @@ struct ConfigAsset {
     std::string text;
     /// Throws JsonError for a text that the game would refuse; empty when the import cannot tell.
     std::function<void(const std::string& text)> check = {};
+    /// The file's other tables that follow from the imported one, worked out afresh before the check, so that the file
+    /// is written once and whole; empty when nothing follows from it.
+    std::function<std::string(const std::string& text)> derive = {};
     /// Read from the assets folder at the first import into it.
     bool isRead = false;
     bool isDirty = false;

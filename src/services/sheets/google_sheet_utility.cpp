@@ -76,6 +76,17 @@ Json WithoutDefaults(const Json& value, const Json& defaults) {
     return kept;
 }
 
+/// The record's enumeration members by name, as the files write them, where ToJson writes their numbers.
+Json ByName(Json row, const SheetList& list) {
+    for (const SheetField& field : list.fields) {
+        const auto found = row.find(field.name);
+        if (field.kind == Field::Kind::Enum && found != row.end() && found->is_number_integer()) {
+            *found = engine::detail::NameAt(field.enumNames, found->get<std::int64_t>());
+        }
+    }
+    return row;
+}
+
 /// Where a member of the file's top object stands: the start of its line, its key and its value.
 struct MemberSpan {
     size_t lineStart = 0, keyStart = 0, valueStart = 0, valueEnd = 0;
@@ -217,7 +228,13 @@ void GoogleSheetUtility::ParseLocalCsvToConfigAsset(const std::string& localUrl,
     }
     if (!text) return Refuse(onLoadComplete, "There is no file " + localUrl);
     if (text->empty()) return Refuse(onLoadComplete, localUrl + " is empty");
-    ParseCSVToConfigAsset(GoogleSheetToCSV::ParseCSV(*text, false), configAsset, onLoadComplete, listToParse);
+    SheetRows rows;
+    try {
+        rows = GoogleSheetToCSV::ParseCSV(*text, false);
+    } catch (const SheetError& error) {
+        return Refuse(onLoadComplete, fmt::format("{}: {}", localUrl, error.what()));
+    }
+    ParseCSVToConfigAsset(std::move(rows), configAsset, onLoadComplete, listToParse);
 }
 
 void GoogleSheetUtility::ParseCSVToConfigAsset(SheetRows csvData, ConfigAsset& configAsset,
@@ -265,8 +282,9 @@ void GoogleSheetUtility::ParseCSVToConfigAsset(SheetRows csvData, ConfigAsset& c
         }
 
         Log::Info(fmt::format("{} Change Count: {}", configAsset.name, CalculateChange(&originalList, &newList)));
-        const std::string text = WriteList(configAsset.text, listToParse.member, newList, defaults.dump());
+        std::string text = WriteList(configAsset.text, listToParse.member, newList, defaults.dump());
         try {
+            if (configAsset.derive) text = configAsset.derive(text);
             if (configAsset.check) configAsset.check(text);
         } catch (const engine::JsonError& error) {
             throw SheetError(
@@ -343,14 +361,12 @@ void GoogleSheetUtility::SetDirty(ConfigAsset& configAsset) {
 
 std::string GoogleSheetUtility::DefaultRow(const SheetList& list) {
     Json row = Json::object();
-    for (const SheetField& field : list.fields) {
-        Json value = Parse(field.defaultJson, field.name);
-        if (field.kind == Field::Kind::Enum && value.is_number_integer()) {
-            value = engine::detail::NameAt(field.enumNames, value.get<std::int64_t>());
-        }
-        row[field.name] = std::move(value);
-    }
-    return row.dump();
+    for (const SheetField& field : list.fields) row[field.name] = Parse(field.defaultJson, field.name);
+    return ByName(row, list).dump();
+}
+
+std::string GoogleSheetUtility::Written(const std::string& json, const SheetList& list) {
+    return Compact(WithoutDefaults(ByName(Parse(json, list.member), list), Parse(DefaultRow(list), "A new record")));
 }
 
 std::vector<std::string> GoogleSheetUtility::ReadList(const std::string& text, const SheetList& list) {

@@ -98,6 +98,9 @@ public:
                                  const std::vector<std::string>& rows, const std::string& defaultRow);
     /// A new record of the list as JSON.
     static std::string DefaultRow(const SheetList& list);
+    /// A record of the list, as ToJson writes it, the way the files write it: enumeration members by name and none of
+    /// the members that have a new record's value. For records inside the records of a table.
+    static std::string Written(const std::string& json, const SheetList& list);
 };
 
 }  // namespace Qelv
