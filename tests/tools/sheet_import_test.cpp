@@ -96,6 +96,7 @@ protected:
         platform::Settings::Load(settingsPath, false);
         settings = Json::parse(*platform::ReadFile(settingsPath));
         settings["sheetProxyHost"] = proxy.host;
+        settings["sheetProxyToken"] = kToken;
         settings["sheetServiceAddress"] = "https://sheets.test";
         WriteSettings();
         for (const auto& [path, text] : kAssets) {
@@ -278,6 +279,24 @@ TEST_F(SheetImportTool, FillsTheDailyRewardWheelAndAlbumTablesFromCsvFiles) {
     EXPECT_EQ(proxy.RequestCount(), 0);
 }
 
+/// The tool's own settings and nothing else, or the game's file with an optional setting of the wrong kind.
+TEST_F(SheetImportTool, ReadsItsSettingsWithoutEverWritingSettingsJson) {
+    const Json sheetSettings = {
+        {"sheetProxyHost", proxy.host}, {"sheetProxyToken", kToken}, {"sheetServiceAddress", "https://sheets.test"}};
+    Json mistypedHost = settings, mistypedPaths = settings;
+    mistypedHost["gameApiHost"] = 5;
+    mistypedPaths["iosPaths"] = "yes";
+    for (const Json& file : {sheetSettings, mistypedHost, mistypedPaths}) {
+        SCOPED_TRACE(file.dump());
+        const std::string text = file.dump(2);
+        platform::WriteFile(data.File("settings.json"), text);
+        EXPECT_EQ(Run("level-gold", Link("GLD")), 0) << errors;
+        EXPECT_EQ(platform::ReadFile(data.File("settings.json")), text);
+        EXPECT_FALSE(fs::exists(data.File("settings.json.damaged")));
+    }
+    EXPECT_EQ(FileJson("config/stuff_mode.json")["levelGoldDatas"][1]["gold"], 15);
+}
+
 TEST_F(SheetImportTool, EndsEveryFailureWithOneLineAndLeavesTheFiles) {
     const auto answer = [&](const std::string& body) { return [&, body] { proxy.AnswerWhen("/d/GLD", body); }; };
     const auto setting = [&](const char* name, const std::string& value) {
@@ -314,6 +333,11 @@ TEST_F(SheetImportTool, EndsEveryFailureWithOneLineAndLeavesTheFiles) {
          [&] { proxy.AnswerWhen("/d/ISL", R"([["Win Time","Total Player Last Round Min"],["0","0"]])"); }, "island-v2",
          Link("ISL")},
         {"an event sheet that fails", [&] { proxy.AnswerWhen("/d/MKT", "<html>"); }, "events", ""},
+        {"a token that is not a text",
+         [&] {
+             settings["sheetProxyToken"] = 14;
+             WriteSettings();
+         }},
         {"a CSV quote left open", csv("Type,Quantity,Tracking Id\nGold,5,\"gold_5\nGold,10,gold_10\n"), "daily-reward",
          data.File("sheet.csv")},
         {"a daily reward of nothing", csv("Type,Quantity\nGold,0\n"), "daily-reward", data.File("sheet.csv")},
@@ -335,6 +359,7 @@ TEST_F(SheetImportTool, EndsEveryFailureWithOneLineAndLeavesTheFiles) {
         proxy.AnswerWhen("/d/GLD", std::get<2>(kSheets[2]));
         proxy.AnswerWhen("/d/MKT", R"([["Event"]])");
         settings["sheetProxyHost"] = proxy.host;
+        settings["sheetProxyToken"] = kToken;
         settings["sheetServiceAddress"] = "https://sheets.test";
         WriteSettings();
     }
