@@ -78,6 +78,7 @@ TEST_F(LuckyWheelTest, ThePointsShowWhatIsLeftTowardsTheNextSpinAndSpinsNeedThir
     Open(29);
     EXPECT_THAT(game->Texts(), Contains("29/30"));
     EXPECT_FALSE(game->CanReach("btnFree"));
+    EXPECT_FALSE(game->CanReach("btnAds")) << "only points buy a spin";
     EXPECT_TRUE(Wheel().outOfSpinObj->ActiveSelf());
     Wheel().Hide();
     Open(75);
