@@ -44,6 +44,12 @@ void PopupCollection::Show() {
     RaiseEvent(EventList::SAVE_DATA);
 }
 
+void PopupCollection::Hide() {
+    if (m_panel_AlbumView->ActiveSelf()) CloseAlbumView();
+    if (m_panelTut->ActiveSelf()) ShowTut(false);
+    BasePopup::Hide();
+}
+
 void PopupCollection::OnHideClick() {
     Hide();
     UI().PanelNavigation().SelectHomeTab();

@@ -35,6 +35,8 @@ public:
     Sprite sprChest;
 
     void Show() override;
+    /// However the albums close, a page or the tips that hid the tab bar give it back.
+    void Hide() override;
     /// Closed by its own button, the page hands the tab bar back to Home.
     void OnHideClick() override;
     void LoadAblums();

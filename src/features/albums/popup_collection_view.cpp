@@ -39,8 +39,10 @@ void AddAlbumCards(PopupCollection& popup, const kit::Box& list) {
 }
 
 void AddAlbumView(PopupCollection& popup, const kit::Box& page) {
-    const auto view = page.Group("m_panel_AlbumView").Fill().Hidden();
-    view.Background("wall_warm");
+    // The tab bar hides while a page shows, so the page reaches the window's bottom edge; its wall takes every tap
+    // that lands on it, which would otherwise reach the list behind.
+    const auto view = page.Group("m_panel_AlbumView").Fill({.bottom = -theme::TabBarHeight}).Hidden();
+    view.Background("wall_warm").Get<Image>().raycastTarget = true;
     popup.m_panel_AlbumView = view;
     const auto column = view.Column().At(anchor::Centre, {0, 40});
     const auto head = column.Row();
@@ -59,7 +61,9 @@ void AddAlbumView(PopupCollection& popup, const kit::Box& page) {
 
     const auto grid = column.Panel().Grid({kSlotWidth, kSlotWidth * 4 / 3}, 3, {24, 24});
     for (int i = 0; i < CollectionController::PICTURE_PER_ALBUM; ++i) {
-        popup.m_img_albumItemViews.push_back(&BuildCollectionPicture(grid->AddChild("picture"), kSlotWidth, false));
+        Node& slot = grid->AddChild("picture");
+        popup.m_img_albumItemViews.push_back(&BuildCollectionPicture(slot, kSlotWidth, false));
+        kit::Box(slot).Tappable("picture");
     }
     popup.spr_unknow = Sprite("album_card_back");
 
@@ -131,6 +135,7 @@ void BuildCollectionAlbum(Node& node, CollectionAlbum& album) {
 
 void BuildView(PopupCollection& popup) {
     auto page = kit::Page(popup, "Albums", {.banner = theme::Green, .wall = "wall", .bottom = theme::TabBarHeight});
+    popup.isBehindNavigation = true;
     const auto list = page.Scroll().content.Padding({.bottom = theme::Gap, .top = theme::Gap});
     const auto totals = list.Row();
     popup.txt_unlockedAlbum = totals.IconLabel("album", "0/3").label;

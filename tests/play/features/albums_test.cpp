@@ -1,4 +1,7 @@
+#include <set>
+
 #include "core/player/owed_payments.h"
+#include "engine/input/input.h"
 #include "features/albums/collection_album.h"
 #include "features/albums/collection_controller.h"
 #include "features/albums/collection_picture.h"
@@ -112,12 +115,15 @@ TEST_F(AlbumsTest, AlbumsOpenFromTheLevelBeforeTheirOwnAndTheTabAt24) {
 
 class AlbumScreensTest : public AlbumsTest {
 protected:
-    void OpenFirstAlbum() {
+    void OpenAlbums() {
         Game().isHaveCollection = true;
         RaiseEvent(EventList::GamePlay::SHOW_DECO);
         game->Wait(1);
         game->TapWhenReady("m_btnCollection");
         ASSERT_TRUE(Reaches("PopupCollection"));
+    }
+    void OpenFirstAlbum() {
+        OpenAlbums();
         game->TapWhenReady("m_btn");
         game->Wait(0.5f);
     }
@@ -162,6 +168,61 @@ TEST_F(AlbumScreensTest, QuickClicksShowTheTipsAndClosingThePageGivesTheTabsBack
     EXPECT_FALSE(card.m_panelTooltip->ActiveSelf());
     EXPECT_TRUE(game->CanReach("m_btnCollection"));
     EXPECT_FALSE(game->CanReach("m_btnHome")) << "Home is the tab that shows";
+}
+
+TEST_F(AlbumScreensTest, APageTakesEveryTapOnItAndOpensOnlyItsCollectedPictures) {
+    const std::set<int> collected{0, 2, 4, 6, 8};
+    for (const int picture : collected) Save().ClaimPicture(1, picture);
+    OpenFirstAlbum();
+    for (const Driver::Reachable& button : game->Buttons()) {
+        EXPECT_NE(button.name, "m_btn") << "a card of the list, under the page";
+        EXPECT_NE(button.name, "m_btnReward") << "a card of the list, under the page";
+        EXPECT_NE(button.name, "btnTut") << "the list's help, under the page";
+    }
+    const auto& views = AlbumsTest::Albums().DataConfig().GetAlbumSpriteData(First()).sprAlbumViews;
+    for (int picture = 0; picture < CollectionController::PICTURE_PER_ALBUM; ++picture) {
+        SCOPED_TRACE(fmt::format("picture {}", picture));
+        game->TapAt(PixelOf(Albums().m_img_albumItemViews.at(picture)->node()));
+        game->Wait(0.3f);
+        EXPECT_EQ(Albums().CurrentCollectionAlbumData->albumIndex, First().albumIndex) << "no card behind took it";
+        EXPECT_TRUE(Albums().m_panel_AlbumView->ActiveSelf());
+        EXPECT_EQ(Albums().m_panel_pictureView->ActiveSelf(), collected.contains(picture));
+        if (!collected.contains(picture)) continue;
+        EXPECT_EQ(Albums().img_pictureView->sprite, views.at(picture));
+        game->TapAt({10, 10});
+        game->Wait(0.3f);
+        EXPECT_FALSE(Albums().m_panel_pictureView->ActiveSelf()) << "any tap puts the picture away";
+    }
+}
+
+TEST_F(AlbumScreensTest, TheListShowsUnderTheTabBarAndClosingFromAPageBringsHomeBackWithIt) {
+    OpenAlbums();
+    EXPECT_TRUE(Offers("m_btnHome", 2)) << "the list lies behind the tab bar";
+    game->TapWhenReady("m_btn");
+    game->Wait(0.5f);
+    ASSERT_FALSE(UI().PanelNavigation().node().ActiveSelf()) << "a page hides the tab bar";
+    game->TapWhenReady("btnClose");
+    ASSERT_TRUE(game->WaitUntil([&] { return !game->IsShowing("PopupCollection"); }));
+    game->Wait(0.5f);
+    EXPECT_TRUE(game->CanReach("m_btnCollection"));
+
+    game->TapWhenReady("m_btnCollection");
+    ASSERT_TRUE(Reaches("PopupCollection"));
+    EXPECT_FALSE(Albums().m_panel_AlbumView->ActiveSelf()) << "the albums open on their list";
+    EXPECT_TRUE(Offers("m_btn"));
+}
+
+TEST_F(AlbumScreensTest, APageCoversTheWindowDownToItsBottomEdgeAtEveryShape) {
+    for (const Vec2 size : {Vec2{540, 1170}, Vec2{768, 1024}, Vec2{540, 1260}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        game.reset();
+        Start({.size = size, .scripts = {{"ads", "watched"}}}).SkipToLevel(30);
+        OpenFirstAlbum();
+        for (const float across : {0.05f, 0.5f, 0.95f}) {
+            const Node* under = Input::HitTest(Screen::FromWindow({size.x * across, size.y - 2}));
+            EXPECT_TRUE(under && under->IsInside(*Albums().m_panel_AlbumView)) << "at " << across << " of the width";
+        }
+    }
 }
 
 TEST_F(AlbumScreensTest, AFullAlbumIsClaimedOnceAndOnlyInTheSaveThatHoldsItsReward) {
