@@ -267,12 +267,13 @@ Rows FakeLeaderboardController::OnlineBoard(const char* statistic, int FakeLeade
     rows.push_back(me);
     if (getLocal) std::erase_if(rows, [&](const auto& row) { return row.countryCode != me.countryCode; });
     std::ranges::stable_sort(rows, {}, score);
+    // Places count the whole board, so a player below the rows that are kept still reads as below them.
+    const int count = static_cast<int>(rows.size());
+    for (int i = 0; i < count; ++i) rows[i].indexTop = count - i;
     // Past the cap the lowest rivals go; the player's row stays.
     while (static_cast<int>(rows.size()) > kOnlineBoardCap) {
         rows.erase(std::ranges::find_if(rows, [](const auto& row) { return !row.isMyUser; }));
     }
-    const int count = static_cast<int>(rows.size());
-    for (int i = 0; i < count; ++i) rows[i].indexTop = count - i;
     return rows;
 }
 

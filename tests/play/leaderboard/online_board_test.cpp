@@ -1,5 +1,6 @@
 #include "features/leaderboard/fake_leaderboard_controller.h"
 #include "features/leaderboard/popup_fake_leaderboard_v2.h"
+#include "platform/standins/backend_accounts.h"
 #include "play/level_flow/level_flow_test.h"
 #include "services/backend/playfab_controller.h"
 #include "ui/header/panel_header.h"
@@ -58,6 +59,26 @@ TEST_F(OnlineBoardTest, TheWorldAndLocalBoardsListTheBackendsPlayersWithThePlaye
     EXPECT_FALSE(game->CanReach("m_btnlocal"));
     game->Tap("m_btnAllUser");
     EXPECT_TRUE(game->CanReach("m_btnlocal"));
+}
+
+TEST_F(OnlineBoardTest, APlayerBelowEveryHeldEntryIsPlacedAfterThemAndReadsAsPastTheTop) {
+    // A backend whose thousand best players all stand far above the player.
+    platform::BackendAccounts accounts(dataDir + "/backend.db");
+    for (int i = 0; i < 1000; ++i) {
+        const std::string id = fmt::format("strong/{}", i);
+        accounts.Store({{.PlayerId = platform::BackendAccounts::PlayerIdFor(id), .DisplayName = id},
+                        {{"best_level", 5000 + i}, {"win_streak", 500 + i}}});
+    }
+    StartOnline(20);
+    game->TapWhenReady("m_btnLeaderboard");
+    ASSERT_TRUE(game->WaitUntil([] { return Popup().m_panelAllUser->node().ActiveInHierarchy(); }, 5));
+    const auto& world = Popup().m_panelAllUser->m_datas;
+    ASSERT_EQ(world.size(), 1000u);
+    const auto mine = std::ranges::find_if(world, &FakeLeaderboardUserData::isMyUser);
+    ASSERT_NE(mine, world.end());
+    EXPECT_EQ(mine->indexTop, 1001);
+    EXPECT_EQ(world.back().indexTop, 1) << "the rivals keep their places";
+    EXPECT_EQ(Popup().m_panelAllUser->m_cellMy->m_txtPosition->text, "1000+");
 }
 
 TEST_F(OnlineBoardTest, TheLockAndTheEndlessWaitCanBothBeClosed) {
