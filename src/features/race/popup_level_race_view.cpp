@@ -63,10 +63,14 @@ void AddMatching(PopupLevelRace& popup, const kit::Box& off) {
     popup.m_textMatching = matching.Label("1/5", theme::Display.Sized(110));
 }
 
-void AddRace(PopupLevelRace& popup, const kit::Box& on) {
-    const auto clock = on.Picture("pill", Vec2{360, 100}).Row(8);
+/// Above every face of the popup: the intro shows how long a race lasts, the race how long is left.
+void AddClock(PopupLevelRace& popup, const kit::Box& dialog) {
+    const auto clock = dialog.Picture("pill", Vec2{360, 100}).Named("clock").Row(8);
     clock.Picture("clock", 70);
     popup.timeRemainTxt = clock.Label("03:00:00", theme::Value.Sized(44));
+}
+
+void AddRace(PopupLevelRace& popup, const kit::Box& on) {
     const auto list = on.Column(theme::SmallGap).Named("ranks");
     for (int i = 0; i < kRows; ++i) AddRow(popup, list, i);
     const auto strip = on.Row(theme::SmallGap).Named("imgFinishs");
@@ -100,6 +104,7 @@ void BuildView(PopupLevelRace& popup) {
     auto dialog = kit::Dialog(popup, "Level Race", {.frame = theme::Green, .ribbon = theme::Yellow, .width = 960});
     popup.m_btnTuts.push_back(
         dialog.frame.RoundButton("btnTutRace", theme::Blue, "icon_info", 100).At(anchor::TopLeft, {60, -60}));
+    AddClock(popup, dialog);
     const auto off = dialog.Column().Named("raceOffGroup");
     popup.raceOffGroup = off;
     AddIntro(popup, off);

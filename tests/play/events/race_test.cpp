@@ -11,6 +11,7 @@
 namespace Qelv {
 namespace {
 
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
@@ -194,6 +195,24 @@ TEST_F(RaceTest, AQuickClickOpensTheTutorialAndAPlacesPrizesAndTheNextOneClosesT
         game->Wait(0.5f);
         EXPECT_FALSE(sheet->ActiveInHierarchy()) << sheet->name;
     }
+}
+
+TEST_F(RaceTest, TheIntroTellsTheRacesThreeHoursInTheClearAndTheRaceCountsThemDown) {
+    Home();
+    game->TapWhenReady("btnLevelRace");
+    ASSERT_TRUE(Offers("m_btnIntroStart", 3));
+    PopupLevelRace& popup = UI().popups->PopupLevelRace();
+    EXPECT_THAT(game->Texts(), Contains("03:00:00"));
+    const Rect clock = popup.timeRemainTxt->node().Parent()->WorldRect();
+    for (const Ref<Node>& below : popup.m_panelIntro->Children()) {
+        EXPECT_FALSE(below->ActiveSelf() && clock.Overlaps(below->WorldRect())) << below->name;
+    }
+    EXPECT_FALSE(clock.Overlaps(popup.m_btnTuts.front()->node().WorldRect()));
+
+    game->Tap("m_btnIntroStart");
+    ASSERT_TRUE(Offers("noThanks", 5));
+    game->Wait(2);
+    EXPECT_THAT(game->Texts(), Contains("02h 59m"));
 }
 
 TEST_F(RaceTest, TheLanesPlaceEachRunnerByItsLevelsAndDriveOnToWhereItStandsNow) {
