@@ -10,8 +10,10 @@ inline constexpr int kPopupLayer = 1;
 inline constexpr int kHeader = 10;
 
 // Orders on the popup layer.
-inline constexpr int kPopupsBehindNavigation = -2;
-inline constexpr int kNavigation = -1;
+inline constexpr int kPopupsBehindNavigation = -3;
+inline constexpr int kNavigation = -2;
+// A tab's hint is wider than its tab, and must lie over the neighbours, even a raised one.
+inline constexpr int kNavigationHints = -1;
 inline constexpr int kPopups = 0;
 inline constexpr int kHeaderOnTop = 1;
 inline constexpr int kEffects = 20;

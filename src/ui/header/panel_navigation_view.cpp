@@ -1,5 +1,6 @@
 #include "engine/animation/clip_player.h"
 #include "engine/canvas/layout.h"
+#include "ui/framework/sorting.h"
 #include "ui/header/panel_navigation.h"
 #include "ui/kit/kit.h"
 
@@ -19,7 +20,9 @@ struct Tab : kit::Box {
 
     kit::Box Lock() const { return picture.Picture("lock", 120).Hidden(); }
     kit::Box Hint(std::string text, float tailX = 0.5f) const {
-        return Tooltip(std::move(text), 480, {tailX, 0}).At(anchor::Top, {0, 70}).Hidden();
+        const auto hint = Tooltip(std::move(text), 480, {tailX, 0}).At(anchor::Top, {0, 70}).Hidden();
+        hint.Add<Canvas>(sorting::kNavigationHints).sortingLayer = sorting::kPopupLayer;
+        return hint;
     }
 };
 

@@ -5,6 +5,7 @@
 #include "flow/end_screens/screen_level_win.h"
 #include "play/level_flow/level_flow_test.h"
 #include "ui/header/panel_header.h"
+#include "ui/header/panel_navigation.h"
 
 namespace Qelv {
 namespace {
@@ -122,6 +123,22 @@ TEST_F(LeaderboardTest, TheFindingCountJoinsTheSeasonOnceAndEachWinAddsATrophyWi
     EXPECT_EQ(Me().star, before + 1);
     EXPECT_TRUE(Save().isJoinedTournament);
     EXPECT_EQ(PlayerData().joinTournamentTime, 1);
+}
+
+TEST_F(LeaderboardTest, TheRanksPagesHintToPlayLiesWholeOverTheRaisedTabAndTakesTheTapThere) {
+    StartAtHome(20);
+    ASSERT_TRUE(Game().isHaveNavigation);
+    OpenBoard();
+    PanelNavigation& bar = UI().PanelNavigation();
+    ASSERT_TRUE(game->WaitUntil([&] { return bar.m_panelHomeHint->ActiveInHierarchy(); }, 15));
+    const Rect hint = bar.m_panelHomeHint->WorldRect();
+    const Rect tab = bar.m_btnLeaderboard.imgBG.front()->node().WorldRect();
+    ASSERT_TRUE(hint.Overlaps(tab));
+    const Vec2 shared = (glm::max(hint.min, tab.min) + glm::min(hint.max, tab.max)) * 0.5f;
+    const Camera& camera = bar.m_panelHomeHint->FindAbove<Canvas>()->RootCamera();
+    game->TapAt(Screen::ToWindow(Vec2(camera.WorldToScreen(Vec3(shared, 0)))));
+    EXPECT_TRUE(game->WaitUntil([&] { return bar.m_btnHome.m_isSelect && !Popup().IsShow; }, 3))
+        << "the hint's way home, not the tab under it";
 }
 
 TEST_F(LeaderboardTest, TheWinAtTheUnlockLevelLeadsIntoTheBoard) {
