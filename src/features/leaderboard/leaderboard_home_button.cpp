@@ -18,6 +18,14 @@ bool IsHomeShowing() {
     return Shared::UI().IsShowing<ScreenDecoration>();
 }
 
+constexpr const char* kCaption = "Ranks";
+
+/// A season runs for seven days from the moment the player joins it: before that it has no end to count down to.
+std::string TimeText(const FakeLeaderboardController& board) {
+    if (!board.dataSave->isJoinedTournament) return kCaption;
+    return FakeLeaderboardExtenstion::StringRemain(board.EndTime() - Time::Now());
+}
+
 }  // namespace
 
 void LeaderboardHomeButton::Awake() {
@@ -39,7 +47,7 @@ void LeaderboardHomeButton::UpdateUI() {
     try {
         auto& board = Controller();
         if (node().ActiveInHierarchy()) {
-            textTime->text = FakeLeaderboardExtenstion::StringRemain(board.EndTime() - Time::Now());
+            textTime->text = TimeText(board);
         }
         auto& save = *board.dataSave;
         if (!IsHomeShowing() || !save.isShowClaimHome || UI().IsShowPopups()) return;
@@ -68,7 +76,7 @@ void LeaderboardHomeButton::FlyCup() {
 }
 
 LeaderboardHomeButton& AddLeaderboardHomeButton(NodeArg parent) {
-    const auto icon = kit::Box(parent).SideIcon("btnLeaderboard", theme::Purple, "trophy", "00:00");
+    const auto icon = kit::Box(parent).SideIcon("btnLeaderboard", theme::Purple, "trophy", kCaption);
     const auto cup = icon.Picture("trophy", 120).At(anchor::Centre, {-260, 40}).Hidden();
     auto& button = icon.Hidden().Add<LeaderboardHomeButton>();
     button.btnLeaderboard = icon;

@@ -1,5 +1,6 @@
 #include "debug_panel_bot.h"
 #include "features/leaderboard/fake_leaderboard_controller.h"
+#include "features/leaderboard/leaderboard_home_button.h"
 #include "features/leaderboard/panel_end_game_leaderboard.h"
 #include "features/leaderboard/popup_fake_leaderboard.h"
 #include "flow/end_screens/screen_level_win.h"
@@ -12,6 +13,8 @@ namespace {
 
 using namespace FakeLeaderboard;
 using testing::Contains;
+using testing::MatchesRegex;
+using testing::Not;
 
 class LeaderboardTest : public LevelFlowTest {
 protected:
@@ -123,6 +126,28 @@ TEST_F(LeaderboardTest, TheFindingCountJoinsTheSeasonOnceAndEachWinAddsATrophyWi
     EXPECT_EQ(Me().star, before + 1);
     EXPECT_TRUE(Save().isJoinedTournament);
     EXPECT_EQ(PlayerData().joinTournamentTime, 1);
+}
+
+TEST_F(LeaderboardTest, TheHomeButtonWithoutTheTabBarCountsDownOnlyAJoinedSeason) {
+    StartAtHome(20);
+    Do("variant AB_20240728_v2");
+    game->SkipToLevel(20);
+    ASSERT_FALSE(Game().isHaveNavigation);
+    ASSERT_TRUE(Offers("btnLeaderboard", 5));
+    ASSERT_FALSE(Save().isJoinedTournament);
+    const auto buttonText = [] { return Pool::Require<LeaderboardHomeButton>().textTime->text; };
+    EXPECT_EQ(buttonText(), "Ranks");
+    EXPECT_THAT(game->Texts(), Not(Contains("00:00")));
+
+    game->Tap("btnLeaderboard");
+    ASSERT_TRUE(game->WaitUntil([] { return Save().isJoinedTournament; }, 5));
+    Popup().Hide();
+    game->Wait(3);
+    EXPECT_EQ(buttonText(), "6d 23h");
+    game->Away(FakeLeaderboardConstants::kSeasonDays * 86400.0 - 3000);
+    game->Wait(1);
+    EXPECT_THAT(buttonText(), MatchesRegex("[0-9][0-9]:[0-9][0-9]"));
+    EXPECT_NE(buttonText(), "00:00");
 }
 
 TEST_F(LeaderboardTest, TheRanksPagesHintToPlayLiesWholeOverTheRaisedTabAndTakesTheTapThere) {
