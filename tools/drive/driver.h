@@ -62,6 +62,8 @@ public:
     bool CanReach(const std::string& name) const;
     std::vector<Reachable> Buttons() const;
     std::vector<std::string> Texts() const;
+    /// Whether a player would see the text: on, not faded out, and in the window.
+    static bool IsVisible(const Text& text);
     /// The class names of the screens and popups that are showing, from the bottom to the top.
     std::vector<std::string> Showing() const;
     bool IsShowing(const std::string& className) const;

@@ -49,16 +49,6 @@ std::optional<Vec2> TouchPointOfNamed(const Node& from, const std::string& name)
     return point;
 }
 
-bool IsVisible(const Text& text) {
-    const std::optional<Rect> rect = ScreenRect(text.node());
-    if (!rect || !text.IsEnabled() || text.color.a <= 0 || text.node().WorldScale().x == 0) return false;
-    for (const Node* above = &text.node(); above; above = above->Parent()) {
-        if (above->visuals.group && above->visuals.group->alpha <= 0) return false;
-        if (above->visuals.clip && !above->WorldRect().Overlaps(text.node().WorldRect())) return false;
-    }
-    return rect->Overlaps({{0, 0}, Screen::Size()});
-}
-
 /// A node of the scene, or a widget of the debug panel, which is drawn over it.
 std::optional<Vec2> TouchPointOf(const std::string& name) {
     const std::optional<Vec2> point = TouchPointOfNamed(Scene::Root(), name);
@@ -97,6 +87,16 @@ std::vector<Driver::Reachable> Driver::Buttons() const {
     // The debug panel is drawn over the scene, which takes no touches while it shows.
     for (const gui::Place& place : gui::AllPlaces()) buttons.push_back({place.name, place.centre, place.size});
     return buttons;
+}
+
+bool Driver::IsVisible(const Text& text) {
+    const std::optional<Rect> rect = ScreenRect(text.node());
+    if (!rect || !text.IsEnabled() || text.color.a <= 0 || text.node().WorldScale().x == 0) return false;
+    for (const Node* above = &text.node(); above; above = above->Parent()) {
+        if (above->visuals.group && above->visuals.group->alpha <= 0) return false;
+        if (above->visuals.clip && !above->WorldRect().Overlaps(text.node().WorldRect())) return false;
+    }
+    return rect->Overlaps({{0, 0}, Screen::Size()});
 }
 
 std::vector<std::string> Driver::Texts() const {

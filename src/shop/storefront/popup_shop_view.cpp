@@ -7,8 +7,9 @@ namespace Qelv {
 
 void BuildView(PopupShop& popup) {
     auto page = kit::Page(popup, "Shop");
-    // The header's gold counter takes the banner's left side.
-    page.title.Size(300, 0);
+    // The header's gold and trophy counters take the banner's left side, so the title stands right of the middle.
+    constexpr float kClearOfCounters = 170;
+    page.title.Size(300, 0)->SetAnchoredPosition(page.title->AnchoredPosition() + Vec2{kClearOfCounters, 0});
     popup.showAnimationType = PopupAnimationType::None;
 
     const Vec2 stripes = Sprite("shop_awning").Size();

@@ -8,12 +8,13 @@ namespace {
 
 /// The line on which the counters and buttons are centred, from the top of the screen.
 constexpr float kLine = -140;
-constexpr float kMargin = 24;
-constexpr float kGap = 10;
+// At the design's width the lives, gold, trophies, hammers and settings just fit side by side on the home screen.
+constexpr float kMargin = 16;
+constexpr float kGap = 6;
 
 void AddLives(PanelHeader& header, const kit::Box& row) {
     const auto panel = row.Row().Named("m_panelLive").Hidden();
-    const auto lives = panel.Counter("m_btn_LiveAdd", "heart", "MAX", true, 250);
+    const auto lives = panel.Counter("m_btn_LiveAdd", "heart", "MAX", true, 240);
     header.m_panelLive = panel;
     header.m_btn_LiveAdd = lives;
     header.m_obj_LiveAdd = lives.plus.Hidden();

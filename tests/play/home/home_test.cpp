@@ -2,12 +2,14 @@
 #include "flow/home/panel_home.h"
 #include "flow/home/screen_decoration.h"
 #include "play/level_flow/level_flow_test.h"
+#include "play/overlaps.h"
 #include "shop/piggy_bank/piggy_bank_controller.h"
 
 namespace Qelv {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class HomeTest : public LevelFlowTest {
 protected:
@@ -141,6 +143,19 @@ TEST_F(HomeTest, EveryIconAtOnceStaysClearOfThePlayRow) {
             EXPECT_FALSE(icons.Overlaps(play) || icons.Overlaps(build)) << column->Parent()->name;
             EXPECT_GT(column->WorldScale().x, 0.5f * Home().node().WorldScale().x) << "still a size to tap";
         }
+    }
+}
+
+// Lives, gold, trophies, hammers and settings all show at home, and fit side by side in the narrowest window.
+TEST_F(HomeTest, TheHeaderCountersStandApart) {
+    for (const Vec2 size : {Vec2{540, 1170}, Vec2{768, 1024}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        game.reset();
+        Start({.size = size}).SkipToLevel(40);
+        game->Wait(1);
+        const std::vector<const Node*> widgets = HeaderWidgets(UI().PanelHeader());
+        ASSERT_EQ(widgets.size(), 5);
+        EXPECT_THAT(Clashes(widgets), IsEmpty());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "modes/goods_sort/offers/popup_buy_more_item.h"
+#include "play/overlaps.h"
 #include "play/shop/shop_test.h"
 #include "shop/offers/offer_popups.h"
 #include "ui/widgets/reward_item.h"
@@ -87,6 +88,17 @@ TEST_F(Storefront, ALevelsOfferLeadsToTheShopAndBackAndSellsFromItsStrip) {
     EXPECT_EQ(PlayerData().gold, 5000);
     EXPECT_THAT(game->Showing(), ElementsAre("ScreenInGameStuffMode"));
     EXPECT_FALSE(Qelv::StuffMode::Board().IsPauseGame());
+}
+
+TEST_F(Storefront, TheTitleStandsClearOfTheHeadersCounters) {
+    for (const Vec2 size : {Vec2{540, 1170}, Vec2{768, 1024}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        game.reset();
+        Start({.size = size}).SkipToLevel(40);
+        OpenShop();
+        ASSERT_TRUE(UI().PanelHeader().m_PanelStar->ActiveInHierarchy());
+        EXPECT_THAT(Clashes(HeaderWidgets(UI().PanelHeader()), VisibleTexts(Shop().node())), IsEmpty());
+    }
 }
 
 }  // namespace
