@@ -152,6 +152,7 @@ void PopupStartLevel::Update() {
     // The button's place is known only once the dialog is laid out, and moves while that springs in.
     const Vec3 button = m_TutorialButton->node().Position();
     m_rectTutPoint->SetPosition({button.x, button.y, m_rectTutPoint->Position().z});
+    m_rectTutCard->SetAnchoredPosition({-m_rectTutPoint->AnchoredPosition().x, m_rectTutCard->AnchoredPosition().y});
 
     if (m_TutorialShown.IsClosingPress()) OnTutorialDone();
 }

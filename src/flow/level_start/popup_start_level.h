@@ -21,6 +21,8 @@ public:
     Ref<Node> m_objNormalLevel;
     std::vector<Ref<Node>> m_obj_hardLevels;
     Ref<Node> m_panelTut, m_rectTutPoint;
+    /// Rides above the pointer, in the middle of the screen.
+    Ref<Node> m_rectTutCard;
     Ref<Text> m_txtTutHint;
     /// These two are empty in the variant without lives.
     Ref<Node> m_objLive;

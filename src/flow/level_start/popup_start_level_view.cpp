@@ -60,19 +60,30 @@ void AddFreeGift(PopupStartLevel& popup, const kit::Box& below) {
 }
 
 void AddTutorial(PopupStartLevel& popup, const kit::Box& screen) {
+    constexpr float kButtonHalf = 125, kArrowSize = 120, kArrowReach = 36;
     const auto panel = screen.Group("m_panelTut").Hidden();
     const auto cover = panel.Backdrop().Named("m_btnTutClose").Tint(theme::Backdrop.WithAlpha(0.8f));
     popup.m_panelTut = panel;
     popup.m_btnTutClose = cover.Add<Button>();
 
-    const auto card = panel.Panel().Size(860, 0).Padding({48, 50, 48, 40}).At(anchor::Centre, {0, 480});
-    card.Label("New booster!", theme::Heading.Sized(76));
-    popup.m_txtTutHint = card.Label("");
-    panel.Label("Tap to play", theme::Action).At(anchor::Centre, {0, -460}).Pulsing();
-
     const auto pointer = panel.Group("m_rectTutPoint", Vec2(1));
     popup.m_rectTutPoint = pointer;
-    pointer.Picture("icon_down", 120).Tint(theme::Gold).At(anchor::Centre, {0, 200}).Add<kit::Bob>(Vec2{0, 36}, 0.8f);
+
+    // The card ends just above the booster and grows upwards, so that no hint is too long for it. The arrow bobs on
+    // its paper below the words, and the words to go on are on it too, clear of the dimmed dialog's own.
+    const float cardBottom = kButtonHalf + theme::SmallGap;
+    const float arrowRise = cardBottom + kArrowSize / 2;
+    const float arrowRoom = kArrowSize + kArrowReach + theme::SmallGap;
+    const auto card = pointer.Panel().Named("m_rectTutCard").Size(860, 0).Padding({48, arrowRoom, 48, 110});
+    popup.m_rectTutCard = card.Dock(anchor::Bottom, {0, cardBottom});
+    card.Label("New booster!", theme::Heading.Sized(76));
+    popup.m_txtTutHint = card.Label("");
+    card.Label("Tap to play", theme::Action).Pulsing();
+
+    pointer.Picture("icon_down", kArrowSize)
+        .Tint(theme::Gold)
+        .At(anchor::Centre, {0, arrowRise})
+        .Add<kit::Bob>(Vec2{0, kArrowReach}, 0.8f);
 }
 
 }  // namespace

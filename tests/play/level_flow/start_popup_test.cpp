@@ -1,6 +1,8 @@
 #include "flow/home/screen_decoration.h"
 #include "flow/level_start/popup_start_level.h"
 #include "play/level_flow/level_flow_test.h"
+#include "play/overlaps.h"
+#include "ui/kit/motion.h"
 #include "ui/widgets/button_state.h"
 
 namespace Qelv {
@@ -8,6 +10,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class StartPopupTest : public LevelFlowTest {
 protected:
@@ -131,6 +134,44 @@ TEST_F(StartPopupTest, AnyTapDuringABoosterTutorialPlaysWithThatBooster) {
         std::vector<int> stocks{2, 2, 2};
         --stocks[row.booster];
         EXPECT_EQ(Stocks(), stocks) << "level " << row.level;
+    }
+}
+
+// The tutorial's card covers the dialog where it lies; its words and its bobbing arrow keep clear of every text,
+// its own and those of the dimmed dialog around it.
+TEST_F(StartPopupTest, ABoosterTutorialsWordsAndArrowLieClearOfEveryText) {
+    for (const Vec2 size : {Vec2{540, 1170}, Vec2{768, 1024}}) {
+        for (const auto& [level, hasSeenTutorial] : {std::pair{6, &PlayerSecret::isShowTutBoosterx2Gold},
+                                                     {7, &PlayerSecret::isShowTutBoosterAddTime},
+                                                     {8, &PlayerSecret::isShowTutBoosterSuperWand}}) {
+            SCOPED_TRACE(fmt::format("level {} at {}x{}", level, size.x, size.y));
+            game.reset();
+            Start({.size = size}).SkipToLevel(level);
+            PlayerData().*hasSeenTutorial = false;
+            OpenPopup();
+            const PopupStartLevel& popup = UI().popups->PopupStartLevel();
+            const Node& card = popup.m_rectTutCard;
+            const Node& arrow = popup.m_rectTutPoint->FindAllBelow<kit::Bob>().at(0)->node();
+            const Rect paper = card.WorldRect();
+            std::vector<const Node*> texts = VisibleTexts(popup.node());
+            for (const Node* text : texts) {
+                const Rect area = AreaOf(*text);
+                const bool isCovered = paper.Contains(area.min) && paper.Contains(area.max);
+                EXPECT_TRUE(text->IsInside(card) || isCovered || !area.Overlaps(paper))
+                    << NameOf(*text) << " is cut by the card";
+            }
+            std::erase_if(texts,
+                          [&](const Node* text) { return !text->IsInside(card) && AreaOf(*text).Overlaps(paper); });
+            std::vector<const Node*> over = {&arrow};
+            for (const Node* text : texts) {
+                if (text->Find<Text>()->text == "Tap to play") over.push_back(text);
+            }
+            ASSERT_EQ(over.size(), 2);
+            for (int step = 0; step < 10; ++step) {
+                EXPECT_THAT(Clashes(over, texts), IsEmpty());
+                game->Wait(0.08f);
+            }
+        }
     }
 }
 
