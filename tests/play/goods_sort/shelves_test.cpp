@@ -45,8 +45,8 @@ Rect PictureArea(const StuffItem& good) {
     return {{low.x, low.y}, {high.x, high.y}};
 }
 
-// Every picture, in every slot: a good keeps within its slot, and one behind stands smaller and higher than the one in
-// front of it, so that it shows.
+// Every picture, in every slot: a good keeps within its slot, and one behind stands smaller, higher and darker than
+// the one in front of it, so that it shows, and not so small or dark that its shape and colour are lost.
 TEST_F(ShelvesTest, EveryGoodKeepsToItsSlotAndTheOneBehindShowsAboveTheFront) {
     Play({{{1, 2, 3, 4, 5, 6}}, Sets(1, 7)});
     const StuffContainer& shelf = Shelf(0);
@@ -65,9 +65,16 @@ TEST_F(ShelvesTest, EveryGoodKeepsToItsSlotAndTheOneBehindShowsAboveTheFront) {
                 EXPECT_LE(area.max.x, middle + half) << picture.Name() << " in slot " << slot;
             }
             EXPECT_LT(atBack.Size().x, inFront.Size().x * 0.85f) << picture.Name();
+            EXPECT_GT(atBack.Size().x, inFront.Size().x * 0.8f) << picture.Name();
             EXPECT_GT(atBack.min.y, inFront.min.y + 0.4f) << picture.Name();
             EXPECT_GT(atBack.max.y, inFront.max.y + 0.2f) << picture.Name();
         }
+    }
+    const Color front = shelf.ItemLayerCurrent().at(0)->m_spriteRender->color;
+    const Color back = shelf.m_itemLayerNext.at(0)->m_spriteRender->color;
+    EXPECT_EQ(front, Color::White());
+    for (const float channel : {back.r, back.g, back.b}) {
+        EXPECT_THAT(channel, testing::AllOf(testing::Ge(0.5f), testing::Le(0.7f))) << "darker, but its colour shows";
     }
 }
 

@@ -18,10 +18,12 @@ constexpr int kOrderFront = StuffModeConfig::SPRITE_SORTING_ORDER_ACTIVE;
 constexpr int kOrderBehind = StuffModeConfig::SPRITE_SORTING_ORDER_DISACTIVE;
 constexpr int kOrderMoving = StuffModeConfig::SPRITE_SORTING_ORDER_MOVING;
 
-constexpr float kBrightnessBehind = 0.34f;
-/// A good behind stands well up the back of the shelf and smaller, so that its top and sides show past the one in front
-/// and it still keeps to its own slot.
-constexpr float kRiseBehind = 0.56f, kScaleBehind = 0.76f, kPullToMiddleBehind = 0.06f;
+/// Dimmed enough to read as waiting, light enough that its colours still name it: much darker, and a yellow good
+/// turns olive and a red one brown.
+constexpr float kBrightnessBehind = 0.6f;
+/// A good behind stands well up the back of the shelf and a little smaller, so that its top and sides show past the
+/// one in front and it still keeps to its own slot.
+constexpr float kRiseBehind = 0.62f, kScaleBehind = 0.84f, kPullToMiddleBehind = 0.06f;
 
 constexpr float kLiftScale = 1.25f;
 constexpr float kLeanPerSpeed = 1.1f, kMaxLean = 16, kLeanRate = 14;
