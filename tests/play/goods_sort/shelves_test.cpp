@@ -74,7 +74,7 @@ TEST_F(ShelvesTest, EveryGoodKeepsToItsSlotAndTheOneBehindShowsAboveTheFront) {
     const Color back = shelf.m_itemLayerNext.at(0)->m_spriteRender->color;
     EXPECT_EQ(front, Color::White());
     for (const float channel : {back.r, back.g, back.b}) {
-        EXPECT_THAT(channel, testing::AllOf(testing::Ge(0.5f), testing::Le(0.7f))) << "darker, but its colour shows";
+        EXPECT_THAT(channel, testing::AllOf(testing::Ge(0.5f), testing::Le(0.8f))) << "darker, but its colour shows";
     }
 }
 

@@ -20,7 +20,7 @@ constexpr int kOrderMoving = StuffModeConfig::SPRITE_SORTING_ORDER_MOVING;
 
 /// Dimmed enough to read as waiting, light enough that its colours still name it: much darker, and a yellow good
 /// turns olive and a red one brown.
-constexpr float kBrightnessBehind = 0.6f;
+constexpr float kBrightnessBehind = 0.72f;
 /// A good behind stands well up the back of the shelf and a little smaller, so that its top and sides show past the
 /// one in front and it still keeps to its own slot.
 constexpr float kRiseBehind = 0.62f, kScaleBehind = 0.84f, kPullToMiddleBehind = 0.06f;
