@@ -8,6 +8,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -156,16 +157,18 @@ bool IsSnapshotPicture(TextureId texture) {
 /// driver takes from the same heap. So both are taken here, on the window's thread, and touched on a thread of its
 /// own. The renderer's share is given back once touched, at the top of the heap, where the renderer finds it. The
 /// textures' share is held until they are made: given back any earlier, it would go to the renderer too.
-/// Large blocks are kept on the heap, as they would be anyway once the first had been given back.
-std::future<void> TouchHeapFor(std::size_t bytes, std::unique_ptr<void, PagePreload::FreeBlock>& held) {
+/// Large blocks are kept on the heap, as they would be anyway once the first had been given back. The renderer's share
+/// is taken only for a software rasteriser, whose context it is: a graphics card's driver keeps its own elsewhere.
+std::future<void> TouchHeapFor(std::size_t bytes, bool forSoftwareRasteriser,
+                               std::unique_ptr<void, PagePreload::FreeBlock>& held) {
     constexpr int kLargestFromHeap = 32 << 20;
-    /// About what the software rasteriser's context takes; a driver that takes less leaves the rest to the game.
+    /// About what the software rasteriser's context takes.
     constexpr std::size_t kRendererBytes = 24 << 20;
     mallopt(M_MMAP_THRESHOLD, kLargestFromHeap);
     mallopt(M_TRIM_THRESHOLD, 2 * kLargestFromHeap);
     held.reset(std::malloc(bytes));
     if (!held) return {};
-    void* renderer = std::malloc(kRendererBytes);
+    void* renderer = forSoftwareRasteriser ? std::malloc(kRendererBytes) : nullptr;
     return std::async(std::launch::async, [block = held.get(), bytes, renderer] {
         GiveWay();
         const auto touch = [](void* memory, std::size_t size) {
@@ -181,12 +184,30 @@ std::future<void> TouchHeapFor(std::size_t bytes, std::unique_ptr<void, PagePrel
     });
 }
 
+/// The line of the list that says the run which wrote it drew with a software rasteriser.
+constexpr std::string_view kSoftwareRasteriserLine = "drawn-on-the-processor";
+
 }  // namespace
+
+bool IsSoftwareRasteriser(std::string_view reportedRenderer) {
+    // As the drivers that rasterise on the processor name themselves, in any case.
+    static constexpr std::string_view kNames[] = {"llvmpipe",    "softpipe",     "software",   "swrast",
+                                                  "swiftshader", "basic render", "gdi generic"};
+    std::string name(reportedRenderer);
+    for (char& letter : name) {
+        if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+    }
+    return std::ranges::any_of(kNames, [&](std::string_view part) { return name.find(part) != std::string::npos; });
+}
 
 PagePreload::PagePreload(std::string listPath) : m_ListPath(std::move(listPath)) {
     std::ifstream list(m_ListPath);
     std::size_t bytes = 0;
     for (std::string line; std::getline(list, line);) {
+        if (line == kSoftwareRasteriserLine) {
+            m_IsForSoftwareRasteriser = true;
+            continue;
+        }
         std::istringstream fields(line);
         Page page;
         const bool isPage = fields >> page.file >> page.size.x >> page.size.y && IsPageFile(page.file) &&
@@ -203,7 +224,7 @@ PagePreload::PagePreload(std::string listPath) : m_ListPath(std::move(listPath))
         std::size_t taken = 0;
         for (const Page& page : m_Pages) taken += static_cast<std::size_t>(page.size.x) * page.size.y * 4;
         // With room for the driver's own alignment of each texture.
-        m_Touching = TouchHeapFor(taken + (1 << 20), m_Reserved);
+        m_Touching = TouchHeapFor(taken + (1 << 20), m_IsForSoftwareRasteriser, m_Reserved);
     }
     // A few threads, each taking the next page in the list: more would take the processor and the memory's locks from
     // the window, which loads the graphics driver meanwhile, and the pages are wanted only once that has been done.
@@ -242,7 +263,7 @@ void Renderer::Free::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
 }
 
-Renderer::Renderer(SDL_Window* window, bool waitsForDisplay)
+Renderer::Renderer(SDL_Window* window, bool waitsForDisplay, std::optional<std::string_view> reportedRenderer)
     : m_Renderer(SDL_CreateRenderer(window, -1, waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0)) {
     if (!m_Renderer) throw FatalError(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
     // OpenGL keeps a window's rows from the bottom up and a texture's from the top down, so an edge through the middle
@@ -252,7 +273,15 @@ Renderer::Renderer(SDL_Window* window, bool waitsForDisplay)
     m_KeepsSnapshotFlipped = info.name && std::string_view(info.name).starts_with("opengl");
     if (m_KeepsSnapshotFlipped) {
         m_CopyTexSubImage = reinterpret_cast<CopyTexSubImage>(SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
-        m_HandOver = reinterpret_cast<HandOver>(SDL_GL_GetProcAddress("glFlush"));
+        if (!reportedRenderer) {
+            // The renderer's context is current on this thread from its making.
+            using GetString = const unsigned char* (*)(unsigned name);
+            const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+            const unsigned char* name = getString ? getString(GL_RENDERER) : nullptr;
+            if (name) reportedRenderer = reinterpret_cast<const char*>(name);
+        }
+        m_IsOnSoftwareRasteriser = reportedRenderer && IsSoftwareRasteriser(*reportedRenderer);
+        if (m_IsOnSoftwareRasteriser) m_HandOver = reinterpret_cast<HandOver>(SDL_GL_GetProcAddress("glFlush"));
     }
     const std::array<TextureId, 3> standing{kSnapshotTexture, kSnapshotBottomTexture, kSnapshotSecondTexture};
     for (std::size_t picture = 0; picture < standing.size(); ++picture) {
@@ -346,9 +375,14 @@ void Renderer::DrawStandingAhead() {
         for (const Rect& area : m_Standing.areas[picture]) DrawList::AddPictureArea(batch, area, Vec2(m_Standing.size));
     }
     DrawBatches(m_StandingBatches);
+    HandOverSoFar();
+    m_IsStandingAhead = true;
+}
+
+void Renderer::HandOverSoFar() {
     SDL_RenderFlush(m_Renderer.get());
     m_HandOver();
-    m_IsStandingAhead = true;
+    ++m_HandOvers;
 }
 
 bool Renderer::DrawStandingChanges(const DrawList& list) {
@@ -455,8 +489,7 @@ void Renderer::Rasterise(const DrawList& list, bool handsOverStanding) {
             if (static_cast<double>(sent) > kShareOfMovingHandedOver * static_cast<double>(indices)) break;
         }
         DrawBatches({batches.begin(), handedOver});
-        SDL_RenderFlush(m_Renderer.get());
-        m_HandOver();
+        HandOverSoFar();
         batches = {handedOver, batches.end()};
     }
     DrawBatches(batches);
@@ -704,6 +737,7 @@ void Renderer::LoadNewPages(const DrawList& list) {
 
 void Renderer::Preload(PagePreload& pages) {
     m_PageListPath = pages.m_ListPath;
+    m_IsListedForSoftware = pages.m_IsForSoftwareRasteriser;
     pages.GiveBackReserved();
     std::vector<std::unique_ptr<glm::u8vec4[]>> uploaded;
     for (PagePreload::Page& page : pages.m_Pages) {
@@ -781,7 +815,7 @@ void Renderer::TakePreloaded(const DrawList& list) {
         m_Preloaded.erase(found);
     }
     m_Preloaded.clear();
-    if (drawn != m_ListedPages) {
+    if (drawn != m_ListedPages || m_IsListedForSoftware != m_IsOnSoftwareRasteriser) {
         // Through a file beside it, so that a list is never read half written. Should it fail, the next start is only
         // slower.
         const std::string written = m_PageListPath + ".new";
@@ -790,6 +824,7 @@ void Renderer::TakePreloaded(const DrawList& list) {
             const SpriteIndex::Page& page = *std::ranges::find(index.pages, name, &SpriteIndex::Page::file);
             file << name << ' ' << page.width << ' ' << page.height << '\n';
         }
+        if (m_IsOnSoftwareRasteriser) file << kSoftwareRasteriserLine << '\n';
         std::error_code ignored;
         if (file.close(), file) std::filesystem::rename(written, m_PageListPath, ignored);
     }

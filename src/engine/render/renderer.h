@@ -5,7 +5,9 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/spare_threads.h"
@@ -17,6 +19,10 @@ struct SDL_Texture;
 struct SDL_Window;
 
 namespace engine {
+
+/// Whether the graphics driver that names its renderer so fills in triangles on the processor, on threads of its own.
+/// Some of the drawing's savings pay only there: on a graphics card they would cost memory and submissions for nothing.
+bool IsSoftwareRasteriser(std::string_view reportedRenderer);
 
 /// The atlas pages that the last run's first frame drew, unpacked on threads of their own from the very start of this
 /// run, before the window opens, so that this run's first frame finds them ready. The list is a small file that the
@@ -35,6 +41,10 @@ public:
         void operator()(void* block) const;
     };
 
+    /// Whether the last run drew with a software rasteriser, as its list says: then the heap is readied for the
+    /// rasteriser's context too, as it is to be made before the driver can tell.
+    bool IsForSoftwareRasteriser() const { return m_IsForSoftwareRasteriser; }
+
 private:
     friend class Renderer;
     /// Hands the heap's memory that was held for the textures back, just before they are made.
@@ -50,6 +60,7 @@ private:
     };
 
     std::string m_ListPath;
+    bool m_IsForSoftwareRasteriser = false;
     std::vector<Page> m_Pages;
     std::atomic<std::size_t> m_NextPage = 0;
     /// The heap's memory for the pages' textures, touched beside the window's thread, which ends before it is freed.
@@ -63,9 +74,15 @@ private:
 /// first drawn, and dropped again once it has long been out of sight.
 class Renderer {
 public:
-    /// The window must outlive it.
-    Renderer(SDL_Window* window, bool waitsForDisplay);
+    /// The window must outlive it. What the graphics driver names its renderer is asked of it, unless handed in.
+    Renderer(SDL_Window* window, bool waitsForDisplay, std::optional<std::string_view> reportedRenderer = {});
     ~Renderer();
+
+    /// Whether the driver reported a software rasteriser, which has the frames hand over what stands, and a part
+    /// of what moves, for its threads to fill in while the rest is sent.
+    bool IsOnSoftwareRasteriser() const { return m_IsOnSoftwareRasteriser; }
+    /// How often the frames so far had the driver start on what they had given it before they were done.
+    int HandOvers() const { return m_HandOvers; }
 
     /// In pixels, which on a high-density display are more than the window's points.
     Vec2 OutputSize() const;
@@ -121,6 +138,7 @@ private:
     /// Has the driver fill in the pictures that stood in the last frame while the next one is painted, when that
     /// frame is likely to draw them too: they take about as long as all that moves.
     void DrawStandingAhead();
+    void HandOverSoFar();
     /// Draws, over what was drawn ahead, the cells where the list's pictures differ from it; false, drawing nothing,
     /// when nothing was drawn ahead for the list.
     bool DrawStandingChanges(const DrawList& list);
@@ -151,6 +169,7 @@ private:
     /// Where the first frame writes the files of its pages, if they differ from those read.
     std::string m_PageListPath;
     std::vector<std::string> m_ListedPages;
+    bool m_IsListedForSoftware = false;
     Beside<void> m_FreeingPages;
     ScenePainter m_Painter;
     std::uint64_t m_LastFingerprint = 0, m_LastSteadyFingerprint = 0;
@@ -170,9 +189,11 @@ private:
     using CopyTexSubImage = void (*)(unsigned target, int level, int toX, int toY, int fromX, int fromY, int width,
                                      int height);
     CopyTexSubImage m_CopyTexSubImage = nullptr;
-    /// Has the driver start on what it has been given so far.
+    /// Has the driver start on what it has been given so far; only on a software rasteriser.
     using HandOver = void (*)();
     HandOver m_HandOver = nullptr;
+    bool m_IsOnSoftwareRasteriser = false;
+    int m_HandOvers = 0;
     std::vector<Vertex> m_Flipped;
     /// What the last frame drew of the snapshot's pictures, what the next one draws, and whether it was drawn ahead.
     Standing m_Standing, m_NextStanding;

@@ -42,10 +42,10 @@ protected:
 
     /// As the program starts: the list read and unpacking before the window opens, and the ways of drawing made
     /// ahead, which leave their triangles in the window for the first frame to clear.
-    std::vector<std::uint8_t> FirstFrame() {
+    std::vector<std::uint8_t> FirstFrame(std::optional<std::string_view> reportedRenderer = {}) {
         PagePreload pages(list);
         const NativeWindow window(NativeWindow::Offscreen{}, Screen::WindowSize());
-        Renderer renderer(window.Get(), false);
+        Renderer renderer(window.Get(), false, reportedRenderer);
         renderer.Preload(pages);
         renderer.PrepareWaysOfDrawing();
         renderer.Draw();
@@ -79,6 +79,24 @@ TEST_F(PagePreloadTest, TheFirstFrameListsItsPagesAndTheNextDrawsTheSameFromThem
                                        << page.file << " 99999 1\n";
     EXPECT_EQ(FirstFrame(), picture) << "from a wrong list";
     EXPECT_EQ(Text(list), listed);
+}
+
+// The heap is readied for a software rasteriser's context before the driver can say what it is, so the list says
+// what the last run's said.
+TEST_F(PagePreloadTest, TheListTellsTheNextStartWhetherTheDriverRasterisesOnTheProcessor) {
+    const auto frameOn = [&](std::string_view reported) {
+        FirstFrame(reported);
+        return PagePreload(list).IsForSoftwareRasteriser();
+    };
+    EXPECT_FALSE(PagePreload(list).IsForSoftwareRasteriser()) << "without a list";
+    EXPECT_FALSE(frameOn("Mesa Intel(R) UHD Graphics 620 (KBL GT2)"));
+    const std::string pages = Text(list);
+    ASSERT_THAT(pages, HasSubstr(".zst "));
+    EXPECT_TRUE(frameOn("llvmpipe (LLVM 15.0.6, 256 bits)"));
+    EXPECT_THAT(Text(list), testing::StartsWith(pages));
+    EXPECT_TRUE(frameOn("llvmpipe (LLVM 15.0.6, 256 bits)"));
+    EXPECT_FALSE(frameOn("NVIDIA GeForce RTX 3060/PCIe/SSE2"));
+    EXPECT_EQ(Text(list), pages);
 }
 
 TEST_F(PagePreloadTest, ADamagedPageIsRefusedThoughTheListNamesIt) {
