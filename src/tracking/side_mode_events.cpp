@@ -30,7 +30,7 @@ AnalyticEvent BalloonModeLater::Build() const {
 AnalyticEvent BalloonModeGameOver::Build() const {
     return Balloon("bm_game_over")
         .Add("result", result)
-        .Add("complete_percentage", BoardPercent())
+        .Add("complete_percentage", Board().CompletePercentage())
         .Add("time", State().TimeFinishLevel())
         .Add("current_gold", Player().gold)
         .Add(Stars(star, totalStar))
@@ -42,7 +42,7 @@ AnalyticEvent BalloonModeRewardAdsContinue::Build() const {
         .Add("type", type)
         .Add("is_continue", isContinue)
         .Add("continue_count", continueCount)
-        .Add("complete_percentage", BoardPercent());
+        .Add("complete_percentage", Board().CompletePercentage());
 }
 
 AnalyticEvent BalloonModeUseHelper::Build() const {

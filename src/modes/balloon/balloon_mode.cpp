@@ -50,6 +50,15 @@ void OnNewSpecialLevel(const EventParam& param) {
     Pool::Require<ScreenInGameBalloon>().StartLevel();
 }
 
+/// The end of a level for the dashboards. Only a first win brings a trophy, and the total is the weekly board's after
+/// it was credited.
+void ReportGameOver(bool isWin) {
+    const bool isFirstWin = isWin && Shared::Game().isWinBalloonFirstTime;
+    const auto* leaderboard = Controllers::Find<FakeLeaderboard::FakeLeaderboardController>();
+    Shared::Services().PushEvent(TrackingEvent::BalloonModeGameOver{
+        .result = isWin, .star = isFirstWin ? 1 : 0, .totalStar = leaderboard ? leaderboard->Trophies() : 0});
+}
+
 /// Stops the clock and the board. False when the level was closed already, so that it closes once.
 bool StopLevel() {
     GroupBalloon& board = Board();
@@ -89,7 +98,7 @@ void OnWinBalloon() {
         leaderboard->dataSave->AddStar(GameType::Balloon, false)) {
         leaderboard->dataSave->AddStar(1);
     }
-    Shared::Services().PushEvent(TrackingEvent::BalloonModeGameOver{.result = true});
+    ReportGameOver(true);
     RaiseEvent(EventList::SAVE_DATA);
     Pool::Get<ConfettiGroup>().ShowConfetti();
 }
@@ -98,7 +107,7 @@ void OnLoseBalloon() {
     SetState<ScreenLevelLoseBalloon>();
     if (!StopLevel()) return;
     RaiseEventDelay(kEndDelay, Events::SHOW_LEVEL_LOSE_BALLOON);
-    Shared::Services().PushEvent(TrackingEvent::BalloonModeGameOver{.result = false});
+    ReportGameOver(false);
     RaiseEvent(EventList::SAVE_DATA);
 }
 

@@ -17,6 +17,7 @@ namespace Qelv::MatchBalloon {
 namespace {
 
 using enum TypeBall;
+using testing::AllOf;
 namespace Events = EventList::GamePlay;
 
 class BalloonTest : public LevelFlowTest {
@@ -45,6 +46,22 @@ protected:
     void TapWhenOpen(TypeBall kind) {
         ASSERT_TRUE(game->WaitUntil([] { return Board().IsTapOpen(); }));
         Tap(kind);
+    }
+    /// Joins the weekly board through its popup, and answers the trophies that the player starts with.
+    int JoinWeeklyBoard() {
+        Game().isHaveLeaderboard = true;
+        Game().isHaveAdsBreak = false;
+        game->Tap("m_btnLeaderboard");
+        auto& leaderboard = *FakeLeaderboardController().dataSave;
+        EXPECT_TRUE(game->WaitUntil([&] { return leaderboard.isJoinedTournament; }, 5));
+        game->Wait(0.5f);
+        game->Tap("m_btnHome");
+        game->Wait(1);
+        Tracked();
+        return leaderboard.userData->star;
+    }
+    static std::string StarsText(int star, int totalStar) {
+        return fmt::format(R"("star":{},"total_star":{})", star, totalStar);
     }
     static std::vector<TypeBall> Tray() {
         std::vector<TypeBall> kinds;
@@ -360,23 +377,45 @@ TEST_F(BalloonTest, DoublingTheWinPaysOnceAShowing) {
 
 TEST_F(BalloonTest, AFirstWinBringsTheWeeklyBoardATrophyThatTheAdDoubles) {
     StartAtHome(40);
-    Game().isHaveLeaderboard = true;
-    Game().isHaveAdsBreak = false;
-    game->Tap("m_btnLeaderboard");
+    const int stars = JoinWeeklyBoard();
     auto& leaderboard = *FakeLeaderboardController().dataSave;
-    ASSERT_TRUE(game->WaitUntil([&] { return leaderboard.isJoinedTournament; }, 5));
-    game->Wait(0.5f);
-    game->Tap("m_btnHome");
-    game->Wait(1);
-    const int stars = leaderboard.userData->star;
     Play({{Red}});
     for (int i = 0; i < 3; ++i) TapWhenOpen(Red);
     ASSERT_TRUE(Reaches("ScreenLevelWinBalloon"));
     EXPECT_EQ(leaderboard.userData->star, stars + 1) << "credited with the win";
+    EXPECT_THAT(Tracked(), AllOf(Has("bm_game_over", R"("result":1,"complete_percentage":1.0)"),
+                                 Has("bm_game_over", StarsText(1, stars + 1))));
     auto& win = Pool::Require<ScreenLevelWinBalloon>();
     EXPECT_TRUE(win.starHolder->ActiveSelf());
     game->TapWhenReady(Game().isHaveDecoration ? "btnGetX2Decor" : "btnGetX2");
     ASSERT_TRUE(game->WaitUntil([&] { return leaderboard.userData->star == stars + 2; }));
+    EXPECT_THAT(Tracked(), Has("bm_ra_getx2_gold", StarsText(2, stars + 2)));
+}
+
+TEST_F(BalloonTest, ALossOrAWinOfALevelWonBeforeBringsNoTrophy) {
+    StartAtHome(40);
+    JoinWeeklyBoard();
+    const int stars = FakeLeaderboardController().dataSave->userData->star = 7;
+    PlayerData().listCompleteBalloonLevel = {1};
+    Play({{Red, Blue}});
+    for (int i = 0; i < 3; ++i) TapWhenOpen(Red);
+    game->Wait(1);
+    LevelScreen().continueBonusTime = 0;
+    LevelScreen().Continue();
+    ASSERT_TRUE(Reaches("PopupContinueBalloon"));
+    game->TapWhenReady("btnClose");
+    ASSERT_TRUE(Reaches("ScreenLevelLoseBalloon"));
+    // Half of the balloons were merged, told as the fraction itself.
+    EXPECT_THAT(Tracked(), AllOf(Has("bm_game_over", R"("result":0,"complete_percentage":0.5)"),
+                                 Has("bm_game_over", StarsText(0, stars)),
+                                 Has("bm_reward_ads_continue", R"("complete_percentage":0.5)")));
+
+    game->TapWhenReady("m_BtnRetry");
+    ASSERT_TRUE(game->WaitUntil([] { return Board().IsTapOpen(); }));
+    for (const TypeBall kind : {Red, Red, Red, Blue, Blue, Blue}) TapWhenOpen(kind);
+    ASSERT_TRUE(Reaches("ScreenLevelWinBalloon"));
+    EXPECT_THAT(Tracked(), AllOf(Has("bm_game_over", R"("result":1,"complete_percentage":1.0)"),
+                                 Has("bm_game_over", StarsText(0, stars))));
 }
 
 }  // namespace

@@ -188,7 +188,7 @@ void ScreenLevelWinBalloon::OnGetX2() {
                        if (auto* leaderboard = Controllers::Find<FakeLeaderboard::FakeLeaderboardController>();
                            leaderboard && leaderboard->dataSave) {
                            leaderboard->dataSave->AddStar(m_numStar);
-                           if (leaderboard->dataSave->userData) totalStar = leaderboard->dataSave->userData->star;
+                           totalStar = leaderboard->Trophies();
                        }
                        RaiseEvent(EventList::SAVE_DATA);
                        Services().PushEvent(
