@@ -20,6 +20,8 @@ struct ChosenDay {
     std::string ChallengeId() const;
     /// "Mar 05"
     std::string Label() const;
+    /// "Mar 5th", the day as a won day's screen names it; today while no day is chosen.
+    std::string DayText() const;
 
     /// Reports a rewarded ad that was watched during the challenge.
     void ReportAd(std::string position) const;

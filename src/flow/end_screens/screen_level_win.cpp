@@ -4,7 +4,7 @@
 #include "core/config/win_streak_config.h"
 #include "core/core.h"
 #include "core/level/level_in_play.h"
-#include "core/utils/helper.h"
+#include "features/daily_challenge/chosen_day.h"
 #include "features/daily_challenge/popup_daily_challenge.h"
 #include "features/daily_quests/daily_tasks_config.h"
 #include "features/endless_treasure/endless_treasure_controller.h"
@@ -33,13 +33,6 @@ constexpr float kStreakSeconds = 3;
 // When the streak's number goes up: sooner if the badge changes too.
 constexpr float kCountSeconds = 0.7f;
 constexpr float kNewBadgeSeconds = 0.5f;
-
-/// "Mar 22nd".
-std::string DayText(DateTime date) {
-    constexpr std::string_view kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec";
-    return fmt::format("{} {}{}", kMonths.substr(3 * (date.Month() - 1), 3), date.Day(),
-                       Helper::GetDaySuffix(date.Day()));
-}
 
 }  // namespace
 
@@ -295,7 +288,8 @@ void ScreenLevelWin::ArrangeRewards() {
     objRewardDaily->SetActive(isDaily);
     // Only a hammer that was paid is shown: a tile level, the tutorial or a replay pays none.
     hammerReward->SetActive(!isDaily && Game().isHaveDecoration && m_reward.hammers > 0);
-    if (isDaily) levelTxt->text = DayText(Time::Now());
+    // The day played, which is the calendar's star: an older day may be played as well as today.
+    if (isDaily) levelTxt->text = ChosenDay::Current().DayText();
     ArrangeLeaderboardStrip();
 }
 

@@ -72,6 +72,16 @@ TEST_F(BlindModeTest, ADayIsReplayedAlikeAndWonWithoutAdvancingThePlayersLevel) 
     EXPECT_GT(Player().gold, gold);
 }
 
+TEST_F(BlindModeTest, AWonDayIsNamedOnTheWinScreenAsTheCalendarStarsIt) {
+    Flags().isHaveBlindMode = true;
+    ASSERT_EQ(Time::Now().Day(), 10) << "the game is played on 10 March";
+    PlayDay(3, 8);
+    ASSERT_TRUE(SolveLevel(*game).won);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanReach("btnNext"); }, 10));
+    EXPECT_TRUE(Reads("Mar 8th")) << testing::PrintToString(game->Texts());
+    EXPECT_FALSE(Reads("Mar 10th"));
+}
+
 TEST_F(BlindModeTest, ALostDayCostsNoLifeAndLeadsHome) {
     PlayDay(12, 31);
     EXPECT_TRUE(std::ranges::any_of(Board().node().FindAllBelow<StuffItem>(),
