@@ -39,9 +39,14 @@ void LiveController::BehaviourStart() {
     RaiseEvent(EventList::SAVE_DATA);
 }
 
+bool LiveController::IsLifeAtStake() const {
+    const PlayerSecret& player = PlayerData();
+    return Game().isHaveLive && player.bestLevelStuff >= 1 && !player.isLiveUnlimit();
+}
+
 void LiveController::UseLive() {
+    if (!IsLifeAtStake()) return;
     PlayerSecret& player = PlayerData();
-    if (!Game().isHaveLive || player.bestLevelStuff < 1 || player.isLiveUnlimit()) return;
     player.lives = std::max(player.lives - 1, 0);
     // No time was counted while the lives were full.
     if (player.lives == LiveMax() - 1) player.lastTimeLive = Time::Now().Ticks();

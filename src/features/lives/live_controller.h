@@ -19,7 +19,9 @@ public:
     int GoldFullLive() const;
 
     void BehaviourStart() override;
-    /// Free before the first win and while lives are unlimited.
+    /// Whether giving a level up now costs a life: not before the first win, nor while lives are unlimited. The
+    /// warnings ask it, so that they never speak of a life that isn't taken.
+    bool IsLifeAtStake() const;
     void UseLive();
 
 private:

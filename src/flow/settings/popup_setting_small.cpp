@@ -4,6 +4,7 @@
 #include "core/core.h"
 #include "core/level/level_in_play.h"
 #include "features/daily_challenge/chosen_day.h"
+#include "features/lives/live_controller.h"
 #include "flow/common/level_exit.h"
 #include "flow/end_screens/screen_level_lose.h"
 #include "modes/game_play_group.h"
@@ -23,7 +24,7 @@ bool IsLeavingCostly() {
     const Game& game = Shared::Game();
     const PlayerSecret& player = Shared::PlayerData();
     const bool isOnIsland = game.isHaveTreasureIsland && player.islandIsJoinedEvent && !player.islandIsPendingQuitEvent;
-    return (game.isHaveLive && player.bestLevelStuff > 0) || isOnIsland;
+    return Shared::LiveController().IsLifeAtStake() || isOnIsland;
 }
 
 void AfterInterstitial(const std::string& placement, Action next) {

@@ -1,3 +1,4 @@
+#include "features/treasure_island/treasure_island_config.h"
 #include "modes/goods_sort/offers/popup_count_time.h"
 #include "modes/goods_sort/screens/popup_exit_level.h"
 #include "screens_test.h"
@@ -27,11 +28,16 @@ protected:
         int streak;
         bool isOnIsland;
         std::vector<std::string> pages;
+        /// Unlimited lives, which no warning may say are lost.
+        bool isUnlimited = false;
+
+        int LivesAfter() const { return hasLives && !isUnlimited ? 4 : 5; }
     };
     void PlayFor(const Stakes& stakes) {
         Flags().isHaveLive = stakes.hasLives;
         Player().levelStuff = Player().bestLevelStuff = 29;
         Player().lives = 5;
+        Player().liveUnlimitTime = stakes.isUnlimited ? Time::Now().AddHours(1).Ticks() : 0;
         Player().winStreak = stakes.streak;
         Player().islandIsJoinedEvent = stakes.isOnIsland;
         Player().islandTimeEndEvent = Time::Now().AddHours(24);
@@ -120,6 +126,8 @@ TEST_F(OffersTest, ClosingAnOfferWarnsOfEachLossAndThenLoses) {
         {true, 3, false, {"panelLive", "panelWinstreak"}},
         {true, 0, true, {"panelLive", "panelIsland"}},
         {true, 3, true, {"panelLive", "panelWinstreak", "panelIsland"}},
+        {true, 3, false, {}, true},
+        {true, 3, true, {"panelIsland"}, true},
     };
     for (const Stakes& stakes : cases) {
         SCOPED_TRACE(testing::PrintToString(stakes.pages));
@@ -132,7 +140,7 @@ TEST_F(OffersTest, ClosingAnOfferWarnsOfEachLossAndThenLoses) {
         EXPECT_EQ(Player().lives, 5);
         game->Tap("btnClose");
         EXPECT_FALSE(IsOffering());
-        EXPECT_EQ(Player().lives, stakes.hasLives ? 4 : 5);
+        EXPECT_EQ(Player().lives, stakes.LivesAfter());
         EXPECT_EQ(Player().islandIsUpdate, stakes.isOnIsland);
         EXPECT_THAT(Tracked(), Has("ra_continue", R"("is_continue":0)"));
         game->Wait(5);
@@ -144,6 +152,7 @@ TEST_F(OffersTest, LeavingCostsNothingBeforeTheLastWarningAndThenOnlyOnce) {
         {false, 3, true, {"panelIsland"}},
         {true, 0, false, {"panelLive"}},
         {true, 3, true, {"panelLive", "panelWinstreak", "panelIsland"}},
+        {true, 3, true, {"panelIsland"}, true},
     };
     for (const Stakes& stakes : cases) {
         SCOPED_TRACE(testing::PrintToString(stakes.pages));
@@ -161,7 +170,7 @@ TEST_F(OffersTest, LeavingCostsNothingBeforeTheLastWarningAndThenOnlyOnce) {
             game->TapWhenReady("btnExit");
         }
         warning.btnExit->onClick();
-        EXPECT_EQ(Player().lives, stakes.hasLives ? 4 : 5);
+        EXPECT_EQ(Player().lives, stakes.LivesAfter());
         EXPECT_EQ(Player().winStreak, 0);
         EXPECT_EQ(Player().islandIsPendingQuitEvent, stakes.isOnIsland);
         game->Wait(5);
@@ -181,6 +190,38 @@ TEST_F(OffersTest, AReplayFromThePauseMenuCostsALife) {
     EXPECT_EQ(Player().lives, 4);
     EXPECT_FALSE(game->IsShowing("PopupExitLevel"));
     EXPECT_THAT(Tracked(), Has("menu_interaction", R"("button_pressed":"replay")"));
+}
+
+TEST_F(OffersTest, WithUnlimitedLivesThePauseMenuLeavesWithoutWarningOfALife) {
+    PlayFor({true, 3, false, {}, true});
+    TapAndWait("m_btnSetting");
+    TapAndWait("btnMap");
+    EXPECT_THAT(game->Texts(), Not(testing::Contains(testing::HasSubstr("lose a life"))));
+    EXPECT_FALSE(game->IsShowing("PopupExitLevel"));
+    EXPECT_TRUE(game->WaitUntil([&] { return game->IsShowing("ScreenDecoration"); }, 5));
+    EXPECT_EQ(Player().lives, 5);
+}
+
+TEST_F(OffersTest, TheIslandsWarningTellsTheGoldOfTheRunThatIsLost) {
+    PlayFor({false, 0, true, {}});
+    // Five players are left in the last round, and share the treasure.
+    Player().islandPlayerRemainList = {60, 30, 15, 10, 8, 6, 5};
+    const std::string share =
+        std::to_string(Shared::Config().treasureIslandConfig->TotalRewardAmount(Player().islandWinEventCount) / 5);
+    ClearSets(0, 1);
+    ASSERT_GT(Board().GoldEarn(), 0);
+    ASSERT_NE(std::to_string(Board().GoldEarn()), share);
+    TapAndWait("m_btnSetting");
+    TapAndWait("btnMap");
+    ASSERT_EQ(Page("PopupExitLevel"), "panelIsland");
+    EXPECT_TRUE(Reads(share)) << testing::PrintToString(game->Texts());
+    TapAndWait("btnPlay");
+    TapAndWait("btnClose");
+
+    RunOutOfTime();
+    game->Tap("btnClose");
+    ASSERT_EQ(Page("PopupOutOfTime"), "panelIsland");
+    EXPECT_TRUE(Reads(share)) << testing::PrintToString(game->Texts());
 }
 
 TEST_F(OffersTest, AHelperThatHasRunOutIsBoughtWithGoldOrAnAd) {

@@ -62,7 +62,9 @@ void PopupCountTime::UpdateGold() {
 }
 
 void PopupCountTime::ShowStakes() {
-    textGoldEarn->text = textGoldEarn2->text = std::to_string(StuffMode::Board().GoldEarn());
+    textGoldEarn->text = std::to_string(StuffMode::Board().GoldEarn());
+    // The island's page speaks of its treasure, not of this level's gold.
+    textGoldEarn2->text = IslandShareText();
     textLuckyWheelEarn->text = std::to_string(StuffMode::Board().LuckyWheelPointEarn);
     textWinStreak->text = IslandWinsText();
     textWinStreakNormal->text = std::to_string(PlayerData().WinStreak());
@@ -107,8 +109,8 @@ void PopupCountTime::ReportContinue(HelperType kind, bool isAds) {
 
 std::vector<Ref<Node>> PopupCountTime::Warnings() const {
     std::vector<Ref<Node>> pages;
-    if (Game().isHaveLive) pages.push_back(panelLive);
-    if (Game().isHaveLive && HasWinStreak()) pages.push_back(panelWinstreak);
+    if (IsLifeAtStake()) pages.push_back(panelLive);
+    if (IsLifeAtStake() && HasWinStreak()) pages.push_back(panelWinstreak);
     if (IsOnIslandRun()) pages.push_back(panelTreasureIsland);
     return pages;
 }

@@ -18,6 +18,7 @@ public:
     Ref<Node> panelOutOf, panelLive, panelLiveType1, panelLiveType2, panelWinstreak, panelTreasureIsland;
     Ref<Node> panelLuckyWheel;
     Ref<PanelOffer> panelOffer;
+    /// The player's gold; the level's; on the island's page the island's that giving up forfeits; and the price.
     Ref<Text> textGold, textGoldEarn, textGoldEarn2, textLuckyWheelEarn, textGoldContinue;
     /// The wins of the island run, and the win streak.
     Ref<Text> textWinStreak, textWinStreakNormal;

@@ -2,10 +2,15 @@
 
 #include "core/core.h"
 #include "features/lives/live_controller.h"
+#include "features/treasure_island/treasure_island_controller.h"
 #include "flow/level_start/popup_start_level.h"
 #include "ui/framework/ui_group.h"
 
 namespace Qelv::StuffMode {
+
+bool IsLifeAtStake() {
+    return Shared::LiveController().IsLifeAtStake();
+}
 
 bool HasWinStreak() {
     return Shared::Game().IsHaveWinStreak() && Shared::PlayerData().WinStreak() > 0;
@@ -17,6 +22,10 @@ bool IsOnIslandRun() {
 
 std::string IslandWinsText() {
     return fmt::format("{}/7", Shared::PlayerData().islandWinCount);
+}
+
+std::string IslandShareText() {
+    return std::to_string(Shared::TreasureIslandController().WinReward());
 }
 
 void RecordLostIslandGame() {

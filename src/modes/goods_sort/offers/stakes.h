@@ -5,10 +5,14 @@
 /// What a player stands to lose by giving a level up, for the continue offers and the exit warning.
 namespace Qelv::StuffMode {
 
+/// A life would be taken: lives are in use, and neither unlimited nor free before the first win.
+bool IsLifeAtStake();
 bool HasWinStreak();
 bool IsOnIslandRun();
 /// "3/7"
 std::string IslandWinsText();
+/// The gold that the island run would pay the player at its end, which giving up forfeits.
+std::string IslandShareText();
 
 void RecordLostIslandGame();
 /// Only while lives are in use.

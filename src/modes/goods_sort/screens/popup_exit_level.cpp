@@ -32,14 +32,16 @@ void PopupExitLevel::Show(bool isReplayAsked) {
 void PopupExitLevel::Show() {
     BasePopup::Show();
     m_hasGivenUp = false;
-    textGoldEarn->text = textGoldEarn2->text = std::to_string(StuffMode::Board().GoldEarn());
+    textGoldEarn->text = std::to_string(StuffMode::Board().GoldEarn());
+    // The island's page speaks of its treasure, not of this level's gold.
+    textGoldEarn2->text = IslandShareText();
     textLuckyWheelPointEarn->text = std::to_string(StuffMode::Board().LuckyWheelPointEarn);
     textWinStreak->text = IslandWinsText();
     textWinStreakNormal->text = std::to_string(PlayerData().WinStreak());
     m_panelLuckyWheel->SetActive(Game().IsHaveLuckyWheelStuff());
     m_panelLive1->SetActive(!Game().isLimitContinueRA);
     m_panelLive2->SetActive(Game().isLimitContinueRA);
-    ShowPage(Game().isHaveLive ? m_panelLive : m_panelIsland);
+    ShowPage(IsLifeAtStake() ? m_panelLive : m_panelIsland);
 }
 
 void PopupExitLevel::ShowPage(const Ref<Node>& page) {
@@ -49,7 +51,7 @@ void PopupExitLevel::ShowPage(const Ref<Node>& page) {
 void PopupExitLevel::OnExitClick() {
     // A helper may have won the level behind the menu, and a won level costs nothing.
     if (m_hasGivenUp || StuffMode::Board().m_isEndgame) return;
-    if (m_panelIsland->ActiveSelf() || !Game().isHaveLive) {
+    if (m_panelIsland->ActiveSelf() || !IsLifeAtStake()) {
         Report(true);
         if (IsOnIslandRun()) {
             RecordLostIslandGame();

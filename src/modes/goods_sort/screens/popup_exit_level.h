@@ -9,6 +9,7 @@ namespace Qelv {
 class PopupExitLevel : public BasePopup {
 public:
     Ref<Button> btnPlay, btnExit;
+    /// The level's gold, and on the island's page the island's gold that giving up forfeits.
     Ref<Text> textGoldEarn, textGoldEarn2, textLuckyWheelPointEarn;
     /// The wins of the island run, and the win streak.
     Ref<Text> textWinStreak, textWinStreakNormal;
