@@ -4,10 +4,10 @@
 #include "core/core.h"
 #include "core/level/level_in_play.h"
 #include "features/daily_challenge/chosen_day.h"
-#include "features/lives/live_controller.h"
 #include "flow/common/level_exit.h"
 #include "flow/end_screens/screen_level_lose.h"
 #include "modes/game_play_group.h"
+#include "modes/goods_sort/offers/stakes.h"
 #include "modes/goods_sort/screens/popup_exit_level.h"
 #include "services/hub/services_controller.h"
 #include "tracking/level_events.h"
@@ -19,12 +19,12 @@ namespace {
 
 namespace Events = EventList::GamePlay;
 
-/// A life, or the player's place on the treasure island.
+/// A life, the win streak, or the player's place on the treasure island.
 bool IsLeavingCostly() {
     const Game& game = Shared::Game();
     const PlayerSecret& player = Shared::PlayerData();
     const bool isOnIsland = game.isHaveTreasureIsland && player.islandIsJoinedEvent && !player.islandIsPendingQuitEvent;
-    return Shared::LiveController().IsLifeAtStake() || isOnIsland;
+    return StuffMode::IsLifeAtStake() || StuffMode::IsStreakAtStake() || isOnIsland;
 }
 
 void AfterInterstitial(const std::string& placement, Action next) {

@@ -126,8 +126,9 @@ TEST_F(OffersTest, ClosingAnOfferWarnsOfEachLossAndThenLoses) {
         {true, 3, false, {"panelLive", "panelWinstreak"}},
         {true, 0, true, {"panelLive", "panelIsland"}},
         {true, 3, true, {"panelLive", "panelWinstreak", "panelIsland"}},
-        {true, 3, false, {}, true},
-        {true, 3, true, {"panelIsland"}, true},
+        {true, 0, false, {}, true},
+        {true, 3, false, {"panelWinstreak"}, true},
+        {true, 3, true, {"panelWinstreak", "panelIsland"}, true},
     };
     for (const Stakes& stakes : cases) {
         SCOPED_TRACE(testing::PrintToString(stakes.pages));
@@ -152,7 +153,7 @@ TEST_F(OffersTest, LeavingCostsNothingBeforeTheLastWarningAndThenOnlyOnce) {
         {false, 3, true, {"panelIsland"}},
         {true, 0, false, {"panelLive"}},
         {true, 3, true, {"panelLive", "panelWinstreak", "panelIsland"}},
-        {true, 3, true, {"panelIsland"}, true},
+        {true, 3, true, {"panelWinstreak", "panelIsland"}, true},
     };
     for (const Stakes& stakes : cases) {
         SCOPED_TRACE(testing::PrintToString(stakes.pages));
@@ -192,14 +193,23 @@ TEST_F(OffersTest, AReplayFromThePauseMenuCostsALife) {
     EXPECT_THAT(Tracked(), Has("menu_interaction", R"("button_pressed":"replay")"));
 }
 
-TEST_F(OffersTest, WithUnlimitedLivesThePauseMenuLeavesWithoutWarningOfALife) {
+TEST_F(OffersTest, WithUnlimitedLivesThePauseMenuWarnsOnlyOfTheStreak) {
+    PlayFor({true, 0, false, {}, true});
+    TapAndWait("m_btnSetting");
+    TapAndWait("btnMap");
+    EXPECT_FALSE(game->IsShowing("PopupExitLevel")) << "nothing is lost";
+    EXPECT_TRUE(game->WaitUntil([&] { return game->IsShowing("ScreenDecoration"); }, 5));
+    EXPECT_EQ(Player().lives, 5);
+
     PlayFor({true, 3, false, {}, true});
     TapAndWait("m_btnSetting");
     TapAndWait("btnMap");
+    ASSERT_EQ(Page("PopupExitLevel"), "panelWinstreak");
     EXPECT_THAT(game->Texts(), Not(testing::Contains(testing::HasSubstr("lose a life"))));
-    EXPECT_FALSE(game->IsShowing("PopupExitLevel"));
+    TapAndWait("btnExit");
     EXPECT_TRUE(game->WaitUntil([&] { return game->IsShowing("ScreenDecoration"); }, 5));
     EXPECT_EQ(Player().lives, 5);
+    EXPECT_EQ(Player().winStreak, 0);
 }
 
 TEST_F(OffersTest, TheIslandsWarningTellsTheGoldOfTheRunThatIsLost) {

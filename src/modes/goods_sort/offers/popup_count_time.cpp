@@ -110,7 +110,7 @@ void PopupCountTime::ReportContinue(HelperType kind, bool isAds) {
 std::vector<Ref<Node>> PopupCountTime::Warnings() const {
     std::vector<Ref<Node>> pages;
     if (IsLifeAtStake()) pages.push_back(panelLive);
-    if (IsLifeAtStake() && HasWinStreak()) pages.push_back(panelWinstreak);
+    if (IsStreakAtStake()) pages.push_back(panelWinstreak);
     if (IsOnIslandRun()) pages.push_back(panelTreasureIsland);
     return pages;
 }

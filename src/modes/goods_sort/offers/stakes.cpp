@@ -16,6 +16,10 @@ bool HasWinStreak() {
     return Shared::Game().IsHaveWinStreak() && Shared::PlayerData().WinStreak() > 0;
 }
 
+bool IsStreakAtStake() {
+    return Shared::Game().isHaveLive && HasWinStreak();
+}
+
 bool IsOnIslandRun() {
     return Shared::Game().isHaveTreasureIsland && Shared::PlayerData().islandIsJoinedEvent;
 }

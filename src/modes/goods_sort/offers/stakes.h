@@ -8,6 +8,8 @@ namespace Qelv::StuffMode {
 /// A life would be taken: lives are in use, and neither unlimited nor free before the first win.
 bool IsLifeAtStake();
 bool HasWinStreak();
+/// Giving up ends the win streak wherever lives are in use, even while they are unlimited.
+bool IsStreakAtStake();
 bool IsOnIslandRun();
 /// "3/7"
 std::string IslandWinsText();

@@ -41,7 +41,7 @@ void PopupExitLevel::Show() {
     m_panelLuckyWheel->SetActive(Game().IsHaveLuckyWheelStuff());
     m_panelLive1->SetActive(!Game().isLimitContinueRA);
     m_panelLive2->SetActive(Game().isLimitContinueRA);
-    ShowPage(IsLifeAtStake() ? m_panelLive : m_panelIsland);
+    ShowPage(IsLifeAtStake() ? m_panelLive : IsStreakAtStake() ? m_panelWinstreak : m_panelIsland);
 }
 
 void PopupExitLevel::ShowPage(const Ref<Node>& page) {
@@ -51,7 +51,7 @@ void PopupExitLevel::ShowPage(const Ref<Node>& page) {
 void PopupExitLevel::OnExitClick() {
     // A helper may have won the level behind the menu, and a won level costs nothing.
     if (m_hasGivenUp || StuffMode::Board().m_isEndgame) return;
-    if (m_panelIsland->ActiveSelf() || !IsLifeAtStake()) {
+    if (m_panelIsland->ActiveSelf() || !Game().isHaveLive) {
         Report(true);
         if (IsOnIslandRun()) {
             RecordLostIslandGame();
