@@ -6,12 +6,23 @@
 #include "app/main_scene.h"
 #include "engine/render/scene_painter.h"
 #include "engine/scene/scene.h"
+#include "platform/device/data_folder.h"
 #include "platform/device/preference_store.h"
+#include "platform/device/settings.h"
+#include "services/hub/services_controller.h"
+#include "services/storage/data_controller.h"
+#include "services/storage/security_local_prefs.h"
 
 namespace Qelv {
 
 App::App(const engine::Runtime::Options& engineOptions, platform::PlatformOptions platformOptions)
     : m_Runtime(engineOptions), m_Platform(std::move(platformOptions)) {
+    // Keys that are well formed but not the save's would start a new game over it in silence. The hub's record is
+    // looked for first, as it is short.
+    if (!SecurityLocalPrefs::KeysOpenTheSave({ServicesController::SERVICE_DATA_KEY, DataController::PLAYER_DATA_KEY})) {
+        throw platform::Settings::Refusal(m_Platform.Folder().File("settings.json"),
+                                          "its keys do not open the saved game in prefs.db");
+    }
     try {
         engine::Scene::Load(BuildMainScene);
     } catch (...) {

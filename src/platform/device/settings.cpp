@@ -120,6 +120,10 @@ Settings Read(const Json& file) {
 
 }  // namespace
 
+StartupError Settings::Refusal(const std::string& path, const std::string& problem) {
+    return StartupError(fmt::format("Cannot start with {}: {}; {}.", path, problem, kRestore));
+}
+
 Settings Settings::Load(const std::string& path, bool hasSave) {
     try {
         std::optional<Json> file = Parse(path);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/device/startup_error.h"
+
 namespace platform {
 
 /// What settings.json in the data folder says: the keys of this installation and the hosts it may talk to. The keys
@@ -12,6 +14,8 @@ struct Settings {
     /// replaced without losing it: when one of those is missing or unusable, this throws StartupError and names the
     /// file to restore, touching nothing.
     static Settings Load(const std::string& path, bool hasSave);
+    /// The refusal of a start whose settings, at `path`, the save cannot be read with, in the words that Load uses.
+    static StartupError Refusal(const std::string& path, const std::string& problem);
 
     std::string passPhrase1;
     std::string passPhrase2;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/utils/parse_number.h"
 #include "engine/base/run_local.h"
 #include "platform/device/crypto.h"
@@ -60,6 +62,11 @@ std::string CopyKey(const std::string& key) {
 
 platform::PreferenceStore& Prefs() {
     return platform::Platform::Current().Prefs();
+}
+
+/// A key can't be told from its entry's name, but no plain key looks like a hash.
+bool IsEntryName(const std::string& name) {
+    return name.size() == _hashLen && crypto::FromHex(name);
 }
 
 }  // namespace
@@ -217,12 +224,29 @@ void SecurityLocalPrefs::DeleteAll() {
 
 void SecurityLocalPrefs::DeleteAllBut(const std::vector<std::string>& keptKeys) {
     std::set<std::string> doomed;
-    // A key can't be told from its entry's name, but no plain key looks like a hash.
     for (const auto& [name, value] : Prefs().Entries()) {
-        if (name.size() == _hashLen && crypto::FromHex(name)) doomed.insert(name);
+        if (IsEntryName(name)) doomed.insert(name);
     }
     for (const std::string& key : keptKeys) doomed.erase(EntryName(key));
     for (const std::string& name : doomed) Prefs().DeleteKey(name);
+}
+
+bool SecurityLocalPrefs::KeysOpenTheSave(const std::vector<std::string>& records) {
+    std::vector<const std::string*> encrypted;
+    for (const auto& [name, value] : Prefs().Entries()) {
+        const auto* text = std::get_if<std::string>(&value);
+        if (text && !text->empty() && IsEntryName(name)) encrypted.push_back(text);
+    }
+    if (encrypted.empty()) return true;
+    // Other names come of another first pass phrase or salt. A record damaged in place keeps its name.
+    const auto isThere = [](const std::string& key) {
+        return Prefs().HasKey(EntryName(key)) || Prefs().HasKey(EntryName(CopyKey(key)));
+    };
+    if (std::ranges::none_of(records, isThere)) return false;
+    // Another second pass phrase fails every check, where damage leaves most entries sound. The shortest are tried
+    // first: with the right keys the first one opens, and costs next to nothing.
+    std::ranges::sort(encrypted, {}, [](const std::string* text) { return text->size(); });
+    return std::ranges::any_of(encrypted, [](const std::string* text) { return Verify(*text).has_value(); });
 }
 
 void SecurityLocalPrefs::Save() {

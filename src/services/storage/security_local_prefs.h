@@ -55,6 +55,10 @@ public:
 
     /// The name of the key's entry in the device store.
     static std::string EntryName(const std::string& key);
+    /// Whether the keys of the settings open the save: one of these records, or its last good copy, is found under
+    /// them and some entry passes its check, or the save holds nothing encrypted. Keys that are well formed but not
+    /// the save's find none of the records, or fail every check, as no damage short of the whole file does.
+    static bool KeysOpenTheSave(const std::vector<std::string>& records);
 
 private:
     static std::optional<std::string> Verify(const std::string& stored);

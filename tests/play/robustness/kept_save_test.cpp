@@ -1,9 +1,11 @@
 // What the player has is kept when the save is damaged, cannot be written, or was edited by hand.
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "platform/device/files.h"
 #include "platform/device/preference_store.h"
+#include "platform/device/startup_error.h"
 #include "play/robustness/robustness_test.h"
 #include "services/hub/services_controller.h"
 #include "services/storage/data_controller.h"
@@ -14,9 +16,11 @@ namespace Qelv {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class KeptSaveTest : public PlayTest, public Shared {
 protected:
@@ -134,6 +138,53 @@ TEST_F(KeptSaveTest, ADamagedSettingsFileInANewFolderIsSetAsideAndTheGameStarts)
     EXPECT_THAT(platform::ReadFile(dataDir + "/settings.json").value(), HasSubstr("passPhrase1"));
     game->Restart();
     ArriveAtHome();
+}
+
+std::map<std::string, std::string> FilesIn(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const fs::path& file : fs::directory_iterator(folder)) files[file.filename()] = *platform::ReadFile(file);
+    return files;
+}
+
+/// settings.json with one key given another value of the same form: the file is sound, the save can't be read with it.
+std::string WithKey(std::string settings, const std::string& key, bool isWrittenTwice = false) {
+    auto file = nlohmann::ordered_json::parse(settings);
+    std::string other = file.at(key).get<std::string>();
+    other[0] = other[0] == '1' ? '2' : '1';
+    if (!isWrittenTwice) {
+        file[key] = other;
+        return file.dump(4);
+    }
+    // The later of the two is the one read.
+    return settings.insert(settings.rfind('}'), fmt::format(",\n    \"{}\": \"{}\"\n", key, other));
+}
+
+TEST_F(KeptSaveTest, KeysThatAreNotTheSavesRefuseTheStartNamingTheFileAndTouchNothing) {
+    Start().SkipToLevel(12);
+    ArriveAtHome();
+    const int level = PlayerData().levelStuff;
+    game.reset();
+    const std::string path = dataDir + "/settings.json";
+    const std::string good = platform::ReadFile(path).value();
+    const std::pair<const char*, std::string> kChanges[] = {
+        {"another salt", WithKey(good, "salt")},
+        {"another first pass phrase", WithKey(good, "passPhrase1")},
+        {"another second pass phrase", WithKey(good, "passPhrase2")},
+        {"a salt written twice", WithKey(good, "salt", true)},
+    };
+    for (const auto& [name, settings] : kChanges) {
+        SCOPED_TRACE(name);
+        platform::WriteFile(path, settings);
+        const auto before = FilesIn(dataDir);
+        EXPECT_THAT([&] { Start(); }, testing::ThrowsMessage<platform::StartupError>(
+                                          AllOf(HasSubstr(path), HasSubstr("do not open the saved game"),
+                                                HasSubstr("restore settings.json"), Not(HasSubstr("\n")))));
+        EXPECT_TRUE(FilesIn(dataDir) == before);
+    }
+
+    platform::WriteFile(path, good);
+    Start();
+    EXPECT_EQ(PlayerData().levelStuff, level);
 }
 
 struct HandEdited {
