@@ -23,6 +23,7 @@ App::App(const engine::Runtime::Options& engineOptions, platform::PlatformOption
         throw platform::Settings::Refusal(m_Platform.Folder().File("settings.json"),
                                           "its keys do not open the saved game in prefs.db");
     }
+    m_Platform.Prefs().KeepBackup();
     try {
         engine::Scene::Load(BuildMainScene);
     } catch (...) {

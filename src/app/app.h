@@ -17,9 +17,9 @@ public:
     ~App();
 
     /// The readers that the build starts beside itself: the modes' levels, most tables, the backend's players and the
-    /// sound. The program makes them at its top (`engine::SpareThreads::Start`), before the window loads the graphics
-    /// driver.
-    static constexpr int kSpareThreads = 11;
+    /// sound, and the writer of the save's backup. The program makes them at its top (`engine::SpareThreads::Start`),
+    /// before the window loads the graphics driver.
+    static constexpr int kSpareThreads = 12;
 
     /// Builds the game on a thread of its own while `meanwhile` runs on this one: opening the window and building the
     /// game are the two longest steps of the start, and share nothing. The game's first start (every component's Start)

@@ -102,8 +102,9 @@ bool Platform::IsIos() const {
 }
 
 std::string Platform::StartupNotice() const {
+    // One put back from its backup is told in the game, as the other records put back are.
     const std::string& copy = m_Facilities->prefs.DamagedCopy();
-    if (copy.empty()) return {};
+    if (copy.empty() || m_Facilities->prefs.IsRestoredFromBackup()) return {};
     return "Your saved game was damaged, so a new one has been started. The old file is kept in the data folder as " +
            copy.substr(copy.rfind('/') + 1) + ".";
 }

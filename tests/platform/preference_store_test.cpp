@@ -138,6 +138,66 @@ TEST_F(PreferenceStoreTest, EveryDamagedFileIsKept) {
     for (const auto& [copy, content] : kept) EXPECT_EQ(ReadFile(copy), content);
 }
 
+/// A store backed up at a start, then saved once more: what the backup holds is the first generation.
+void SaveTwiceWithABackupBetween(const std::string& path) {
+    {
+        PreferenceStore store(path);
+        store.SetInt("generation", 1);
+        store.SetString("record", std::string(50000, 'x'));
+        store.Flush();
+    }
+    PreferenceStore store(path);
+    store.KeepBackup();
+    store.SetInt("generation", 2);
+    store.Flush();
+}
+
+struct FileDamage {
+    const char* name;
+    std::string (*spoil)(std::string bytes);
+};
+
+TEST_F(PreferenceStoreTest, ADamagedFileIsKeptAndTheStoreComesBackFromItsBackup) {
+    const FileDamage kDamages[] = {
+        {"cut short", [](std::string bytes) { return bytes.substr(0, bytes.size() / 3); }},
+        {"cut to nothing", [](std::string) { return std::string(); }},
+        {"scribbled over", [](std::string) { return std::string("This is not a database at all."); }},
+    };
+    for (const auto& [name, spoil] : kDamages) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::create_directory(folder.path);
+        SaveTwiceWithABackupBetween(path);
+        const std::string damaged = spoil(ReadFile(path).value());
+        WriteFile(path, damaged);
+
+        EXPECT_TRUE(PreferenceStore::Exists(path));
+        {
+            PreferenceStore store(path);
+            EXPECT_TRUE(store.IsRestoredFromBackup());
+            EXPECT_EQ(store.GetInt("generation"), 1);
+            EXPECT_EQ(store.GetString("record").size(), 50000u);
+            EXPECT_EQ(ReadFile(store.DamagedCopy()), damaged);
+            store.SetInt("generation", 3);
+            store.Flush();
+        }
+        const PreferenceStore reopened(path);
+        EXPECT_FALSE(reopened.IsRestoredFromBackup());
+        EXPECT_EQ(reopened.GetInt("generation"), 3);
+    }
+}
+
+TEST_F(PreferenceStoreTest, WithItsBackupDamagedTooTheStoreStartsEmpty) {
+    SaveTwiceWithABackupBetween(path);
+    const std::string backup = PreferenceStore::BackupPath(path);
+    WriteFile(backup, ReadFile(backup)->substr(0, 3000));
+    WriteFile(path, "This is not a database at all.");
+    const PreferenceStore store(path);
+    EXPECT_FALSE(store.IsRestoredFromBackup());
+    EXPECT_TRUE(store.Entries().empty());
+    EXPECT_EQ(ReadFile(store.DamagedCopy()), "This is not a database at all.");
+}
+
 constexpr int kRecords = 6;
 
 std::string Record(int generation) {
@@ -180,6 +240,63 @@ TEST_F(PreferenceStoreTest, KilledDuringFlushesItReopensAsTheOldOrTheNewState) {
             ASSERT_TRUE(store.GetString(std::to_string(i)) == (generation > 0 ? Record(generation) : ""));
         }
         committed = generation;
+    }
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+/// Makes one generation after another, each flushed, read again at a start and backed up, and reports each through
+/// the pipe once its backup is in place.
+[[noreturn]] void BackUpForEver(const std::string& path, Durability durability, int pipe) {
+    for (int generation = PreferenceStore(path, durability).GetInt("generation") + 1;; ++generation) {
+        {
+            PreferenceStore store(path, durability);
+            store.SetInt("generation", generation);
+            for (int i = 0; i < kRecords; ++i) store.SetString(std::to_string(i), Record(generation));
+            if (!store.Flush()) _exit(1);
+        }
+        // Without the spare threads, which a forked process doesn't have.
+        if (!PreferenceStore(path, durability).BackupWriter()().empty()) _exit(1);
+        if (write(pipe, &generation, sizeof generation) < 0) _exit(1);
+    }
+}
+
+TEST_F(PreferenceStoreTest, KilledWhileBackingUpItLeavesTheOldBackupOrTheNewOne) {
+    const std::string backup = PreferenceStore::BackupPath(path);
+    int backedUp = 0;
+    for (int round = 0; round < 40; ++round) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) BackUpForEver(path, round % 3 == 2 ? Durability::Cached : Durability::OnDisk, ends[1]);
+        close(ends[1]);
+        const bool isBackingUp = round < 5 || read(ends[0], &backedUp, sizeof backedUp) > 0;
+        usleep(round * 373 % 6000);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(ends[0], &backedUp, sizeof backedUp) > 0) continue;
+        close(ends[0]);
+        ASSERT_TRUE(isBackingUp);
+
+        // Opened under another name, so that nothing of the store's own is touched.
+        const std::string opened = folder.File("opened.db");
+        if (const auto bytes = ReadFile(backup)) WriteFile(opened, *bytes);
+        const PreferenceStore store(opened, Durability::Cached);
+        const int generation = store.GetInt("generation");
+        ASSERT_EQ(store.DamagedCopy(), "");
+        // A kill between a flush and its backup leaves the store a generation ahead, which the next backup skips.
+        ASSERT_GE(generation, backedUp);
+        ASSERT_LE(generation, PreferenceStore(path).GetInt("generation"));
+        for (int i = 0; i < kRecords; ++i) {
+            ASSERT_TRUE(store.GetString(std::to_string(i)) == (generation > 0 ? Record(generation) : ""));
+        }
+        backedUp = generation;
+        std::filesystem::remove(opened);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
@@ -23,6 +24,10 @@ public:
     ~Beside() { Wait(); }
 
     bool valid() const { return m_Future.valid(); }
+    /// Whether the work is done, so that get() won't wait.
+    bool ready() const {
+        return m_Future.valid() && m_Future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
     void wait() const { m_Future.wait(); }
     T get() { return m_Future.get(); }
 

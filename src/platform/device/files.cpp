@@ -51,12 +51,27 @@ void WriteFile(const std::string& path, std::string_view content, Durability dur
     Fail("cannot write " + path);
 }
 
-std::string MoveAside(const std::string& path) {
+namespace {
+
+std::string FreeNameAside(const std::string& path) {
     std::string target = path + ".damaged";
     for (int number = 2; std::filesystem::exists(target); ++number) {
         target = path + ".damaged-" + std::to_string(number);
     }
+    return target;
+}
+
+}  // namespace
+
+std::string MoveAside(const std::string& path) {
+    const std::string target = FreeNameAside(path);
     if (std::rename(path.c_str(), target.c_str()) != 0) Fail("cannot move " + path + " aside");
+    return target;
+}
+
+std::string CopyAside(const std::string& path) {
+    const std::string target = FreeNameAside(path);
+    WriteFile(target, ReadFile(path).value_or(""));
     return target;
 }
 

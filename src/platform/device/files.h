@@ -17,5 +17,7 @@ void WriteFile(const std::string& path, std::string_view content, Durability dur
 
 /// Renames a file that cannot be used to a free name beside it, and returns the new path. Throws on failure.
 std::string MoveAside(const std::string& path);
+/// The same, but the file stays where it is, for one that is about to be replaced in one step.
+std::string CopyAside(const std::string& path);
 
 }  // namespace platform

@@ -84,10 +84,14 @@ int Bind(const Statement& statement, int index, const std::string& value) {
 ///
 /// A commit that waits for the disk costs a frame or two with the usual journal and about a millisecond with a
 /// write-ahead log. The log is therefore used from the first write, and folded back in at the end: a game that was
-/// closed in order leaves one plain file, which can be copied alone and read in a read-only folder.
+/// closed in order leaves one plain file, which can be copied alone and read in a read-only folder. A file written
+/// once, as the backup, keeps the usual journal.
 class PreferenceStore::Database {
 public:
-    Database(const std::string& path, Durability durability) : m_Durability(durability) {
+    enum class Journal { LogWhileOpen, Usual };
+
+    Database(const std::string& path, Durability durability, Journal journal = Journal::LogWhileOpen)
+        : m_Durability(durability), m_Journal(journal) {
         sqlite3* connection = nullptr;
         const int code = sqlite3_open(path.c_str(), &connection);
         m_Connection.reset(connection);
@@ -99,14 +103,16 @@ public:
     }
 
     ~Database() {
-        if (!m_HasWritten) return;
+        if (!m_HasWritten || m_Journal == Journal::Usual) return;
         // If this fails the log stays, and the next start reads it.
         sqlite3_db_config(m_Connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         sqlite3_exec(m_Connection.get(), "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
     }
 
     void Begin() {
-        if (!m_HasWritten && m_Durability == Durability::OnDisk) Run("PRAGMA journal_mode = WAL");
+        if (!m_HasWritten && m_Durability == Durability::OnDisk && m_Journal == Journal::LogWhileOpen) {
+            Run("PRAGMA journal_mode = WAL");
+        }
         m_HasWritten = true;
         Run("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS prefs(name TEXT PRIMARY KEY, value)");
     }
@@ -157,6 +163,7 @@ private:
 
     std::unique_ptr<sqlite3, Release> m_Connection;
     Durability m_Durability;
+    Journal m_Journal;
     bool m_HasWritten = false;
 };
 
@@ -166,10 +173,19 @@ PreferenceStore::PreferenceStore(std::string path, Durability durability)
     try {
         m_Database = std::make_unique<Database>(m_Path, m_Durability);
         m_Entries = m_Database->ReadAll();
+        // Such a file reads as a new store, but Exists only lets it through when a backup says there was a save.
+        if (std::filesystem::file_size(m_Path) == 0) throw DatabaseError(SQLITE_CORRUPT, "the file is empty");
+        m_IsLoadedCleanly = !m_Entries.empty();
     } catch (const DatabaseError& error) {
         m_Database.reset();
+        m_Entries.clear();
         if (!error.MeansDamage()) {
             throw StartupError(fmt::format("Cannot read the saved game {}: {}.", m_Path, error.what()));
+        }
+        if (RestoreBackup()) {
+            engine::Log::Error(fmt::format("The saved game is damaged ({}); kept as {}, and put back from {}",
+                                           error.what(), m_DamagedCopy, BackupPath(m_Path)));
+            return;
         }
         SetDamagedFileAside();
         engine::Log::Error(fmt::format("The saved game is damaged ({}); kept as {}", error.what(), m_DamagedCopy));
@@ -178,12 +194,16 @@ PreferenceStore::PreferenceStore(std::string path, Durability durability)
 
 PreferenceStore::~PreferenceStore() {
     AwaitBackground();
+    TakeInBackup();
 }
 
 bool PreferenceStore::Exists(const std::string& path) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
-    return error ? error != std::errc::no_such_file_or_directory : size > 0;
+    if (error) return error != std::errc::no_such_file_or_directory;
+    if (size > 0) return true;
+    const auto backupSize = std::filesystem::file_size(BackupPath(path), error);
+    return !error && backupSize > 0;
 }
 
 void PreferenceStore::SetDamagedFileAside() {
@@ -192,10 +212,84 @@ void PreferenceStore::SetDamagedFileAside() {
     } catch (const std::exception& error) {
         throw StartupError(fmt::format("The saved game is damaged: {}.", error.what()));
     }
+    MoveJournalsAside();
+}
+
+void PreferenceStore::MoveJournalsAside() {
     // A journal belongs to its file, and may be what a repair needs.
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         std::rename((m_Path + suffix).c_str(), (m_DamagedCopy + suffix).c_str());
     }
+}
+
+bool PreferenceStore::RestoreBackup() {
+    const std::string backup = BackupPath(m_Path);
+    std::error_code missing;
+    const auto size = std::filesystem::file_size(backup, missing);
+    if (missing || size == 0) return false;
+    try {
+        Database(backup, Durability::Cached, Database::Journal::Usual).ReadAll();
+    } catch (const DatabaseError& error) {
+        engine::Log::Error(fmt::format("The backup {} is damaged too ({})", backup, error.what()));
+        return false;
+    }
+    try {
+        const std::string copy = ReadFile(backup).value();
+        // The damaged file stays in its place until the copy replaces it in one step: a kill in between finds it
+        // damaged again at the next start.
+        m_DamagedCopy = CopyAside(m_Path);
+        MoveJournalsAside();
+        WriteFile(m_Path, copy, m_Durability);
+        m_Database = std::make_unique<Database>(m_Path, m_Durability);
+        m_Entries = m_Database->ReadAll();
+    } catch (const DatabaseError& error) {
+        throw StartupError(
+            fmt::format("Cannot read the saved game {} put back from {}: {}.", m_Path, backup, error.what()));
+    } catch (const std::exception& error) {
+        throw StartupError(
+            fmt::format("The saved game is damaged and cannot be put back from {}: {}.", backup, error.what()));
+    }
+    m_IsRestored = true;
+    return true;
+}
+
+void PreferenceStore::KeepBackup() {
+    if (auto writer = BackupWriter()) m_BackingUp = engine::SpareThreads::Run(std::move(writer));
+}
+
+std::function<std::string()> PreferenceStore::BackupWriter() {
+    if (!m_IsLoadedCleanly) return {};
+    m_IsLoadedCleanly = false;
+    return [path = BackupPath(m_Path), entries = m_Entries, durability = m_Durability] {
+        return WriteBackup(path, entries, durability);
+    };
+}
+
+std::string PreferenceStore::WriteBackup(const std::string& path, const std::map<std::string, Value>& entries,
+                                         Durability durability) {
+    const std::string draft = path + ".new";
+    // Whatever a kill left of an earlier draft, its journal with it, would only be in the way.
+    std::remove((draft + "-journal").c_str());
+    std::remove(draft.c_str());
+    try {
+        {
+            Database database(draft, durability, Database::Journal::Usual);
+            database.Begin();
+            for (const auto& [name, value] : entries) database.Put(name, value);
+            database.Run("COMMIT");
+            if (database.ReadAll() != entries) throw DatabaseError(SQLITE_CORRUPT, "it reads back otherwise");
+        }
+        if (std::rename(draft.c_str(), path.c_str()) != 0) throw DatabaseError(SQLITE_IOERR, "cannot be renamed");
+        return {};
+    } catch (const std::exception& error) {
+        std::remove(draft.c_str());
+        return fmt::format("Could not back up the saved game to {}: {}", path, error.what());
+    }
+}
+
+void PreferenceStore::TakeInBackup() {
+    if (!m_BackingUp.valid()) return;
+    if (const std::string error = m_BackingUp.get(); !error.empty()) engine::Log::Error(error);
 }
 
 template <class T>
@@ -282,6 +376,7 @@ void PreferenceStore::FlushInBackground() {
 }
 
 void PreferenceStore::Update() {
+    if (m_BackingUp.ready()) TakeInBackup();
     if (m_Background.valid() && m_Background.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         Settle(m_Background.get());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -9,22 +10,30 @@
 #include <variant>
 #include <vector>
 
+#include "engine/base/spare_threads.h"
 #include "platform/device/files.h"
 
 namespace platform {
 
 /// Named integers, floats and texts that outlive the run, in one SQLite file. Everything is read once and changed in
 /// memory; Flush commits the changes in one transaction, so the file always holds a complete state.
+///
+/// Beside the file lies its backup, a copy of the store as a start found it sound (KeepBackup). A file that can't be
+/// read, as one cut short by a failing disk, is kept aside and the store comes back from that copy: the player loses
+/// what was played since that start, not the whole game.
 class PreferenceStore {
 public:
     using Value = std::variant<int, float, std::string>;
 
-    /// A damaged file is moved aside and the store starts empty. Throws StartupError when a sound one is unreadable.
+    /// A damaged file is kept aside, and the store comes back from its backup, or when that is no good either starts
+    /// empty. Throws StartupError when a sound one is unreadable.
     explicit PreferenceStore(std::string path, Durability durability = Durability::OnDisk);
     ~PreferenceStore();
 
-    /// Whether something was ever flushed to that path. Touches nothing.
+    /// Whether something was ever flushed to that path: a file cut to nothing counts while it has a backup. Touches
+    /// nothing.
     static bool Exists(const std::string& path);
+    static std::string BackupPath(const std::string& path) { return path + ".backup"; }
 
     /// An entry of another kind reads as absent.
     int GetInt(const std::string& name, int defaultValue = 0) const;
@@ -79,6 +88,17 @@ public:
     int CommitCount() const { return m_CommitCount; }
     /// Where a damaged file was put at start; empty when there was none.
     const std::string& DamagedCopy() const { return m_DamagedCopy; }
+    /// Whether the store came back from its backup at this start, as the file was damaged.
+    bool IsRestoredFromBackup() const { return m_IsRestored; }
+
+    /// Makes the backup, from what the store read at its start: written under a temporary name, read back and
+    /// checked, and only then put in place of the last one, so that a kill at any moment leaves a sound backup. Only
+    /// once, and not for a store that read nothing or came back from the backup. A start calls it once it knows that
+    /// the save is the player's.
+    void KeepBackup();
+    /// The work of KeepBackup, which that does on a spare thread, with its own copy of what it writes: it answers an
+    /// error in words, or nothing once the backup is in place. Null when there is nothing to back up.
+    std::function<std::string()> BackupWriter();
 
 private:
     class Database;
@@ -100,6 +120,12 @@ private:
     T Get(const std::string& name, const T& defaultValue) const;
     void Set(const std::string& name, Value value);
     void SetDamagedFileAside();
+    void MoveJournalsAside();
+    bool RestoreBackup();
+    /// An error in words, or empty once the backup is in place.
+    static std::string WriteBackup(const std::string& path, const std::map<std::string, Value>& entries,
+                                   Durability durability);
+    void TakeInBackup();
     Batch TakeBatch();
     /// Touches nothing but the connection, so it may run on another thread.
     Outcome Commit(const Batch& batch);
@@ -119,6 +145,9 @@ private:
     int m_Holding = 0;
     int m_CommitCount = 0;
     std::string m_DamagedCopy;
+    bool m_IsLoadedCleanly = false;
+    bool m_IsRestored = false;
+    engine::Beside<std::string> m_BackingUp;
     std::string m_FailureReason;
     std::future<Outcome> m_Background;
     /// A long record copied for every commit into new memory would fault in its pages anew, in the frame that hands it

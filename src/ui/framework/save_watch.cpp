@@ -11,6 +11,14 @@ namespace Qelv {
 void SaveWatchController::Awake() {
     // A save that fails under a full-screen ad is retried there too.
     runsWhileFrozen = true;
+    const platform::PreferenceStore& prefs = platform::Platform::Current().Prefs();
+    if (prefs.IsRestoredFromBackup()) {
+        const std::string& copy = prefs.DamagedCopy();
+        TellWhenSeen(
+            "Your saved game was damaged, so it was put back as it was when the game last started. The damaged file "
+            "is kept in the data folder as " +
+            copy.substr(copy.rfind('/') + 1) + ".");
+    }
 }
 
 void SaveWatchController::Update() {

@@ -6,8 +6,9 @@
 
 namespace Qelv {
 
-/// Tells the player, once and in words, when the save was found damaged or cannot be written, and keeps trying to
-/// write it. What cannot be written stays in memory, so nothing is lost once the disk takes it again.
+/// Tells the player, once and in words, when the save was found damaged (and what came back) or cannot be written,
+/// and keeps trying to write it. What cannot be written stays in memory, so nothing is lost once the disk takes it
+/// again.
 class SaveWatchController : public BaseController<SaveWatchController> {
 public:
     static constexpr float kRetrySeconds = 2;

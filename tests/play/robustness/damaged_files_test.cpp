@@ -3,14 +3,18 @@
 
 #include "platform/device/files.h"
 #include "platform/device/preference_store.h"
+#include "platform/platform.h"
 #include "play/robustness/robustness_test.h"
 #include "services/hub/services_controller.h"
 #include "services/storage/data_controller.h"
+#include "ui/framework/save_watch.h"
 
 namespace Qelv {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contains;
+using testing::HasSubstr;
 
 constexpr int kTries = 8;
 
@@ -207,6 +211,79 @@ const Damage kDamages[] = {
     {"EntriesOfTheWrongType", Damage::kEntries, Garble},
 };
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedSaveTest, testing::ValuesIn(kDamages), kRowName);
+
+/// The save file damaged at one place after another, from its first byte to its last, as a failing disk or a lost
+/// write would leave it.
+struct Sweep {
+    const char* name;
+    /// Damages the file at `place`, from 0 (its start) to 1 (its end).
+    void (*spoil)(std::string& bytes, double place, int step);
+};
+
+constexpr int kPlaces = 50;
+
+void CutAt(std::string& bytes, double place, int /*step*/) {
+    bytes.resize(static_cast<std::size_t>(place * static_cast<double>(bytes.size())));
+}
+
+void FlipAt(std::string& bytes, double place, int step) {
+    // At the first byte there that isn't zero: most of a database is unused and zero.
+    std::size_t at = static_cast<std::size_t>(place * static_cast<double>(bytes.size()));
+    while (bytes[at] == 0) at = (at + 1) % bytes.size();
+    bytes[at] = static_cast<char>(bytes[at] ^ (1 << step % 8));
+}
+
+class DamagedStoreTest : public RobustnessTest<Sweep> {
+protected:
+    /// Started last at a level, and then played one level further.
+    void PlayPastTheLastStart() {
+        Start().SkipToLevel(12);
+        game->Restart();
+        m_LastStart = PlayerData().levelStuff;
+        ReachLevel(*game);
+        ASSERT_TRUE(SolveLevel(*game).won);
+        ReachLevel(*game);
+        ASSERT_EQ(PlayerData().levelStuff, m_LastStart + 1);
+        game.reset();
+    }
+
+    int m_LastStart = 0;
+
+    std::vector<std::string> Told() { return Controllers::Get<SaveWatchController>().Told(); }
+};
+
+TEST_P(DamagedStoreTest, NeverStartsANewPlayerAndSaysWhatCameBack) {
+    PlayPastTheLastStart();
+    const TemporaryFolder sound;
+    fs::copy(dataDir, sound.Path());
+    int restored = 0;
+    for (int step = 0; step < kPlaces; ++step) {
+        const double place = (step + (GetParam().spoil == CutAt ? 0.0 : 0.5)) / kPlaces;
+        SCOPED_TRACE(fmt::format("at {:.0f}% of the file", place * 100));
+        fs::remove_all(dataDir);
+        fs::copy(sound.Path(), dataDir);
+        std::string bytes = platform::ReadFile(dataDir + "/prefs.db").value();
+        GetParam().spoil(bytes, place, step);
+        platform::WriteFile(dataDir + "/prefs.db", bytes);
+
+        Start().Wait(2);
+        const int level = PlayerData().levelStuff;
+        EXPECT_GE(level, m_LastStart) << "a new player";
+        if (platform::Platform::Current().Prefs().IsRestoredFromBackup()) {
+            ++restored;
+            EXPECT_EQ(level, m_LastStart);
+            EXPECT_THAT(Told(), Contains(HasSubstr("put back as it was when the game last started")));
+        } else if (level != m_LastStart + 1) {
+            EXPECT_THAT(Told(), Contains(HasSubstr("put back as it was")));
+        }
+        ReachLevel(*game);
+        game.reset();
+    }
+    std::printf("%s: %d of %d places came back from the backup\n", GetParam().name, restored, kPlaces);
+}
+
+const Sweep kSweeps[] = {{"CutShort", CutAt}, {"ByteFlipped", FlipAt}};
+INSTANTIATE_TEST_SUITE_P(Sweeps, DamagedStoreTest, testing::ValuesIn(kSweeps), kRowName);
 
 }  // namespace
 }  // namespace Qelv
