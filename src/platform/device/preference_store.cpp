@@ -170,11 +170,14 @@ private:
 PreferenceStore::PreferenceStore(std::string path, Durability durability)
     : m_Path(std::move(path)), m_Durability(durability) {
     if (!Exists(m_Path)) return;
+    // Such a file reads as a new store, but Exists only lets it through when a backup says there was a save. One that
+    // a kill in its first flush left is emptied only as it opens, when its journal is rolled back: it never held one.
+    std::error_code missing;
+    const bool isCutToNothing = std::filesystem::file_size(m_Path, missing) == 0 && !missing;
     try {
         m_Database = std::make_unique<Database>(m_Path, m_Durability);
         m_Entries = m_Database->ReadAll();
-        // Such a file reads as a new store, but Exists only lets it through when a backup says there was a save.
-        if (std::filesystem::file_size(m_Path) == 0) throw DatabaseError(SQLITE_CORRUPT, "the file is empty");
+        if (isCutToNothing) throw DatabaseError(SQLITE_CORRUPT, "the file is empty");
         m_IsLoadedCleanly = !m_Entries.empty();
     } catch (const DatabaseError& error) {
         m_Database.reset();
