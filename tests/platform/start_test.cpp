@@ -112,6 +112,25 @@ TEST_F(StartTest, WithoutASaveADamagedFileIsSetAsideAndNewKeysDrawn) {
     EXPECT_THAT(*ReadFile(settingsPath), HasSubstr("mine"));
 }
 
+TEST_F(StartTest, TheToolsReadTheFileAsItStandsAndNeverWriteIt) {
+    const std::string text = R"({"salt": "xyz", "debugSecret": "abc", "gameApiHost": 5, "iosPaths": "yes"})";
+    WriteFile(settingsPath, text);
+    const Settings read = Settings::Peek(settingsPath);
+    EXPECT_EQ(read.debugSecret, "abc");
+    EXPECT_EQ(read.salt, "xyz");
+    EXPECT_EQ(read.gameApiHost, "");
+    EXPECT_FALSE(read.iosPaths);
+    EXPECT_EQ(ReadFile(settingsPath), text);
+    EXPECT_FALSE(fs::exists(settingsPath + ".damaged"));
+
+    for (const char* broken : {"", "[1, 2]"}) {
+        WriteFile(settingsPath, broken);
+        EXPECT_THROW(Settings::Peek(settingsPath), StartupError);
+    }
+    fs::remove(settingsPath);
+    EXPECT_THROW(Settings::Peek(settingsPath), StartupError);
+}
+
 TEST_F(StartTest, OneFolderServesOneGame) {
     const Platform first(options);
     ExpectRefusal(HasSubstr("already running"));

@@ -13,8 +13,7 @@ namespace {
 std::string TodaysCode(const std::string& dataDir) {
     const std::string path = dataDir + "/settings.json";
     if (!platform::ReadFile(path)) throw std::runtime_error("There is no " + path + ".");
-    // Read as if there were a save, because then the file is never written to.
-    const std::string secret = platform::Settings::Load(path, true).debugSecret;
+    const std::string secret = platform::Settings::Peek(path).debugSecret;
     if (secret.empty()) throw std::runtime_error("Set \"debugSecret\" in " + path + " first.");
     return Qelv::GetOTPPassword(secret, platform::SystemWallClock().UtcNow());
 }

@@ -18,6 +18,7 @@
 #include "modes/goods_sort/levels/stuff_mode_config.h"
 #include "modes/tile_match/levels/level_config.h"
 #include "platform/device/files.h"
+#include "platform/device/settings.h"
 #include "services/analytics/event_table.h"
 #include "services/reminders/notification_data.h"
 #include "services/sheets/google_sheet_utility.h"
@@ -109,25 +110,13 @@ private:
 };
 
 /// Only the import's own settings, read from the file as it stands. The game sets settings.json up and puts it right
-/// where it must, so the tool leaves the rest of it alone and never writes to it; a folder kept for the import may
-/// hold nothing but these three.
+/// where it must, so the tool never writes to it; a folder kept for the import may hold nothing but these three.
 SheetSettings ReadSettings(const Options& options) {
     const std::string path = (std::filesystem::path(options.dataDir) / "settings.json").string();
-    const auto text = platform::ReadFile(path);
-    if (!text) throw SheetError("There is no settings.json in " + options.dataDir);
-    // The parser's own message would quote the file, and so the token.
-    const Json file = Json::parse(*text, nullptr, false);
-    if (!file.is_object()) throw SheetError(fmt::format("settings.json in {} is not a JSON object", options.dataDir));
-    SheetSettings settings{.assetsDir = options.assetsDir, .timeoutSeconds = options.timeoutSeconds};
-    for (const auto& [name, member] : {std::pair{"sheetProxyHost", &SheetSettings::proxyHost},
-                                       {"sheetProxyToken", &SheetSettings::proxyToken},
-                                       {"sheetServiceAddress", &SheetSettings::serviceAddress}}) {
-        const auto found = file.find(name);
-        if (found == file.end()) continue;
-        if (!found->is_string()) throw SheetError(fmt::format("\"{}\" in settings.json must be a text", name));
-        settings.*member = found->get<std::string>();
-    }
-    return settings;
+    if (!platform::ReadFile(path)) throw SheetError("There is no settings.json in " + options.dataDir);
+    const platform::Settings settings = platform::Settings::Peek(path);
+    return {settings.sheetProxyHost, settings.sheetProxyToken, settings.sheetServiceAddress, options.assetsDir,
+            options.timeoutSeconds};
 }
 
 void ImportTable(const Options& options, SheetTable table, const LastError& lastError) {

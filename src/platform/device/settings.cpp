@@ -110,6 +110,13 @@ Repair RepairFile(Json& file, bool hasSave) {
     return repair;
 }
 
+/// The member of a text setting, when the file holds it as a text.
+void TakeText(const Json& file, const char* name, std::string Settings::*member, Settings& settings) {
+    if (const auto found = file.find(name); found != file.end() && found->is_string()) {
+        settings.*member = found->get<std::string>();
+    }
+}
+
 Settings Read(const Json& file) {
     Settings settings;
     for (const KeyRule& key : kKeys) settings.*key.member = file.at(key.name).get<std::string>();
@@ -119,6 +126,18 @@ Settings Read(const Json& file) {
 }
 
 }  // namespace
+
+Settings Settings::Peek(const std::string& path) {
+    const std::optional<Json> file = ReadFile(path) ? Parse(path) : std::nullopt;
+    if (!file) throw StartupError(fmt::format("Cannot read {}: it is missing or not a JSON object.", path));
+    Settings settings;
+    for (const KeyRule& key : kKeys) TakeText(*file, key.name, key.member, settings);
+    for (const auto& [name, member] : kOptionalTexts) TakeText(*file, name, member, settings);
+    if (const auto paths = file->find("iosPaths"); paths != file->end() && paths->is_boolean()) {
+        settings.iosPaths = paths->get<bool>();
+    }
+    return settings;
+}
 
 StartupError Settings::Refusal(const std::string& path, const std::string& problem) {
     return StartupError(fmt::format("Cannot start with {}: {}; {}.", path, problem, kRestore));

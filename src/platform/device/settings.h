@@ -14,6 +14,10 @@ struct Settings {
     /// replaced without losing it: when one of those is missing or unusable, this throws StartupError and names the
     /// file to restore, touching nothing.
     static Settings Load(const std::string& path, bool hasSave);
+    /// What the file says as it stands, for the tools beside the game, which never write to a file that the game set
+    /// up: nothing is drawn or put right, and what is missing or unusable reads as empty. Throws StartupError when
+    /// there is no such file, or it is not a JSON object.
+    static Settings Peek(const std::string& path);
     /// The refusal of a start whose settings, at `path`, the save cannot be read with, in the words that Load uses.
     static StartupError Refusal(const std::string& path, const std::string& problem);
 
